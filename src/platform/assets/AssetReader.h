@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/assets/DataAsset.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelvar::platform {
+
+// What an asset's Load sees: its JSON record, typed field reads that report a
+// missing or mistyped field with file, guid and field, and deferred references.
+class AssetReader {
+public:
+    virtual ~AssetReader() = default;
+
+    virtual const nlohmann::ordered_json& Record() const = 0;
+    virtual const std::string& File() const = 0;
+    virtual const std::string& Guid() const = 0;
+
+    // Reports a content error on this asset's field; loading goes on.
+    virtual void Error(std::string_view field, std::string_view message) = 0;
+
+    // The raw field, or none when absent. Marks the field as read.
+    virtual const nlohmann::ordered_json* Field(std::string_view field) = 0;
+
+    // A mandatory field: absent or of the wrong type reports an error and
+    // returns the fallback.
+    template <typename T> T Required(std::string_view field, T fallback = T{}) {
+        return Read<T>(field, std::move(fallback), true);
+    }
+    // An optional field: absent gives the fallback; of the wrong type reports.
+    template <typename T> T Optional(std::string_view field, T fallback = T{}) {
+        return Read<T>(field, std::move(fallback), false);
+    }
+
+    // A reference written as the target asset's guid; set once all assets
+    // exist. An unknown guid or an asset of another type is reported.
+    template <typename A> void Reference(std::string_view field, A*& target, bool required = false) {
+        const auto* value = Field(field);
+        if (!value || value->is_null() || (value->is_string() && value->get<std::string>().empty())) {
+            if (required) Error(field, "missing mandatory reference");
+            return;
+        }
+        if (!value->is_string()) {
+            Error(field, "reference must be a guid string");
+            return;
+        }
+        Defer(field, value->get<std::string>(), [&target](DataAsset* asset) {
+            target = dynamic_cast<A*>(asset);
+            return target != nullptr;
+        });
+    }
+
+    // A list of references, kept in authored order.
+    template <typename A> void ReferenceList(std::string_view field, std::vector<A*>& target, bool required = false) {
+        const auto* value = Field(field);
+        if (!value) {
+            if (required) Error(field, "missing mandatory field");
+            return;
+        }
+        if (!value->is_array()) {
+            Error(field, "must be a list of guids");
+            return;
+        }
+        target.assign(value->size(), nullptr);
+        for (size_t i = 0; i < value->size(); ++i) {
+            const auto& entry = (*value)[i];
+            if (!entry.is_string()) {
+                Error(field, "must be a list of guids");
+                continue;
+            }
+            Defer(field, entry.get<std::string>(), [&target, i](DataAsset* asset) {
+                target[i] = dynamic_cast<A*>(asset);
+                return target[i] != nullptr;
+            });
+        }
+    }
+
+protected:
+    // Queues a reference; the binder returns false when the asset is of the wrong type.
+    virtual void Defer(std::string_view field, std::string guid, std::function<bool(DataAsset*)> bind) = 0;
+
+private:
+    template <typename T> T Read(std::string_view field, T fallback, bool required) {
+        const auto* value = Field(field);
+        if (!value) {
+            if (required) Error(field, "missing mandatory field");
+            return fallback;
+        }
+        try {
+            return value->get<T>();
+        } catch (const nlohmann::json::exception&) {
+            Error(field, "has the wrong type");
+            return fallback;
+        }
+    }
+};
+
+} // namespace quelvar::platform
