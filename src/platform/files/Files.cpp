@@ -2,13 +2,11 @@
 
 #include "platform/log/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <unistd.h>
 
 namespace quelvar::platform::files {
@@ -16,19 +14,33 @@ namespace quelvar::platform::files {
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    // Plain reads, so that an error anywhere (a folder, a failing disk) is none and not a short file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const auto count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 namespace {
 
+// Unique among the writers of this process and of any other, so two writes of
+// the same file never share a temporary file.
 fs::path TemporaryPathBeside(const fs::path& path) {
-    static thread_local std::mt19937 generator{std::random_device{}()};
-    auto name = path.filename().string() + ".tmp" + std::to_string(generator() % 1000000);
+    static std::atomic<unsigned> counter{0};
+    auto name =
+        path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return path.parent_path() / name;
 }
 
@@ -44,6 +56,15 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Makes the rename itself survive a power cut; a failure here loses nothing.
+void SyncFolderOf(const fs::path& path) {
+    const auto folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 bool WriteFileReplacing(const fs::path& path, std::string_view bytes) {
@@ -53,15 +74,17 @@ bool WriteFileReplacing(const fs::path& path, std::string_view bytes) {
         Log::Error("Can't write {0}: {1}", path.string(), std::strerror(errno));
         return false;
     }
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int error = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("Can't write {0}: {1}", path.string(), std::strerror(written && closed ? errno : error));
+    int error = 0;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        Log::Error("Can't write {0}: {1}", path.string(), std::strerror(error));
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return false;
     }
+    SyncFolderOf(path);
     return true;
 }
 

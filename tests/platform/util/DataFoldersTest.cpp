@@ -1,0 +1,61 @@
+#include "platform/files/DataFolders.h"
+
+#include "platform/util/ScopedEnvironment.h"
+#include "platform/util/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace quelvar::platform::files;
+
+namespace {
+
+// Puts the default folders back after each test.
+class DataFolders : public ::testing::Test {
+protected:
+    ~DataFolders() override {
+        SetWritableDataFolder({});
+        SetReadOnlyDataFolder({});
+    }
+
+    TempFolder _folder;
+};
+
+} // namespace
+
+TEST_F(DataFolders, TheWritableFolderFollowsTheFirstSettingGivenAndIsCreated) {
+    const auto root = _folder.Path().string();
+    struct Case {
+        std::string Chosen;
+        std::optional<std::string> DataDir, XdgDataHome, Home;
+        std::string Expected;
+    };
+    const std::vector<Case> cases = {
+        {root + "/flag", root + "/env", root + "/xdg", root + "/home", root + "/flag"},
+        {"", root + "/env", root + "/xdg", root + "/home", root + "/env"},
+        {"", std::nullopt, root + "/xdg", root + "/home", root + "/xdg/Quelvar"},
+        {"", "", root + "/xdg", root + "/home", root + "/xdg/Quelvar"},
+        {"", std::nullopt, std::nullopt, root + "/home", root + "/home/.local/share/Quelvar"},
+        {"", std::nullopt, "relative/xdg", root + "/home", root + "/home/.local/share/Quelvar"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment dataDir("QUELVAR_DATA_DIR", c.DataDir);
+        ScopedEnvironment xdg("XDG_DATA_HOME", c.XdgDataHome);
+        ScopedEnvironment home("HOME", c.Home);
+        SetWritableDataFolder(c.Chosen);
+        const auto folder = WritableDataFolder();
+        EXPECT_EQ(folder, c.Expected);
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    }
+}
+
+TEST_F(DataFolders, TheReadOnlyFolderIsContentUntilSet) {
+    EXPECT_EQ(ReadOnlyDataFolder(), "content");
+    SetReadOnlyDataFolder(_folder.Path());
+    EXPECT_EQ(ReadOnlyDataFolder(), _folder.Path());
+    SetReadOnlyDataFolder({});
+    EXPECT_EQ(ReadOnlyDataFolder(), "content");
+}
