@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace quelvar::platform {
@@ -28,6 +29,19 @@ public:
     // The raw field, or none when absent. Marks the field as read.
     virtual const nlohmann::ordered_json* Field(std::string_view field) = 0;
 
+    // A reader over an object field whose reports name "field.key". An absent
+    // field reads as an empty object; a field of another kind is reported and
+    // reads as empty too, so the caller never has to check for none.
+    virtual std::unique_ptr<AssetReader> Nested(std::string_view field) = 0;
+    // One reader per entry of a list of objects, in authored order, named
+    // "field[i].key"; entries that are not objects are reported and read as empty.
+    virtual std::vector<std::unique_ptr<AssetReader>> NestedList(std::string_view field) = 0;
+
+    // "field[index]", the name reports give to one entry of a list.
+    static std::string IndexedField(std::string_view field, size_t index) {
+        return std::string(field) + "[" + std::to_string(index) + "]";
+    }
+
     // A mandatory field: absent or of the wrong type reports an error and
     // returns the fallback.
     template <typename T> T Required(std::string_view field, T fallback = T{}) {
@@ -39,7 +53,8 @@ public:
     }
 
     // A reference written as the target asset's guid; set once all assets
-    // exist. An unknown guid or an asset of another type is reported.
+    // exist. An unknown guid or an asset of another type is reported. The
+    // target is bound later, so it must not move until then.
     template <typename A> void Reference(std::string_view field, A*& target, bool required = false) {
         const auto* value = Field(field);
         if (!value || value->is_null() || (value->is_string() && value->get<std::string>().empty())) {
@@ -57,7 +72,8 @@ public:
     }
 
     // A list of references, kept in authored order.
-    template <typename A> void ReferenceList(std::string_view field, std::vector<A*>& target, bool required = false) {
+    template <typename A>
+    void ReferenceList(std::string_view field, std::vector<A*>& target, bool required = false) {
         const auto* value = Field(field);
         if (!value) {
             if (required) Error(field, "missing mandatory field");
@@ -71,10 +87,10 @@ public:
         for (size_t i = 0; i < value->size(); ++i) {
             const auto& entry = (*value)[i];
             if (!entry.is_string()) {
-                Error(field, "must be a list of guids");
+                Error(IndexedField(field, i), "must be a guid string");
                 continue;
             }
-            Defer(field, entry.get<std::string>(), [&target, i](DataAsset* asset) {
+            Defer(IndexedField(field, i), entry.get<std::string>(), [&target, i](DataAsset* asset) {
                 target[i] = dynamic_cast<A*>(asset);
                 return target[i] != nullptr;
             });
@@ -91,6 +107,13 @@ private:
         if (!value) {
             if (required) Error(field, "missing mandatory field");
             return fallback;
+        }
+        // The JSON library would turn 1.5 into 1 and -1 into a huge count without a word.
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            if (std::is_unsigned_v<T> ? !value->is_number_unsigned() : !value->is_number_integer()) {
+                Error(field, "has the wrong type");
+                return fallback;
+            }
         }
         try {
             return value->get<T>();
