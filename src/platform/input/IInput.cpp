@@ -1,0 +1,67 @@
+#include "platform/input/IInput.h"
+
+#include <algorithm>
+
+namespace quelvar::platform {
+
+void IInput::BeginFrame() {
+    _keysPressed.reset();
+    _keysReleased.reset();
+    _pointerChanges.clear();
+    _anyPressed = false;
+    _widgetTaps.clear();
+    CollectEvents();
+}
+
+bool IInput::PointerPressed() const {
+    return std::any_of(_pointerChanges.begin(), _pointerChanges.end(),
+                       [](const auto& change) { return change.Pressed; });
+}
+
+bool IInput::PointerReleased() const {
+    return std::any_of(_pointerChanges.begin(), _pointerChanges.end(),
+                       [](const auto& change) { return !change.Pressed; });
+}
+
+void IInput::PressKey(Key key) {
+    _keysPressed.set(Index(key));
+    _keysHeld.set(Index(key));
+    _anyPressed = true;
+}
+
+void IInput::ReleaseKey(Key key) {
+    _keysReleased.set(Index(key));
+    _keysHeld.reset(Index(key));
+}
+
+void IInput::MovePointer(Point position) {
+    _pointerPosition = position;
+}
+
+void IInput::PressPointer(Point position) {
+    _pointerPosition = position;
+    _pointerHeld = true;
+    _pointerChanges.push_back({true, position});
+    _anyPressed = true;
+}
+
+void IInput::ReleasePointer(Point position) {
+    _pointerPosition = position;
+    _pointerHeld = false;
+    _pointerChanges.push_back({false, position});
+}
+
+void IInput::PressOtherKeyOrButton() {
+    _anyPressed = true;
+}
+
+void IInput::TapWidget(std::string path) {
+    _widgetTaps.push_back(std::move(path));
+    _anyPressed = true;
+}
+
+void IInput::RequestQuit() {
+    _quitRequested = true;
+}
+
+} // namespace quelvar::platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/input/Key.h"
+#include "platform/render/Geometry.h"
+
+#include <bitset>
+#include <string>
+#include <vector>
+
+namespace quelvar::platform {
+
+struct PointerChange {
+    bool Pressed = false;
+    Point Position;
+};
+
+// Keyboard, pointer and window input, read once per frame. "Pressed" and "released" hold
+// for the frame the change happened in; "held" until the release. The pointer is the mouse
+// or the first touch, in reference coordinates, and its presses count as touches.
+class IInput {
+public:
+    virtual ~IInput() = default;
+
+    // Forgets the last frame's presses and releases and gathers this frame's events.
+    void BeginFrame();
+
+    bool AnyKeyOrButtonOrTouchPressedThisFrame() const { return _anyPressed; }
+    bool KeyPressed(Key key) const { return _keysPressed.test(Index(key)); }
+    bool KeyReleased(Key key) const { return _keysReleased.test(Index(key)); }
+    bool KeyHeld(Key key) const { return _keysHeld.test(Index(key)); }
+
+    Point PointerPosition() const { return _pointerPosition; }
+    bool PointerPressed() const;
+    bool PointerReleased() const;
+    // A touch is active (or the main mouse button is down).
+    bool PointerHeld() const { return _pointerHeld; }
+    // This frame's presses and releases in the order they happened; a quick tap can press
+    // and release within one frame.
+    const std::vector<PointerChange>& PointerChanges() const { return _pointerChanges; }
+
+    // Scripted taps on widgets by name or path, for the interface to deliver this frame.
+    const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }
+
+    // The window was asked to close; stays set.
+    bool QuitRequested() const { return _quitRequested; }
+
+protected:
+    // Feeds this frame's events through the methods below.
+    virtual void CollectEvents() = 0;
+
+    void PressKey(Key key);
+    void ReleaseKey(Key key);
+    void MovePointer(Point position);
+    void PressPointer(Point position);
+    void ReleasePointer(Point position);
+    // A key the game does not read by name, or a mouse button other than the main one.
+    void PressOtherKeyOrButton();
+    void TapWidget(std::string path);
+    void RequestQuit();
+
+private:
+    static size_t Index(Key key) { return static_cast<size_t>(key); }
+
+    std::bitset<KEY_COUNT> _keysPressed;
+    std::bitset<KEY_COUNT> _keysReleased;
+    std::bitset<KEY_COUNT> _keysHeld;
+    Point _pointerPosition;
+    bool _pointerHeld = false;
+    std::vector<PointerChange> _pointerChanges;
+    bool _anyPressed = false;
+    bool _quitRequested = false;
+    std::vector<std::string> _widgetTaps;
+};
+
+} // namespace quelvar::platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/input/Key.h"
+#include "platform/render/Geometry.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace quelvar::platform {
+
+struct ScriptedKey {
+    platform::Key Key;
+};
+struct ScriptedWidgetTap {
+    std::string Path;
+};
+struct ScriptedClick {
+    Point Position;
+};
+
+// One input played at a frame (frames counted from 0, the first BeginFrame).
+struct ScriptedInput {
+    int Frame = 0;
+    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick> Action;
+};
+
+struct InputScript {
+    std::vector<ScriptedInput> Inputs;
+    // Set, with no inputs, when the text is malformed.
+    std::string Error;
+
+    bool Ok() const { return Error.empty(); }
+};
+
+// Comma-separated items KIND:ARGUMENT@FRAME: "key:Space@120" (press, released the next frame),
+// "tap:Menu/Quit@300" (a tap on a widget by name or path), "click:960x540@200" (press at a
+// point in reference coordinates, released the next frame). An empty text is an empty script.
+InputScript ParseInputScript(std::string_view text);
+
+} // namespace quelvar::platform

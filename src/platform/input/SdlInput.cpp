@@ -1,0 +1,92 @@
+#include "platform/input/SdlInput.h"
+
+#include "platform/render/SdlSystem.h"
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace quelvar::platform {
+
+namespace {
+
+std::optional<Key> ToKey(SDL_Keycode code) {
+    if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_F1 && code <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+    switch (code) {
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_RETURN:
+        return Key::Return;
+    case SDLK_KP_ENTER:
+        return Key::Return;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+Point PositionOf(const SDL_MouseButtonEvent& button) {
+    return {static_cast<float>(button.x), static_cast<float>(button.y)};
+}
+
+} // namespace
+
+SdlInput::SdlInput() : _system(SdlSystem::Acquire()) {}
+
+SdlInput::~SdlInput() = default;
+
+void SdlInput::CollectEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            RequestQuit();
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (auto key = ToKey(event.key.keysym.sym)) {
+                PressKey(*key);
+            } else {
+                PressOtherKeyOrButton();
+            }
+            break;
+        case SDL_KEYUP:
+            if (auto key = ToKey(event.key.keysym.sym)) ReleaseKey(*key);
+            break;
+        case SDL_MOUSEMOTION:
+            MovePointer({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                PressPointer(PositionOf(event.button));
+            } else {
+                PressOtherKeyOrButton();
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) ReleasePointer(PositionOf(event.button));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace quelvar::platform

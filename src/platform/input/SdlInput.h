@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/input/IInput.h"
+
+#include <memory>
+
+namespace quelvar::platform {
+
+class SdlSystem;
+
+// Keyboard, mouse and window events from SDL. Touches arrive as SDL's mouse events, so a
+// finger and the left mouse button both drive the pointer; the pointer is in reference
+// coordinates once an SdlRenderer has set up the window.
+class SdlInput : public IInput {
+public:
+    // Throws EngineException when SDL cannot start.
+    SdlInput();
+    ~SdlInput() override;
+
+protected:
+    void CollectEvents() override;
+
+private:
+    std::shared_ptr<SdlSystem> _system;
+};
+
+} // namespace quelvar::platform

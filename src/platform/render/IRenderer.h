@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextStyle.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace quelvar::platform {
+
+class UiRoot;
+
+// Draws frames in reference coordinates. A frame is BeginFrame, any number of draws,
+// EndFrame (which shows it).
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+
+    virtual void BeginFrame() = 0;
+    virtual void EndFrame() = 0;
+
+    // The interface's layers by sort order, each depth-first.
+    void Draw(const UiRoot& root);
+
+    // The same path always gives the same id. A file that cannot be loaded logs a warning
+    // and gives TextureId::Placeholder.
+    virtual TextureId LoadTexture(const std::filesystem::path& path) = 0;
+    // Size of the text's block of lines at the style's font size and line spacing.
+    virtual Size MeasureText(std::string_view text, const TextStyle& style) = 0;
+
+    // Primitives the widgets draw themselves with.
+    virtual void FillRect(const Rect& rect, Color color) = 0;
+    // The sprite stretched over the rectangle, its colours multiplied by the tint.
+    virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) = 0;
+    // The text's lines aligned inside the box; nothing is wrapped or clipped.
+    virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style) = 0;
+};
+
+} // namespace quelvar::platform

@@ -1,0 +1,160 @@
+#include "platform/render/SdlRenderer.h"
+
+#include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
+#include "platform/render/SdlHandles.h"
+#include "platform/render/SdlSystem.h"
+#include "platform/render/SdlTextRenderer.h"
+#include "platform/render/SdlTextureStore.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <string>
+
+namespace quelvar::platform {
+
+namespace {
+
+constexpr int WINDOW_WIDTH = 1280;
+constexpr int WINDOW_HEIGHT = 720;
+constexpr int FRAME_WIDTH = static_cast<int>(REFERENCE_RESOLUTION.Width);
+constexpr int FRAME_HEIGHT = static_cast<int>(REFERENCE_RESOLUTION.Height);
+// Matches PixelBuffer's byte order on every machine.
+constexpr Uint32 FRAME_FORMAT = SDL_PIXELFORMAT_RGBA32;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw EngineException(what + ": " + SDL_GetError());
+}
+
+SdlWindowHandle CreateWindow() {
+    SdlWindowHandle window(SDL_CreateWindow("Quelvar!", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE));
+    if (!window) Fail("The window could not be created");
+    return window;
+}
+
+SdlRendererHandle CreateRenderer(SDL_Window& window) {
+    SdlRendererHandle renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_TARGETTEXTURE));
+    // Without a GPU (a dummy or virtual display) the software renderer still serves.
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+    if (!renderer) Fail("No SDL renderer with render targets could be created");
+    if (SDL_RenderSetLogicalSize(renderer.get(), FRAME_WIDTH, FRAME_HEIGHT) != 0) Fail("Logical size failed");
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    return renderer;
+}
+
+SdlTextureHandle CreateFrameTarget(SDL_Renderer& renderer) {
+    // Smooth scaling when the frame is stretched into the window.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SdlTextureHandle target(
+        SDL_CreateTexture(&renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET, FRAME_WIDTH, FRAME_HEIGHT));
+    if (!target) Fail("The frame target could not be created");
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    if (SDL_SetRenderTarget(&renderer, target.get()) != 0) Fail("The frame target could not be used");
+    return target;
+}
+
+SDL_Rect ToSdlRect(const Rect& rect) {
+    return {static_cast<int>(std::lround(rect.X)), static_cast<int>(std::lround(rect.Y)),
+            static_cast<int>(std::lround(rect.Width)), static_cast<int>(std::lround(rect.Height))};
+}
+
+SDL_FRect ToSdlFRect(const Rect& rect) {
+    return {rect.X, rect.Y, rect.Width, rect.Height};
+}
+
+} // namespace
+
+// Members in order of creation; they are destroyed the other way round.
+struct SdlRenderer::State {
+    State()
+        : System(SdlSystem::Acquire()), Window(CreateWindow()), Renderer(CreateRenderer(*Window)),
+          Target(CreateFrameTarget(*Renderer)), Textures(*Renderer), Text(*Renderer, QUELVAR_DEFAULT_FONT) {}
+
+    std::shared_ptr<SdlSystem> System;
+    SdlWindowHandle Window;
+    SdlRendererHandle Renderer;
+    // Always the render target, except while EndFrame copies it into the window.
+    SdlTextureHandle Target;
+    SdlTextureStore Textures;
+    SdlTextRenderer Text;
+};
+
+SdlRenderer::SdlRenderer() : _state(std::make_unique<State>()) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::BeginFrame() {
+    SDL_SetRenderDrawColor(_state->Renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(_state->Renderer.get());
+}
+
+void SdlRenderer::EndFrame() {
+    SDL_Renderer* renderer = _state->Renderer.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, _state->Target.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    SDL_SetRenderTarget(renderer, _state->Target.get());
+    _state->Text.EndFrame();
+}
+
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& path) {
+    return _state->Textures.Load(path);
+}
+
+Size SdlRenderer::MeasureText(std::string_view text, const TextStyle& style) {
+    return _state->Text.Measure(text, style);
+}
+
+void SdlRenderer::FillRect(const Rect& rect, Color color) {
+    SDL_SetRenderDrawColor(_state->Renderer.get(), color.R, color.G, color.B, color.A);
+    const SDL_FRect target = ToSdlFRect(rect);
+    SDL_RenderFillRectF(_state->Renderer.get(), &target);
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
+    SDL_Texture* texture = _state->Textures.Find(sprite.Texture);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(texture, tint.A);
+    const SDL_FRect target = ToSdlFRect(rect);
+    if (sprite.Source) {
+        const SDL_Rect source = ToSdlRect(*sprite.Source);
+        SDL_RenderCopyF(_state->Renderer.get(), texture, &source, &target);
+    } else {
+        SDL_RenderCopyF(_state->Renderer.get(), texture, nullptr, &target);
+    }
+}
+
+void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {
+    _state->Text.Draw(text, box, style);
+}
+
+PixelBuffer SdlRenderer::ReadPixels() {
+    PixelBuffer pixels{FRAME_WIDTH, FRAME_HEIGHT, {}};
+    pixels.Rgba.resize(static_cast<size_t>(FRAME_WIDTH) * FRAME_HEIGHT * 4);
+    if (SDL_RenderReadPixels(_state->Renderer.get(), nullptr, FRAME_FORMAT, pixels.Rgba.data(),
+                             FRAME_WIDTH * 4) != 0) {
+        Log::Warning("Reading the frame's pixels failed: {0}", SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
+    PixelBuffer pixels = ReadPixels();
+    if (pixels.Rgba.empty()) return false;
+    SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.Rgba.data(), pixels.Width, pixels.Height, 32, pixels.Width * 4, FRAME_FORMAT));
+    if (!surface || IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
+        Log::Warning("Screenshot \"{0}\" could not be written: {1}", path.string(), SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace quelvar::platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/IRenderer.h"
+#include "platform/render/PixelBuffer.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace quelvar::platform {
+
+// The game window "Quelvar!" (1280x720, resizable). Frames are drawn at the reference
+// resolution into an off-screen target, which is then scaled into the window, so read-back
+// and screenshots do not depend on the window's size.
+class SdlRenderer : public IRenderer {
+public:
+    // Throws EngineException when SDL, the window or the font cannot be set up.
+    SdlRenderer();
+    ~SdlRenderer() override;
+
+    void BeginFrame() override;
+    void EndFrame() override;
+
+    TextureId LoadTexture(const std::filesystem::path& path) override;
+    Size MeasureText(std::string_view text, const TextStyle& style) override;
+
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) override;
+    void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
+
+    // The frame being drawn, or the last one shown, at the reference resolution; empty (with
+    // a warning) when it cannot be read.
+    PixelBuffer ReadPixels();
+    // The same pixels as a PNG file; false (with a warning) when it cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& path);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace quelvar::platform

@@ -1,0 +1,52 @@
+#include "platform/render/SdlTextureStore.h"
+
+#include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
+
+#include <SDL_image.h>
+
+#include <array>
+
+namespace quelvar::platform {
+
+namespace {
+
+// A magenta and black checkerboard, stretched without smoothing.
+SdlTextureHandle CreatePlaceholder(SDL_Renderer& renderer) {
+    constexpr Uint32 MAGENTA = 0xFFFF00FF;
+    constexpr Uint32 BLACK = 0xFF000000;
+    std::array<Uint32, 4> pixels = {MAGENTA, BLACK, BLACK, MAGENTA};
+    SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 2, 2, 32, 2 * sizeof(Uint32),
+                                                                SDL_PIXELFORMAT_ARGB8888));
+    SdlTextureHandle texture(surface ? SDL_CreateTextureFromSurface(&renderer, surface.get()) : nullptr);
+    if (!texture) throw EngineException(std::string("Placeholder texture failed: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
+} // namespace
+
+SdlTextureStore::SdlTextureStore(SDL_Renderer& renderer) : _renderer(renderer) {
+    _textures.push_back(CreatePlaceholder(renderer));
+}
+
+TextureId SdlTextureStore::Load(const std::filesystem::path& path) {
+    const std::string key = path.string();
+    if (auto known = _idsByPath.find(key); known != _idsByPath.end()) return known->second;
+    TextureId id = TextureId::Placeholder;
+    if (SdlTextureHandle texture{IMG_LoadTexture(&_renderer, key.c_str())}) {
+        _textures.push_back(std::move(texture));
+        id = static_cast<TextureId>(_textures.size());
+    } else {
+        Log::Warning("Texture \"{0}\" could not be loaded: {1}", key, IMG_GetError());
+    }
+    _idsByPath.emplace(key, id);
+    return id;
+}
+
+SDL_Texture* SdlTextureStore::Find(TextureId id) const {
+    const auto index = static_cast<size_t>(id);
+    return index >= 1 && index <= _textures.size() ? _textures[index - 1].get() : nullptr;
+}
+
+} // namespace quelvar::platform

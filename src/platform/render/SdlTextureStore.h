@@ -1,0 +1,31 @@
+#pragma once
+
+// Part of the SDL renderer; includes SDL.
+
+#include "platform/render/SdlHandles.h"
+#include "platform/render/Sprite.h"
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quelvar::platform {
+
+// The renderer's textures by id, loaded once per path.
+class SdlTextureStore {
+public:
+    explicit SdlTextureStore(SDL_Renderer& renderer);
+
+    TextureId Load(const std::filesystem::path& path);
+    // None for TextureId::None or an id this store never gave.
+    SDL_Texture* Find(TextureId id) const;
+
+private:
+    SDL_Renderer& _renderer;
+    // The texture of id n is at n - 1; the placeholder comes first.
+    std::vector<SdlTextureHandle> _textures;
+    std::unordered_map<std::string, TextureId> _idsByPath;
+};
+
+} // namespace quelvar::platform

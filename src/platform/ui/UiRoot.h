@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/Widget.h"
+
+#include <string>
+#include <string_view>
+
+namespace quelvar::platform {
+
+class IRenderer;
+
+// The screen: full-screen layers, each a widget tree, drawn by ascending sort order. A scene
+// or component adds its own layer and removes it at teardown.
+class UiRoot {
+public:
+    UiRoot();
+
+    // A new empty layer covering the screen; the reference stays valid until it is removed.
+    Widget& AddLayer(std::string name, int sortOrder);
+    // Destroys the layer and its widgets; false when it is not one of this root's layers.
+    bool RemoveLayer(const Widget& layer);
+
+    // A layer or widget by name or "a/b/c" path, as Widget::Find.
+    Widget* Find(std::string_view path) const;
+
+    // The topmost visible widget under the point that stops the pointer, if any.
+    Widget* HitTest(Point point);
+    bool IsPointerOverUi(Point point);
+    // A tap at the point: reaches the topmost widget there, which clicks only when it is
+    // interactable. Returns whether a widget was clicked.
+    bool Tap(Point point);
+    // Clicks the named widget as Widget::Tap does, wherever it lies; for tests and scripts.
+    bool TapWidget(std::string_view path);
+
+    void Draw(IRenderer& renderer) const;
+
+private:
+    Widget _layers;
+};
+
+} // namespace quelvar::platform

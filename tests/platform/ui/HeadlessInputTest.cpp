@@ -1,0 +1,54 @@
+#include "platform/input/HeadlessInput.h"
+
+#include <gtest/gtest.h>
+
+using namespace quelvar::platform;
+
+TEST(HeadlessInput, PressesAKeyExactlyAtItsFrameAndReleasesItTheNext) {
+    HeadlessInput input(ParseInputScript("key:Space@3").Inputs);
+    for (int frame = 0; frame < 6; ++frame) {
+        input.BeginFrame();
+        ASSERT_EQ(input.Frame(), frame);
+        EXPECT_EQ(input.KeyPressed(Key::Space), frame == 3) << "frame " << frame;
+        EXPECT_EQ(input.AnyKeyOrButtonOrTouchPressedThisFrame(), frame == 3) << "frame " << frame;
+        EXPECT_EQ(input.KeyHeld(Key::Space), frame == 3) << "frame " << frame;
+        EXPECT_EQ(input.KeyReleased(Key::Space), frame == 4) << "frame " << frame;
+        EXPECT_FALSE(input.KeyPressed(Key::Return));
+    }
+}
+
+TEST(HeadlessInput, SameKeyOnConsecutiveFramesStaysHeld) {
+    HeadlessInput input(ParseInputScript("key:A@1,key:A@2").Inputs);
+    input.BeginFrame();
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyPressed(Key::A));
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyReleased(Key::A));
+    EXPECT_TRUE(input.KeyPressed(Key::A));
+    EXPECT_TRUE(input.KeyHeld(Key::A));
+    input.BeginFrame();
+    EXPECT_FALSE(input.KeyHeld(Key::A));
+}
+
+TEST(HeadlessInput, ClicksAndWidgetTapsCountAsTouches) {
+    HeadlessInput input(ParseInputScript("click:960x540@0,tap:Menu/Quit@2").Inputs);
+
+    input.BeginFrame();
+    EXPECT_TRUE(input.AnyKeyOrButtonOrTouchPressedThisFrame());
+    EXPECT_TRUE(input.PointerPressed());
+    EXPECT_TRUE(input.PointerHeld());
+    EXPECT_EQ(input.PointerPosition(), (Point{960, 540}));
+
+    input.BeginFrame();
+    EXPECT_FALSE(input.AnyKeyOrButtonOrTouchPressedThisFrame());
+    EXPECT_TRUE(input.PointerReleased());
+    EXPECT_FALSE(input.PointerHeld());
+
+    input.BeginFrame();
+    EXPECT_TRUE(input.AnyKeyOrButtonOrTouchPressedThisFrame());
+    EXPECT_EQ(input.WidgetTaps(), (std::vector<std::string>{"Menu/Quit"}));
+
+    input.BeginFrame();
+    EXPECT_TRUE(input.WidgetTaps().empty());
+    EXPECT_FALSE(input.QuitRequested());
+}

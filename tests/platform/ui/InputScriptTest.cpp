@@ -1,0 +1,80 @@
+#include "platform/input/InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace quelvar::platform;
+
+namespace {
+
+// One line per input: "key Space @120", "tap Menu/Quit @300", "click 960,540 @200".
+std::string Describe(const InputScript& script) {
+    std::string text;
+    for (const auto& input : script.Inputs) {
+        if (const auto* key = std::get_if<ScriptedKey>(&input.Action)) {
+            text += "key " + std::string(KeyName(key->Key));
+        } else if (const auto* tap = std::get_if<ScriptedWidgetTap>(&input.Action)) {
+            text += "tap " + tap->Path;
+        } else {
+            const auto& click = std::get<ScriptedClick>(input.Action);
+            text += "click " + std::to_string(static_cast<int>(click.Position.X)) + "," +
+                    std::to_string(static_cast<int>(click.Position.Y));
+        }
+        text += " @" + std::to_string(input.Frame) + "\n";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(InputScript, ParsesWellFormedScripts) {
+    const struct {
+        std::string_view Text;
+        std::string Expected;
+    } cases[] = {
+        {"", ""},
+        {"  ", ""},
+        {"key:Space@120", "key Space @120\n"},
+        {"key:escape@0, key:7@3,key:F12@4", "key Escape @0\nkey 7 @3\nkey F12 @4\n"},
+        {"tap:Menu/Quit@300", "tap Menu/Quit @300\n"},
+        {"tap:Shop@Night@5", "tap Shop@Night @5\n"},
+        {"click:960x540@200", "click 960,540 @200\n"},
+        {" click:0x0@1 , tap:Ok@1 ", "click 0,0 @1\ntap Ok @1\n"},
+    };
+    for (const auto& each : cases) {
+        const auto script = ParseInputScript(each.Text);
+        EXPECT_TRUE(script.Ok()) << each.Text << ": " << script.Error;
+        EXPECT_EQ(Describe(script), each.Expected) << each.Text;
+    }
+}
+
+TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
+    const struct {
+        std::string_view Text;
+        std::string_view Error;
+    } cases[] = {
+        {"key:Spce@120", "Input script item 1 \"key:Spce@120\": unknown key \"Spce\""},
+        {"key:Space@120,", "Input script item 2 \"\": expected KIND:ARGUMENT@FRAME"},
+        {"key:A@1,,key:B@2", "Input script item 2 \"\": expected KIND:ARGUMENT@FRAME"},
+        {"key:Space", "expected KIND:ARGUMENT@FRAME"},
+        {"Space@12", "expected KIND:ARGUMENT@FRAME"},
+        {"tap@3:Menu", "expected KIND:ARGUMENT@FRAME"},
+        {"key:Space@", "frame \"\" is not a whole number"},
+        {"key:Space@-1", "frame \"-1\" is not a whole number"},
+        {"key:Space@1.5", "frame \"1.5\" is not a whole number"},
+        {"key:Space@99999999999", "frame \"99999999999\" is not a whole number"},
+        {"tap:@3", "no widget name"},
+        {"click:960@2", "point \"960\" is not XxY in whole pixels"},
+        {"click:960x@2", "point \"960x\" is not XxY in whole pixels"},
+        {"click:ax5@2", "point \"ax5\" is not XxY in whole pixels"},
+        {"click:1x2x3@2", "point \"1x2x3\" is not XxY in whole pixels"},
+        {"swipe:1x2@3", "unknown kind \"swipe\" (key, tap or click)"},
+    };
+    for (const auto& each : cases) {
+        const auto script = ParseInputScript(each.Text);
+        EXPECT_FALSE(script.Ok()) << each.Text;
+        EXPECT_NE(script.Error.find(each.Error), std::string::npos) << each.Text << " gave: " << script.Error;
+        EXPECT_TRUE(script.Inputs.empty()) << each.Text;
+    }
+}

@@ -1,0 +1,85 @@
+#include "platform/render/SdlRenderer.h"
+#include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace quelvar::platform;
+
+namespace {
+
+constexpr Color BACKGROUND{0, 0, 0, 255};
+constexpr Color RED{200, 30, 30, 255};
+
+int CountOtherThan(const PixelBuffer& pixels, const Rect& area, Color color) {
+    int count = 0;
+    for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Y + area.Height); ++y) {
+        for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x) {
+            if (pixels.At(x, y) != color) ++count;
+        }
+    }
+    return count;
+}
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            _renderer = std::make_unique<SdlRenderer>();
+        } catch (const EngineException& error) {
+            GTEST_SKIP() << "no SDL video: " << error.what();
+        }
+    }
+
+    std::unique_ptr<SdlRenderer> _renderer;
+};
+
+} // namespace
+
+TEST_F(SdlRendererTest, DrawsALabelAndAButtonIntoTheFrame) {
+    UiRoot root;
+    Widget& menu = root.AddLayer("Menu", 0);
+    Button& button = menu.AddChild<Button>("Start", Rect{100, 100, 400, 120});
+    button.Color = RED;
+    Label& label = menu.AddChild<Label>("Title", Rect{100, 400, 800, 100});
+    label.Text = "Quelvar!";
+    label.Style.FontSize = 64;
+
+    _renderer->BeginFrame();
+    _renderer->Draw(root);
+    _renderer->EndFrame();
+    const PixelBuffer pixels = _renderer->ReadPixels();
+
+    ASSERT_EQ(pixels.Width, 1920);
+    ASSERT_EQ(pixels.Height, 1080);
+    EXPECT_EQ(pixels.At(300, 160), RED);
+    EXPECT_EQ(pixels.At(99, 99), BACKGROUND);
+    EXPECT_GT(CountOtherThan(pixels, label.ScreenRect(), BACKGROUND), 500) << "the title's glyphs";
+    EXPECT_GT(_renderer->MeasureText(label.Text, label.Style).Width, 100);
+}
+
+TEST_F(SdlRendererTest, AScreenshotLoadsBackAsATextureAndAMissingFileGivesThePlaceholder) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "quelvar-screenshot.png";
+    _renderer->BeginFrame();
+    _renderer->FillRect({0, 0, 1920, 1080}, RED);
+    _renderer->EndFrame();
+    ASSERT_TRUE(_renderer->SaveScreenshot(path));
+
+    const TextureId texture = _renderer->LoadTexture(path);
+    EXPECT_NE(texture, TextureId::Placeholder);
+    EXPECT_EQ(_renderer->LoadTexture(path), texture);
+    _renderer->BeginFrame();
+    _renderer->DrawSprite({texture, Rect{0, 0, 10, 10}}, {0, 0, 50, 50}, Color{});
+    EXPECT_EQ(_renderer->ReadPixels().At(25, 25), RED);
+
+    CapturingLogSink log;
+    EXPECT_EQ(_renderer->LoadTexture(path.parent_path() / "missing.png"), TextureId::Placeholder);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing.png"));
+    std::filesystem::remove(path);
+}
