@@ -8,6 +8,10 @@
 using namespace quelvar::platform;
 
 namespace {
+int staticCalls = 0;
+void OnStaticNight() { ++staticCalls; }
+void OnStaticDay() { ++staticCalls; }
+
 struct Listener : Trackable {
     int Calls = 0;
     void OnNight() { ++Calls; }
@@ -34,4 +38,13 @@ TEST(Delegate, DelegateAndWeakHandleReadAsGoneWithTheirObject) {
     listener.reset();
     EXPECT_FALSE(delegate.IsAlive());
     EXPECT_FALSE(handle.IsAlive());
+}
+
+TEST(Delegate, StaticFunctionsCompareByFunction) {
+    auto added = Delegate<void()>::BindStatic<&OnStaticNight>();
+    EXPECT_EQ(added, Delegate<void()>::BindStatic<&OnStaticNight>());
+    EXPECT_NE(added, Delegate<void()>::BindStatic<&OnStaticDay>());
+    added();
+    EXPECT_EQ(staticCalls, 1);
+    EXPECT_TRUE(added.IsAlive());
 }

@@ -33,6 +33,14 @@ public:
         return delegate;
     }
 
+    // A free or static function: equal to a delegate of the same function.
+    template <auto Function> static Delegate BindStatic() {
+        Delegate delegate;
+        delegate._key = &MethodKey<Function>::Key;
+        delegate._call = [](Args... args) -> R { return std::invoke(Function, std::forward<Args>(args)...); };
+        return delegate;
+    }
+
     // An unbound callable: equal to no other delegate, alive for ever.
     static Delegate FromFunction(std::function<R(Args...)> function) {
         Delegate delegate;
