@@ -1,6 +1,98 @@
-#include "platform/log/Log.h"
+#include "CommandLine.h"
+#include "FirstScene.h"
 
-int main() {
-    quelvar::platform::Log::Info("Quelvar!");
-    return 0;
+#include "platform/app/App.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/files/DataFolders.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/render/Backends.h"
+#include "platform/ui/UiInputRouter.h"
+#include "platform/ui/UiRoot.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace quelvar;
+using namespace quelvar::platform;
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+void ConfigureFolders(const CommandLine& options) {
+    if (!options.DataDir.empty()) files::SetWritableDataFolder(options.DataDir);
+    files::SetReadOnlyDataFolder(options.ContentDir.empty() ? std::filesystem::path(QUELVAR_CONTENT_DIR)
+                                                            : std::filesystem::path(options.ContentDir));
+}
+
+void LoadContent() {
+    const auto assets = files::ReadOnlyDataFolder() / "assets";
+    if (std::filesystem::is_directory(assets)) AssetDatabase::Main().LoadFolder(assets);
+}
+
+// Headless runs step a fixed time per frame as fast as they can; a window
+// runs at most at the frame rate.
+void RunLoop(Engine& engine, Backends& backends, UiRoot& screen, const CommandLine& options) {
+    UiInputRouter router;
+    auto last = std::chrono::steady_clock::now();
+    for (long frame = 0; !options.Frames || frame < *options.Frames; ++frame) {
+        backends.Input->BeginFrame();
+        if (backends.Input->QuitRequested() || App::IsQuitRequested()) break;
+        router.Route(*backends.Input, screen);
+
+        double delta = FRAME_SECONDS;
+        if (!options.Headless) {
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(FRAME_SECONDS));
+            const auto now = std::chrono::steady_clock::now();
+            delta = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        engine.Step(delta);
+
+        backends.Renderer->BeginFrame();
+        screen.Draw(*backends.Renderer);
+        backends.Renderer->EndFrame();
+        if (App::IsQuitRequested()) break;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Error.empty()) {
+        std::fprintf(stderr, "quelvar: %s\n%s", parsed.Error.c_str(), CommandLineHelp().c_str());
+        return 2;
+    }
+    const auto& options = parsed.Options;
+    if (options.Help) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+
+    Log::AddSink(std::make_shared<ConsoleLogSink>());
+    ConfigureFolders(options);
+    App::SetHeadless(options.Headless);
+
+    auto backends = CreateBackends({options.Headless, options.InputScript});
+    if (!backends.Ok()) {
+        std::fprintf(stderr, "quelvar: %s\n", backends.Error.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    {
+        Engine engine;
+        UiRoot screen;
+        LoadContent();
+        RegisterFirstScene(engine.Scenes());
+        engine.Scenes().LoadScene(FIRST_SCENE);
+        RunLoop(engine, backends, screen, options);
+        engine.Scenes().UnloadAll();
+        AssetDatabase::Main().Shutdown();
+    }
+    return status;
 }

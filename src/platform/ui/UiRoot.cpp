@@ -2,7 +2,14 @@
 
 namespace quelvar::platform {
 
-UiRoot::UiRoot() : _layers("", {0, 0, REFERENCE_RESOLUTION.Width, REFERENCE_RESOLUTION.Height}) {}
+UiRoot::UiRoot()
+    : _previous(_current), _layers("", {0, 0, REFERENCE_RESOLUTION.Width, REFERENCE_RESOLUTION.Height}) {
+    _current = this;
+}
+
+UiRoot::~UiRoot() {
+    if (_current == this) _current = _previous;
+}
 
 Widget& UiRoot::AddLayer(std::string name, int sortOrder) {
     Widget& layer = _layers.AddChild<Widget>(std::move(name), _layers.Rect);

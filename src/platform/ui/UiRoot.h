@@ -14,6 +14,12 @@ class IRenderer;
 class UiRoot {
 public:
     UiRoot();
+    ~UiRoot();
+    UiRoot(const UiRoot&) = delete;
+    UiRoot& operator=(const UiRoot&) = delete;
+
+    // The screen of the process (the newest live root), or none.
+    static UiRoot* Current() { return _current; }
 
     // A new empty layer covering the screen; the reference stays valid until it is removed.
     Widget& AddLayer(std::string name, int sortOrder);
@@ -35,6 +41,8 @@ public:
     void Draw(IRenderer& renderer) const;
 
 private:
+    inline static UiRoot* _current = nullptr;
+    UiRoot* _previous = nullptr;
     Widget _layers;
 };
 

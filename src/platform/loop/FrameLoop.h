@@ -1,0 +1,32 @@
+#pragma once
+
+namespace quelvar::platform {
+
+class ComponentLifecycle;
+class RoutineScheduler;
+class SceneManager;
+class Time;
+
+// Runs one frame per Step, in this order: the scene loads and unloads asked
+// for earlier; Start of components enabled since the last frame; each physics
+// step due (FixedUpdate, then routines waiting for it); Update; routines;
+// end-of-frame routines; deferred destruction. Nothing thrown escapes it.
+class FrameLoop {
+public:
+    FrameLoop(Time& time, SceneManager& scenes, ComponentLifecycle& lifecycle, RoutineScheduler& routines);
+
+    // Throws EngineException, running nothing, for a negative or non-finite
+    // delta or when called inside a frame.
+    void Step(double realDeltaSeconds);
+
+private:
+    void RunFrame();
+
+    Time& _time;
+    SceneManager& _scenes;
+    ComponentLifecycle& _lifecycle;
+    RoutineScheduler& _routines;
+    bool _stepping = false;
+};
+
+} // namespace quelvar::platform
