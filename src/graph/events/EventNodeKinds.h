@@ -1,0 +1,34 @@
+#pragma once
+
+#include "graph/events/EventNode.h"
+
+#include <cstdint>
+
+namespace quelvar {
+
+// Families of node classes. They change nothing at run time; the flow kinds
+// name the ports every flow node starts with.
+
+class FlowNode : public EventNode {
+public:
+    static constexpr const char* INPUT_IN_NAME = "In";
+    static constexpr const char* OUTPUT_OUT_NAME = "Out";
+    static constexpr int32_t INPUT_IN_INDEX = 0;
+    static constexpr int32_t OUTPUT_OUT_INDEX = 0;
+};
+
+class PlayerDecisionNode : public EventNode {
+public:
+    static constexpr const char* INPUT_IN_NAME = "In";
+    static constexpr const char* OUTPUT_OUT_NAME = "Out";
+    static constexpr int32_t INPUT_IN_INDEX = 0;
+    static constexpr int32_t OUTPUT_OUT_INDEX = 0;
+};
+
+class CharacterNode : public EventNode {};
+class FunctionNode : public EventNode {};
+class CalculationNode : public EventNode {};
+class ExpeditionNode : public EventNode {};
+class ConditionNode : public QuelvarNode {};
+
+} // namespace quelvar

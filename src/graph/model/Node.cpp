@@ -1,0 +1,67 @@
+#include "graph/model/Node.h"
+
+#include "graph/errors/GraphExceptions.h"
+#include "graph/model/NodeCanvas.h"
+#include "graph/values/NodeValue.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace quelvar {
+
+void ThrowNodeCastFailure(const Node& node, const std::type_info& requested) {
+    throw InvalidCastException(ReadableTypeName(typeid(node)), ReadableTypeName(requested));
+}
+
+void Node::LoadFields(platform::AssetReader&) {}
+
+NodeInput& Node::Input(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _inputs.size()) {
+        throw platform::EngineException(fmt::format("{0} has no input of index {1}", GetID(), index));
+    }
+    return *_inputs[static_cast<size_t>(index)];
+}
+
+NodeOutput& Node::Output(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= _outputs.size()) {
+        throw platform::EngineException(fmt::format("{0} has no output of index {1}", GetID(), index));
+    }
+    return *_outputs[static_cast<size_t>(index)];
+}
+
+int32_t Node::GetNodeNumber(bool force, const NodeCanvas* canvas) const {
+    if (!canvas || (!force && _index != INDEX_UNDEFINED)) return _index;
+    const auto& nodes = canvas->Nodes();
+    const auto found =
+        std::find_if(nodes.begin(), nodes.end(), [this](const auto& node) { return node.get() == this; });
+    return found == nodes.end() ? _index : static_cast<int32_t>(found - nodes.begin());
+}
+
+void Node::SetNodeNumber(const NodeCanvas* canvas) {
+    _index = GetNodeNumber(false, canvas);
+}
+
+template <typename Knob, typename List> Knob& Node::AddKnob(List& list, std::unique_ptr<Knob> knob) {
+    Knob& added = *knob;
+    _nodeKnobs.push_back(std::move(knob));
+    list.push_back(&added);
+    return added;
+}
+
+NodeInput& Node::CreateInput(std::string name, std::string typeID, NodeSide side, float position) {
+    return AddKnob(_inputs,
+                   std::make_unique<NodeInput>(*this, std::move(name), std::move(typeID), side, position));
+}
+
+NodeMultiInput& Node::CreateMutliInput(std::string name, std::string typeID, NodeSide side, float position) {
+    return AddKnob(
+        _inputs, std::make_unique<NodeMultiInput>(*this, std::move(name), std::move(typeID), side, position));
+}
+
+NodeOutput& Node::CreateOutput(std::string name, std::string typeID, NodeSide side, float position) {
+    return AddKnob(_outputs,
+                   std::make_unique<NodeOutput>(*this, std::move(name), std::move(typeID), side, position));
+}
+
+} // namespace quelvar

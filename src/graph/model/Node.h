@@ -1,0 +1,90 @@
+#pragma once
+
+#include "graph/model/NodeKnob.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelvar {
+
+namespace platform {
+class AssetReader;
+}
+
+class NodeCanvas;
+
+struct NodeRect {
+    float X = 0;
+    float Y = 0;
+    float Width = 0;
+    float Height = 0;
+};
+
+// One node of a graph: its title, its place, and its ports in creation order
+// (a port's position in Inputs or Outputs is its index). Loaded with its canvas
+// and never rewired at run time.
+class Node {
+public:
+    static constexpr int32_t INDEX_UNDEFINED = -1;
+    static constexpr float DEFAULT_SIDE_POSITION = 20;
+
+    Node() = default;
+    virtual ~Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // The node kind's type identifier, a constant per kind.
+    virtual std::string_view GetID() const = 0;
+    // Reads the kind's authored fields; references resolve once every asset exists.
+    virtual void LoadFields(platform::AssetReader& reader);
+    // Runs once the canvas has loaded and every reference is resolved.
+    virtual void NodeEnable() {}
+
+    const std::string& Name() const { return _name; }
+    const NodeRect& Rect() const { return _rect; }
+    int32_t Index() const { return _index; }
+    // The canvas the node last ran or was pulled in.
+    NodeCanvas* ParentCanvas() const { return _parentCanvas; }
+
+    const std::vector<NodeInput*>& Inputs() const { return _inputs; }
+    const std::vector<NodeOutput*>& Outputs() const { return _outputs; }
+    // Port k; an index the node does not have throws EngineException.
+    NodeInput& Input(int32_t index) const;
+    NodeOutput& Output(int32_t index) const;
+
+    // Stores the node's number on the canvas in Index.
+    void SetNodeNumber(const NodeCanvas* canvas);
+
+protected:
+    // With a canvas, and when forced or the stored index is undefined: the
+    // node's position in the canvas's list. Otherwise (or when the node is not
+    // in that list) the stored index.
+    int32_t GetNodeNumber(bool force, const NodeCanvas* canvas) const;
+
+    void SetParentCanvas(NodeCanvas& canvas) { _parentCanvas = &canvas; }
+
+    NodeInput& CreateInput(std::string name, std::string typeID, NodeSide side = NodeSide::Left,
+                           float position = DEFAULT_SIDE_POSITION);
+    NodeMultiInput& CreateMutliInput(std::string name, std::string typeID, NodeSide side = NodeSide::Left,
+                                     float position = DEFAULT_SIDE_POSITION);
+    NodeOutput& CreateOutput(std::string name, std::string typeID, NodeSide side = NodeSide::Right,
+                             float position = DEFAULT_SIDE_POSITION);
+
+private:
+    friend class CanvasLoader;
+
+    template <typename Knob, typename List> Knob& AddKnob(List& list, std::unique_ptr<Knob> knob);
+
+    std::string _name;
+    NodeRect _rect;
+    std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
+    std::vector<NodeInput*> _inputs;
+    std::vector<NodeOutput*> _outputs;
+    NodeCanvas* _parentCanvas = nullptr;
+    int32_t _index = INDEX_UNDEFINED;
+};
+
+} // namespace quelvar

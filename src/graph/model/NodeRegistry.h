@@ -1,0 +1,41 @@
+#pragma once
+
+#include "graph/model/Node.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace quelvar {
+
+// The node classes a canvas file may name, keyed by class name. Each node
+// library adds its classes with one Register line apiece.
+class NodeRegistry {
+public:
+    using Factory = std::unique_ptr<Node> (*)();
+
+    static NodeRegistry& Instance();
+
+    // Registering a class again under its name does nothing; another class
+    // under a taken name throws EngineException.
+    template <typename T> void Register(std::string className) {
+        Add(std::move(className), typeid(T), [] { return std::unique_ptr<Node>(std::make_unique<T>()); });
+    }
+
+    // A new node of the class, or none when no class has that name.
+    std::unique_ptr<Node> Create(std::string_view className) const;
+
+private:
+    struct Entry {
+        std::type_index Type;
+        Factory Create;
+    };
+
+    void Add(std::string className, std::type_index type, Factory factory);
+
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
+} // namespace quelvar

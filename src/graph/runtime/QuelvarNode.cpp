@@ -1,0 +1,119 @@
+#include "graph/runtime/QuelvarNode.h"
+
+#include "graph/model/NodeCanvas.h"
+
+#include <fmt/format.h>
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::string_view FLOW_PORT_TYPE = "Flow";
+
+thread_local int32_t nestingDepth = 0;
+
+platform::EngineException MissingSource(const NodeInput& input) {
+    return platform::EngineException(
+        fmt::format("Input \"{0}\" of node {1} has no single connection to read from", input.Name(),
+                    input.Body().GetID()));
+}
+
+} // namespace
+
+QuelvarNode::NestingGuard::NestingGuard() {
+    if (nestingDepth >= MAX_NESTING_DEPTH) {
+        throw platform::EngineException(
+            fmt::format("Graph calls nest deeper than {0} nodes: the graph flows or pulls into itself",
+                        MAX_NESTING_DEPTH));
+    }
+    ++nestingDepth;
+}
+
+QuelvarNode::NestingGuard::~NestingGuard() {
+    --nestingDepth;
+}
+
+void QuelvarNode::Execute(NodeCanvas&) {
+    throw FunctionNotImplementedException("Execute", GetID());
+}
+
+NodeValue QuelvarNode::GetValue(int32_t, NodeCanvas&) {
+    throw FunctionNotImplementedException("GetValue<T>", GetID());
+}
+
+// The two wrappers stay plain functions: every nested node adds their frames
+// to the stack.
+void QuelvarNode::ExecuteWithErrorHandling(NodeCanvas& canvas) {
+    SetParentCanvas(canvas);
+    try {
+        NestingGuard guard;
+        Execute(canvas);
+    } catch (const QuelvarNodeExecutionException&) {
+        throw;
+    } catch (...) {
+        ThrowWrapped(std::current_exception());
+    }
+}
+
+NodeValue QuelvarNode::PullWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas) {
+    SetParentCanvas(canvas);
+    try {
+        NestingGuard guard;
+        return GetValue(outputIndex, canvas);
+    } catch (const QuelvarNodeExecutionException&) {
+        throw;
+    } catch (...) {
+        ThrowWrapped(std::current_exception());
+    }
+}
+
+int32_t QuelvarNode::GetConnectedoutput(const NodeInput& input) {
+    const NodeOutput* connection = input.Connection();
+    if (!connection) throw MissingSource(input);
+    const auto& outputs = connection->Body().Outputs();
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (outputs[i] == connection) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+QuelvarNode::Source QuelvarNode::SourceOf(const NodeInput& input) {
+    auto* source = input.GetCustomNodeAcrossConnection<QuelvarNode>();
+    if (!source) throw MissingSource(input);
+    return {*source, GetConnectedoutput(input)};
+}
+
+void QuelvarNode::CheckAreAllFlowOutputsConnected() const {
+    const auto& outputs = Outputs();
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i]->IsConnected() && outputs[i]->TypeID() == FLOW_PORT_TYPE) {
+            throw NodeOutputNotFoundException(static_cast<int32_t>(i), GetID());
+        }
+    }
+}
+
+void QuelvarNode::ContinueFlow(int32_t outputIndex, NodeCanvas& canvas) {
+    auto* next = Output(outputIndex).GetCustomNodeAcrossConnection<QuelvarNode>();
+    if (!next) throw NodeOutputNotFoundException(outputIndex, GetID());
+    next->ExecuteWithErrorHandling(canvas);
+}
+
+void QuelvarNode::ThrowWrapped(std::exception_ptr error) const {
+    std::string stackTrace;
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::EngineException& engineError) {
+        stackTrace = engineError.StackTraceText();
+    } catch (...) {
+    }
+    const NodeCanvas* canvas = ParentCanvas();
+    throw QuelvarNodeExecutionException(
+        fmt::format(
+            "Node \"{0}\", of index \"{1}\", from event \"{2}\", has thrown an exception: \"{3}\".\nStack "
+            "Trace:\n{4}\n\n",
+            Name(), GetNodeNumber(true, canvas), canvas ? canvas->Name() : "", platform::MessageOf(error),
+            stackTrace),
+        error);
+}
+
+} // namespace quelvar

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "graph/errors/GraphExceptions.h"
+#include "graph/model/Node.h"
+#include "graph/values/NodeValue.h"
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+namespace quelvar {
+
+// Base of every game node: a flow step (Execute) and value outputs (GetValue),
+// always entered through their error-handling wrappers. A failure is wrapped
+// once, into a QuelvarNodeExecutionException naming the innermost running
+// node, its number on the canvas and the canvas; outer nodes pass it on.
+// Values are pulled on demand and never cached.
+class QuelvarNode : public Node {
+public:
+    // Flow and pulls nest one call chain; a graph that loops into itself fails
+    // at this depth with the ordinary node error instead of exhausting the
+    // stack. Twice the longest chain we author; in a Debug build under
+    // AddressSanitizer a level costs up to about 2 KB, so the deepest graph
+    // stays well inside an 8 MB main-thread stack.
+    static constexpr int32_t MAX_NESTING_DEPTH = 2000;
+
+    // The flow step of this node; the base has none.
+    virtual void Execute(NodeCanvas& canvas);
+    // The value of one output, checked against the requested type by the
+    // reader's pull; the base has none.
+    virtual NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas);
+
+    void ExecuteWithErrorHandling(NodeCanvas& canvas);
+
+    template <NodeReadable T> T GetValueWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas) {
+        const NodeValue value = PullWithErrorHandling(outputIndex, canvas);
+        // A value of the wrong type is this node's failure, wrapped like any other.
+        try {
+            return CastValue<T>(value);
+        } catch (...) {
+            ThrowWrapped(std::current_exception());
+        }
+    }
+
+    // Default read: an unconnected input gives T's default.
+    template <NodeReadable T> T GetInputValue(const NodeInput& input, NodeCanvas& canvas) {
+        if (!input.IsConnected()) return T{};
+        auto [source, outputIndex] = SourceOf(input);
+        return source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    }
+    // Fallback read: an unconnected input gives the current value.
+    template <NodeReadable T> T GetInputValue(const NodeInput& input, const T& current, NodeCanvas& canvas) {
+        if (!input.IsConnected()) return current;
+        auto [source, outputIndex] = SourceOf(input);
+        return source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    }
+    // Field read: a connected input overwrites the field, an unconnected one leaves it.
+    template <NodeReadable T> void GetInputValue(const NodeInput& input, T& field, NodeCanvas& canvas) {
+        if (!input.IsConnected()) return;
+        auto [source, outputIndex] = SourceOf(input);
+        field = source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    }
+
+    // Position of the input's connection among its node's outputs, -1 when it
+    // is not there; an input without a connection throws.
+    static int32_t GetConnectedoutput(const NodeInput& input);
+
+    // NodeOutputNotFoundException for the first flow output not flagged connected.
+    void CheckAreAllFlowOutputsConnected() const;
+
+protected:
+    template <NodeReadable T> static T CastValue(const NodeValue& value) { return value.As<T>(); }
+
+    // Runs the node across output k, the step every flow node ends with.
+    void ContinueFlow(int32_t outputIndex, NodeCanvas& canvas);
+
+private:
+    struct Source {
+        QuelvarNode& SourceNode;
+        int32_t OutputIndex;
+    };
+    // Read through the input's single connection; a connected multi-input has none.
+    static Source SourceOf(const NodeInput& input);
+
+    // Counts the nesting of wrapped calls; refuses to go past the limit.
+    class NestingGuard {
+    public:
+        NestingGuard();
+        ~NestingGuard();
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+    };
+
+    NodeValue PullWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas);
+    [[noreturn]] void ThrowWrapped(std::exception_ptr error) const;
+};
+
+} // namespace quelvar
