@@ -1,0 +1,52 @@
+#include "core/save/JSONUtilities.h"
+
+namespace quelvar::JSONUtilities {
+
+namespace {
+
+// The position of the brace that closes the object opened at `open`.
+size_t FindClosingBrace(std::string_view body, size_t open) {
+    int depth = 1;
+    bool inString = false;
+    for (size_t i = open + 1; i < body.size(); ++i) {
+        const char c = body[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            return i;
+        }
+    }
+    throw SaveTextException("Save record opened at " + std::to_string(open + 1) + " is never closed");
+}
+
+} // namespace
+
+SaveRecords SplitJSON(std::string_view json) {
+    if (json.size() < 2) throw SaveTextException("Save text too short to split");
+    // The outer braces are dropped whatever they are.
+    const auto body = json.substr(1, json.size() - 2);
+    SaveRecords records;
+    size_t position = 0;
+    while (position < body.size()) {
+        const auto colon = body.find(':', position);
+        const auto open = body.find('{', position);
+        if (colon == std::string_view::npos || open == std::string_view::npos)
+            throw SaveTextException("Save text has no record at " + std::to_string(position + 1));
+        std::string key(body.substr(position, colon - position));
+        const auto close = FindClosingBrace(body, open);
+        if (!records.emplace(key, std::string(body.substr(open, close - open + 1))).second)
+            throw SaveTextException("Save text holds the key " + key + " twice");
+        // One separator follows each record, whatever it is.
+        position = close + 2;
+    }
+    return records;
+}
+
+} // namespace quelvar::JSONUtilities

@@ -1,0 +1,134 @@
+#include "core/save/SaveEvent.h"
+
+#include "core/save/ObjectsReferenceList.h"
+#include "platform/assets/AssetReader.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace quelvar {
+
+using platform::Log;
+
+SaveEvent::SaveEvent(SaveEventSettings settings) : _settings(std::move(settings)) {}
+
+void SaveEvent::Load(platform::AssetReader& reader) {
+    _settings.DataTag = reader.Required<std::string>("_dataTag");
+    _settings.UseEncryption = reader.Optional<bool>("_useEncryption", true);
+    _settings.AddSaveFileVersion = reader.Optional<bool>("_addSaveFileVersion", true);
+    _settings.SaveVersion = reader.Optional<int>("_saveVersion", 1);
+    reader.Reference("_objectsReferenceList", _settings.ReferenceList);
+}
+
+void SaveEvent::DropGoneMembers() const {
+    std::erase_if(_observators, [](const Member& member) { return member.IsGone(); });
+}
+
+SaveEvent::Member* SaveEvent::FindMember(std::string_view id) {
+    const auto found = std::ranges::find(_observators, id, &Member::Id);
+    return found == _observators.end() ? nullptr : &*found;
+}
+
+void SaveEvent::RegisterListener(ISaveable& observer) {
+    DropGoneMembers();
+    observer.ResetData();
+    auto id = observer.ID();
+    if (FindMember(id)) {
+        Log::Error("There is an object with this ID: " + id);
+        return;
+    }
+    const auto* trackable = dynamic_cast<const platform::Trackable*>(&observer);
+    _observators.push_back({id, &observer,
+                            trackable ? trackable->LifetimeToken() : std::weak_ptr<const void>{},
+                            trackable != nullptr});
+    if (!_saveLoaded) return;
+    if (const auto record = _loadedData.find(id); record != _loadedData.end())
+        HandRecord(observer, id, record->second);
+}
+
+void SaveEvent::UnregisterListener(const ISaveable& observer) {
+    const auto id = observer.ID();
+    std::erase_if(_observators, [&id](const Member& member) { return member.Id == id; });
+}
+
+std::string SaveEvent::CollectData() const {
+    DropGoneMembers();
+    std::string text = "{";
+    for (const auto& member : _observators) {
+        text += member.Id;
+        text += ':';
+        text += member.Saveable->Serialize();
+        text += ',';
+    }
+    if (_settings.AddSaveFileVersion) {
+        text += SAVE_FILE_VERSION;
+        text += ":{\"Version\":" + std::to_string(_settings.SaveVersion) + "},";
+    }
+    if (text.size() > 1) text.pop_back();
+    text += '}';
+    return text;
+}
+
+void SaveEvent::SetLoadedData(std::string_view jsonData) {
+    _loadedData = JSONUtilities::SplitJSON(jsonData);
+    if (_settings.ReferenceList) _settings.ReferenceList->Build();
+}
+
+bool SaveEvent::SendData() {
+    DropGoneMembers();
+    _saveLoaded = true;
+    bool allRead = true;
+    // The version record comes last, so members read with the version of the
+    // file loaded before this one.
+    for (const auto& [key, record] : _loadedData) {
+        if (key == SAVE_FILE_VERSION) {
+            allRead = ReadVersion(record) && allRead;
+        } else if (auto* member = FindMember(key)) {
+            allRead = HandRecord(*member->Saveable, key, record) && allRead;
+        }
+    }
+    return allRead;
+}
+
+bool SaveEvent::TryRead(const std::string& id, const std::function<void()>& read) const {
+    try {
+        read();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Save record {0} of {1} could not be read: {2}", id, _settings.DataTag, error.what());
+    } catch (...) {
+        Log::Error("Save record {0} of {1} could not be read", id, _settings.DataTag);
+    }
+    return false;
+}
+
+bool SaveEvent::HandRecord(ISaveable& member, const std::string& id, const std::string& record) const {
+    return TryRead(id, [&] { member.Deserialize(record); });
+}
+
+bool SaveEvent::ReadVersion(const std::string& record) {
+    return TryRead(std::string(SAVE_FILE_VERSION),
+                   [&] { _actualSaveVersion = nlohmann::json::parse(record).value("Version", 0); });
+}
+
+platform::DataAsset* SaveEvent::GetReferenceObjectByID(const std::string& id) const {
+    if (!_settings.ReferenceList)
+        throw platform::EngineException("Save event " + _settings.DataTag +
+                                        " has no reference list to resolve " + id);
+    return _settings.ReferenceList->GetReferenceObjectByGUID(id);
+}
+
+void SaveEvent::FinishLoad() {
+    if (_settings.ReferenceList) _settings.ReferenceList->Destroy();
+}
+
+void SaveEvent::ResetGame() {
+    DropGoneMembers();
+    _saveLoaded = false;
+    // By index: a member's reset may register another one.
+    for (size_t i = 0; i < _observators.size(); ++i)
+        _observators[i].Saveable->ResetData();
+}
+
+} // namespace quelvar

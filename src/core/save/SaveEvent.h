@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/save/ISaveable.h"
+#include "core/save/JSONUtilities.h"
+#include "platform/assets/DataAsset.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelvar {
+
+class ObjectsReferenceList;
+
+// What a save event is authored with; also how tests make one in code.
+struct SaveEventSettings {
+    std::string DataTag;
+    bool UseEncryption = true;
+    bool AddSaveFileVersion = true;
+    int SaveVersion = 1;
+    ObjectsReferenceList* ReferenceList = nullptr;
+};
+
+// One save file: its members by ID, the text built from their records, and
+// the records of the last file read, kept for members that register later.
+class SaveEvent : public platform::DataAsset {
+public:
+    static constexpr std::string_view SAVE_FILE_VERSION = "SAVE_VERSION";
+    // The version members see until a file with a version record is read.
+    static constexpr int UNREAD_SAVE_VERSION = 4;
+
+    SaveEvent() = default;
+    explicit SaveEvent(SaveEventSettings settings);
+
+    void Load(platform::AssetReader& reader) override;
+
+    const std::string& DataTag() const { return _settings.DataTag; }
+    bool UseEncryption() const { return _settings.UseEncryption; }
+    // The version read from the last loaded file, not the one written.
+    int SaveVersion() const { return _actualSaveVersion; }
+
+    // Resets the member, adds it under its ID and, after a load, hands it its record.
+    void RegisterListener(ISaveable& observer);
+    void UnregisterListener(const ISaveable& observer);
+
+    std::string CollectData() const;
+    // Splits a loaded text and builds the reference table; throws
+    // SaveTextException and leaves everything as it was when the text does not split.
+    void SetLoadedData(std::string_view jsonData);
+    // Hands the loaded records to their members in file order. A record that
+    // its member cannot read is logged and skipped; returns false when any was.
+    bool SendData();
+    platform::DataAsset* GetReferenceObjectByID(const std::string& id) const;
+    void FinishLoad();
+    // A new game for this file: later registrations get no record, members reset.
+    void ResetGame();
+
+private:
+    struct Member {
+        std::string Id;
+        ISaveable* Saveable;
+        // Set when the member is Trackable, so that one destroyed without
+        // unregistering is dropped instead of called.
+        std::weak_ptr<const void> Token;
+        bool Tracked;
+
+        bool IsGone() const { return Tracked && Token.expired(); }
+    };
+
+    void DropGoneMembers() const;
+    Member* FindMember(std::string_view id);
+    // Runs one record's reader; logs and returns false when it throws.
+    bool TryRead(const std::string& id, const std::function<void()>& read) const;
+    bool HandRecord(ISaveable& member, const std::string& id, const std::string& record) const;
+    bool ReadVersion(const std::string& record);
+
+    SaveEventSettings _settings;
+    int _actualSaveVersion = UNREAD_SAVE_VERSION;
+    bool _saveLoaded = false;
+    mutable std::vector<Member> _observators;
+    SaveRecords _loadedData;
+};
+
+} // namespace quelvar

@@ -1,0 +1,71 @@
+#include "core/save/SaveFileCipher.h"
+
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/log/Log.h"
+
+namespace quelvar {
+
+namespace crypto = platform::crypto;
+using crypto::CryptoResult;
+using platform::Log;
+
+namespace {
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+crypto::CryptoResult DeriveKey(std::string_view passPhrase, std::string_view salt) {
+    return crypto::Pbkdf2HmacSha1(passPhrase, salt, SaveFileCipher::Iterations, crypto::DES_KEY_SIZE);
+}
+
+} // namespace
+
+SaveFileCipher::SaveFileCipher(SaveStoreSettings settings)
+    : _settings(std::move(settings)), _key(DeriveKey(_settings.PassPhrase, _settings.Salt)) {}
+
+CryptoResult SaveFileCipher::KeyFor(std::string_view salt) const {
+    return salt == _settings.Salt ? _key : DeriveKey(_settings.PassPhrase, salt);
+}
+
+CryptoResult SaveFileCipher::Seal(std::string_view text) const {
+    if (!_key) return _key;
+    const std::string_view salt = _settings.Salt;
+    auto cipher = crypto::DesCbcEncrypt(text, _key.Bytes(), salt.substr(0, crypto::DES_BLOCK_SIZE));
+    if (!cipher) return cipher;
+    return CryptoResult::Success(crypto::Base64Encode(_settings.Salt + cipher.Bytes()));
+}
+
+CryptoResult SaveFileCipher::Open(std::string_view text) const {
+    const auto decoded = crypto::Base64Decode(text);
+    if (!decoded) return decoded;
+    const std::string_view buffer = decoded.Bytes();
+    const size_t saltSize = _settings.Salt.size();
+    if (buffer.size() < saltSize)
+        return CryptoResult::Failure("the file holds " + std::to_string(buffer.size()) +
+                                     " bytes, fewer than the salt");
+    const auto salt = buffer.substr(0, saltSize);
+    const auto key = KeyFor(salt);
+    if (!key) return key;
+    auto plain =
+        crypto::DesCbcDecrypt(buffer.substr(saltSize), key.Bytes(), salt.substr(0, crypto::DES_BLOCK_SIZE));
+    if (!plain) return plain;
+    std::string_view textView = plain.Bytes();
+    if (!textView.starts_with(BYTE_ORDER_MARK)) return plain;
+    return CryptoResult::Success(std::string(textView.substr(BYTE_ORDER_MARK.size())));
+}
+
+std::string SaveFileCipher::Encrypt(std::string_view text) const {
+    auto sealed = Seal(text);
+    if (sealed) return sealed.Bytes();
+    Log::Warning("Encrypt Exception: " + sealed.Error());
+    return std::string(text);
+}
+
+std::string SaveFileCipher::Decrypt(std::string_view text) const {
+    auto opened = Open(text);
+    if (opened) return opened.Bytes();
+    Log::Warning("Decrypt Exception: " + opened.Error());
+    return std::string(text);
+}
+
+} // namespace quelvar
