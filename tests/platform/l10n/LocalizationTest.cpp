@@ -3,6 +3,8 @@
 #include "platform/l10n/Placeholders.h"
 #include "platform/log/Log.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,8 +15,10 @@ using namespace quelvar::platform;
 
 namespace {
 
+// Tests run in parallel processes, so each writes its term files in a folder of its own.
 std::filesystem::path WriteTermFile(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / ("quelvar-l10n-" + name + ".json");
+    static const TempFolder folder;
+    const auto path = folder / (name + ".json");
     std::ofstream(path) << text;
     return path;
 }

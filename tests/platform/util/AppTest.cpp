@@ -2,7 +2,7 @@
 #include "platform/log/Log.h"
 
 #include "platform/util/ScopedEnvironment.h"
-#include "platform/util/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

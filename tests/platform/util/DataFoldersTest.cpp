@@ -1,7 +1,7 @@
 #include "platform/files/DataFolders.h"
 
 #include "platform/util/ScopedEnvironment.h"
-#include "platform/util/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
-#include "platform/util/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@ class TempFolder {
 public:
     TempFolder() {
         std::random_device entropy;
-        _path = std::filesystem::temp_directory_path() / ("quelvar-util-" + std::to_string(entropy()));
+        _path = std::filesystem::temp_directory_path() / ("quelvar-test-" + std::to_string(entropy()));
         std::filesystem::create_directories(_path);
     }
     ~TempFolder() {
