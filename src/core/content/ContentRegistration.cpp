@@ -1,0 +1,12 @@
+#include "core/content/ContentRegistration.h"
+
+#include "core/content/AvailableContentsPacks.h"
+#include "platform/assets/AssetDatabase.h"
+
+namespace quelvar {
+
+void RegisterContentTypes(platform::AssetDatabase& database) {
+    database.RegisterType<AvailableContentsPacks>("AvailableContentsPacks");
+}
+
+} // namespace quelvar
