@@ -1,0 +1,100 @@
+#include "survival/crew/Character.h"
+
+#include "core/save/SaveEvent.h"
+#include "platform/assets/AssetReader.h"
+#include "platform/l10n/Localization.h"
+#include "platform/log/Log.h"
+#include "survival/crew/CharacterStatus.h"
+#include "survival/crew/CharacterWrapper.h"
+#include "survival/crew/ParameterOptions.h"
+
+namespace quelvar {
+
+using platform::Localization;
+
+namespace {
+
+std::string Translated(const platform::LocalizedString& term) {
+    return Localization::Instance().GetTranslation(term.Term).value_or("");
+}
+
+Localization::ParameterSource AsParameterSource(const Character& character) {
+    return Localization::ParameterSource::Bind<&Character::GetParameterValue>(character);
+}
+
+} // namespace
+
+void Character::Load(platform::AssetReader& reader) {
+    reader.Reference("_saveEvent", _saveEvent, true);
+    _staticData.Load(*reader.Nested("_staticData"));
+}
+
+void Character::OnEnable() {
+    Register();
+}
+
+void Character::OnDisable() {
+    UnregisterFromLocalization();
+    Unregister();
+}
+
+std::string Character::FullName() const {
+    return Translated(_staticData.Name()) + " " + Translated(_staticData.Surname());
+}
+
+std::optional<std::string> Character::GetOptionBySex(std::string_view parameter) const {
+    const auto options = ParameterOptions(parameter);
+    const size_t index = _staticData.Female() ? 0 : 1;
+    if (index >= options.size()) return std::nullopt;
+    return std::string(options[index]);
+}
+
+std::optional<std::string> Character::GetParameterValue(std::string_view parameter) const {
+    if (!parameter.starts_with(CHARACTER_PREFIX)) return std::nullopt;
+    if (parameter == CHARACTER_NAME) return Translated(_staticData.Name());
+    if (parameter == CHARACTER_SURNAME) return Translated(_staticData.Surname());
+    if (parameter == CHARACTER_FULL_NAME) return FullName();
+    if (parameter.starts_with(CHARACTER_SEX)) return GetOptionBySex(parameter);
+    return std::nullopt;
+}
+
+void Character::RegisterInLocalization() {
+    Localization::Instance().AddParameterSource(AsParameterSource(*this));
+    Localization::Instance().LocalizeAll();
+}
+
+void Character::UnregisterFromLocalization() {
+    Localization::Instance().RemoveParameterSource(AsParameterSource(*this));
+}
+
+std::string Character::Serialize() const {
+    return platform::json::ToJson(_runtimeData.Save());
+}
+
+void Character::Deserialize(const std::string& jsonData) {
+    const auto record = platform::json::FromJson<CharacterWrapper>(jsonData);
+    _runtimeData.Load(record, [this](const std::string& id) { return ResolveSavedStatus(id); });
+}
+
+CharacterStatus* Character::ResolveSavedStatus(const std::string& id) const {
+    if (!_saveEvent)
+        throw platform::EngineException("Character " + ID() + " has no save event to resolve " + id);
+    auto* status = dynamic_cast<CharacterStatus*>(_saveEvent->GetReferenceObjectByID(id));
+    if (!status) platform::Log::Warning("Saved status id {0} of character {1} names no status", id, ID());
+    return status;
+}
+
+void Character::Register() {
+    if (_saveEvent) {
+        _saveEvent->RegisterListener(*this);
+    } else {
+        // Reported as bad content already; the member still starts a run in its starting state.
+        ResetData();
+    }
+}
+
+void Character::Unregister() {
+    if (_saveEvent) _saveEvent->UnregisterListener(*this);
+}
+
+} // namespace quelvar

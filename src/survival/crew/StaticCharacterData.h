@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/l10n/LocalizedString.h"
+#include "survival/crew/AuthoredSprite.h"
+#include "survival/crew/CharacterAttributeValue.h"
+#include "survival/crew/CharacterNeedParameters.h"
+#include "survival/crew/CharacterStatusBehaviour.h"
+#include "survival/crew/PersonalityProfile.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quelvar {
+
+class CharacterStatus;
+class SoundSlot;
+
+// The captain's sex that can unlock a member's romance.
+enum class ERomanticInterests : int32_t { NONE = 0, MALE = 1, FEMALE = 2, BOTH = 3 };
+
+// A crew member's pictures.
+class CharacterIcons {
+public:
+    void Load(platform::AssetReader& reader);
+
+    std::optional<platform::Sprite> JournalIcon() const { return _journalIcon.Get(); }
+    std::optional<platform::Sprite> CursorIcon() const { return _cursorIcon.Get(); }
+    std::optional<platform::Sprite> ButtonIcon() const { return _buttonIcon.Get(); }
+    std::optional<platform::Sprite> DeadIcon() const { return _deadIcon.Get(); }
+    std::optional<platform::Sprite> DisabledIcon() const { return _disabledIcon.Get(); }
+    std::optional<platform::Sprite> PortraitIcon() const { return _portraitIcon.Get(); }
+
+private:
+    AuthoredSprite _journalIcon;
+    AuthoredSprite _cursorIcon;
+    AuthoredSprite _buttonIcon;
+    AuthoredSprite _deadIcon;
+    AuthoredSprite _disabledIcon;
+    AuthoredSprite _portraitIcon;
+};
+
+// A crew member as authored; never changed at run time.
+class StaticCharacterData {
+public:
+    // Reads the authored fields in place; the references are bound later, so
+    // the record must not move until the content has loaded.
+    void Load(platform::AssetReader& reader);
+
+    const platform::LocalizedString& Name() const { return _name; }
+    const platform::LocalizedString& Surname() const { return _surname; }
+    const platform::LocalizedString& Description() const { return _description; }
+    // The template of the body drawn on the ship.
+    const std::string& BodyTemplate() const { return _bodyTemplate; }
+    const std::vector<PersonalityProfile*>& PositiveResponse() const { return _positiveResponse; }
+    const std::vector<PersonalityProfile*>& NegativeResponse() const { return _negativeResponse; }
+    bool Female() const { return _female; }
+    ERomanticInterests RomanticInterest() const { return _romanticInterest; }
+    const std::vector<CharacterStatusBehaviour>& StatusBehaviours() const { return _statusBehaviours; }
+    const std::vector<CharacterStatus*>& StartingStatuses() const { return _startingStatuses; }
+    const std::vector<CharacterAttributeValue>& Attributes() const { return _attributes; }
+    const std::vector<CharacterNeedParameters>& Needs() const { return _needs; }
+    const CharacterIcons& Icons() const { return _icons; }
+    const platform::LocalizedString& IconTerm() const { return _iconTerm; }
+    // The voice played when the member's slot is tapped.
+    SoundSlot* VoiceOver() const { return _soundSlot; }
+
+    // The first authored attribute value of that attribute Id, or none.
+    const CharacterAttributeValue* GetAttributeById(std::string_view id) const;
+    // The first behaviour of that status; none, with a warning, when there is none.
+    const CharacterStatusBehaviour* GetBehaviourForStatus(std::string_view statusId) const;
+    const CharacterStatusBehaviour* GetBehaviourForStatus(const CharacterStatus& status) const;
+    AttitudeTowardsPersonalityProfile
+    GetAttitudeTowardsPersonalityProfile(const PersonalityProfile& profile) const;
+
+private:
+    platform::LocalizedString _name;
+    platform::LocalizedString _surname;
+    platform::LocalizedString _description;
+    std::string _bodyTemplate;
+    std::vector<PersonalityProfile*> _positiveResponse;
+    std::vector<PersonalityProfile*> _negativeResponse;
+    bool _female = true;
+    ERomanticInterests _romanticInterest = ERomanticInterests::NONE;
+    std::vector<CharacterStatusBehaviour> _statusBehaviours;
+    std::vector<CharacterStatus*> _startingStatuses;
+    std::vector<CharacterAttributeValue> _attributes;
+    std::vector<CharacterNeedParameters> _needs;
+    CharacterIcons _icons;
+    platform::LocalizedString _iconTerm;
+    SoundSlot* _soundSlot = nullptr;
+};
+
+} // namespace quelvar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "survival/items/IItem.h"
+#include "survival/items/ItemStaticData.h"
+
+namespace quelvar {
+
+// A single-use remedy (a medical kit): owned or not, used up at once.
+class Remedium final : public IItem {
+public:
+    const RemediumStaticData& StaticData() const { return _staticData; }
+    const IItemRuntimeData& RuntimeData() const { return _runtimeData; }
+    IItemRuntimeData& RuntimeData() { return _runtimeData; }
+
+    const IItemStaticData& BaseStaticData() const override { return _staticData; }
+    const IItemRuntimeData& BaseRuntimeData() const override { return _runtimeData; }
+    IItemRuntimeData& BaseRuntimeData() override { return _runtimeData; }
+
+    void InitializeWithDefaultData() override;
+    void CreateNewRuntimeData() override { _runtimeData = IItemRuntimeData(); }
+    bool IsUpgradable() const override;
+    void Upgrade() override { _runtimeData.SetLevel(_runtimeData.Level() + 1); }
+    // No lower bound.
+    void Downgrade() override { _runtimeData.SetLevel(_runtimeData.Level() - 1); }
+    void Use() override { _runtimeData.SetIsAvailable(false); }
+    void Remove() override { _runtimeData.SetIsAvailable(false); }
+    // A remedy not owned comes back in its starting state.
+    void Add() override;
+    // Throws std::out_of_range for a level the list does not cover.
+    const InfluencesList& GetInfluencesForCurrentLevel() const;
+
+    std::string Serialize() const override;
+    void Deserialize(const std::string& jsonData) override;
+
+protected:
+    IItemStaticData& MutableStaticData() override { return _staticData; }
+
+private:
+    RemediumStaticData _staticData;
+    IItemRuntimeData _runtimeData;
+};
+
+} // namespace quelvar
