@@ -1,26 +1,90 @@
 #include "graph/GraphRegistration.h"
 
 #include "graph/events/EntryNodes.h"
+#include "graph/events/EventTag.h"
+#include "graph/events/ExpeditionEvent.h"
+#include "graph/events/SingleGraphEvents.h"
+#include "graph/events/SurvivalEvent.h"
+#include "graph/events/SurvivalEventReferenceList.h"
 #include "graph/functions/FunctionCallNodes.h"
 #include "graph/functions/FunctionValueNodes.h"
 #include "graph/functions/NodeFunction.h"
+#include "graph/nodes/BranchNodes.h"
+#include "graph/nodes/SwitchNodes.h"
+#include "graph/nodes/VariableNodes.h"
+#include "graph/variables/GlobalVariables.h"
+#include "graph/variables/LocalVariables.h"
+#include "graph/variables/VariableReferenceList.h"
 #include "platform/assets/AssetDatabase.h"
 
 namespace quelvar {
 
-void RegisterGraphTypes(platform::AssetDatabase& database, NodeRegistry& nodes) {
-    database.RegisterType<NodeFunction>("NodeFunction");
+namespace {
 
+void RegisterEventTypes(platform::AssetDatabase& database) {
+    database.RegisterType<SurvivalEvent>("SurvivalEvent");
+    database.RegisterType<ExpeditionEvent>("ExpeditionEvent");
+    database.RegisterType<ConditionEvent>("ConditionEvent");
+    database.RegisterType<ReportEvent>("ReportEvent");
+    database.RegisterType<SystemEvent>("SystemEvent");
+    database.RegisterType<SystemStatusEvent>("SystemStatusEvent");
+    database.RegisterType<EventTag>("EventTag");
+    database.RegisterType<SurvivalEventReferenceList>("SurvivalEventReferenceList");
+}
+
+void RegisterVariableTypes(platform::AssetDatabase& database) {
+    database.RegisterType<GlobalBoolVariable>("GlobalBoolVariable");
+    database.RegisterType<GlobalIntVariable>("GlobalIntVariable");
+    database.RegisterType<GlobalFloatVariable>("GlobalFloatVariable");
+    database.RegisterType<GlobalStringVariable>("GlobalStringVariable");
+    database.RegisterType<GlobalLocalizedStringVariable>("GlobalLocalizedStringVariable");
+    database.RegisterType<GlobalCharacterVariable>("GlobalCharacterVariable");
+    database.RegisterType<GlobalItemVariable>("GlobalItemVariable");
+    database.RegisterType<GlobalListVariable>("GlobalListVariable");
+    database.RegisterType<GlobalCharacterListVariable>("GlobalCharacterListVariable");
+    database.RegisterType<LocalBoolVariable>("LocalBoolVariable");
+    database.RegisterType<LocalIntVariable>("LocalIntVariable");
+    database.RegisterType<LocalFloatVariable>("LocalFloatVariable");
+    database.RegisterType<LocalCharacterVariable>("LocalCharacterVariable");
+    database.RegisterType<LocalItemVariable>("LocalItemVariable");
+    database.RegisterType<VariableReferenceList>("VariableReferenceList");
+}
+
+void RegisterNodeClasses(NodeRegistry& nodes) {
     nodes.Register<OnPrepareNode>("OnPrepareNode");
     nodes.Register<OnActionNode>("OnActionNode");
     nodes.Register<OnReportNode>("OnReportNode");
     nodes.Register<OnExpeditionStartNode>("OnExpeditionStartNode");
     nodes.Register<OnEvaluateCharacterReturnNode>("OnEvaluateCharacterReturnNode");
+    nodes.Register<OnExpeditionEndNode>("OnExpeditionEndNode");
+    nodes.Register<OnStatusNode>("OnStatusNode");
+    nodes.Register<ConditionEvaluationNode>("ConditionEvaluationNode");
     nodes.Register<StartNode>("StartNode");
     nodes.Register<ExecuteFunctionNode>("ExecuteFunctionNode");
     nodes.Register<ExecuteFunctionOnlyNode>("ExecuteFunctionOnlyNode");
     nodes.Register<GetInputValueNode>("GetInputValueNode");
     nodes.Register<SetOutputValueNode>("SetOutputValueNode");
+    nodes.Register<GetVariableNode>("GetVariableNode");
+    nodes.Register<SetVariableNode>("SetVariableNode");
+    nodes.Register<IncrementIntVariableNode>("IncrementIntVariableNode");
+    nodes.Register<DecrementIntVariableNode>("DecrementIntVariableNode");
+    nodes.Register<ChanceNode>("ChanceNode");
+    nodes.Register<IfNode>("IfNode");
+    nodes.Register<ExecuteIfListEmpty>("ExecuteIfListEmpty");
+    nodes.Register<SwitchNode>("SwitchNode");
+    nodes.Register<SwitchNodeLegacy>("SwitchNodeLegacy");
+    nodes.Register<SwitchVarNode>("SwitchVarNode");
+    nodes.Register<EndFlowNode>("EndFlowNode");
+    nodes.Register<EndCharacterReturnEvaluationNode>("EndCharacterReturnEvaluationNode");
+}
+
+} // namespace
+
+void RegisterGraphTypes(platform::AssetDatabase& database, NodeRegistry& nodes) {
+    database.RegisterType<NodeFunction>("NodeFunction");
+    RegisterEventTypes(database);
+    RegisterVariableTypes(database);
+    RegisterNodeClasses(nodes);
 }
 
 } // namespace quelvar

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <memory>
-#include <string_view>
+#include "graph/runtime/SceneService.h"
 
 namespace quelvar {
 
 class ChoiceCardController;
 class QuelvarEvent;
+class SurvivalEvent;
 
-// What event graphs need of the survival scene's event manager.
+// What event graphs and event canvases need of the survival scene's event manager.
 class IEventManagerService {
 public:
+    static constexpr std::string_view MANAGER_NAME = "survival event manager";
+
     virtual ~IEventManagerService() = default;
 
     // The event the manager runs; one still READY is run one step first.
@@ -19,19 +21,11 @@ public:
     virtual ChoiceCardController* GetPlayerChoice() = 0;
     // Asks the event window for the yes and no cards and logs the choice.
     virtual void DisplayChoiceContent() = 0;
+    // Every active deck moves the event's entry to the list of its current state.
+    virtual void UpdateEventInDecks(SurvivalEvent& survivalEvent) = 0;
 };
 
-// The scene's event manager as the graphs reach it. The survival scene's
-// manager installs itself for as long as it lives; with none installed, every
-// call fails naming what was asked for.
-class EventManagerService {
-public:
-    // The service reads as gone once the lifetime token expires.
-    static void Install(IEventManagerService& service, std::weak_ptr<const void> lifetime);
-    static void Uninstall(const IEventManagerService& service);
-
-    // Throws EngineException naming the operation when no manager stands behind it.
-    static IEventManagerService& Get(std::string_view operation);
-};
+// The survival scene's manager installs itself here for as long as it lives.
+using EventManagerService = SceneService<IEventManagerService>;
 
 } // namespace quelvar

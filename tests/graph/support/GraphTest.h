@@ -2,7 +2,7 @@
 
 #include "graph/errors/GraphExceptions.h"
 #include "graph/events/EventManagerService.h"
-#include "graph/events/QuelvarEvent.h"
+#include "graph/events/SingleGraphEvents.h"
 #include "graph/model/NodeCanvas.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
@@ -13,11 +13,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar::testing {
 
-// An event canvas with nothing of its own, for graphs that need an event.
-class TestEvent : public QuelvarEvent {};
+// An event canvas with nothing of its own, for graphs that need an event:
+// every run runs its action graph.
+class TestEvent : public SingleGraphEvent {
+public:
+    TestEvent() : SingleGraphEvent(EQuelvarEventPhase::ACTION, "EE_OnActionNode") {}
+};
 
 // Stands in for the survival scene's event manager.
 class FakeEventManager : public IEventManagerService, public platform::Trackable {
@@ -25,8 +30,10 @@ public:
     QuelvarEvent* RuntimeEvent() override { return Running; }
     ChoiceCardController* GetPlayerChoice() override { return nullptr; }
     void DisplayChoiceContent() override {}
+    void UpdateEventInDecks(SurvivalEvent& survivalEvent) override { MovedInDecks.push_back(&survivalEvent); }
 
     QuelvarEvent* Running = nullptr;
+    std::vector<SurvivalEvent*> MovedInDecks;
 };
 
 // Loads one folder of tests/fixtures/graph into a fresh database with the

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "graph/runtime/SceneService.h"
+
+namespace quelvar {
+
+class Character;
+
+// What graphs need of the survival scene's expedition manager.
+class IExpeditionManagerService {
+public:
+    static constexpr std::string_view MANAGER_NAME = "expedition manager";
+
+    virtual ~IExpeditionManagerService() = default;
+
+    // The crew member of the running expedition (of the last one after a return), or none.
+    virtual Character* GetExpeditionCharacter() = 0;
+};
+
+// The expedition manager installs itself here for as long as it lives.
+using ExpeditionManagerService = SceneService<IExpeditionManagerService>;
+
+} // namespace quelvar

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/base/GuidPrefixes.h"
+#include "graph/variables/SavedVariable.h"
+#include "graph/variables/VariableRecords.h"
+#include "survival/crew/Character.h"
+#include "survival/items/IItem.h"
+
+#include <string>
+#include <string_view>
+
+namespace quelvar {
+
+// The variables of the whole run and of the cross-scene flags.
+
+class GlobalBoolVariable final : public SavedVariable<BoolCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_BOOL_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global bool variable {0} has not set Save Event";
+    }
+};
+
+class GlobalIntVariable final : public SavedVariable<IntCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_INT_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global int  variable {0} has not set Save Event";
+    }
+};
+
+class GlobalFloatVariable final : public SavedVariable<FloatCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_FLOAT_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global float variable {0} has not set Save Event";
+    }
+};
+
+class GlobalStringVariable final : public SavedVariable<StringCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_STRING_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global string variable {0} has not set Save Event";
+    }
+};
+
+class GlobalLocalizedStringVariable final : public SavedVariable<LocalizedStringCodec> {
+public:
+    std::string GuidPrefix() const override {
+        return std::string(GuidPrefixes::GLOBAL_LOCALIZED_STRING_VARIABLE);
+    }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global LocalizedString variable {0} has not set Save Event";
+    }
+};
+
+class GlobalCharacterVariable final : public SavedVariable<CharacterCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_CHARACTER_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global character variable {0} has not set Save Event";
+    }
+};
+
+class GlobalItemVariable final : public SavedVariable<ItemCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_ITEM_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global item variable {0} has not set Save Event";
+    }
+};
+
+class GlobalListVariable final : public SavedVariable<ListCodec> {
+public:
+    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_LIST_VARIABLE); }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global List variable {0} has not set Save Event";
+    }
+};
+
+class GlobalCharacterListVariable final : public SavedVariable<CharacterListCodec> {
+public:
+    std::string GuidPrefix() const override {
+        return std::string(GuidPrefixes::GLOBAL_CHARACTER_LIST_VARIABLE);
+    }
+
+protected:
+    std::string_view MissingSaveEventMessage() const override {
+        return "Global List variable {0} has not set Save Event";
+    }
+};
+
+} // namespace quelvar
