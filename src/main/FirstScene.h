@@ -4,9 +4,9 @@
 
 namespace quelvar {
 
-inline constexpr const char* FIRST_SCENE = "Title";
+inline constexpr const char* FIRST_SCENE = "PreStartup";
 
-// Registers the scene the game opens on.
+// The scene the game opens on: it hands over to "Startup".
 void RegisterFirstScene(platform::SceneManager& scenes);
 
 } // namespace quelvar

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 #include "FirstScene.h"
+#include "GameRegistration.h"
+#include "GameServices.h"
 
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
@@ -28,14 +30,19 @@ void ConfigureFolders(const CommandLine& options) {
                                                             : std::filesystem::path(options.ContentDir));
 }
 
+// The data assets, and the content-pack lists that live beside their bundles.
 void LoadContent() {
-    const auto assets = files::ReadOnlyDataFolder() / "assets";
-    if (std::filesystem::is_directory(assets)) AssetDatabase::Main().LoadFolder(assets);
+    RegisterGameTypes(AssetDatabase::Main());
+    for (const char* folder : {"assets", "bundles"}) {
+        const auto path = files::ReadOnlyDataFolder() / folder;
+        if (std::filesystem::is_directory(path)) AssetDatabase::Main().LoadFolder(path);
+    }
 }
 
 // Headless runs step a fixed time per frame as fast as they can; a window
 // runs at most at the frame rate.
-void RunLoop(Engine& engine, Backends& backends, UiRoot& screen, const CommandLine& options) {
+void RunLoop(Engine& engine, Backends& backends, GameServices& services, UiRoot& screen,
+             const CommandLine& options) {
     UiInputRouter router;
     auto last = std::chrono::steady_clock::now();
     for (long frame = 0; !options.Frames || frame < *options.Frames; ++frame) {
@@ -51,6 +58,7 @@ void RunLoop(Engine& engine, Backends& backends, UiRoot& screen, const CommandLi
             last = now;
         }
         engine.Step(delta);
+        services.Update(delta);
 
         backends.Renderer->BeginFrame();
         screen.Draw(*backends.Renderer);
@@ -85,12 +93,13 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
+        GameServices services(*backends.Renderer, options.Headless);
         Engine engine;
         UiRoot screen;
         LoadContent();
-        RegisterFirstScene(engine.Scenes());
+        RegisterGameScenes(engine, AssetDatabase::Main(), *backends.Input);
         engine.Scenes().LoadScene(FIRST_SCENE);
-        RunLoop(engine, backends, screen, options);
+        RunLoop(engine, backends, services, screen, options);
         engine.Scenes().UnloadAll();
         AssetDatabase::Main().Shutdown();
     }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/flow/ManagerTemplates.h"
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace quelvar {
+
+class SceneSettings;
+
+// Creates, from their templates, the persistent services that do not exist
+// yet, and keeps the screen awake. A second start-up finds them all.
+class ManagerSpawners : public platform::Component {
+public:
+    // The names of the templates.
+    struct Settings {
+        std::string PauseMenuTemplate = PAUSE_MENU_TEMPLATE;
+        std::string StorageManagerTemplate = STORAGE_MANAGER_TEMPLATE;
+        std::string NewGameManager = GAME_MANAGER_TEMPLATE;
+
+        void Read(const SceneSettings& settings);
+    };
+
+    explicit ManagerSpawners(Settings settings) : _settings(std::move(settings)) {}
+
+protected:
+    void Awake() override;
+
+private:
+    Settings _settings;
+};
+
+} // namespace quelvar

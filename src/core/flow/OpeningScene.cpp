@@ -1,0 +1,49 @@
+#include "core/flow/FlowScenes.h"
+#include "core/flow/PosterScreen.h"
+#include "core/flow/SceneNames.h"
+#include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
+#include "core/flow/SplashManager.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiLayer.h"
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+SceneObject& BuildSplashScreen(Scene& scene) {
+    auto& splash = scene.CreateObject("SplashScreen");
+    auto& layer = splash.AddComponent<UiLayer>("Splash", ScreenLayers::SCENE).Root();
+    AddBackground(layer);
+    AddText(splash, layer, "Title", Rect{0, 330, layer.Rect.Width, 250}, "GAME_TITLE", 160);
+    AddText(splash, layer, "Prompt", Rect{0, 800, layer.Rect.Width, 80}, "SPLASH_PRESS_ANY_KEY", 48);
+    return splash;
+}
+
+// Drawn over the curtain: it stands while the first transition brings the menu in.
+SceneObject& BuildLoadingScreen(Scene& scene) {
+    auto& screen = scene.CreateObject("OpeningLoadingScreen");
+    screen.SetActive(false);
+    auto& layer = screen.AddComponent<UiLayer>("OpeningLoading", ScreenLayers::OPENING_LOADING_SCREEN).Root();
+    AddBackground(layer);
+    AddText(screen, layer, "Caption", Rect{0, 990, layer.Rect.Width, 70}, "LOADING", 40);
+    BuildPosterScreen(screen, ScreenLayers::OPENING_LOADING_SCREEN + 1);
+    return screen;
+}
+
+} // namespace
+
+void RegisterOpeningScene(SceneManager& scenes, const IInput& input) {
+    scenes.RegisterScene(SceneNames::OPENING, [&input](Scene& scene) {
+        auto& splash = BuildSplashScreen(scene);
+        auto& loadingScreen = BuildLoadingScreen(scene);
+        scene.CreateObject("Splash").AddComponent<SplashManager>(
+            ReadSceneSettings<SplashManager::Settings>(SceneNames::OPENING, "SplashManager"),
+            Weak<SceneObject>(&splash), Weak<SceneObject>(&loadingScreen), input);
+    });
+}
+
+} // namespace quelvar

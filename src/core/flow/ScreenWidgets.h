@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/render/Color.h"
+#include "platform/render/Geometry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+
+#include <string>
+
+namespace quelvar {
+
+namespace platform {
+class SceneObject;
+}
+
+// Sort orders of the flow's interface layers: the scenes' own screens, the
+// click catcher over them, the loading curtain over everything, and the
+// opening's loading screen over the curtain, so that it shows while the
+// first transition covers the menu's arrival.
+namespace ScreenLayers {
+inline constexpr int SCENE = 0;
+inline constexpr int POSTER = 10;
+inline constexpr int RAYCAST_CATCHER = 500;
+inline constexpr int LOADING_OBSCURER = 1000;
+inline constexpr int OPENING_LOADING_SCREEN = 1100;
+} // namespace ScreenLayers
+
+inline constexpr platform::Color SCREEN_BACKGROUND{12, 16, 32, 255};
+inline constexpr platform::Color BUTTON_COLOR{60, 70, 110, 255};
+
+platform::Image& AddBackground(platform::Widget& layer);
+// A centred label that the object keeps in the current language.
+platform::Label& AddText(platform::SceneObject& owner, platform::Widget& parent, std::string name,
+                         platform::Rect rect, std::string term, int fontSize);
+
+} // namespace quelvar

@@ -1,0 +1,29 @@
+#include "core/flow/StartupLogoManager.h"
+
+#include "core/content/ContentManager.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LocalizationStartup.h"
+#include "platform/loop/Awaitables.h"
+
+namespace quelvar {
+
+void StartupLogoManager::StartLoadingGame() {
+    StartRoutine(LoadGame());
+}
+
+platform::Routine StartupLogoManager::LoadGame() {
+    InitializeLocalization();
+    auto* gameManager = GameManager::Instance();
+    if (!gameManager) co_return;
+    if (auto* content = gameManager->ContentManager()) {
+        try {
+            co_await content->StartRoutine(content->LoadCommonAsset());
+        } catch (...) {
+            // Logged by the load itself; the menu is still better than a frozen logo.
+        }
+    }
+    // The game manager is persistent, but the wait above spans frames.
+    if (auto* stillThere = GameManager::Instance()) stillThere->LoadMenuWithOpening();
+}
+
+} // namespace quelvar

@@ -1,0 +1,33 @@
+#include "GameRegistration.h"
+
+#include "FirstScene.h"
+
+#include "core/content/ContentRegistration.h"
+#include "core/flow/FlowScenes.h"
+#include "core/save/SaveRegistration.h"
+#include "core/sound/SoundRegistration.h"
+#include "graph/GraphRegistration.h"
+#include "platform/loop/Engine.h"
+#include "station/registry/RegistryRegistration.h"
+#include "survival/crew/CrewRegistration.h"
+#include "survival/items/ItemRegistration.h"
+
+namespace quelvar {
+
+void RegisterGameTypes(platform::AssetDatabase& assets) {
+    RegisterSaveTypes(assets);
+    RegisterContentTypes(assets);
+    RegisterSoundTypes(assets);
+    RegisterGraphTypes(assets);
+    RegisterCrewTypes(assets);
+    RegisterItemTypes(assets);
+    RegisterRegistryTypes(assets);
+}
+
+void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
+                        const platform::IInput& input) {
+    RegisterFirstScene(engine.Scenes());
+    RegisterFlowScenes(engine, assets, input);
+}
+
+} // namespace quelvar

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace quelvar {
+
+namespace platform {
+class AssetDatabase;
+class Engine;
+class IInput;
+} // namespace platform
+
+// Every asset type of the game, before its content is loaded.
+void RegisterGameTypes(platform::AssetDatabase& assets);
+// Every scene and template of the game. The database and the input must
+// outlive the engine's scenes.
+void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
+                        const platform::IInput& input);
+
+} // namespace quelvar
