@@ -184,14 +184,7 @@ Routine LoadingManager::LoadSceneWithLoadingScreen(Request request) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        AbandonTransition(request, leftScene, failure);
-        co_return;
-    }
-    if (request.UnloadAssets) _unloadAssetsHandler.push_back(request.UnloadAssets);
-    ClearLoadingState();
-    scenes.SetBackgroundLoadingPriority(platform::LoadingPriority::Normal);
-    OnLoadingFinished.Invoke(*this, {leftScene, request.SceneName});
+    EndTransition(request, leftScene, failure);
 }
 
 Routine LoadingManager::LoadGameFomSave(Request request) {
@@ -223,13 +216,7 @@ Routine LoadingManager::LoadGameFomSave(Request request) {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure) {
-        AbandonTransition(request, leftScene, failure);
-        co_return;
-    }
-    if (request.UnloadAssets) _unloadAssetsHandler.push_back(request.UnloadAssets);
-    ClearLoadingState();
-    OnLoadingFinished.Invoke(*this, {leftScene, request.SceneName});
+    EndTransition(request, leftScene, failure);
 }
 
 Routine LoadingManager::InvokeAllUnloadAssetCalls() {
@@ -304,6 +291,18 @@ void LoadingManager::ClearLoadingState() {
     _currentlyLoading = false;
     _sceneBeingLoaded.reset();
     StorageManager::SetCurrentLoadingInfo(std::nullopt, std::nullopt);
+}
+
+void LoadingManager::EndTransition(const Request& request, const std::string& leftScene,
+                                   std::exception_ptr failure) {
+    if (failure) {
+        AbandonTransition(request, leftScene, failure);
+        return;
+    }
+    if (request.UnloadAssets) _unloadAssetsHandler.push_back(request.UnloadAssets);
+    ClearLoadingState();
+    SceneManager::Instance().SetBackgroundLoadingPriority(platform::LoadingPriority::Normal);
+    OnLoadingFinished.Invoke(*this, {leftScene, request.SceneName});
 }
 
 void LoadingManager::AbandonTransition(const Request& request, const std::string& leftScene,

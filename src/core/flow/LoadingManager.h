@@ -120,6 +120,8 @@ private:
     static void HideMouseCursor();
 
     void ClearLoadingState();
+    // Queues the transition's unload step for the next one, or abandons it when a step failed.
+    void EndTransition(const Request& request, const std::string& leftScene, std::exception_ptr failure);
     // A step of the routine failed: the next request must still run.
     void AbandonTransition(const Request& request, const std::string& leftScene, std::exception_ptr error);
 
