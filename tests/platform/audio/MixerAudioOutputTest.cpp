@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 using namespace quelvar::platform;
 
 // Runs on SDL's dummy audio driver, which mixes into nothing in real time.
 TEST(MixerAudioOutput, PlaysAndStopsAWavFile) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     quelvar::platform::testing::TempSounds sounds;
     MixerAudioOutput output;
     if (!output.IsOpen()) GTEST_SKIP() << "no audio driver here";
