@@ -51,6 +51,11 @@ void AudioSystem::PlayOneShot(std::string_view eventPath) {
     instance.Release();
 }
 
+void AudioSystem::PlayOneShot(std::string_view eventPath, Vector3 position) {
+    _lastOneShotPosition = position;
+    PlayOneShot(eventPath);
+}
+
 Bus AudioSystem::GetBus(std::string_view path) {
     if (!_table.HasBus(path)) {
         Log::Warning("Audio bus \"{0}\" not found", path);

@@ -6,9 +6,12 @@
 #include "platform/audio/SoundTable.h"
 #include "platform/lifetime/Trackable.h"
 
+#include "platform/math/Vector.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -35,6 +38,11 @@ public:
     EventInstance CreateInstance(std::string_view eventPath);
     // Starts an instance that releases itself.
     void PlayOneShot(std::string_view eventPath);
+    // The same at a place in the world. Our mix has no listener in space, so
+    // the place changes nothing that is heard; it is kept for the record.
+    void PlayOneShot(std::string_view eventPath, Vector3 position);
+    // Where the last positioned one-shot was played; for tests.
+    std::optional<Vector3> LastOneShotPosition() const { return _lastOneShotPosition; }
     // An invalid bus, with a warning, when the table has no such bus.
     Bus GetBus(std::string_view path);
 
@@ -98,6 +106,7 @@ private:
     std::set<std::string, std::less<>> _loadedBanks;
     std::set<VoiceId> _clipVoices;
     bool _sourcesPaused = false;
+    std::optional<Vector3> _lastOneShotPosition;
 };
 
 // Makes a system the main one for as long as it lives, then puts back the one before.

@@ -1,5 +1,8 @@
 #include "core/random/Range.h"
 #include "core/random/SRange.h"
+#include "core/random/VectorRange.h"
+#include "platform/assets/ContentReport.h"
+#include "platform/assets/JsonAssetReader.h"
 #include "platform/random/MersenneTwisterRandom.h"
 #include "platform/random/Random.h"
 #include "platform/random/ScriptedRandom.h"
@@ -73,4 +76,22 @@ TEST(SRange, TheLowerEndIsIncludedOnlyOnRequest) {
     EXPECT_TRUE(range.Contains(10, false));
     EXPECT_TRUE(range.Contains(10, true));
     EXPECT_FALSE(range.Contains(10.5f, true));
+}
+
+TEST(Range, VectorRangesDrawEachComponentInOrderAndAddAFreshDraw) {
+    ScriptedRandom script{1, 2, 3, 4, 5, 6, 7, 8};
+    ScopedRandomSource scoped(script);
+    const Range3 box{{0, 0, 0}, {10, 10, 10}};
+    EXPECT_EQ(box.RandomValue(), (platform::Vector3{1, 2, 3}));
+    EXPECT_EQ((platform::Vector3{1, 1, 1} + box), (platform::Vector3{5, 6, 7}));
+    EXPECT_EQ((Range2{{0, 0}, {10, 10}}.RandomValue()), (platform::Vector2{7, 8}));
+}
+
+TEST(Range, VectorRangesReadTheirComponentsAndLeaveAbsentOnesAtZero) {
+    platform::ContentReport report;
+    const auto record = nlohmann::ordered_json::parse(R"({"Min":{"x":-1,"y":2},"Max":{"x":3,"y":4,"z":5}})");
+    platform::JsonAssetReader reader(record, "range.json", "range", report);
+    const auto range = Range3::Read(reader);
+    EXPECT_EQ(range.Min, (platform::Vector3{-1, 2, 0}));
+    EXPECT_EQ(range.Max, (platform::Vector3{3, 4, 5}));
 }

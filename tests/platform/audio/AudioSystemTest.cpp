@@ -56,8 +56,9 @@ TEST_F(AudioFixture, AnInstanceStartsPlaysAndStopsWithItsSound) {
 
 TEST_F(AudioFixture, OneShotsReleaseThemselves) {
     System().PlayOneShot("event:/Click");
-    System().PlayOneShot("event:/Click");
+    System().PlayOneShot("event:/Click", {1, 2, 3});
     EXPECT_EQ(audio->Output().Playing().size(), 2u);
+    EXPECT_EQ(System().LastOneShotPosition(), (Vector3{1, 2, 3}));
     audio->Advance(0.3);
     EXPECT_TRUE(audio->Output().Playing().empty());
     // Nothing is left behind: a new instance is the only one there.
