@@ -50,7 +50,7 @@ public:
     void Unlock(float amount);
     // Consumes what was planned.
     void SetAmountBasedOnPlannedConsumption();
-    // Throws std::out_of_range for a level the list does not cover.
+    // Throws EngineException for a level the list does not cover.
     const InfluencesList& GetInfluencesForCurrentLevel() const;
 
     std::string Serialize() const override;

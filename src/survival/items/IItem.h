@@ -43,10 +43,10 @@ public:
     virtual bool IsDamaged() const { return false; }
 
     const std::string& ItemId() const { return BaseStaticData().ItemId(); }
-    // The first weight; logs and throws std::out_of_range for an item without weights.
+    // The first weight; logs and throws EngineException for an item without weights.
     int BaseWeight() const;
     const CraftingOperation& GetCreateCost() const { return BaseStaticData().CreateCost(); }
-    // Throws std::out_of_range when the list does not cover the level.
+    // Throws EngineException when the list does not cover the level.
     const CraftingOperation& GetUpgradeCostForCurrentLevel() const;
     // The current level's cost, lasting at most as long as recycling at level 1.
     CraftingOperation GetRecyclingCostForCurrentLevel() const;

@@ -50,7 +50,7 @@ protected:
     IItemStaticData& MutableStaticData() override { return _staticData; }
 
 private:
-    // Throws std::out_of_range when the list does not cover the level.
+    // Throws EngineException when the list does not cover the level.
     int FullDurabilityOfLevel(int level) const;
 
     ItemStaticData _staticData;

@@ -39,7 +39,7 @@ public:
     void Load(platform::AssetReader& reader) override;
 
     const std::vector<InfluencesList>& InfluencesLevel() const { return _influencesLevel; }
-    // Throws std::out_of_range for a level the list does not cover.
+    // Throws EngineException for a level the list does not cover.
     const InfluencesList& InfluencesForLevel(int level, std::string_view owner) const;
     const std::vector<CharacterStatus*>& AddStatuses() const { return _addStatuses; }
     const std::vector<CharacterStatus*>& RemoveStatuses() const { return _removeStatuses; }

@@ -3,6 +3,8 @@
 #include "survival/items/IItem.h"
 #include "survival/items/ItemStaticData.h"
 
+#include <algorithm>
+
 namespace quelvar {
 
 // A single-use remedy (a medical kit): owned or not, used up at once.
@@ -20,13 +22,13 @@ public:
     void CreateNewRuntimeData() override { _runtimeData = IItemRuntimeData(); }
     bool IsUpgradable() const override;
     void Upgrade() override { _runtimeData.SetLevel(_runtimeData.Level() + 1); }
-    // No lower bound.
-    void Downgrade() override { _runtimeData.SetLevel(_runtimeData.Level() - 1); }
+    // Levels start at 1.
+    void Downgrade() override { _runtimeData.SetLevel(std::max(_runtimeData.Level() - 1, 1)); }
     void Use() override { _runtimeData.SetIsAvailable(false); }
     void Remove() override { _runtimeData.SetIsAvailable(false); }
     // A remedy not owned comes back in its starting state.
     void Add() override;
-    // Throws std::out_of_range for a level the list does not cover.
+    // Throws EngineException for a level the list does not cover.
     const InfluencesList& GetInfluencesForCurrentLevel() const;
 
     std::string Serialize() const override;

@@ -83,6 +83,8 @@ TEST_F(ItemTest, DowngradingStopsAtLevelOneAndOnlyLowersDurabilityAboveTheLevel)
     auto& knife = Knife();
     knife.Downgrade();
     EXPECT_EQ(knife.RuntimeData().Level(), 1);
+    Medkit().Downgrade();
+    EXPECT_EQ(Medkit().RuntimeData().Level(), 1);
 
     knife.Upgrade();
     knife.Upgrade();
