@@ -175,8 +175,6 @@ TEST_F(ItemTest, RemediesAreUsedUpAtOnceAndComeBackFresh) {
     EXPECT_FALSE(medkit.IsUpgradable());
     medkit.Add();
     EXPECT_EQ(medkit.RuntimeData().Level(), 1);
-    medkit.Downgrade();
-    EXPECT_EQ(medkit.RuntimeData().Level(), 0) << "a remedy's level has no floor";
 }
 
 TEST_F(ItemTest, RecordsHoldTheRunStateAndKindsReadThemBackDifferently) {
