@@ -2,12 +2,15 @@
 
 #include "core/base/TZBehaviour.h"
 #include "platform/lifetime/Weak.h"
-#include "platform/log/Log.h"
 #include "platform/scene/Find.h"
 
 #include <functional>
 
 namespace quelvar {
+
+// Logs "Didn't find the required singleton instance!" through the debug
+// manager, or to the plain log when there is none; defined beside it.
+void WarnSingletonInstanceNotFound();
 
 // A TZBehaviour with one instance per type T, looked up among the loaded
 // scenes whenever none is set. The teardown of any component of the type
@@ -33,9 +36,7 @@ public:
         if (instance && callback) callback(*instance);
     }
 
-    static void OnInstanceNotFound() {
-        platform::Log::Warning("Didn't find the required singleton instance!");
-    }
+    static void OnInstanceNotFound() { WarnSingletonInstanceNotFound(); }
 
     // None when this component is not a T.
     void ForceSingletonInstance() { _instance = dynamic_cast<T*>(this); }

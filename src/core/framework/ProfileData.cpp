@@ -1,0 +1,23 @@
+#include "core/framework/ProfileData.h"
+
+#include "platform/assets/AssetReader.h"
+
+namespace quelvar::framework {
+
+void UnlockData::Load(platform::AssetReader& reader) {
+    _id = reader.Optional<std::string>("_id");
+    _enabled = reader.Optional<bool>("_enabled", true);
+    _unlocked = reader.Optional<bool>("_unlocked", false);
+}
+
+void ProfileData::Load(platform::AssetReader& reader) {
+    _playerGameId = reader.Optional<std::string>("_playerGameId");
+    _playerSystemId = reader.Optional<std::string>("_playerSystemId");
+    reader.ReferenceList("_unlocks", _unlocks);
+}
+
+void ProfileCollectionData::Load(platform::AssetReader& reader) {
+    reader.ReferenceList("_profiles", _profiles);
+}
+
+} // namespace quelvar::framework

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quelvar {
+
+namespace platform {
+class AssetReader;
+}
+
+namespace framework {
+
+// Loose named values in three independent maps: one key may hold a text, an
+// int and a float at once, and each typed operation sees only its own map.
+// A missing key reads as none or 0; nothing is removed but by Clear.
+class VariableDictionary {
+public:
+    void SetString(std::string key, std::string value) {
+        _stringVars.insert_or_assign(std::move(key), std::move(value));
+    }
+    void SetInt(std::string key, std::int32_t value) { _intVars.insert_or_assign(std::move(key), value); }
+    void SetFloat(std::string key, float value) { _floatVars.insert_or_assign(std::move(key), value); }
+
+    // Whether the key is present; the value is none or 0 when it is not.
+    bool GetString(std::string_view key, std::optional<std::string>& value) const;
+    bool GetInt(std::string_view key, std::int32_t& value) const;
+    bool GetFloat(std::string_view key, float& value) const;
+
+    std::optional<std::string> GetString(std::string_view key) const;
+    std::int32_t GetInt(std::string_view key) const;
+    float GetFloat(std::string_view key) const;
+
+    void Clear();
+
+    // The authored entries: objects "_stringVars", "_intVars" and "_floatVars".
+    void Read(platform::AssetReader& reader);
+
+private:
+    template <typename V> using Map = std::map<std::string, V, std::less<>>;
+
+    Map<std::string> _stringVars;
+    Map<std::int32_t> _intVars;
+    Map<float> _floatVars;
+};
+
+} // namespace framework
+} // namespace quelvar
