@@ -2,6 +2,8 @@
 
 #include "graph/events/EntryNodes.h"
 #include "graph/events/EventTag.h"
+#include "graph/events/EventTagList.h"
+#include "graph/events/EventTagNodes.h"
 #include "graph/events/ExpeditionEvent.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
@@ -29,6 +31,7 @@ void RegisterEventTypes(platform::AssetDatabase& database) {
     database.RegisterType<SystemEvent>("SystemEvent");
     database.RegisterType<SystemStatusEvent>("SystemStatusEvent");
     database.RegisterType<EventTag>("EventTag");
+    database.RegisterType<EventTagList>("EventTagList");
     database.RegisterType<SurvivalEventReferenceList>("SurvivalEventReferenceList");
 }
 
@@ -59,6 +62,14 @@ void RegisterNodeClasses(NodeRegistry& nodes) {
     nodes.Register<OnExpeditionEndNode>("OnExpeditionEndNode");
     nodes.Register<OnStatusNode>("OnStatusNode");
     nodes.Register<ConditionEvaluationNode>("ConditionEvaluationNode");
+    nodes.Register<AddEventTagNode>("AddEventTagNode");
+    nodes.Register<RemoveEventTagNode>("RemoveEventTagNode");
+    nodes.Register<AddEventTagListNode>("AddEventTagListNode");
+    nodes.Register<RemoveEventTagListNode>("RemoveEventTagListNode");
+    nodes.Register<ClearEventTagListNode>("ClearEventTagListNode");
+    nodes.Register<EventTagNode>("EventTagNode");
+    nodes.Register<EventTagListNode>("EventTagListNode");
+    nodes.Register<IsEventTagOnListNode>("IsEventTagOnListNode");
     nodes.Register<StartNode>("StartNode");
     nodes.Register<ExecuteFunctionNode>("ExecuteFunctionNode");
     nodes.Register<ExecuteFunctionOnlyNode>("ExecuteFunctionOnlyNode");

@@ -4,12 +4,15 @@
 
 #include "core/content/ContentRegistration.h"
 #include "core/flow/FlowScenes.h"
+#include "core/framework/FrameworkRegistration.h"
 #include "core/save/SaveRegistration.h"
 #include "core/sound/SoundRegistration.h"
+#include "core/version/VersionRegistration.h"
 #include "graph/GraphRegistration.h"
 #include "platform/loop/Engine.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
+#include "survival/decks/DeckRegistration.h"
 #include "survival/items/ItemRegistration.h"
 
 namespace quelvar {
@@ -18,9 +21,12 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterSaveTypes(assets);
     RegisterContentTypes(assets);
     RegisterSoundTypes(assets);
+    RegisterFrameworkTypes(assets);
+    RegisterVersionTypes(assets);
     RegisterGraphTypes(assets);
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
+    RegisterDeckTypes(assets);
     RegisterRegistryTypes(assets);
 }
 

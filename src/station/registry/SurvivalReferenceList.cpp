@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterStatus.h"
+#include "survival/decks/Deck.h"
 #include "survival/items/IItem.h"
 #include "survival/items/Resource.h"
 

@@ -10,6 +10,7 @@ namespace quelvar {
 
 class Character;
 class CharacterStatus;
+class Deck;
 class EventTag;
 class IItem;
 class QuelvarEvent;
@@ -37,7 +38,7 @@ public:
     std::vector<platform::DataAsset*> VisualIds;
     std::vector<platform::DataAsset*> ExpeditionThreats;
     std::vector<CharacterStatus*> CharacterStatuses;
-    std::vector<platform::DataAsset*> Decks;
+    std::vector<Deck*> Decks;
     std::vector<Character*> Characters;
     std::vector<IItem*> Items;
     std::vector<EventTag*> Tags;

@@ -7,6 +7,8 @@
 #include "survival/crew/CharacterStatus.h"
 #include "survival/crew/CharacterWrapper.h"
 #include "survival/crew/ParameterOptions.h"
+#include "survival/decks/CharacterDeck.h"
+#include "survival/decks/DeckList.h"
 
 namespace quelvar {
 
@@ -36,6 +38,12 @@ void Character::OnEnable() {
 void Character::OnDisable() {
     UnregisterFromLocalization();
     Unregister();
+}
+
+void Character::UpdateCharacterDecks() {
+    if (!_staticData.CharacterDecks()) return;
+    for (CharacterDeck* deck : _staticData.CharacterDecks()->Decks())
+        if (deck) deck->RefreshDeckState();
 }
 
 std::string Character::FullName() const {

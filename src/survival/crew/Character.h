@@ -48,6 +48,8 @@ public:
     bool CanLock() const { return !_runtimeData.Locked(); }
 
     void MarkCurrentStatusesAsPrevious() { _runtimeData.MarkCurrentStatusesAsPrevious(); }
+    // Each of the member's own decks switches itself by the member's statuses.
+    void UpdateCharacterDecks();
 
     // False for none, and whenever either Id is empty.
     bool Equals(const Character* other) const { return other && Equals(other->ID()); }

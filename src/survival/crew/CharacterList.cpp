@@ -9,6 +9,7 @@
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/crew/ParameterOptions.h"
+#include "survival/pipeline/EndOfDayListenerList.h"
 
 #include <algorithm>
 
@@ -35,22 +36,39 @@ std::optional<std::string> YesNoOption(std::string_view parameter, bool yes) {
     return std::string(options[index]);
 }
 
+EndOfDayListenerList::OnEndOfDay RefreshDecksCallback(CharacterList& list) {
+    return EndOfDayListenerList::OnEndOfDay::Bind<&CharacterList::RefreshCharacterDecks>(list);
+}
+
 } // namespace
 
 void CharacterList::Load(platform::AssetReader& reader) {
     reader.Reference("_saveEvent", _saveEvent, true);
     reader.Reference("_allCharacters", _allCharacters, true);
+    reader.Reference("_endOfDayListenerList", _endOfDayListenerList);
 }
 
 void CharacterList::OnEnable() {
     _characters.clear();
     Register();
     _onCharacterListChanged.clear();
+    if (_endOfDayListenerList)
+        _endOfDayListenerList->RegisterOnEndOfDay(RefreshDecksCallback(*this),
+                                                  EndOfDayListenerList::SYSTEM_EVENTS_LAYER,
+                                                  REFRESH_CHARACTER_DECKS_LISTENER_LIST_PRIORITY, Name());
 }
 
 void CharacterList::OnDisable() {
     Localization::Instance().RemoveParameterSource(AsParameterSource(*this));
+    if (_endOfDayListenerList)
+        _endOfDayListenerList->UnregisterOnEndOfDay(RefreshDecksCallback(*this),
+                                                    EndOfDayListenerList::SYSTEM_EVENTS_LAYER);
     Unregister();
+}
+
+void CharacterList::RefreshCharacterDecks() {
+    for (Character* member : _characters)
+        member->UpdateCharacterDecks();
 }
 
 void CharacterList::AddCharToList(Character* character) {

@@ -16,6 +16,7 @@ namespace quelvar {
 class Character;
 class CharacterSet;
 class CharacterStatus;
+class EndOfDayListenerList;
 class SaveEvent;
 
 // The crew list's save record.
@@ -46,6 +47,7 @@ public:
     static constexpr std::string_view CAPTAIN_FULL_NAME = "CAPTAIN_FULL_NAME";
     static constexpr std::string_view CAPTAIN_SEX = "CAPTAIN_SEX";
     static constexpr std::string_view CAPTAIN_IS_ALONE = "CAPTAIN_IS_ALONE";
+    static constexpr int32_t REFRESH_CHARACTER_DECKS_LISTENER_LIST_PRIORITY = 15;
 
     void Load(platform::AssetReader& reader) override;
     void OnEnable() override;
@@ -83,6 +85,8 @@ public:
     void ResetInGameCharacters();
     // Strips the captain's forbidden needs, when the first member is the one captain.
     void RemoveForbiddenNeedsFromCaptain();
+    // Every member's own decks, in list order; run every night.
+    void RefreshCharacterDecks();
 
     void RegisterCharacterListChangedListener(OnCharacterListChanged callback);
     void UnregisterCharacterListChangedListener(const OnCharacterListChanged& callback);
@@ -109,6 +113,7 @@ private:
     SaveEvent* _saveEvent = nullptr;
     std::vector<OnCharacterListChanged> _onCharacterListChanged;
     CharacterSet* _allCharacters = nullptr;
+    EndOfDayListenerList* _endOfDayListenerList = nullptr;
     std::vector<Character*> _characters;
     int _startingCrew = 0;
 };

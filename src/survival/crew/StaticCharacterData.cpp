@@ -6,6 +6,8 @@
 #include "survival/crew/AuthoredRecords.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterStatus.h"
+#include "survival/decks/Deck.h"
+#include "survival/decks/DeckList.h"
 
 #include <algorithm>
 
@@ -42,6 +44,10 @@ void StaticCharacterData::Load(platform::AssetReader& reader) {
     } else {
         _romanticInterest = static_cast<ERomanticInterests>(interest);
     }
+    reader.ReferenceList("_romanceDecks", _romanceDecks);
+    reader.ReferenceList("_frienshipDecks", _frienshipDecks);
+    reader.ReferenceList("_adversityDecks", _adversityDecks);
+    reader.Reference("_characterDecks", _characterDecks);
     LoadRecords(reader, "_statusBehaviours", _statusBehaviours);
     reader.ReferenceList("_startingStatuses", _startingStatuses);
     LoadRecords(reader, "_attributes", _attributes);

@@ -14,7 +14,9 @@
 
 namespace quelvar {
 
+class CharacterDeckList;
 class CharacterStatus;
+class Deck;
 class SoundSlot;
 
 // The captain's sex that can unlock a member's romance.
@@ -57,6 +59,11 @@ public:
     const std::vector<PersonalityProfile*>& NegativeResponse() const { return _negativeResponse; }
     bool Female() const { return _female; }
     ERomanticInterests RomanticInterest() const { return _romanticInterest; }
+    const std::vector<Deck*>& RomanceDecks() const { return _romanceDecks; }
+    const std::vector<Deck*>& FriendshipDecks() const { return _frienshipDecks; }
+    const std::vector<Deck*>& AdversityDecks() const { return _adversityDecks; }
+    // The member's own decks, switched by its statuses; none when it has none.
+    CharacterDeckList* CharacterDecks() const { return _characterDecks; }
     const std::vector<CharacterStatusBehaviour>& StatusBehaviours() const { return _statusBehaviours; }
     const std::vector<CharacterStatus*>& StartingStatuses() const { return _startingStatuses; }
     const std::vector<CharacterAttributeValue>& Attributes() const { return _attributes; }
@@ -83,6 +90,10 @@ private:
     std::vector<PersonalityProfile*> _negativeResponse;
     bool _female = true;
     ERomanticInterests _romanticInterest = ERomanticInterests::NONE;
+    std::vector<Deck*> _romanceDecks;
+    std::vector<Deck*> _frienshipDecks;
+    std::vector<Deck*> _adversityDecks;
+    CharacterDeckList* _characterDecks = nullptr;
     std::vector<CharacterStatusBehaviour> _statusBehaviours;
     std::vector<CharacterStatus*> _startingStatuses;
     std::vector<CharacterAttributeValue> _attributes;

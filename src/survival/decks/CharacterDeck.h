@@ -1,0 +1,53 @@
+#pragma once
+
+#include "graph/events/QuelvarEvent.h"
+#include "survival/decks/Deck.h"
+
+#include <string_view>
+#include <vector>
+
+namespace quelvar {
+
+class Character;
+class CharacterStatus;
+
+// A crew member's own deck: on while the member holds all its needed
+// statuses and none of its preventing ones, and not on hold. The drawn event
+// gets the member as its "StatusCharacter".
+class CharacterDeck : public Deck {
+public:
+    static constexpr std::string_view STATUS_CHARACTER_PARAMETER = "StatusCharacter";
+
+    void Load(platform::AssetReader& reader) override;
+
+    Character* GetCharacter() const { return _character; }
+
+    // Switches the deck off when it should be off, or back on from DEACTIVATED
+    // when the member's role may use it; a deck never switched stays as it is.
+    void RefreshDeckState();
+    bool HasAllNeededStatuses() const;
+    bool HasAnyPreventingStatus() const;
+    CharacterParameter GetCharacterParameter() const {
+        return {std::string(STATUS_CHARACTER_PARAMETER), _character};
+    }
+    void SetDeckOnHold(bool isOnHold) { _isOnHold = isOnHold; }
+    bool IsDeckOnHold() const { return _isOnHold; }
+
+    std::string Serialize() const override;
+    void Deserialize(const std::string& jsonData) override;
+    // A new run also takes the authored on-hold flag back.
+    void ResetData() override;
+
+private:
+    bool MayUseInRole() const;
+
+    Character* _character = nullptr;
+    bool _useForCaptain = true;
+    bool _useForCrewmate = true;
+    std::vector<CharacterStatus*> _activateStatuses;
+    std::vector<CharacterStatus*> _deactivateStatuses;
+    bool _authoredIsOnHold = false;
+    bool _isOnHold = false;
+};
+
+} // namespace quelvar
