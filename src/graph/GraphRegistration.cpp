@@ -11,7 +11,14 @@
 #include "graph/functions/FunctionCallNodes.h"
 #include "graph/functions/FunctionValueNodes.h"
 #include "graph/functions/NodeFunction.h"
+#include "graph/nodes/ArithmeticNodes.h"
 #include "graph/nodes/BranchNodes.h"
+#include "graph/nodes/ComparisonNodes.h"
+#include "graph/nodes/ConditionResultNode.h"
+#include "graph/nodes/ConstantNodes.h"
+#include "graph/nodes/ConversionNodes.h"
+#include "graph/nodes/LogicNodes.h"
+#include "graph/nodes/RandomValueNodes.h"
 #include "graph/nodes/SwitchNodes.h"
 #include "graph/nodes/VariableNodes.h"
 #include "graph/variables/GlobalVariables.h"
@@ -87,6 +94,28 @@ void RegisterNodeClasses(NodeRegistry& nodes) {
     nodes.Register<SwitchVarNode>("SwitchVarNode");
     nodes.Register<EndFlowNode>("EndFlowNode");
     nodes.Register<EndCharacterReturnEvaluationNode>("EndCharacterReturnEvaluationNode");
+    nodes.Register<BoolNode>("BoolNode");
+    nodes.Register<IntNode>("IntNode");
+    nodes.Register<FloatNode>("FloatNode");
+    nodes.Register<StringNode>("StringNode");
+    nodes.Register<FloatToIntNode>("FloatToIntNode");
+    nodes.Register<IntToFloatNode>("IntToFloatNode");
+    nodes.Register<AddNode>("AddNode");
+    nodes.Register<SubtractNode>("SubtractNode");
+    nodes.Register<MultiplyNode>("MultiplyNode");
+    nodes.Register<DivideNode>("DivideNode");
+    nodes.Register<ChangeSignNode>("ChangeSignNode");
+    nodes.Register<GetRandomValueNode>("GetRandomValueNode");
+    nodes.Register<GetRandomRoundedValueNode>("GetRandomRoundedValueNode");
+    nodes.Register<AndNode>("AndNode");
+    nodes.Register<OrNode>("OrNode");
+    nodes.Register<NegateNode>("NegateNode");
+    nodes.Register<IsNullNode>("IsNullNode");
+    nodes.Register<GreaterNode>("GreaterNode");
+    nodes.Register<GreaterOrEqualNode>("GreaterOrEqualNode");
+    nodes.Register<SmallerNode>("SmallerNode");
+    nodes.Register<SmallerOrEqualNode>("SmallerOrEqualNode");
+    nodes.Register<SetConditionResultNode>("SetConditionResultNode");
 }
 
 } // namespace

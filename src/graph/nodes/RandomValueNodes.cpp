@@ -1,0 +1,52 @@
+#include "graph/nodes/RandomValueNodes.h"
+
+#include "graph/nodes/NumericMode.h"
+#include "platform/assets/AssetReader.h"
+#include "platform/random/Random.h"
+
+#include <cmath>
+
+namespace quelvar {
+
+NodeValue GetRandomValueNode::GetValue(int32_t, NodeCanvas& canvas) {
+    switch (_type) {
+    case EValueType::FLOAT:
+        GetInputValue(Input(MIN_INPUT_INDEX), _minFloat, canvas);
+        GetInputValue(Input(MAX_INPUT_INDEX), _maxFloat, canvas);
+        return platform::Random::Range(_minFloat, _maxFloat);
+    case EValueType::INT:
+        GetInputValue(Input(MIN_INPUT_INDEX), _minInt, canvas);
+        GetInputValue(Input(MAX_INPUT_INDEX), _maxInt, canvas);
+        return static_cast<int32_t>(platform::Random::Range(_minInt, _maxInt));
+    default:
+        ThrowUnsupportedNumericMode(GetID(), _type);
+    }
+}
+
+void GetRandomValueNode::LoadFields(platform::AssetReader& reader) {
+    _minInt = reader.Optional<int32_t>("_minInt");
+    _maxInt = reader.Optional<int32_t>("_maxInt");
+    _minFloat = reader.Optional<float>("_minFloat");
+    _maxFloat = reader.Optional<float>("_maxFloat");
+    _type = ReadNumericMode(reader);
+}
+
+NodeValue GetRandomRoundedValueNode::GetValue(int32_t, NodeCanvas& canvas) {
+    GetInputValue(Input(MIN_INPUT_INDEX), _minFloat, canvas);
+    GetInputValue(Input(MAX_INPUT_INDEX), _maxFloat, canvas);
+    GetInputValue(Input(FLOOR_INPUT_INDEX), _floor, canvas);
+    const float steps = static_cast<float>(_precision);
+    const float scaled = platform::Random::Range(_minFloat, _maxFloat) * steps;
+    // A precision of 0 gives not-a-number; authored precisions are positive.
+    return (_floor ? std::floor(scaled) : std::ceil(scaled)) / steps;
+}
+
+void GetRandomRoundedValueNode::LoadFields(platform::AssetReader& reader) {
+    _minFloat = reader.Optional<float>("_minFloat");
+    _maxFloat = reader.Optional<float>("_maxFloat");
+    _floor = reader.Optional<bool>("_floor");
+    _precision = reader.Optional<int32_t>("_precision");
+    SkipPortBuildingFields(reader);
+}
+
+} // namespace quelvar
