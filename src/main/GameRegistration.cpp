@@ -14,6 +14,7 @@
 #include "survival/crew/CrewRegistration.h"
 #include "survival/decks/DeckRegistration.h"
 #include "survival/items/ItemRegistration.h"
+#include "survival/rationing/RationingRegistration.h"
 
 namespace quelvar {
 
@@ -27,6 +28,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
+    RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
 }
 

@@ -1,0 +1,53 @@
+#include "survival/rationing/RationingData.h"
+
+#include "survival/items/ConsumableRemedium.h"
+#include "survival/items/Remedium.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace quelvar {
+
+namespace {
+
+bool HasItemId(const Ration& ration, std::string_view itemId) {
+    return ration.RationedItem && ration.RationedItem->ItemId() == itemId;
+}
+
+} // namespace
+
+bool RationingData::IsItemRationedForCharacter(int characterIndex, std::string_view itemId) const {
+    return std::ranges::any_of(_rations, [&](const Ration& ration) {
+        return ration.CharacterIndex == characterIndex && HasItemId(ration, itemId);
+    });
+}
+
+bool RationingData::IsItemRationedForAnyone(std::string_view itemId) const {
+    return std::ranges::any_of(_rations, [&](const Ration& ration) { return HasItemId(ration, itemId); });
+}
+
+void RationingData::RationItemForCharacter(int characterIndex, IItem& item) {
+    if (IsItemRationedForCharacter(characterIndex, item.ItemId())) return;
+    if (!dynamic_cast<ConsumableRemedium*>(&item) && !dynamic_cast<Remedium*>(&item))
+        throw std::invalid_argument(NOT_RATIONABLE_ERROR);
+    _rations.push_back(Ration{characterIndex, &item});
+}
+
+void RationingData::UnrationItemFromCharacter(int characterIndex, std::string_view itemId) {
+    const auto found = std::ranges::find_if(_rations, [&](const Ration& ration) {
+        return ration.CharacterIndex == characterIndex && HasItemId(ration, itemId);
+    });
+    if (found != _rations.end()) _rations.erase(found);
+}
+
+float RationingData::GetPlannedConsumptionForRationingOnly(std::string_view consumableId) const {
+    float planned = 0;
+    for (const Ration& ration : _rations) {
+        if (!HasItemId(ration, consumableId)) continue;
+        if (const auto* consumable = dynamic_cast<const ConsumableRemedium*>(ration.RationedItem))
+            planned += consumable->StaticData().ConsumeRatio();
+    }
+    return planned;
+}
+
+} // namespace quelvar

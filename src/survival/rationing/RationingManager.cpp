@@ -1,0 +1,271 @@
+#include "survival/rationing/RationingManager.h"
+
+#include "graph/events/QuelvarEvent.h"
+#include "platform/log/Log.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/CharacterNeed.h"
+#include "survival/crew/CharacterStatus.h"
+#include "survival/crew/CharacterStatusBehaviour.h"
+#include "survival/items/ConsumableRemedium.h"
+#include "survival/items/Remedium.h"
+#include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/rationing/RationingData.h"
+#include "survival/rationing/RationingListenerList.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::string_view STATUS_CHARACTER_PARAMETER = "StatusCharacter";
+constexpr std::string_view SYSTEM_NAME = "RationingManager";
+
+using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
+
+struct NightStep {
+    OnEndOfDay (*Callback)(RationingManager&);
+    std::string_view Layer;
+    int32_t Order;
+};
+
+template <auto Method> OnEndOfDay Bound(RationingManager& manager) {
+    return OnEndOfDay::Bind<Method>(manager);
+}
+
+const NightStep NIGHT_STEPS[] = {
+    {&Bound<&RationingManager::OnEndOfDaySystems>, EndOfDayListenerList::UPDATE_LAYER,
+     RationingManager::CHARACTER_NEEDS_LISTENER_LIST_PRIORITY},
+    {&Bound<&RationingManager::OnEndOfDayEvents>, EndOfDayListenerList::UPDATE_LAYER,
+     RationingManager::PERSIST_EVENTS_LISTENER_LIST_PRIORITY},
+    {&Bound<&RationingManager::CheckCharactersStatuses>, EndOfDayListenerList::SYSTEM_EVENTS_LAYER,
+     RationingManager::CHARACTER_STATUS_UPDATE_LISTENER_LIST_PRIORITY},
+    {&Bound<&RationingManager::OnEndOfDayReset>, EndOfDayListenerList::RESET_LAYER,
+     RationingManager::RESET_LISTENER_LIST_PRIORITY},
+};
+
+bool Contains(const std::vector<IItem*>& items, const IItem& item) {
+    return std::ranges::find(items, &item) != items.end();
+}
+
+bool Contains(const std::vector<CharacterStatus*>& statuses, const CharacterStatus* status) {
+    return std::ranges::find(statuses, status) != statuses.end();
+}
+
+void RunStatusEvent(QuelvarEvent* statusEvent, Character& character) {
+    if (!statusEvent) return;
+    statusEvent->SetCharacterParameterByName(STATUS_CHARACTER_PARAMETER, &character);
+    statusEvent->Run();
+}
+
+// The influences at the item's level, then its added and removed statuses.
+template <typename Item> void ApplyEffects(const Item& item, RuntimeCharacterData& member) {
+    for (const Influence& influence : item.GetInfluencesForCurrentLevel().Influences())
+        if (influence.Need()) member.ChangeNeedValue(influence.Need()->Id(), influence.Value());
+    for (CharacterStatus* status : item.StaticData().AddStatuses())
+        member.AddStatus(status);
+    for (const CharacterStatus* status : item.StaticData().RemoveStatuses())
+        member.RemoveStatus(status);
+}
+
+} // namespace
+
+void RationingManager::CustomStart() {
+    for (const NightStep& step : NIGHT_STEPS)
+        _endOfDayListenerList->RegisterOnEndOfDay(step.Callback(*this), step.Layer, step.Order,
+                                                  std::string(SYSTEM_NAME));
+    _rationingData->Reset();
+}
+
+void RationingManager::CustomTeardown() {
+    for (const NightStep& step : NIGHT_STEPS)
+        _endOfDayListenerList->UnregisterOnEndOfDay(step.Callback(*this), step.Layer);
+}
+
+Character* RationingManager::CharacterAt(int characterIndex) const {
+    const auto& crew = _characterList->CharactersInGame();
+    if (characterIndex < 0 || characterIndex >= static_cast<int>(crew.size())) return nullptr;
+    return crew[static_cast<size_t>(characterIndex)];
+}
+
+bool RationingManager::IsRationed(int characterIndex, const IItem& item) const {
+    return _rationingData->IsItemRationedForCharacter(characterIndex, item.ItemId());
+}
+
+bool RationingManager::CanItemBeRationedToCharacter(const IItem& item, int characterIndex) const {
+    const Character* character = CharacterAt(characterIndex);
+    if (!character) return false;
+    const RuntimeCharacterData& member = character->RuntimeData();
+    return !member.HasStatusPreventingRationing() && !Contains(member.GetDisallowedRemedies(), item);
+}
+
+bool RationingManager::IsStatusNeededToRationItemToCharacter(const IItem& item, int characterIndex) const {
+    const Character* character = CharacterAt(characterIndex);
+    return character && Contains(character->RuntimeData().GetStatusesRequiredByRemedy(), item);
+}
+
+bool RationingManager::IsItemAvailableForRationing(const IItem* item) const {
+    if (const auto* consumable = dynamic_cast<const ConsumableRemedium*>(item)) {
+        const ConsumableRuntimeData& stock = consumable->RuntimeData();
+        return consumable->StaticData().ConsumeRatio() <= stock.Amount() - stock.PlannedConsumption();
+    }
+    if (const auto* remedy = dynamic_cast<const Remedium*>(item))
+        return remedy->RuntimeData().IsAvailable() && remedy->IsLockable();
+    return false;
+}
+
+void RationingManager::CharacterRationed(int characterIndex, IItem& item) {
+    if (IsRationed(characterIndex, item)) {
+        _rationingData->UnrationItemFromCharacter(characterIndex, item.ItemId());
+        ReleaseReservation(item);
+    } else {
+        // Throws for an item of neither kind before anything is reserved.
+        _rationingData->RationItemForCharacter(characterIndex, item);
+        if (auto* consumable = dynamic_cast<ConsumableRemedium*>(&item)) {
+            ConsumableRuntimeData& stock = consumable->RuntimeData();
+            stock.SetPlannedConsumption(stock.PlannedConsumption() + consumable->StaticData().ConsumeRatio());
+        } else {
+            item.Lock();
+        }
+    }
+    _rationingListenerList->RationingChanged();
+}
+
+void RationingManager::RationAllCharacters(IItem& item) {
+    for (int index = 0; index < _characterList->GetCharacterCount(); ++index)
+        if (CanItemBeRationedToCharacter(item, index) && !IsRationed(index, item) &&
+            IsItemAvailableForRationing(&item))
+            CharacterRationed(index, item);
+    _rationingListenerList->RationingChanged();
+}
+
+void RationingManager::UnrationAllCharacters(IItem& item) {
+    for (int index = 0; index < _characterList->GetCharacterCount(); ++index)
+        if (IsRationed(index, item)) CharacterRationed(index, item);
+    _rationingListenerList->RationingChanged();
+}
+
+int RationingManager::GetEligibleCharacterCountForRation(const IItem& item) const {
+    int count = 0;
+    for (int index = 0; index < _characterList->GetCharacterCount(); ++index)
+        if (CanItemBeRationedToCharacter(item, index)) ++count;
+    return count;
+}
+
+int RationingManager::GetEligibleCharacterRationedCount(const IItem& item) const {
+    int count = 0;
+    for (int index = 0; index < _characterList->GetCharacterCount(); ++index)
+        if (CanItemBeRationedToCharacter(item, index) && IsRationed(index, item)) ++count;
+    return count;
+}
+
+bool RationingManager::AreAllEligibleCharactersRationed(const IItem& item) const {
+    return GetEligibleCharacterRationedCount(item) == GetEligibleCharacterCountForRation(item);
+}
+
+bool RationingManager::IsThereEnoughRations(const IItem& item) const {
+    const auto* consumable = dynamic_cast<const ConsumableRemedium*>(&item);
+    if (!consumable) return false;
+    const ConsumableRuntimeData& stock = consumable->RuntimeData();
+    const int withoutRation =
+        GetEligibleCharacterCountForRation(item) - GetEligibleCharacterRationedCount(item);
+    return stock.Amount() - stock.PlannedConsumption() >=
+           consumable->StaticData().ConsumeRatio() * static_cast<float>(withoutRation);
+}
+
+std::vector<Ration> RationingManager::GetRationListForCharacter(const Character& character) const {
+    std::vector<Ration> rations;
+    for (const Ration& ration : _rationingData->Rations())
+        if (CharacterAt(ration.CharacterIndex) == &character) rations.push_back(ration);
+    return rations;
+}
+
+bool RationingManager::IsItemRationedForCharacter(const IItem& item, const Character& character) const {
+    return std::ranges::any_of(_rationingData->Rations(), [&](const Ration& ration) {
+        return ration.RationedItem == &item && CharacterAt(ration.CharacterIndex) == &character;
+    });
+}
+
+void RationingManager::OnEndOfDaySystems() {
+    ConsumeRations();
+    for (Character* member : _characterList->CharactersInGame())
+        member->RuntimeData().UpdateNeedsWithDailyChanges();
+}
+
+void RationingManager::ReleaseReservation(IItem& item) {
+    if (auto* consumable = dynamic_cast<ConsumableRemedium*>(&item)) {
+        ConsumableRuntimeData& stock = consumable->RuntimeData();
+        stock.SetPlannedConsumption(stock.PlannedConsumption() - consumable->StaticData().ConsumeRatio());
+    } else {
+        item.Unlock();
+    }
+}
+
+void RationingManager::ConsumeRations() {
+    // The crew may have shrunk since a ration was made: its stock goes back
+    // rather than being eaten by nobody. Done first, because the first ration
+    // of a consumable consumes the whole plan.
+    for (const Ration& ration : _rationingData->Rations()) {
+        if (CharacterAt(ration.CharacterIndex) || !ration.RationedItem) continue;
+        platform::Log::Warning("Ration of {0} for crew index {1}, which no member holds any more",
+                               ration.RationedItem->ItemId(), ration.CharacterIndex);
+        ReleaseReservation(*ration.RationedItem);
+    }
+    for (const Ration& ration : _rationingData->Rations())
+        if (Character* character = CharacterAt(ration.CharacterIndex)) ApplyRation(ration, *character);
+    ConsumeRation(*_rationingData);
+    _rationingData->Reset();
+}
+
+void RationingManager::ApplyRation(const Ration& ration, Character& character) {
+    if (auto* consumable = dynamic_cast<ConsumableRemedium*>(ration.RationedItem)) {
+        ApplyEffects(*consumable, character.RuntimeData());
+        consumable->SetAmountBasedOnPlannedConsumption();
+    } else if (auto* remedy = dynamic_cast<Remedium*>(ration.RationedItem)) {
+        ApplyEffects(*remedy, character.RuntimeData());
+        remedy->Use();
+        remedy->Unlock();
+    }
+}
+
+void RationingManager::OnEndOfDayEvents() {
+    RunOnPersistStatusEvents();
+}
+
+void RationingManager::RunOnPersistStatusEvents() {
+    for (Character* member : _characterList->CharactersInGame()) {
+        const RuntimeCharacterData& data = member->RuntimeData();
+        for (const CharacterStatusBehaviour& behaviour : member->StaticData().StatusBehaviours())
+            if (Contains(data.PreviousStatuses(), behaviour.Status()) &&
+                Contains(data.CurrentStatuses(), behaviour.Status()))
+                RunStatusEvent(behaviour.OnStatusPersistEvent(), *member);
+    }
+}
+
+void RationingManager::CheckCharactersStatuses() {
+    for (Character* member : _characterList->CharactersInGame())
+        CheckStatus(*member);
+}
+
+void RationingManager::CheckStatus(Character& character) {
+    // Copies: the events may change the statuses, and the queries refill shared lists.
+    const auto lost = character.RuntimeData().GetStatusesLost();
+    for (const CharacterStatus* status : lost)
+        if (const auto* behaviour = character.StaticData().GetBehaviourForStatus(*status))
+            RunStatusEvent(behaviour->OnStatusExitEvent(), character);
+
+    const auto gained = character.RuntimeData().GetStatusesGained();
+    for (const CharacterStatus* status : gained)
+        if (const auto* behaviour = character.StaticData().GetBehaviourForStatus(*status))
+            RunStatusEvent(behaviour->OnStatusEnterEvent(), character);
+
+    character.MarkCurrentStatusesAsPrevious();
+}
+
+void RationingManager::OnEndOfDayReset() {
+    _rationingData->Reset();
+}
+
+} // namespace quelvar
