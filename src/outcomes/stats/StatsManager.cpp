@@ -1,17 +1,295 @@
 #include "outcomes/stats/StatsManager.h"
 
+#include "core/save/SaveEvent.h"
+#include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/GlobalStats.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "survival/decks/PlanetDeck.h"
+#include "survival/items/ConsumableRemedium.h"
+#include "survival/items/ItemManager.h"
+
+#include <algorithm>
+#include <set>
+
 namespace quelvar {
 
-void StatsManager::Awake() {
-    if (!_instance) _instance = this;
+namespace {
+
+using G = GlobalStats;
+
+constexpr std::string_view ITEM_FOOD = "item_food";
+constexpr std::string_view ITEM_WATER = "item_water";
+constexpr std::string_view ITEM_MEDKIT = "item_medkit";
+constexpr std::string_view ITEM_SOCK = "item_sock";
+
+// The consume ratio of a consumable of the item manager.
+float ConsumeRatioOf(std::string_view itemId) {
+    auto* items = ItemManager::Instance();
+    if (!items) return 0;
+    const auto* consumable = dynamic_cast<const ConsumableRemedium*>(&items->GetItem(itemId));
+    return consumable ? consumable->StaticData().ConsumeRatio() : 0;
 }
 
-void StatsManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+template <typename List, typename Predicate> int CountIf(const List& list, Predicate predicate) {
+    return static_cast<int>(std::ranges::count_if(list, predicate));
+}
+
+} // namespace
+
+void StatsManager::CustomAwake() {
+    if (!_instance) _instance = this;
+    Register();
+}
+
+void StatsManager::CustomTeardown() {
+    Unregister();
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+std::string StatsManager::ID() const {
+    return std::string(STATS_MANAGER_ID) + Object().Name();
+}
+
+void StatsManager::Register() {
+    if (_links.Save)
+        _links.Save->RegisterListener(*this);
+    else
+        ResetData();
+}
+
+void StatsManager::Unregister() {
+    if (_links.Save) _links.Save->UnregisterListener(*this);
+}
+
+void StatsManager::ResetData() {
+    _lists = {};
+}
+
+std::string StatsManager::Serialize() const {
+    return platform::json::ToJson(_lists);
+}
+
+void StatsManager::Deserialize(const std::string& jsonData) {
+    // Lists absent from older records come back empty.
+    _lists = platform::json::FromJson<StatsManagerRecord>(jsonData);
+}
+
+void StatsManager::AddDayToEntry(StatsEntry& entry) const {
+    entry.Day = _links.ActualDay ? _links.ActualDay() : 0;
+    entry.OnPlanet = _links.IsOnPlanet && _links.IsOnPlanet();
+}
+
+bool StatsManager::CanAddToGlobalStat() const {
+    if (_links.IsTutorial && _links.IsTutorial->Value) return false;
+    return !(_links.IsMissionOngoing && _links.IsMissionOngoing());
+}
+
+void StatsManager::AddGlobalData(std::string_view key, int amount) {
+    if (CanAddToGlobalStat() && _links.Global) _links.Global->AddData(key, amount);
+}
+
+void StatsManager::AddGlobalDataToList(std::string_view key, const std::string& value) {
+    if (CanAddToGlobalStat() && _links.Global) _links.Global->AddDataToList(key, value);
+}
+
+int StatsManager::GetGlobalData(std::string_view key) const {
+    return _links.Global ? _links.Global->GetData(key) : 0;
+}
+
+template <typename Entry> void StatsManager::Append(std::vector<Entry>& list, Entry entry) {
+    AddDayToEntry(entry);
+    list.push_back(std::move(entry));
+}
+
+void StatsManager::AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry entry) {
+    Append(_lists.CharacterStatusChangeStatsEntries, std::move(entry));
+}
+
+void StatsManager::AddEventStatsEntry(EventStatsEntry entry) {
+    Append(_lists.EventStatsEntries, std::move(entry));
 }
 
 void StatsManager::AddNeedStatsEntry(NeedStatsEntry entry) {
-    _needStatsEntries.push_back(std::move(entry));
+    Append(_lists.NeedStatsEntries, std::move(entry));
+}
+
+void StatsManager::AddRationingStatsEntry(RationingStatsEntry entry) {
+    Append(_lists.RationingStatsEntries, std::move(entry));
+}
+
+void StatsManager::AddYesNoDecisionStatsEntry(YesNoDecisionStatsEntry entry) {
+    Append(_lists.YesNoDecisionsEntries, std::move(entry));
+}
+
+void StatsManager::AddAvailableDestinationsChangeStatsEntry(AvailableDestinationsChangeStatsEntry entry) {
+    const PlanetDeck* planet = entry.Planet.Deck;
+    const int available = entry.AvailableDestinations;
+    Append(_lists.AvailableDestintionsStatsEntries, std::move(entry));
+    if (!planet || !CanAddToGlobalStat()) return;
+    const std::string key = planet->Name() + "_dst_discovered";
+    // The counter follows the highest count seen, never lowered.
+    const int stored = GetGlobalData(key);
+    if (stored < available) AddGlobalData(key, available - stored);
+}
+
+void StatsManager::AddExpeditionStatsEntry(ExpeditionStatsEntry entry) {
+    const bool successful = entry.IsSuccessful;
+    const int itemsTaken = static_cast<int>(entry.IdsOfItemsTaken.size());
+    Append(_lists.ExpeditionStatsEntries, std::move(entry));
+    if (!CanAddToGlobalStat()) return;
+    AddGlobalData(G::EXPEDITIONS_MADE, 1);
+    if (successful) AddGlobalData(G::EXPEDITIONS_SUCCESSFUL, 1);
+    AddGlobalData(G::ITEMS_COLLECTED_ON_EXPEDITIONS, itemsTaken);
+}
+
+void StatsManager::AddCraftingStatsEntry(CraftingStatsEntry entry) {
+    const std::string itemId = entry.CraftedItemId;
+    const auto action = entry.Action;
+    Append(_lists.CraftingStatsEntries, std::move(entry));
+    if (!CanAddToGlobalStat()) return;
+    if (itemId == ITEM_SOCK && action == EPlannedCraftingAction::CRAFT)
+        AddGlobalData(G::CRAFTED_SOCK_PUPPETS, 1);
+    switch (action) {
+    case EPlannedCraftingAction::CRAFT:
+        AddGlobalData(G::CRAFTED_ITEMS, 1);
+        break;
+    case EPlannedCraftingAction::RECYCLE:
+        AddGlobalData(G::RECYCLED_ITEMS, 1);
+        break;
+    case EPlannedCraftingAction::REPAIR:
+        AddGlobalData(G::REPAIRED_ITEMS, 1);
+        break;
+    case EPlannedCraftingAction::UPGRADE:
+        AddGlobalData(G::UPGRADED_ITEMS, 1);
+        AddGlobalDataToList(G::UNIQUE_UPGRADED_ITEM_LIST, itemId);
+        break;
+    case EPlannedCraftingAction::NONE:
+        break;
+    }
+}
+
+void StatsManager::AddSystemUpgradeStatsEntry(ShipSystemUpgradeStatsEntry entry) {
+    const std::string systemId = entry.ShipSystemId;
+    const int level = entry.SystemLevel;
+    Append(_lists.SystemUpgradeStatsEntries, std::move(entry));
+    if (!CanAddToGlobalStat()) return;
+    if (level == MAX_SYSTEM_LEVEL) AddGlobalDataToList(G::UNIQUE_UPGRADED_SYSTEM_LIST, systemId);
+    AddGlobalData(G::UPGRADED_SYSTEMS, 1);
+}
+
+void StatsManager::AddItemCollectedStatsEntry(ItemCollectedStatsEntry entry) {
+    const bool fromExpedition = entry.FromExpedition;
+    Append(_lists.ItemCollectedStatsEntries, std::move(entry));
+    AddGlobalData(fromExpedition ? G::ITEMS_COLLECTED_ON_EXPEDITIONS : G::ITEMS_COLLECTED_IN_SCAVENGE_MODE,
+                  1);
+}
+
+void StatsManager::AddTestStatsEntry(TestStatsEntry entry) {
+    const TestStatsEntry test = entry;
+    Append(_lists.TestStatsEntries, std::move(entry));
+    if (!CanAddToGlobalStat()) return;
+    const auto count = [this, &test](std::string_view made, std::string_view passed) {
+        AddGlobalData(made, 1);
+        if (test.IsPassed) AddGlobalData(passed, 1);
+    };
+    count(G::TEST_MADE, G::TEST_PASSED);
+    if (test.IsCrewTest) count(G::TEST_CREW_MADE, G::TEST_CREW_PASSED);
+    if (test.TestedAttributeId == "attr_agl")
+        count(G::TEST_AGILITY_MADE, G::TEST_AGILITY_PASSED);
+    else if (test.TestedAttributeId == "attr_int")
+        count(G::TEST_WITS_MADE, G::TEST_WITS_PASSED);
+    else if (test.TestedAttributeId == "attr_str")
+        count(G::TEST_STRENGTH_MADE, G::TEST_STRENGTH_PASSED);
+}
+
+void StatsManager::AddScavengeStats(const ScavengeEntry& entry) {
+    if (!CanAddToGlobalStat()) return;
+    AddGlobalData(G::SCAVENGED_SOUPS, entry.TotalSoups);
+    AddGlobalData(G::SCAVENGED_ITEMS, entry.TotalItems);
+    AddGlobalData(G::TOTAL_TRY_EVACUATIONS, 1);
+    if (entry.IsSuccessful) AddGlobalData(G::SUCCESSFUL_EVACUATIONS, 1);
+    AddGlobalData(G::TOTAL_CHARACTERS_DEAD_ON_SCAVENGE, entry.LeftForDead);
+    if (!entry.ItemsIds) return;
+    for (const auto& id : *entry.ItemsIds)
+        AddGlobalDataToList(G::SCAVENGED_ITEMS_IDS, id);
+}
+
+int StatsManager::CountRationed(std::string_view itemId) const {
+    return CountIf(_lists.RationingStatsEntries,
+                   [itemId](const auto& entry) { return entry.ItemId == itemId; });
+}
+
+int StatsManager::CountCrafted(EPlannedCraftingAction action) const {
+    return CountIf(_lists.CraftingStatsEntries,
+                   [action](const auto& entry) { return entry.Action == action; });
+}
+
+float StatsManager::GetSoupConsumedStat() const {
+    return static_cast<float>(CountRationed(ITEM_FOOD)) * ConsumeRatioOf(ITEM_FOOD);
+}
+
+float StatsManager::GetWaterConsumedStat() const {
+    return static_cast<float>(CountRationed(ITEM_WATER)) * ConsumeRatioOf(ITEM_WATER);
+}
+
+int StatsManager::GetMedkitsUsedStat() const {
+    return CountRationed(ITEM_MEDKIT);
+}
+
+int StatsManager::GetSockPuppetsUsedStat() const {
+    return CountRationed(ITEM_SOCK);
+}
+
+int StatsManager::GetSuccessfulExpeditionCountStat() const {
+    return CountIf(_lists.ExpeditionStatsEntries, [](const auto& entry) { return entry.IsSuccessful; });
+}
+
+int StatsManager::GetExpeditionCountStat() const {
+    return static_cast<int>(_lists.ExpeditionStatsEntries.size());
+}
+
+int StatsManager::GetSuccessfulExpeditionsWithUniqueDestinationsCountStat() const {
+    std::set<std::string> destinations;
+    for (const auto& entry : _lists.ExpeditionStatsEntries) {
+        if (entry.IsSuccessful) destinations.insert(entry.DestinationId);
+    }
+    return static_cast<int>(destinations.size());
+}
+
+int StatsManager::GetItemsCollectedOnExpeditionsCountStat() const {
+    int total = 0;
+    for (const auto& entry : _lists.ExpeditionStatsEntries)
+        total += static_cast<int>(entry.IdsOfItemsTaken.size());
+    return total;
+}
+
+int StatsManager::GetItemsCraftedCountStat() const {
+    return CountCrafted(EPlannedCraftingAction::CRAFT);
+}
+
+int StatsManager::GetItemsRecycledCountStat() const {
+    return CountCrafted(EPlannedCraftingAction::RECYCLE);
+}
+
+int StatsManager::GetItemsUpgradedCountStat() const {
+    return CountCrafted(EPlannedCraftingAction::UPGRADE);
+}
+
+int StatsManager::GetDaysSurvivedStat() const {
+    if (!_links.SurvivalDay) {
+        platform::Log::Warning("No Survival Data set up in StatsManager");
+        return 0;
+    }
+    return _links.SurvivalDay();
+}
+
+int StatsManager::GetYesDecisionCountStat() const {
+    return CountIf(_lists.YesNoDecisionsEntries, [](const auto& entry) { return entry.YesDecision; });
+}
+
+int StatsManager::GetNoDecisionCountStat() const {
+    return CountIf(_lists.YesNoDecisionsEntries, [](const auto& entry) { return !entry.YesDecision; });
 }
 
 } // namespace quelvar

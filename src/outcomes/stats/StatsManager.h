@@ -1,30 +1,139 @@
 #pragma once
 
+#include "core/base/TZBehaviour.h"
+#include "core/save/ISaveable.h"
 #include "outcomes/stats/StatsEntry.h"
-#include "platform/scene/Component.h"
+#include "platform/lifetime/Weak.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvar {
 
-// The run's statistics of the current gameplay scene. For now it only keeps
-// the need entries the crew records.
-class StatsManager : public platform::Component {
-public:
-    // The scene's manager; none outside the scenes that have one.
-    static StatsManager* Instance() { return _instance; }
+class GlobalBoolVariable;
+class GlobalStats;
+class SaveEvent;
 
+// What the journal works with. The run's managers answer the day, the planet
+// and the mission; a scene without them (the scavenge scene) leaves them
+// empty, and its entries then keep day 0 in space, with the gate open.
+struct StatsManagerLinks {
+    GlobalStats* Global = nullptr;
+    SaveEvent* Save = nullptr;
+    GlobalBoolVariable* IsTutorial = nullptr;
+    // The end-of-day manager's current day.
+    std::function<int()> ActualDay;
+    std::function<bool()> IsOnPlanet;
+    // True while a mission other than the plain survival mission is current.
+    std::function<bool()> IsMissionOngoing;
+    // The survival data's current day.
+    std::function<int()> SurvivalDay;
+};
+
+// The save record of one journal: its eleven lists.
+struct StatsManagerRecord {
+    std::vector<CharacterStatusChangeStatsEntry> CharacterStatusChangeStatsEntries;
+    std::vector<ExpeditionStatsEntry> ExpeditionStatsEntries;
+    std::vector<EventStatsEntry> EventStatsEntries;
+    std::vector<ShipSystemUpgradeStatsEntry> SystemUpgradeStatsEntries;
+    std::vector<CraftingStatsEntry> CraftingStatsEntries;
+    std::vector<TestStatsEntry> TestStatsEntries;
+    std::vector<NeedStatsEntry> NeedStatsEntries;
+    std::vector<RationingStatsEntry> RationingStatsEntries;
+    std::vector<ItemCollectedStatsEntry> ItemCollectedStatsEntries;
+    std::vector<AvailableDestinationsChangeStatsEntry> AvailableDestintionsStatsEntries;
+    std::vector<YesNoDecisionStatsEntry> YesNoDecisionsEntries;
+
+    QUELVAR_JSON_RECORD(StatsManagerRecord, CharacterStatusChangeStatsEntries, ExpeditionStatsEntries,
+                        EventStatsEntries, SystemUpgradeStatsEntries, CraftingStatsEntries, TestStatsEntries,
+                        NeedStatsEntries, RationingStatsEntries, ItemCollectedStatsEntries,
+                        AvailableDestintionsStatsEntries, YesNoDecisionsEntries)
+};
+
+// The journal of one run: entries stamped with the day, kept for the goal
+// graphs and the end-of-game figures, and the gated way to the lifetime
+// statistics.
+class StatsManager : public TZBehaviour, public ISaveable {
+public:
+    static constexpr int MAX_SYSTEM_LEVEL = 3;
+    static constexpr std::string_view STATS_MANAGER_ID = "MB_StatsManager_";
+
+    StatsManager() = default;
+    explicit StatsManager(StatsManagerLinks links) : _links(std::move(links)) {}
+
+    // The current journal, or none.
+    static StatsManager* Instance() { return _instance.Get(); }
+
+    void AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry entry);
+    void AddAvailableDestinationsChangeStatsEntry(AvailableDestinationsChangeStatsEntry entry);
+    void AddExpeditionStatsEntry(ExpeditionStatsEntry entry);
+    void AddCraftingStatsEntry(CraftingStatsEntry entry);
+    void AddSystemUpgradeStatsEntry(ShipSystemUpgradeStatsEntry entry);
+    void AddEventStatsEntry(EventStatsEntry entry);
+    void AddTestStatsEntry(TestStatsEntry entry);
     void AddNeedStatsEntry(NeedStatsEntry entry);
-    const std::vector<NeedStatsEntry>& NeedStatsEntries() const { return _needStatsEntries; }
+    void AddRationingStatsEntry(RationingStatsEntry entry);
+    void AddItemCollectedStatsEntry(ItemCollectedStatsEntry entry);
+    void AddYesNoDecisionStatsEntry(YesNoDecisionStatsEntry entry);
+    // Lifetime counters only.
+    void AddScavengeStats(const ScavengeEntry& entry);
+
+    void AddDayToEntry(StatsEntry& entry) const;
+    // Closed in tutorial and mission runs.
+    bool CanAddToGlobalStat() const;
+    void AddGlobalData(std::string_view key, int amount);
+    void AddGlobalDataToList(std::string_view key, const std::string& value);
+    int GetGlobalData(std::string_view key) const;
+
+    const auto& CharacterStatusChangeStatsEntries() const { return _lists.CharacterStatusChangeStatsEntries; }
+    const auto& ExpeditionStatsEntries() const { return _lists.ExpeditionStatsEntries; }
+    const auto& AvailableDestinationsStatsEntries() const { return _lists.AvailableDestintionsStatsEntries; }
+    const auto& EventStatsEntries() const { return _lists.EventStatsEntries; }
+    const auto& CraftingStatsEntries() const { return _lists.CraftingStatsEntries; }
+    const auto& SystemUpgradeEntries() const { return _lists.SystemUpgradeStatsEntries; }
+    const auto& TestStatsEntries() const { return _lists.TestStatsEntries; }
+    const auto& NeedStatsEntries() const { return _lists.NeedStatsEntries; }
+    const auto& RationingStatsEntries() const { return _lists.RationingStatsEntries; }
+    const auto& ItemCollectedStatsEntries() const { return _lists.ItemCollectedStatsEntries; }
+    const auto& YesNoDecisionStatsEntries() const { return _lists.YesNoDecisionsEntries; }
+
+    float GetSoupConsumedStat() const;
+    float GetWaterConsumedStat() const;
+    int GetMedkitsUsedStat() const;
+    int GetSockPuppetsUsedStat() const;
+    int GetSuccessfulExpeditionCountStat() const;
+    int GetExpeditionCountStat() const;
+    int GetSuccessfulExpeditionsWithUniqueDestinationsCountStat() const;
+    int GetItemsCollectedOnExpeditionsCountStat() const;
+    int GetItemsCraftedCountStat() const;
+    int GetItemsUpgradedCountStat() const;
+    int GetItemsRecycledCountStat() const;
+    int GetDaysSurvivedStat() const;
+    int GetYesDecisionCountStat() const;
+    int GetNoDecisionCountStat() const;
+
+    std::string Serialize() const override;
+    void Deserialize(const std::string& jsonData) override;
+    void Register() override;
+    void Unregister() override;
+    std::string ID() const override;
+    void ResetData() override;
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void CustomAwake() override;
+    void CustomTeardown() override;
 
 private:
-    inline static StatsManager* _instance = nullptr;
+    static inline platform::Weak<StatsManager> _instance;
 
-    std::vector<NeedStatsEntry> _needStatsEntries;
+    template <typename Entry> void Append(std::vector<Entry>& list, Entry entry);
+    int CountRationed(std::string_view itemId) const;
+    int CountCrafted(EPlannedCraftingAction action) const;
+
+    StatsManagerLinks _links;
+    StatsManagerRecord _lists;
 };
 
 } // namespace quelvar

@@ -30,7 +30,7 @@ float SumOfHealthInfluences(const InfluencesList& influences, const CharacterNee
 void RuntimeCharacterData::RecordNeedStatistics(std::string_view needId, float value) const {
     // Only the survival scene keeps statistics; elsewhere there is nothing to record into.
     if (auto* stats = StatsManager::Instance())
-        stats->AddNeedStatsEntry(NeedStatsEntry{{}, _characterId, std::string(needId), value});
+        stats->AddNeedStatsEntry(NeedStatsEntry{{}, value, _characterId, std::string(needId)});
 }
 
 void RuntimeCharacterData::ChangeNeedValue(std::string_view needId, float change) {

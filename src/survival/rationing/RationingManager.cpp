@@ -1,6 +1,8 @@
 #include "survival/rationing/RationingManager.h"
 
 #include "graph/events/QuelvarEvent.h"
+#include "outcomes/stats/GlobalStats.h"
+#include "outcomes/stats/StatsManager.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -220,10 +222,18 @@ void RationingManager::ConsumeRations() {
 }
 
 void RationingManager::ApplyRation(const Ration& ration, Character& character) {
+    auto* stats = StatsManager::Instance();
+    if (stats && ration.RationedItem)
+        stats->AddRationingStatsEntry(RationingStatsEntry{{}, ration.RationedItem->ItemId(), character.ID()});
     if (auto* consumable = dynamic_cast<ConsumableRemedium*>(ration.RationedItem)) {
+        if (stats) stats->AddGlobalData(GlobalStats::EATEN_SOUP, 1);
         ApplyEffects(*consumable, character.RuntimeData());
         consumable->SetAmountBasedOnPlannedConsumption();
     } else if (auto* remedy = dynamic_cast<Remedium*>(ration.RationedItem)) {
+        if (stats && remedy->ItemId() == "item_medkit")
+            stats->AddGlobalData(GlobalStats::USED_MEDKIT, 1);
+        else if (stats && remedy->ItemId() == "item_sock")
+            stats->AddGlobalData(GlobalStats::USED_SOCK_PUPPETS, 1);
         ApplyEffects(*remedy, character.RuntimeData());
         remedy->Use();
         remedy->Unlock();
@@ -251,15 +261,27 @@ void RationingManager::CheckCharactersStatuses() {
 
 void RationingManager::CheckStatus(Character& character) {
     // Copies: the events may change the statuses, and the queries refill shared lists.
+    const auto record = [&character](const CharacterStatus& status, bool gained) {
+        if (auto* stats = StatsManager::Instance())
+            stats->AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry{
+                {}, character.ID(), character.RuntimeData().IsCaptain(), gained, status.Id()});
+    };
     const auto lost = character.RuntimeData().GetStatusesLost();
-    for (const CharacterStatus* status : lost)
+    for (const CharacterStatus* status : lost) {
+        record(*status, false);
         if (const auto* behaviour = character.StaticData().GetBehaviourForStatus(*status))
             RunStatusEvent(behaviour->OnStatusExitEvent(), character);
+    }
 
     const auto gained = character.RuntimeData().GetStatusesGained();
-    for (const CharacterStatus* status : gained)
+    for (const CharacterStatus* status : gained) {
+        auto* stats = StatsManager::Instance();
+        if (stats && status->Id() == "status_soulmate")
+            stats->AddGlobalData(GlobalStats::SOULMATES_FOUNDED, 1);
+        record(*status, true);
         if (const auto* behaviour = character.StaticData().GetBehaviourForStatus(*status))
             RunStatusEvent(behaviour->OnStatusEnterEvent(), character);
+    }
 
     character.MarkCurrentStatusesAsPrevious();
 }

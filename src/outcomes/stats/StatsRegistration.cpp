@@ -1,0 +1,12 @@
+#include "outcomes/stats/StatsRegistration.h"
+
+#include "outcomes/stats/GlobalStats.h"
+#include "platform/assets/AssetDatabase.h"
+
+namespace quelvar {
+
+void RegisterStatsTypes(platform::AssetDatabase& database) {
+    database.RegisterType<GlobalStats>("GlobalStats");
+}
+
+} // namespace quelvar
