@@ -9,6 +9,8 @@
 #include "core/sound/SoundRegistration.h"
 #include "core/version/VersionRegistration.h"
 #include "graph/GraphRegistration.h"
+#include "nodes/crew/CrewNodeRegistration.h"
+#include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -25,11 +27,13 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterFrameworkTypes(assets);
     RegisterVersionTypes(assets);
     RegisterGraphTypes(assets);
+    RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
+    RegisterStatsTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
