@@ -115,58 +115,47 @@ Band CharacterNeedParameters::BandAfter(Band band, float v) const {
 }
 
 void CharacterNeedParameters::SetLowValueThreshold(float value) {
-    RequireMutable();
-    _lowValueThreshold = value;
+    SetAuthored(_lowValueThreshold, value);
 }
 
 void CharacterNeedParameters::SetHighValueThreshold(float value) {
-    RequireMutable();
-    _highValueThreshold = value;
+    SetAuthored(_highValueThreshold, value);
 }
 
 void CharacterNeedParameters::SetFallToNormalValueThreshold(float value) {
-    RequireMutable();
-    _fallToNormalValueThreshold = value;
+    SetAuthored(_fallToNormalValueThreshold, value);
 }
 
 void CharacterNeedParameters::SetFallToHighValueThreshold(float value) {
-    RequireMutable();
-    _fallToHighValueThreshold = value;
+    SetAuthored(_fallToHighValueThreshold, value);
 }
 
 void CharacterNeedParameters::SetRiseToNormalValueThreshold(float value) {
-    RequireMutable();
-    _riseToNormalValueThreshold = value;
+    SetAuthored(_riseToNormalValueThreshold, value);
 }
 
 void CharacterNeedParameters::SetRiseToLowValueThreshold(float value) {
-    RequireMutable();
-    _riseToLowValueThreshold = value;
+    SetAuthored(_riseToLowValueThreshold, value);
 }
 
 void CharacterNeedParameters::SetDailyValueChange(float value) {
-    RequireMutable();
-    _dailyValueChange = value;
+    SetAuthored(_dailyValueChange, value);
 }
 
 void CharacterNeedParameters::SetMaxValueStatus(CharacterStatus* status) {
-    RequireMutable();
-    _maxValueStatus = status;
+    SetAuthored(_maxValueStatus, status);
 }
 
 void CharacterNeedParameters::SetHighValueStatus(CharacterStatus* status) {
-    RequireMutable();
-    _highValueStatus = status;
+    SetAuthored(_highValueStatus, status);
 }
 
 void CharacterNeedParameters::SetLowValueStatus(CharacterStatus* status) {
-    RequireMutable();
-    _lowValueStatus = status;
+    SetAuthored(_lowValueStatus, status);
 }
 
 void CharacterNeedParameters::SetMinValueStatus(CharacterStatus* status) {
-    RequireMutable();
-    _minValueStatus = status;
+    SetAuthored(_minValueStatus, status);
 }
 
 CharacterStatus* CharacterNeedParameters::GetCharacterStatusForNeedStatus(Band band) const {

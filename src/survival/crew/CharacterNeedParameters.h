@@ -83,6 +83,11 @@ public:
 
 private:
     void RequireMutable() const;
+    // Authored fields change only on a run's own copy.
+    template <typename T> void SetAuthored(T& field, T value) {
+        RequireMutable();
+        field = value;
+    }
     ECharacterNeedStatus BandAfter(ECharacterNeedStatus band, float value) const;
 
     bool _isMutable = false;
