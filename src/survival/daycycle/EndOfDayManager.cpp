@@ -215,13 +215,18 @@ platform::Routine EndOfDayManager::LandOnPlanet(bool severalEvents) {
 platform::Routine EndOfDayManager::Fade(bool in) {
     auto* fader = _settings.Text.Get();
     if (!fader) co_return;
-    co_await fader->StartRoutine(in ? fader->FadeIn() : fader->FadeOut());
+    // Named first: GCC 12 mis-destroys a temporary chosen inside co_await.
+    auto fade = in ? fader->FadeIn() : fader->FadeOut();
+    const auto handle = fader->StartRoutine(std::move(fade));
+    co_await handle;
 }
 
 platform::Routine EndOfDayManager::Curtain(bool show) {
     auto* curtain = _settings.Obscurer.Get();
     if (!curtain) co_return;
-    co_await curtain->StartRoutine(show ? curtain->ShowObscurer() : curtain->HideObscurer());
+    auto move = show ? curtain->ShowObscurer() : curtain->HideObscurer();
+    const auto handle = curtain->StartRoutine(std::move(move));
+    co_await handle;
 }
 
 void EndOfDayManager::SetCaption(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZBehaviour.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/EventInstance.h"
 #include "platform/loop/Routine.h"
 

@@ -45,6 +45,8 @@ platform::Routine SchedulerManager::StartSurvivalPhase() {
         platform::Log::Error("SchedulerManager {0} has no scheduler", Object().Name());
         co_return;
     }
+    // The scene transition marks a loaded run once the scene has loaded, after its first update.
+    co_await platform::NextFrame();
     if (!_fromSave) {
         co_await StartRoutine(CleanState());
         StartNewGame();
