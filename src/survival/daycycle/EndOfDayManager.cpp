@@ -131,7 +131,10 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
     auto* data = _settings.Data;
     if (!severalEvents) AddLifetimeDayCounters();
     co_await StartRoutine(Curtain(true));
-    if (!severalEvents && data && data->DaysToSkip() == 0) ++data->CurrentDay;
+    // Also with a skip pending: the calendar moves its own day by one tonight
+    // and both add the skipped days at "PrepareSystem" 0, so the two counts
+    // stay equal whether the skip was ordered during the day or the night.
+    if (!severalEvents && data) ++data->CurrentDay;
     if (_settings.ListenerList) co_await StartRoutine(_settings.ListenerList->NotifyEndOfDay());
 
     std::string caption = DayCaption(data ? data->DisplayDay() : 0);
