@@ -1,4 +1,4 @@
-#include "survival/run/CampaignRun.h"
+#include "support/CampaignRun.h"
 
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"

@@ -1,4 +1,4 @@
-#include "survival/run/CampaignRun.h"
+#include "support/CampaignRun.h"
 
 #include "core/save/SaveEvent.h"
 #include "graph/events/SingleGraphEvents.h"

@@ -23,6 +23,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
 #include "station/lamps/LampsRegistration.h"
@@ -41,8 +42,6 @@
 #include "survival/scene/SurvivalScene.h"
 #include "survival/scheduler/SchedulerManager.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -55,6 +54,7 @@ inline const std::filesystem::path CAMPAIGN = QUELVAR_FIXTURES_DIR "/campaign";
 // persistent services from their templates, the save store opened on a data
 // folder of the test's, and the "Loading" and "Survival" scenes. One lives at
 // a time; a second one after the first is gone is a fresh start of the game.
+// Tests and benchmarks share it.
 class CampaignRun {
 public:
     static constexpr double FRAME = platform::Time::FIXED_STEP_SECONDS;
@@ -128,7 +128,7 @@ public:
             if (!Game().LoadingManager()->CurrentlyLoading() && scheduler && scheduler->FinishedStartingDay())
                 break;
         }
-        ASSERT_LT(frame, MAX_FRAMES) << "the survival day did not start";
+        if (frame == MAX_FRAMES) throw platform::EngineException("the survival day did not start");
         StepSeconds(FIRST_CAPTION_SECONDS);
     }
 
@@ -165,7 +165,7 @@ public:
         DayCycle().EndOfDay();
         for (int frame = 0; frame < MAX_FRAMES && DayCycle().NightRunning(); ++frame)
             Step();
-        ASSERT_FALSE(DayCycle().NightRunning());
+        if (DayCycle().NightRunning()) throw platform::EngineException("the night did not end");
         Step();
     }
 
