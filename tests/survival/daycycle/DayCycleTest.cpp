@@ -8,9 +8,11 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Bus.h"
 #include "platform/ui/Label.h"
+#include "station/lamps/ComputerLampsListenerList.h"
 #include "support/TempFolder.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/rationing/RationingListenerList.h"
 #include "survival/scheduler/ForceScheduleEvent.h"
 #include "survival/scheduler/Scheduler.h"
 
@@ -122,6 +124,18 @@ TEST_F(DayCycleTest, TheNightCountsADayInSpaceAndTheSkippedLandingUnmutesTheEffe
     EXPECT_EQ(stats.GetData(GlobalStats::DAYS_ON_ALL_PLANET), 0);
     EXPECT_FALSE(Data().ShouldLandOnPlanet);
     EXPECT_FALSE(platform::AudioSystem::Main().GetBus(EndOfDayManager::SFX_BUS).GetMute());
+}
+
+TEST_F(DayCycleTest, TheVisualsLayerRefreshesTheLampsAndTheRations) {
+    int lamps = 0;
+    int rations = 0;
+    run.Get<ComputerLampsListenerList>("lamps").Register(
+        ComputerLampsListenerList::OnLampsChanged::FromFunction([&lamps] { ++lamps; }));
+    run.Get<RationingListenerList>("rationing_listeners")
+        .Register(RationingListenerList::OnRationingChanged::FromFunction([&rations] { ++rations; }));
+    run.EndDay();
+    EXPECT_EQ(lamps, 1);
+    EXPECT_EQ(rations, 1);
 }
 
 TEST_F(DayCycleTest, AnEndingRunStartsNoNewDayAndCannotBeContinued) {

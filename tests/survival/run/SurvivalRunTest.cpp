@@ -101,6 +101,7 @@ TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
     EXPECT_EQ(Calendar().CurrentDay(), 1);
     EXPECT_EQ(Counter("configure_runs"), 1);
     EXPECT_EQ(Counter("initial_runs"), 1);
+    EXPECT_EQ(Counter("rested_entered"), 1) << "Bo starts rested: the status's enter event runs once";
     EXPECT_EQ(Event("ev_day").CurrentPhase(), EQuelvarEventPhase::REPORT);
     EXPECT_EQ(Caption(), "Day 1");
     EXPECT_THAT(Run().RunFileText(), HasSubstr("\"CurrentDay\":1"));
@@ -113,6 +114,7 @@ TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
     EXPECT_EQ(Calendar().CurrentDay(), 3);
     EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 3);
     EXPECT_EQ(Counter("days_reported"), 2);
+    EXPECT_EQ(Counter("rested_entered"), 1);
     EXPECT_EQ(Caption(), "Day 3");
     EXPECT_EQ(Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS), 2);
     // Each day's event showed its cards, and the log keeps them by day.
@@ -200,6 +202,25 @@ TEST_F(SurvivalRunTest, ASaveAfterDayTwoContinuesInAFreshStartOnTheSameDay) {
     original.erase("MB_EventManager");
     for (const auto& [id, record] : original)
         EXPECT_EQ(continued.at(id), record) << id;
+}
+
+TEST_F(SurvivalRunTest, ASaveAlreadyReadIsEnteredThroughLoadSave) {
+    Run().StartNewGame();
+    Run().EndDay();
+    Restart();
+    bool read = false;
+    Run().Store().Load(
+        StorageDataManager::SURVIVAL_FILENAME, [&read] { read = true; }, false, false);
+    ASSERT_TRUE(read);
+    Run().Game().LoadSave();
+    Run().WaitUntilDayStarted();
+    EXPECT_TRUE(SchedulerManager::Instance()->FromSave());
+    EXPECT_EQ(Data().CurrentDay, 2);
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 2);
+    EXPECT_EQ(Counter("initial_runs"), 1) << "a loaded run is not started again";
+    EXPECT_EQ(Event("ev_day").CurrentPhase(), EQuelvarEventPhase::REPORT);
+    for (const auto& entry : Run().log.Entries())
+        EXPECT_THAT(entry.Text, ::testing::Not(HasSubstr("There is no"))) << entry.Text;
 }
 
 TEST_F(SurvivalRunTest, DelaysCountFromTheCalendarDay) {
