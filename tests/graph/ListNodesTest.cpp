@@ -58,6 +58,8 @@ void ExpectElements(const NodeList& list, const Elements& expected) {
 
 TEST_F(ListNodesTest, ElementsAreEqualByIdentityIdOrPlainValueNeverAcrossTypes) {
     ASSERT_TRUE(_database.Errors().empty()) << _database.Errors().front();
+    // Typed outputs feed "CNE_List" and "Object" inputs without a word.
+    ASSERT_TRUE(_database.Warnings().empty()) << _database.Warnings().front();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* Name;
