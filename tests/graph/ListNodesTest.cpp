@@ -148,6 +148,7 @@ TEST_F(ListNodesTest, CountAndElementServeTheListAsItIsNow) {
     for (const auto& index : outside) {
         EXPECT_EQ(PullFailure("sets", index.Node, 0), Wrapped("sets", index.Node, index.Message));
     }
+    EXPECT_EQ(PullFailure("sets", 18, 0), Wrapped("sets", 20, "the index was read first"));
     ListVariable("list-aba").Elements.emplace_back(1.5f);
     EXPECT_EQ(Pull<int32_t>("sets", 10, 0), 4);
 }
