@@ -40,6 +40,17 @@ TEST_F(RationingNightTest, SoupIsEatenOnceByEachMemberBeforeTheDailyChanges) {
     EXPECT_NEAR(Need(Bo(), "need_food"), 0.8f, 1e-5f);
 }
 
+// Near the top of the band the order shows: eaten first the soup's 0.3 is cut
+// at 1 and the day's -0.1 follows; the other way round the night would end full.
+TEST_F(RationingNightTest, RationsActBeforeTheDailyChanges) {
+    auto& manager = StartManager({&Ada()});
+    Ada().RuntimeData().GetNeedById("need_food")->SetValue(0.95f);
+    manager.CharacterRationed(0, Soup());
+
+    RunNight();
+    EXPECT_NEAR(Need(Ada(), "need_food"), 0.9f, 1e-5f);
+}
+
 TEST_F(RationingNightTest, AMedkitIsUsedAndUnlockedAtNight) {
     auto& manager = StartManager({&Ada()});
     Medkit().RuntimeData().SetIsAvailable(true);
