@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace quelvar;
 using namespace quelvar::testing;
 using platform::LogLevel;
@@ -133,6 +135,21 @@ TEST_F(RationingNightTest, AStatusEntersThenPersistsThenExits) {
     RunNight();
     EXPECT_EQ(WoundEventRuns(), (std::vector<int32_t>{1, 1, 1}));
     EXPECT_EQ(Get<QuelvarEvent>("event_exit").GetCharacterParameterByName("StatusCharacter"), &Eve());
+}
+
+// Fay's enter event brings Bo aboard in the middle of the status check: he is
+// checked the same night, so the hunger he came with is in his snapshot.
+TEST_F(RationingNightTest, AMemberWhoJoinsDuringTheStatusCheckIsCheckedThatNight) {
+    Character& fay = Get<Character>("char_fay");
+    StartManager({&fay});
+    fay.RuntimeData().AddStatus(&Status("status_wounded"));
+    Bo().RuntimeData().AddStatus(&Status("status_hungry"));
+    const auto& snapshot = Bo().RuntimeData().PreviousStatuses();
+    ASSERT_EQ(std::ranges::count(snapshot, &Status("status_hungry")), 0);
+
+    RunNight();
+    EXPECT_EQ(Crew().CharactersInGame(), (std::vector<Character*>{&fay, &Bo()}));
+    EXPECT_EQ(std::ranges::count(snapshot, &Status("status_hungry")), 1);
 }
 
 TEST_F(RationingNightTest, TheResetLayerEmptiesTheRationsAndAGoneManagerLeavesTheNightAlone) {
