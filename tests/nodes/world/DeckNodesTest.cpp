@@ -172,14 +172,22 @@ TEST_F(DeckNodesTest, AnInactiveDeckIsSwitchedOnForTheDrawAndOffAgain) {
     }
 }
 
-TEST_F(DeckNodesTest, AnInactiveDeckWithoutEventsFailsAndIsLeftOff) {
+// deck_light with ev_c junked: only the light entries are left, and no
+// discarded ones to fall back on. planet_red has no entries at all.
+TEST_F(DeckNodesTest, AnInactiveDeckWithoutEventsToDrawFailsAndIsLeftOff) {
+    SetStates({{"ev_a", State::ACTIVE}, {"ev_b", State::ACTIVE}, {"ev_c", State::JUNKED}});
     const auto landed = [] { return platform::Localization::Instance().GetTranslation("LANDED"); };
     const auto unnamed = landed();
-    const std::string failure = FailureOf([&] { Draw(DRAW_RED, {}); });
-    EXPECT_TRUE(Names(failure, "Deck does not have any available events in EE_GetRandomEventFromDeckNode"))
-        << failure;
-    EXPECT_EQ(DeckOf("planet_red").CurrentState(), DeckState::DEACTIVATED);
-    EXPECT_TRUE(ActiveDecks().ActiveDecks().empty());
+    for (const auto& [node, deck] :
+         {std::pair{DRAW_CONNECTED_UNAUTHORED, "deck_light"}, std::pair{DRAW_RED, "planet_red"}}) {
+        SCOPED_TRACE(deck);
+        const std::string failure = FailureOf([&] { Draw(node, {}); });
+        EXPECT_TRUE(
+            Names(failure, "Deck does not have any available events in EE_GetRandomEventFromDeckNode"))
+            << failure;
+        EXPECT_EQ(DeckOf(deck).CurrentState(), DeckState::DEACTIVATED);
+        EXPECT_TRUE(ActiveDecks().ActiveDecks().empty());
+    }
     EXPECT_EQ(currentPlanet, nullptr) << "the brief landing is undone";
     EXPECT_EQ(landed(), unnamed);
 }
