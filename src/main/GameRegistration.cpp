@@ -10,6 +10,7 @@
 #include "core/version/VersionRegistration.h"
 #include "graph/GraphRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
@@ -18,6 +19,7 @@
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/decks/DeckRegistration.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
 #include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
@@ -33,9 +35,11 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterVersionTypes(assets);
     RegisterGraphTypes(assets);
     RegisterCrewNodeClasses(NodeRegistry::Instance());
+    RegisterWorldNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
+    RegisterExpeditionTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
