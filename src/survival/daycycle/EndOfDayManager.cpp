@@ -50,6 +50,8 @@ std::string PlanetDaysKey(const PlanetDeck& planet) {
 
 void EndOfDayManager::CustomAwake() {
     _instance = platform::Weak<EndOfDayManager>(this);
+    // Graphs read the day through the seam as long as this manager is the one named.
+    EndOfDayManagerService::Install(*this, LifetimeToken());
     auto* pipeline = _settings.ListenerList;
     if (!pipeline) return;
     if (auto* lamps = _settings.ComputerLampsListenerList)
@@ -65,6 +67,7 @@ void EndOfDayManager::CustomAwake() {
 }
 
 void EndOfDayManager::CustomTeardown() {
+    EndOfDayManagerService::Uninstall(*this);
     auto* pipeline = _settings.ListenerList;
     if (!pipeline) return;
     if (auto* lamps = _settings.ComputerLampsListenerList)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZBehaviour.h"
+#include "graph/runtime/EndOfDayManagerService.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
 
@@ -58,7 +59,7 @@ struct EndOfDayManagerSettings {
 // Moves the survival phase from one day to the next: behind the scene's
 // curtain it counts the day, advances it, runs the end-of-day pipeline,
 // shows the caption and runs the day-started layer.
-class EndOfDayManager : public TZBehaviour {
+class EndOfDayManager : public TZBehaviour, public IEndOfDayManagerService {
 public:
     static constexpr const char* SFX_BUS = "bus:/Master/SFX";
     static constexpr int32_t COMPUTER_LAMPS_PRIORITY = 2;
@@ -75,7 +76,7 @@ public:
     // Starts the night; a request while one runs is ignored.
     void EndOfDay();
     bool NightRunning() const { return _nightRunning; }
-    int32_t AcutalDay() const;
+    int32_t AcutalDay() const override;
     quelvar::MusicManager* SurvivalMusicManager() const { return _settings.SurvivalMusicManager.Get(); }
     const EndOfDayManagerSettings& Settings() const { return _settings; }
 

@@ -164,9 +164,11 @@ TEST_F(DayCycleTest, TheInstanceIsNoneOnceTheManagerItNamesIsGone) {
     platform::Destroy(sceneManager);
     run.Step();
     EXPECT_EQ(EndOfDayManager::Instance(), &later);
+    EXPECT_EQ(EndOfDayManagerService::Get("test").AcutalDay(), 0) << "the later one has no survival data";
     platform::Destroy(later);
     run.Step();
     EXPECT_EQ(EndOfDayManager::Instance(), nullptr);
+    EXPECT_THROW(EndOfDayManagerService::Get("test"), platform::EngineException);
     // The journal's day reads none as day 0.
     StatsManager::Instance()->AddNeedStatsEntry(NeedStatsEntry{{}, 0.5f, "char_ada", "need_food"});
     EXPECT_EQ(StatsManager::Instance()->NeedStatsEntries().back().Day, 0);

@@ -3,6 +3,7 @@
 #include "core/save/JSONUtilities.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
+#include "graph/runtime/EndOfDayManagerService.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "platform/crypto/Base64.h"
@@ -113,6 +114,7 @@ TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
     EXPECT_EQ(Data().CurrentDay, 3);
     EXPECT_EQ(Calendar().CurrentDay(), 3);
     EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 3);
+    EXPECT_EQ(EndOfDayManagerService::Get("test").AcutalDay(), 3);
     EXPECT_EQ(Counter("days_reported"), 2);
     EXPECT_EQ(Counter("rested_entered"), 1);
     EXPECT_EQ(Caption(), "Day 3");
