@@ -11,6 +11,8 @@
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "support/TempFolder.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/decks/ActiveDecksListenerList.h"
+#include "survival/decks/Deck.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/rationing/RationingListenerList.h"
 #include "survival/scheduler/ForceScheduleEvent.h"
@@ -136,6 +138,15 @@ TEST_F(DayCycleTest, TheVisualsLayerRefreshesTheLampsAndTheRations) {
     run.EndDay();
     EXPECT_EQ(lamps, 1);
     EXPECT_EQ(rations, 1);
+}
+
+TEST_F(DayCycleTest, ANightWhoseDrawFailsKeepsTheEndedDayCurrent) {
+    run.Get<ActiveDecksListenerList>("active_decks").UnregisterDeckListenerList(run.Get<Deck>("deck_main"));
+    run.EndDay();
+    EXPECT_TRUE(run.log.Contains(platform::LogLevel::Error, "No deck was drawn in DrawDeck in Scheduler!"));
+    EXPECT_EQ(Calendar().CurrentDay(), 2);
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 1);
+    EXPECT_FALSE(run.DayCycle().NightRunning());
 }
 
 TEST_F(DayCycleTest, AnEndingRunStartsNoNewDayAndCannotBeContinued) {

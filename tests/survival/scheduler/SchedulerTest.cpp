@@ -98,6 +98,26 @@ TEST_F(SchedulerTest, AForcedPlacementPassesOverTheBlockingEventsDay) {
     EXPECT_TRUE(run.log.Contains(platform::LogLevel::Warning, "DESIGN WARNING"));
 }
 
+TEST_F(SchedulerTest, ThePlacementGivesUpAfterOneHundredAndOneProbes) {
+    // Offsets 1 to 101 are taken: the probes visit exactly those.
+    for (int offset = 1; offset <= 101; ++offset)
+        Calendar().AddAdditionalEventToSpecificDay(Event("ev_day"), offset);
+    EXPECT_THROW(
+        {
+            try {
+                Calendar().ScheduleEvent(Event("ev_visit"), false);
+            } catch (const platform::EngineException& error) {
+                EXPECT_STREQ(error.what(),
+                             "Critical failure: Cannot schedule day - max limit number of loop achieved");
+                throw;
+            }
+        },
+        platform::EngineException);
+    Calendar().RemoveAdditionalEventFromSpecificDay(Event("ev_day"), 101);
+    Calendar().ScheduleEvent(Event("ev_visit"), false);
+    EXPECT_THAT(EntriesOf(102), ElementsAre("ev_visit"));
+}
+
 TEST_F(SchedulerTest, AReportEventScheduledTwiceOnADayIsListedOnce) {
     auto& job = run.Get<ReportEvent>("ev_job");
     Calendar().ScheduleEvent(job, 2, 2, false);
