@@ -81,9 +81,8 @@ void SchedulerManager::StartNewGame() {
     });
     Guarded("the first day", [&scheduler] { scheduler.PrepareFirstDay(); });
     Guarded("the status enter events", [this] { RunStatusEnterEvents(); });
-    Guarded("the captain's personal goal", [] {
-        if (auto* goals = GoalManager::Instance()) goals->CheckPersonalGoal();
-    });
+    Guarded("the captain's personal goal",
+            [] { GoalManager::RequireInstance([](GoalManager& goals) { goals.CheckPersonalGoal(); }); });
     Guarded("the day parameters", [] {
         if (auto* events = QuelvarEventManager::Instance()) events->SetDayParameters();
     });
