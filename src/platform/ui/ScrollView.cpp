@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace quelvar::platform {
 
@@ -17,7 +18,10 @@ float ScrollView::Overflow(ScrollAxis axis) const {
 }
 
 bool ScrollView::NeedsScrolling(ScrollAxis axis) const {
-    return Overflow(axis) > FIT_TOLERANCE;
+    // Sizes are floats: a content authored 0.01 taller than its view must not count as more.
+    const float view = axis == ScrollAxis::Horizontal ? Rect.Width : Rect.Height;
+    const float rounding = 4 * std::numeric_limits<float>::epsilon() * std::max(1.0f, view);
+    return Overflow(axis) > FIT_TOLERANCE + rounding;
 }
 
 void ScrollView::BeginDrag(Point point) {
