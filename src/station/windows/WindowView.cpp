@@ -39,6 +39,10 @@ void WindowView::Hide(bool disableRaycast) {
     _currentlyOpenedWindowView.Reset();
 }
 
+void WindowView::CustomTeardown() {
+    if (IsOpen()) SetCatchingRaycasts(false);
+}
+
 void WindowView::SetCatchingRaycasts(bool catching) {
     auto* gameManager = GameManager::Instance();
     auto* catcher = gameManager ? gameManager->RaycastCatcher() : nullptr;

@@ -44,6 +44,9 @@ public:
     WindowViewStatusChanged onWindowViewHidden;
 
 protected:
+    // A window destroyed while open lets the catcher go, or the next scene could take no taps.
+    void CustomTeardown() override;
+
     virtual void OnClickAway() { Hide(true); }
     // The kind's preparation, before the window becomes visible.
     virtual void OnShow() {}
