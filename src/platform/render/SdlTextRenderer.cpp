@@ -4,6 +4,8 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace quelvar::platform {
 
@@ -34,10 +36,17 @@ float AlignmentShare(VerticalAlignment alignment) {
     return 0.0f;
 }
 
+std::string BoldFaceBeside(const std::string& fontPath) {
+    std::filesystem::path bold(fontPath);
+    bold.replace_filename(bold.stem().string() + "-Bold" + bold.extension().string());
+    std::error_code error;
+    return std::filesystem::exists(bold, error) ? bold.string() : std::string();
+}
+
 } // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer& renderer, std::string fontPath)
-    : _renderer(renderer), _fontPath(std::move(fontPath)) {
+    : _renderer(renderer), _fontPath(std::move(fontPath)), _boldFontPath(BoldFaceBeside(_fontPath)) {
     if (!FontOf(TextStyle{})) {
         throw EngineException(
             Log::Format("Font \"{0}\" could not be opened: {1}", _fontPath, TTF_GetError()));
@@ -52,13 +61,16 @@ TTF_Font* SdlTextRenderer::FontOf(const TextStyle& style) {
     const int size = std::max(style.FontSize, 1);
     // A size that failed stays empty, so its error is logged once.
     auto [entry, added] = _fonts.try_emplace(FontKey(style));
-    if (added) {
+    if (!added) return entry->second.get();
+    // The family's own bold face where it has one beside the regular file ("X.ttf", "X-Bold.ttf");
+    // otherwise the regular face emboldened.
+    if (style.Bold && !_boldFontPath.empty()) entry->second.reset(TTF_OpenFont(_boldFontPath.c_str(), size));
+    if (!entry->second) {
         entry->second.reset(TTF_OpenFont(_fontPath.c_str(), size));
-        if (!entry->second) {
-            Log::Error("Font \"{0}\" at size {1} could not be opened: {2}", _fontPath, size, TTF_GetError());
-        } else if (style.Bold) {
-            TTF_SetFontStyle(entry->second.get(), TTF_STYLE_BOLD);
-        }
+        if (entry->second && style.Bold) TTF_SetFontStyle(entry->second.get(), TTF_STYLE_BOLD);
+    }
+    if (!entry->second) {
+        Log::Error("Font \"{0}\" at size {1} could not be opened: {2}", _fontPath, size, TTF_GetError());
     }
     return entry->second.get();
 }

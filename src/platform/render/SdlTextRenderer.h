@@ -42,6 +42,8 @@ private:
 
     SDL_Renderer& _renderer;
     std::string _fontPath;
+    // Empty when the family has no bold file.
+    std::string _boldFontPath;
     std::map<int, SdlFontHandle> _fonts;
     std::map<std::pair<int, std::string>, RenderedLine> _lines;
 };
