@@ -40,7 +40,8 @@ std::string WrapText(IRenderer& renderer, std::string_view text, const TextStyle
 }
 
 void Label::LayoutSelf(IRenderer& renderer) {
-    _wrapped = Wrap ? WrapText(renderer, Text, Style, Rect.Width) : std::string();
+    _wrapped = Wrap ? WrapText(renderer, Text, Style, Rect.Width) : Text;
+    _wrappedFrom = Text;
     if (AutoHeight) Rect.Height = Text.empty() ? 0.0f : renderer.MeasureText(ShownText(), Style).Height;
 }
 

@@ -19,8 +19,8 @@ public:
     bool Wrap = false;
     bool AutoHeight = false;
 
-    // The text as laid out last: wrapped lines joined by '\n' (the text itself before any layout).
-    const std::string& ShownText() const { return _wrapped.empty() ? Text : _wrapped; }
+    // The text with the line breaks of the last layout; the text itself when it changed since.
+    const std::string& ShownText() const { return _wrappedFrom == Text ? _wrapped : Text; }
 
 protected:
     void LayoutSelf(IRenderer& renderer) override;
@@ -28,6 +28,7 @@ protected:
 
 private:
     std::string _wrapped;
+    std::string _wrappedFrom;
 };
 
 // The text with line breaks between words wherever a line would be wider than the width; a

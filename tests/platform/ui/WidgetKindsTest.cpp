@@ -264,6 +264,8 @@ TEST(Labels, WrapBetweenWordsAndTakeTheHeightOfTheirLines) {
     renderer.Draw(root);
     EXPECT_EQ(label.ShownText(), "aaa bbb\nccc\nlonglonglong\nd");
     EXPECT_FLOAT_EQ(label.Rect.Height, 4 * 20 * 1.17f * 1.5f);
+    label.Text = "new text";
+    EXPECT_EQ(label.ShownText(), "new text") << "a text changed since the layout shows as it is";
 }
 
 TEST(FadedGroups, FadeTheirSubtreeAndGateItsTapsAndDisabledButtonsDrawDimmed) {
