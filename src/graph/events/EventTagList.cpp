@@ -4,6 +4,7 @@
 #include "graph/events/EventTag.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 
@@ -48,7 +49,10 @@ std::string EventTagList::Serialize() const {
 void EventTagList::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<StringListWrapper>(jsonData);
     for (const auto& id : record.List) {
-        platform::DataAsset* asset = _saveEvent ? _saveEvent->GetReferenceObjectByID(id) : nullptr;
+        platform::DataAsset* asset = _saveEvent ? _saveEvent->FindReferenceObjectByID(id) : nullptr;
+        if (!asset)
+            platform::Log::Warning("Saved tag {0} of {1} names no tag; it is dropped at the next save", id,
+                                   ID());
         auto* tag = dynamic_cast<EventTag*>(asset);
         if (asset && !tag)
             throw platform::EngineException("Saved tag " + id + " names " + asset->TypeName() + " " +

@@ -3,7 +3,6 @@
 #include "graph/events/EventTag.h"
 #include "graph/events/QuelvarEvent.h"
 #include "platform/assets/AssetReader.h"
-#include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterStatus.h"
@@ -93,11 +92,9 @@ void SurvivalReferenceList::Build() {
     AddAll(Missions, GuidOf, DuplicateReport::BothNames);
 }
 
-DataAsset* SurvivalReferenceList::GetReferenceObjectByGUID(const std::string& id) {
+DataAsset* SurvivalReferenceList::FindReferenceObjectByGUID(const std::string& id) {
     const auto found = _objects.find(id);
-    if (found == _objects.end())
-        throw platform::EngineException(Log::Format("There is no {0} in dictionary", id));
-    return found->second;
+    return found == _objects.end() ? nullptr : found->second;
 }
 
 } // namespace quelvar
