@@ -42,7 +42,7 @@ bool EventTagList::IsTagOnList(const EventTag* tag) const {
 std::string EventTagList::Serialize() const {
     StringListWrapper record;
     for (const EventTag* tag : _eventTags)
-        if (tag) record.List.push_back(std::string(TAG_SAVE_PREFIX) + tag->Name());
+        if (tag) record.List.push_back(tag->SaveKey());
     return platform::json::ToJson(record);
 }
 

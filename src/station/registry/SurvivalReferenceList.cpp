@@ -17,8 +17,6 @@ using platform::Log;
 
 namespace {
 
-constexpr const char* TAG_KEY_PREFIX = "etag_";
-
 std::string GuidOf(const DataAsset& asset) {
     return asset.Guid();
 }
@@ -70,7 +68,7 @@ void SurvivalReferenceList::AddAll(const std::vector<Asset*>& assets, KeyOf keyO
 void SurvivalReferenceList::Build() {
     _objects.clear();
     const auto itemId = [](const IItem& item) { return item.ItemId(); };
-    const auto tagKey = [](const EventTag& tag) { return TAG_KEY_PREFIX + tag.Name(); };
+    const auto tagKey = [](const EventTag& tag) { return tag.SaveKey(); };
     const auto resourceId = [](const Resource& resource) { return resource.ID(); };
 
     AddAll(VisualIds, GuidOf, DuplicateReport::BothNames);
