@@ -236,7 +236,7 @@ void Scheduler::DrawEvent() {
     }
     quelvar::ScheduleEvent entry{event, {}, {}};
     const auto* characterDeck = dynamic_cast<const CharacterDeck*>(deck);
-    if (characterDeck && event->ContainsParameter(CharacterDeck::STATUS_CHARACTER_PARAMETER))
+    if (characterDeck && event->ContainsParameter(SystemStatusEvent::CHARACTER_STATUS_EVENT_PARAMETER_NAME))
         entry.AddCharacterParameter(characterDeck->GetCharacterParameter());
     if (!_nextDay) _nextDay = &FindOrAddDay(_currentDay);
     _nextDay->AddEvent(std::move(entry));
