@@ -3,7 +3,6 @@
 #include "core/flow/LoadingObscurer.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
-#include "core/flow/ScreenWidgets.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
 #include "graph/events/EventTagList.h"
