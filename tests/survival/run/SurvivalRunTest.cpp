@@ -23,15 +23,44 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 using namespace quelvar;
 using namespace quelvar::testing;
 using ::testing::HasSubstr;
 
 namespace {
+
+constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_CONTINUE_FOLDER";
+constexpr const char* EXPECTED_DAY_FOUR = "expected_day_four.txt";
+constexpr const char* EXPECTED_MINERALS = "expected_minerals.txt";
+
+// Runs one test of this program in a process of its own, the data folder in
+// its environment; gives its exit code.
+int RunInFreshProcess(const std::string& test, const std::filesystem::path& folder) {
+    const std::string filter = "--gtest_filter=" + test;
+    const std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<std::string> environment{std::string(CONTINUE_FOLDER) + "=" + folder.string()};
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()),
+                            const_cast<char*>(disabled.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // A component whose step the pipeline runs: it does what the test gives it.
 class NightStep : public platform::Component {
@@ -150,7 +179,7 @@ TEST_F(SurvivalRunTest, TheRunFileDecodesWithTheDocumentedFormatToTheDayReached)
     EXPECT_THAT(plain.Bytes(), HasSubstr("SAVE_VERSION:{\"Version\":4}"));
 }
 
-TEST_F(SurvivalRunTest, ASaveAfterDayTwoContinuesInAFreshStartOnTheSameDay) {
+TEST_F(SurvivalRunTest, ASaveAfterDayTwoContinuesInAFreshProcessOnTheSameDay) {
     Run().StartNewGame();
     Run().Get<PlayerResources>("player_resources").AddResource(Run().Get<Resource>("res_mineral"), 7);
     Run().AcceptCard(1);
@@ -158,42 +187,55 @@ TEST_F(SurvivalRunTest, ASaveAfterDayTwoContinuesInAFreshStartOnTheSameDay) {
     Run().AcceptCard(0);
     Run().EndDay();
     // The night into day 3 saved the start of day 3; the original run goes on to day 4.
-    const std::string dayThree = Run().RunFileText();
+    const auto saved =
+        platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+    ASSERT_TRUE(saved);
     const int minerals =
         Run().Get<PlayerResources>("player_resources").GetResourceValue(Run().Get<Resource>("res_mineral"));
     Run().AcceptCard(1);
     Run().EndDay();
-    const std::string dayFour = Run().RunFileText();
+    ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_DAY_FOUR, Run().RunFileText()));
+    ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_MINERALS, std::to_string(minerals)));
+    ASSERT_TRUE(platform::files::WriteFileReplacing(
+        StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME), *saved));
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ContinuesTheSavedRun", folder.Path()), 0);
+}
 
-    Restart();
-    std::filesystem::path saved = StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME);
-    platform::files::WriteFileReplacing(saved, Run().Store().Encrypt(dayThree));
-    Run().Continue();
-    EXPECT_EQ(Data().CurrentDay, 3);
-    EXPECT_EQ(Calendar().CurrentDay(), 3);
-    EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 3);
-    const auto& crew = Run().Get<CharacterList>("crew_list").CharactersInGame();
+// The second half of the test above, run by it in a process of its own.
+TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    CampaignRun run(folder);
+    const auto dayFour = platform::files::ReadFile(std::filesystem::path(folder) / EXPECTED_DAY_FOUR);
+    const auto minerals = platform::files::ReadFile(std::filesystem::path(folder) / EXPECTED_MINERALS);
+    ASSERT_TRUE(dayFour && minerals);
+    run.Continue();
+    auto& data = run.Get<SurvivalData>("survival_data");
+    auto& calendar = run.Get<Scheduler>("scheduler");
+    EXPECT_EQ(data.CurrentDay, 3);
+    EXPECT_EQ(calendar.CurrentDay(), 3);
+    EXPECT_EQ(calendar.CurrentScheduledDay()->Day(), 3);
+    const auto& crew = run.Get<CharacterList>("crew_list").CharactersInGame();
     ASSERT_EQ(crew.size(), 2u);
     EXPECT_EQ(crew[0]->Guid(), "char_ada");
-    EXPECT_EQ(
-        Run().Get<PlayerResources>("player_resources").GetResourceValue(Run().Get<Resource>("res_mineral")),
-        minerals);
-    EXPECT_EQ(Counter("days_reported"), 2);
+    EXPECT_EQ(run.Get<PlayerResources>("player_resources").GetResourceValue(run.Get<Resource>("res_mineral")),
+              std::stoi(*minerals));
+    EXPECT_EQ(run.Get<GlobalIntVariable>("days_reported").Value, 2);
     const auto& dayLog = QuelvarEventManager::Instance()->DayEventContentLists();
     ASSERT_GE(dayLog.size(), 3u);
     EXPECT_EQ(dayLog[1].PlayerChoices(), std::vector<int32_t>{0});
-    EXPECT_EQ(Caption(), "Day 3");
+    EXPECT_EQ(run.DayCycle().Settings().ObscurerText.Get()->Text, "Day 3");
 
     // The continued day saves what the original run saved for the next day,
     // record by record. The day log alone differs: the original run's "Reset"
     // step had opened day 4's entry before the save, and the night's day
     // parameters went there; the loaded run has that entry only after its own
     // "Reset", so its day 4 lacks them.
-    Run().AcceptCard(1);
-    Run().EndDay();
-    EXPECT_EQ(Data().CurrentDay, 4);
-    auto continued = JSONUtilities::SplitJSON(Run().RunFileText());
-    auto original = JSONUtilities::SplitJSON(dayFour);
+    run.AcceptCard(1);
+    run.EndDay();
+    EXPECT_EQ(data.CurrentDay, 4);
+    auto continued = JSONUtilities::SplitJSON(run.RunFileText());
+    auto original = JSONUtilities::SplitJSON(*dayFour);
     ASSERT_EQ(continued.size(), original.size());
     const auto continuedLog = nlohmann::json::parse(continued.at("MB_EventManager"))["List"];
     const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
