@@ -132,6 +132,7 @@ TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
     EXPECT_EQ(Counter("configure_runs"), 1);
     EXPECT_EQ(Counter("initial_runs"), 1);
     EXPECT_EQ(Counter("rested_entered"), 1) << "Bo starts rested: the status's enter event runs once";
+    EXPECT_EQ(Run().Get<CharacterList>("crew_list").StartingCrew(), 2);
     EXPECT_EQ(Event("ev_day").CurrentPhase(), EQuelvarEventPhase::REPORT);
     EXPECT_EQ(Caption(), "Day 1");
     EXPECT_THAT(Run().RunFileText(), HasSubstr("\"CurrentDay\":1"));
