@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace quelvar {
 
@@ -159,12 +160,12 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     AddSprite(scene.CreateObject("StationWall"), {0, 0, 1920, 1080}, WALL, -1, nullptr);
     CursorTapHereIndicator::Links hints;
     hints.SystemsIndicatorImages.resize(PROPS.size());
+    std::vector<SceneObject*> props;
     for (const auto& kind : PROPS) {
         auto& window = BuildWindow(scene, kind, links);
         auto& prop = scene.CreateObject(kind.Object);
+        props.push_back(&prop);
         AddSprite(prop, kind.Area, kind.Tint, 0, kind.Picture);
-        prop.AddComponent<PropLampsController>(BuildLamps(prop), LampRuleOf(kind.HintIndex, links),
-                                               links.Lamps);
         auto& hint = prop.CreateChild("TapHere");
         hints.SystemsIndicatorImages[static_cast<size_t>(kind.HintIndex)] = &AddSprite(
             hint,
@@ -180,6 +181,10 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     hints.Lamps = links.Lamps;
     hints.IsRunEnding = links.IsRunEnding;
     scene.CreateObject("CursorTapHereIndicator").AddComponent<CursorTapHereIndicator>(std::move(hints));
+    // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
+    for (size_t i = 0; i < PROPS.size(); ++i)
+        props[i]->AddComponent<PropLampsController>(BuildLamps(*props[i]),
+                                                    LampRuleOf(PROPS[i].HintIndex, links), links.Lamps);
 }
 
 } // namespace quelvar

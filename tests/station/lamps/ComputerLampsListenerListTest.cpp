@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ struct WalkCase {
     std::vector<std::string> Called;
     std::vector<std::string> SecondWalk;
 };
+
+void PrintTo(const WalkCase& tableCase, std::ostream* out) {
+    *out << tableCase.Name;
+}
 
 class ComputerLampsListenerListTest : public ::testing::TestWithParam<WalkCase> {};
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct LevelCase {
     bool OnlyCurrent;
     std::vector<bool> Active;
 };
+
+void PrintTo(const LevelCase& tableCase, std::ostream* out) {
+    *out << tableCase.Name;
+}
 
 class SystemViewTest : public quelvar::platform::testing::EngineTest,
                        public ::testing::WithParamInterface<LevelCase> {
@@ -98,12 +103,13 @@ TEST_P(SystemViewTest, TheNightRefreshShowsTheLevelsReached) {
     EXPECT_EQ(system.CustomRefreshes, before + 1) << "the custom refresh runs also for a hidden system";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, SystemViewTest,
-                         ::testing::Values(LevelCase{"EveryLevelUpToTheCurrent", true, 2, false, {true, true, false}},
-                                           LevelCase{"OnlyTheCurrentLevel", true, 2, true, {false, true, false}},
-                                           LevelCase{"TopLevel", true, 3, false, {true, true, true}},
-                                           LevelCase{"HiddenSystem", false, 3, false, {false, false, false}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SystemViewTest,
+    ::testing::Values(LevelCase{"EveryLevelUpToTheCurrent", true, 2, false, {true, true, false}},
+                      LevelCase{"OnlyTheCurrentLevel", true, 2, true, {false, true, false}},
+                      LevelCase{"TopLevel", true, 3, false, {true, true, true}},
+                      LevelCase{"HiddenSystem", false, 3, false, {false, false, false}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 using SystemViewLampsTest = SystemViewTest;
 
