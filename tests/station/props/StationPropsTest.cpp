@@ -1,5 +1,7 @@
 #include "station/props/StationProps.h"
+#include "platform/errors/EngineException.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "station/windows/WindowView.h"
@@ -10,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -172,4 +177,54 @@ TEST_F(StationPropsTest, TheLampsAndHintsChangeThroughTheFirstDayAndTheNight) {
     TapProp("Workshop");
     Tap(BESIDE_WINDOWS);
     EXPECT_TRUE(HintsShown().empty()) << "day 2 hints no longer listen";
+}
+
+namespace {
+
+// The same scene drawn by the SDL renderer: under a virtual display it shows in a window.
+class StationPropsScreenTest : public StationPropsTest {
+protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<SdlRenderer>();
+        } catch (const EngineException& error) {
+            GTEST_SKIP() << "no SDL video: " << error.what();
+        }
+    }
+
+    PixelBuffer DrawFrame(const std::string& keepAs) {
+        sdl->BeginFrame();
+        sceneLayer.Draw(*sdl);
+        sdl->Draw(run.screen);
+        PixelBuffer pixels = sdl->ReadPixels();
+        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
+        }
+        sdl->EndFrame();
+        return pixels;
+    }
+
+    std::unique_ptr<SdlRenderer> sdl;
+};
+
+} // namespace
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+TEST_F(StationPropsScreenTest, ThePropsAndTheirLampsShowAndAWindowOpensOverThem) {
+    const auto closed = DrawFrame("station-day1.png");
+    const auto event = *AreaOf("EventComputer");
+    EXPECT_EQ(closed.At(static_cast<int>(event.X) + 38, static_cast<int>(event.Y) + 34), LAMP_RED);
+    EXPECT_EQ(closed.At(static_cast<int>(event.X) + 86, static_cast<int>(event.Y) + 34),
+              (Color{120, 130, 150, 255}))
+        << "the unlit yellow lamp shows the prop";
+
+    run.AcceptCard(0);
+    TapProp("EventComputer");
+    Tap(BESIDE_WINDOWS);
+    const auto resolved = DrawFrame("station-day1-resolved.png");
+    EXPECT_EQ(resolved.At(static_cast<int>(event.X) + 134, static_cast<int>(event.Y) + 34), LAMP_GREEN);
+
+    TapProp("Workshop");
+    const auto open = DrawFrame("station-workshop-window.png");
+    EXPECT_EQ(open.At(470, 150), (Color{30, 50, 90, 255})) << "the window's panel";
 }
