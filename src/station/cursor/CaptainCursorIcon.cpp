@@ -13,17 +13,18 @@ constexpr int RANDOM_CAPTAIN = -1;
 
 } // namespace
 
+const Character* PreviousCaptain(const CharacterSet* allCharacters,
+                                 const GlobalIntVariable* previousCaptain) {
+    if (!allCharacters || !previousCaptain) return nullptr;
+    const int index = previousCaptain->Value;
+    if (index != RANDOM_CAPTAIN) return allCharacters->GetCharacter(index);
+    if (allCharacters->Count() == 0) return nullptr;
+    return RandomCollectionOperations::RandomElement(allCharacters->AllCharacters());
+}
+
 std::optional<platform::Sprite> PreviousCaptainCursorIcon(const CharacterSet* allCharacters,
                                                           const GlobalIntVariable* previousCaptain) {
-    if (!allCharacters || !previousCaptain) return std::nullopt;
-    const int index = previousCaptain->Value;
-    const Character* captain = nullptr;
-    if (index == RANDOM_CAPTAIN) {
-        if (allCharacters->Count() > 0)
-            captain = RandomCollectionOperations::RandomElement(allCharacters->AllCharacters());
-    } else {
-        captain = allCharacters->GetCharacter(index);
-    }
+    const auto* captain = PreviousCaptain(allCharacters, previousCaptain);
     return captain ? captain->StaticData().Icons().CursorIcon() : std::nullopt;
 }
 
