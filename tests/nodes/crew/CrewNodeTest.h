@@ -72,7 +72,9 @@ class CrewTestListNode : public QuelvarNode {
 public:
     std::string_view GetID() const override { return "TEST_CrewListNode"; }
     NodeValue GetValue(int32_t, NodeCanvas&) override { return List(); }
-    void LoadFields(platform::AssetReader& reader) override { reader.ReferenceList("_characters", _characters); }
+    void LoadFields(platform::AssetReader& reader) override {
+        reader.ReferenceList("_characters", _characters);
+    }
     const std::shared_ptr<CharacterNodeList>& List() {
         if (!_list) _list = std::make_shared<CharacterNodeList>(_characters);
         return _list;
@@ -161,7 +163,10 @@ protected:
         Step();
         for (const char* name : {"cap", "dead", "away", "busy"})
             Crew().AddCharToList(&Member(name));
-        engine.Scenes().FindScene("Survival")->CreateObject("Crew").AddComponent<CharacterManager>(Crew(), nullptr);
+        engine.Scenes()
+            .FindScene("Survival")
+            ->CreateObject("Crew")
+            .AddComponent<CharacterManager>(Crew(), nullptr);
         Step();
         ASSERT_TRUE(Member("cap").RuntimeData().IsCaptain());
     }
@@ -179,10 +184,11 @@ protected:
         if (withRationing) {
             _pipeline.OnEnable();
             _rationingData.SetIdentity("RationingData", "rationing_data", "RationingData");
-            _endOfDay->Rationing = &engine.Scenes()
-                                        .FindScene("Survival")
-                                        ->CreateObject("Rationing")
-                                        .AddComponent<RationingManager>(Crew(), _rationingData, _listeners, _pipeline);
+            _endOfDay->Rationing =
+                &engine.Scenes()
+                     .FindScene("Survival")
+                     ->CreateObject("Rationing")
+                     .AddComponent<RationingManager>(Crew(), _rationingData, _listeners, _pipeline);
             Step();
         }
         return *_endOfDay;

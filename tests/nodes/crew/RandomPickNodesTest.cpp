@@ -55,7 +55,8 @@ TEST_F(RandomPickNodesTest, ConnectedFiltersAreReadInPortOrderAndStayOnTheNode) 
     // Connected: captain true, the exclusions false, so all four are candidates.
     random.Script({2});
     Run("picks", "Pick read");
-    EXPECT_EQ(ProbePulls, (std::vector<std::string>{"captain", "dead", "expedition", "selection", "display"}));
+    EXPECT_EQ(ProbePulls,
+              (std::vector<std::string>{"captain", "dead", "expedition", "selection", "display"}));
     EXPECT_EQ(random.Bounds.back(), (std::pair<int, int>{0, 4}));
     EXPECT_EQ(NameOf(Held("Pick read")), "Away");
 }
