@@ -22,7 +22,7 @@ protected:
     }
 
     const std::string LIMIT_MESSAGE =
-        fmt::format("Graph calls nest deeper than {} nodes: the graph flows or pulls into itself",
+        fmt::format("Graph calls nest deeper than {} nodes: the run is stopped there",
                     QuelvarNode::MAX_NESTING_DEPTH);
 };
 

@@ -85,8 +85,6 @@ TEST_F(SubGraphTest, FailuresInsideAndAroundCallsAreWrappedWhereTheyHappen) {
         const char* Message;
     };
     const Case cases[] = {
-        {"graph-fn-output-zero", "Call Pass", 1, "Output Zero",
-         "EE_ExecuteFunctionNode doesn't have output of id 0"},
         {"graph-fn-call-empty", "Call Empty", 1, "Call Empty",
          "Node of id: GE_StartNode, was not found on canvas: Empty Function."},
         {"graph-fn-input-outside", "Stray Input", 2, "Outside",
@@ -101,6 +99,16 @@ TEST_F(SubGraphTest, FailuresInsideAndAroundCallsAreWrappedWhereTheyHappen) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->what(), WrappedMessage(entry.Node, entry.Index, entry.Canvas, entry.Message));
     }
+}
+
+// The loader refuses a flow output wired into a value input, so only code can ask.
+TEST_F(SubGraphTest, PullingTheFlowOutputOfACallFailsAtTheCall) {
+    auto& canvas = Canvas<TestEvent>("graph-fn-output-zero");
+    auto& call = NodeAt<ExecuteFunctionNode>(canvas, 1);
+    const auto failure = NodeFailure([&] { call.GetValueWithErrorHandling<NodeValue>(0, canvas); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->what(), WrappedMessage("Call Pass", 1, "Output Zero",
+                                              "EE_ExecuteFunctionNode doesn't have output of id 0"));
 }
 
 TEST_F(SubGraphTest, DefinitionsAreLookedUpByNameAndTypedIntByDefault) {

@@ -42,6 +42,8 @@ public:
     virtual void LoadFields(platform::AssetReader& reader);
     // Runs once the canvas has loaded and every reference is resolved.
     virtual void NodeEnable() {}
+    // The node as the runtime runs it; none for a node that cannot run.
+    virtual QuelvarNode* RuntimeNode() { return nullptr; }
 
     const std::string& Name() const { return _name; }
     const NodeRect& Rect() const { return _rect; }

@@ -1,14 +1,13 @@
 #include "graph/runtime/QuelvarNode.h"
 
 #include "graph/model/NodeCanvas.h"
+#include "graph/model/PortTypes.h"
 
 #include <fmt/format.h>
 
 namespace quelvar {
 
 namespace {
-
-constexpr std::string_view FLOW_PORT_TYPE = "Flow";
 
 thread_local int32_t nestingDepth = 0;
 
@@ -22,9 +21,8 @@ platform::EngineException MissingSource(const NodeInput& input) {
 
 QuelvarNode::NestingGuard::NestingGuard() {
     if (nestingDepth >= MAX_NESTING_DEPTH) {
-        throw platform::EngineException(
-            fmt::format("Graph calls nest deeper than {0} nodes: the graph flows or pulls into itself",
-                        MAX_NESTING_DEPTH));
+        throw platform::EngineException(fmt::format(
+            "Graph calls nest deeper than {0} nodes: the run is stopped there", MAX_NESTING_DEPTH));
     }
     ++nestingDepth;
 }
@@ -70,11 +68,7 @@ NodeValue QuelvarNode::PullWithErrorHandling(int32_t outputIndex, NodeCanvas& ca
 int32_t QuelvarNode::GetConnectedoutput(const NodeInput& input) {
     const NodeOutput* connection = input.Connection();
     if (!connection) throw MissingSource(input);
-    const auto& outputs = connection->Body().Outputs();
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (outputs[i] == connection) return static_cast<int32_t>(i);
-    }
-    return -1;
+    return connection->PortIndex();
 }
 
 QuelvarNode::Source QuelvarNode::SourceOf(const NodeInput& input) {
@@ -86,7 +80,7 @@ QuelvarNode::Source QuelvarNode::SourceOf(const NodeInput& input) {
 void QuelvarNode::CheckAreAllFlowOutputsConnected() const {
     const auto& outputs = Outputs();
     for (size_t i = 0; i < outputs.size(); ++i) {
-        if (!outputs[i]->IsConnected() && outputs[i]->TypeID() == FLOW_PORT_TYPE) {
+        if (!outputs[i]->IsConnected() && IsFlowPortType(outputs[i]->TypeID())) {
             throw NodeOutputNotFoundException(static_cast<int32_t>(i), GetID());
         }
     }

@@ -24,6 +24,8 @@ public:
     // stays well inside an 8 MB main-thread stack.
     static constexpr int32_t MAX_NESTING_DEPTH = 2000;
 
+    QuelvarNode* RuntimeNode() final { return this; }
+
     // The flow step of this node; the base has none.
     virtual void Execute(NodeCanvas& canvas);
     // The value of one output, checked against the requested type by the
@@ -61,8 +63,8 @@ public:
         field = source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
     }
 
-    // Position of the input's connection among its node's outputs, -1 when it
-    // is not there; an input without a connection throws.
+    // Position of the input's connection among its node's outputs; an input
+    // without a connection throws.
     static int32_t GetConnectedoutput(const NodeInput& input);
 
     // NodeOutputNotFoundException for the first flow output not flagged connected.
