@@ -21,18 +21,8 @@ NodeKnob::Across NodeKnob::AcrossTo(NodeKnob* knob) {
     return {&knob->Body(), knob->Body().RuntimeNode()};
 }
 
-NodeInput& Node::Input(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= _inputs.size()) {
-        throw platform::EngineException(fmt::format("{0} has no input of index {1}", GetID(), index));
-    }
-    return *_inputs[static_cast<size_t>(index)];
-}
-
-NodeOutput& Node::Output(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= _outputs.size()) {
-        throw platform::EngineException(fmt::format("{0} has no output of index {1}", GetID(), index));
-    }
-    return *_outputs[static_cast<size_t>(index)];
+void Node::ThrowNoPort(std::string_view kind, int32_t index) const {
+    throw platform::EngineException(fmt::format("{0} has no {1} of index {2}", GetID(), kind, index));
 }
 
 int32_t Node::GetNodeNumber(bool force, const NodeCanvas* canvas) const {

@@ -54,8 +54,15 @@ public:
     const std::vector<NodeInput*>& Inputs() const { return _inputs; }
     const std::vector<NodeOutput*>& Outputs() const { return _outputs; }
     // Port k; an index the node does not have throws EngineException.
-    NodeInput& Input(int32_t index) const;
-    NodeOutput& Output(int32_t index) const;
+    // Inline: every flow step and pull asks for a port.
+    NodeInput& Input(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _inputs.size()) ThrowNoPort("input", index);
+        return *_inputs[static_cast<size_t>(index)];
+    }
+    NodeOutput& Output(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _outputs.size()) ThrowNoPort("output", index);
+        return *_outputs[static_cast<size_t>(index)];
+    }
 
     // Stores the node's number on the canvas in Index.
     void SetNodeNumber(const NodeCanvas* canvas);
@@ -79,6 +86,7 @@ private:
     friend class CanvasLoader;
 
     template <typename Knob, typename List> Knob& AddKnob(List& list, std::unique_ptr<Knob> knob);
+    [[noreturn]] void ThrowNoPort(std::string_view kind, int32_t index) const;
 
     std::string _name;
     NodeRect _rect;

@@ -9,8 +9,6 @@ namespace quelvar {
 
 namespace {
 
-thread_local int32_t nestingDepth = 0;
-
 platform::EngineException MissingSource(const NodeInput& input) {
     return platform::EngineException(
         fmt::format("Input \"{0}\" of node {1} has no single connection to read from", input.Name(),
@@ -19,16 +17,9 @@ platform::EngineException MissingSource(const NodeInput& input) {
 
 } // namespace
 
-QuelvarNode::NestingGuard::NestingGuard() {
-    if (nestingDepth >= MAX_NESTING_DEPTH) {
-        throw platform::EngineException(fmt::format(
-            "Graph calls nest deeper than {0} nodes: the run is stopped there", MAX_NESTING_DEPTH));
-    }
-    ++nestingDepth;
-}
-
-QuelvarNode::NestingGuard::~NestingGuard() {
-    --nestingDepth;
+void QuelvarNode::NestingGuard::ThrowTooDeep() {
+    throw platform::EngineException(
+        fmt::format("Graph calls nest deeper than {0} nodes: the run is stopped there", MAX_NESTING_DEPTH));
 }
 
 void QuelvarNode::Execute(NodeCanvas&) {
@@ -71,10 +62,8 @@ int32_t QuelvarNode::GetConnectedoutput(const NodeInput& input) {
     return connection->PortIndex();
 }
 
-QuelvarNode::Source QuelvarNode::SourceOf(const NodeInput& input) {
-    auto* source = input.GetCustomNodeAcrossConnection<QuelvarNode>();
-    if (!source) throw MissingSource(input);
-    return {*source, GetConnectedoutput(input)};
+void QuelvarNode::ThrowMissingSource(const NodeInput& input) {
+    throw MissingSource(input);
 }
 
 void QuelvarNode::CheckAreAllFlowOutputsConnected() const {
@@ -86,10 +75,8 @@ void QuelvarNode::CheckAreAllFlowOutputsConnected() const {
     }
 }
 
-void QuelvarNode::ContinueFlow(int32_t outputIndex, NodeCanvas& canvas) {
-    auto* next = Output(outputIndex).GetCustomNodeAcrossConnection<QuelvarNode>();
-    if (!next) throw NodeOutputNotFoundException(outputIndex, GetID());
-    next->ExecuteWithErrorHandling(canvas);
+void QuelvarNode::ThrowOutputNotFound(int32_t outputIndex) const {
+    throw NodeOutputNotFoundException(outputIndex, GetID());
 }
 
 void QuelvarNode::ThrowWrapped(std::exception_ptr error) const {
