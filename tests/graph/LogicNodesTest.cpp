@@ -35,7 +35,7 @@ TEST_F(LogicNodesTest, AndAndOrLeaveTheOpenSlotUnread) {
     // The one doubtful link: the int read as a bool, which the failure test below runs.
     EXPECT_THAT(_database.Warnings(),
                 ::testing::ElementsAre(::testing::HasSubstr(
-                    "'logic-failures' field 'nodes[2].outputs[0].connections[0]': links this Int output")));
+                    "'logic-failures' field 'nodes[2].outputs[0].connections[0]': this Int output feeds")));
     struct Case {
         size_t Node;
         bool Result;

@@ -253,7 +253,7 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
                 continue;
             }
             if (reader.Field("connections")) {
-                Error(reader, "connections", "a single input has one \"connection\"");
+                Error(reader, "connections", "a single input takes one \"connection\", not a list");
             }
             if (const auto* entry = reader.Field("connection"); entry && !entry->is_null()) {
                 input._connection = Target<NodeOutput>(pending, reader, "connection", *entry);
@@ -306,13 +306,12 @@ void CanvasLoader::CheckLinks(const std::vector<Listed>& fromOutputs, const std:
         if (IsFlowPortType(outputType) != IsFlowPortType(inputType)) {
             Error(*listed.Reader, listed.Field,
                   fmt::format(
-                      "links this {} output to input {} of node {}, a {} port: flow and values do not mix",
+                      "this {} output feeds input {} of node {}, of type {}: flow and values do not mix",
                       outputType, listed.ToPort, listed.ToNode, inputType));
         } else if (!CanEverBeRead(outputType, inputType)) {
             listed.Reader->Warning(
                 listed.Field,
-                fmt::format("links this {} output to input {} of node {}, a {} port, which can never "
-                            "read it",
+                fmt::format("this {} output feeds input {} of node {}, of type {}, which can never read it",
                             outputType, listed.ToPort, listed.ToNode, inputType));
         }
     }
