@@ -222,8 +222,8 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
     std::vector<Listed> fromOutputs;
     std::vector<Listed> fromInputs;
     // Adds the target named at one end to that end's list of what it lists.
-    const auto list = [&](std::vector<Listed>& listed, NodeKnob& from, platform::AssetReader& reader,
-                          const std::string& field, const ordered_json& entry, auto* target) {
+    const auto noteListed = [&](std::vector<Listed>& listed, NodeKnob& from, platform::AssetReader& reader,
+                                const std::string& field, const ordered_json& entry, auto* target) {
         if (!target) return false;
         listed.push_back({&from, target, &reader, field, entry[0].template get<size_t>(),
                           entry[1].template get<size_t>()});
@@ -244,7 +244,7 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
             if (auto* multi = dynamic_cast<NodeMultiInput*>(&input)) {
                 eachEntry(reader, [&](const std::string& field, const ordered_json& entry) {
                     auto* source = Target<NodeOutput>(pending, reader, field, entry);
-                    if (list(fromInputs, input, reader, field, entry, source)) {
+                    if (noteListed(fromInputs, input, reader, field, entry, source)) {
                         multi->_connections.push_back(source);
                     }
                 });
@@ -257,7 +257,7 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
             }
             if (const auto* entry = reader.Field("connection"); entry && !entry->is_null()) {
                 input._connection = Target<NodeOutput>(pending, reader, "connection", *entry);
-                list(fromInputs, input, reader, "connection", *entry, input._connection);
+                noteListed(fromInputs, input, reader, "connection", *entry, input._connection);
                 input._across = NodeKnob::AcrossTo(input._connection);
             }
         }
@@ -266,7 +266,7 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
             NodeOutput& output = *node.Built->Outputs()[i];
             eachEntry(reader, [&](const std::string& field, const ordered_json& entry) {
                 auto* target = Target<NodeInput>(pending, reader, field, entry);
-                if (list(fromOutputs, output, reader, field, entry, target)) {
+                if (noteListed(fromOutputs, output, reader, field, entry, target)) {
                     output._connections.push_back(target);
                 }
             });
