@@ -10,11 +10,13 @@
 #include "core/version/VersionRegistration.h"
 #include "graph/GraphRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/decks/DeckRegistration.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
 
@@ -28,9 +30,11 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterVersionTypes(assets);
     RegisterGraphTypes(assets);
     RegisterCrewNodeClasses(NodeRegistry::Instance());
+    RegisterWorldNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
+    RegisterExpeditionTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
