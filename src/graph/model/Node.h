@@ -88,12 +88,13 @@ private:
     template <typename Knob, typename List> Knob& AddKnob(List& list, std::unique_ptr<Knob> knob);
     [[noreturn]] void ThrowNoPort(std::string_view kind, int32_t index) const;
 
-    std::string _name;
-    NodeRect _rect;
-    std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
+    // What every step and pull touches comes first, on the cache line of the vtable pointer.
     std::vector<NodeInput*> _inputs;
     std::vector<NodeOutput*> _outputs;
     NodeCanvas* _parentCanvas = nullptr;
+    std::string _name;
+    NodeRect _rect;
+    std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
     int32_t _index = INDEX_UNDEFINED;
 };
 

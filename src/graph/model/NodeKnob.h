@@ -116,9 +116,10 @@ public:
 private:
     friend class CanvasLoader;
 
-    std::vector<NodeInput*> _connections;
+    // Beside the connected flag, which a step reads just before it.
     Across _firstAcross;
     int32_t _portIndex;
+    std::vector<NodeInput*> _connections;
 };
 
 template <typename T> T* NodeKnob::NodeAs(const Across& across) {
