@@ -51,6 +51,9 @@ void PrintTo(const LevelCase& tableCase, std::ostream* out) {
 class SystemViewTest : public quelvar::platform::testing::EngineTest,
                        public ::testing::WithParamInterface<LevelCase> {
 protected:
+    // The props leave the pipeline and the lamps list, which go before the engine.
+    void TearDown() override { engine.Scenes().UnloadAll(); }
+
     TestSystemView& Build(bool onlyCurrent) {
         TestSystemView* built = nullptr;
         LoadNow("Survival", [&](Scene& scene) {
