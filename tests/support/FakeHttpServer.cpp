@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -24,6 +25,7 @@ constexpr int READ_DEADLINE_SECONDS = 10;
 constexpr size_t MAX_CONNECTIONS = 64;
 constexpr size_t MAX_READS_PER_REQUEST = 20000;
 constexpr size_t MAX_REQUEST_BYTES = 64u * 1024u * 1024u;
+constexpr int MAX_DELAY_MS = 5000;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -226,6 +228,7 @@ void FakeHttpServer::Handle(Connection& connection) {
     request.Target = line.substr(space + 1, line.rfind(' ') - space - 1);
 
     const FakeReply reply = Answer(request);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::clamp(reply.DelayMs, 0, MAX_DELAY_MS)));
     connection.Write("HTTP/1.1 " + std::to_string(reply.Status) + " " + StatusText(reply.Status) +
                      "\r\nContent-Type: " + reply.ContentType + "\r\nContent-Length: " +
                      std::to_string(reply.Body.size()) + "\r\nConnection: close\r\n\r\n" + reply.Body);

@@ -16,6 +16,8 @@ struct FakeReply {
     long Status = 200;
     std::string Body;
     std::string ContentType = "application/json";
+    // Held back this long before answering (at most a few seconds).
+    int DelayMs = 0;
 };
 
 struct RecordedRequest {

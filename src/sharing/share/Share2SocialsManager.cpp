@@ -137,7 +137,8 @@ platform::Routine Share2SocialsManager::FakeProgress(SharePromise::Ptr promise, 
 
 void Share2SocialsManager::ApplyRealProgress(SharePromise& promise, platform::Slider& slider,
                                              float progress) {
-    if (progress <= promise.Progress) return;
+    // A settled flow keeps its slider, even while an abandoned upload goes on.
+    if (promise.IsFinished() || progress <= promise.Progress) return;
     promise.Progress = progress;
     slider.SetValueWithoutNotify(progress);
 }

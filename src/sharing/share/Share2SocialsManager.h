@@ -3,6 +3,7 @@
 #include "platform/lifetime/Delegate.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
+#include "sharing/imagehost/ImgurClient.h"
 #include "sharing/keys/SharingKeys.h"
 #include "sharing/microblog/API.h"
 #include "sharing/share/SharePromise.h"
@@ -17,7 +18,6 @@ namespace quelvar {
 
 class GIFPreviewWindow;
 class IShareableGif;
-class ImgurClient;
 class TwitterManager;
 
 namespace platform {
