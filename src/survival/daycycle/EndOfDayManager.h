@@ -3,6 +3,7 @@
 #include "core/base/TZBehaviour.h"
 #include "graph/runtime/EndOfDayManagerService.h"
 #include "platform/lifetime/Weak.h"
+#include "survival/rationing/RationingManager.h"
 #include "platform/loop/Routine.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ struct EndOfDayManagerSettings {
     platform::Weak<quelvar::MusicManager> SurvivalMusicManager;
     quelvar::ComputerLampsListenerList* ComputerLampsListenerList = nullptr;
     quelvar::RationingListenerList* RationingListenerList = nullptr;
+    // What graphs read through the end-of-day service; none when the scene has none.
+    platform::Weak<quelvar::RationingManager> Rationing;
     GlobalLocalizedStringVariable* DayTitleVariable = nullptr;
     GlobalBoolVariable* DayTitleReplacesDayNumberVariable = nullptr;
     GlobalStringVariable* CustomDayNumberStringVariable = nullptr;
@@ -77,6 +80,7 @@ public:
     void EndOfDay();
     bool NightRunning() const { return _nightRunning; }
     int32_t AcutalDay() const override;
+    RationingManager* GetRationingManager() const override { return _settings.Rationing.Get(); }
     quelvar::MusicManager* SurvivalMusicManager() const { return _settings.SurvivalMusicManager.Get(); }
     const EndOfDayManagerSettings& Settings() const { return _settings; }
 
