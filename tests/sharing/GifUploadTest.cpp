@@ -202,6 +202,27 @@ INSTANTIATE_TEST_SUITE_P(
             "PostTweet - CheckStatus - failed. timed out"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GifUploadTest, PostInOneGoUploadsThenPostsAndRefusesABadTextFirst) {
+    const auto bytes = MakeFile(5000);
+    server.Expect("POST", MEDIA, {200, "{\"media_id_string\":\"M7\"}"});
+    server.Expect("POST", MEDIA, {204, ""});
+    server.Expect("POST", MEDIA, {200, "{\"media_id_string\":\"M7\"}"});
+    server.Expect("POST", "/1.1/statuses/update.json", {200, "{}"});
+    for (const std::string& text : {std::string(141, 'x'), std::string("Drifting home")}) {
+        results.clear();
+        engine.Routines().Start(
+            api->PostGIFTweet(gif.string(), text, CONSUMER_KEY, CONSUMER_SECRET, ACCOUNT,
+                              [this](bool ok, int code) { results.emplace_back(ok, code); }));
+        ASSERT_TRUE(Pump([this] { return !results.empty(); }));
+    }
+    EXPECT_EQ(results, (std::vector<std::pair<bool, int>>{{true, 0}}));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[3].Body, "status=Drifting%20home&media_ids=M7");
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "PostTweet - text[" + std::string(141, 'x') + "] is empty or too long."));
+}
+
 TEST_F(GifUploadTest, MissingFileSendsNothing) {
     auto tweet = Prepare();
     EXPECT_FALSE(RunUpload(*tweet));

@@ -3,6 +3,8 @@
 #include "platform/app/App.h"
 #include "platform/http/PercentEncoding.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Awaitables.h"
+#include "platform/loop/Engine.h"
 #include "sharing/microblog/GIFTweet.h"
 
 namespace quelvar {
@@ -136,6 +138,22 @@ platform::Routine API::PostTweet(std::string text, std::string consumerKey, std:
     } else {
         callback(true, 0);
     }
+}
+
+platform::Routine API::PostGIFTweet(std::string filePath, std::string text, std::string consumerKey,
+                                    std::string consumerSecret, AccessTokenResponse accessToken,
+                                    PostTweetCallback callback) {
+    if (IsTextRefused(text)) {
+        Log::Error("PostTweet - text[{0}] is empty or too long.", text);
+        callback(false, -1);
+        co_return;
+    }
+    // Held by this routine until the post ends.
+    const auto tweet = PrepareGIFTweet(std::move(filePath), std::move(consumerKey), std::move(consumerSecret),
+                                       std::move(accessToken), std::move(callback));
+    auto run = platform::Engine::Current().Routines().Start(tweet->UploadAndTweet(std::move(text)), *tweet,
+                                                            "GIFTweet");
+    co_await run;
 }
 
 std::shared_ptr<API::GIFTweet> API::PrepareGIFTweet(std::string filePath, std::string consumerKey,

@@ -45,6 +45,10 @@ public:
     platform::Routine PostTweet(std::string text, std::string consumerKey, std::string consumerSecret,
                                 AccessTokenResponse accessToken, PostTweetCallback callback);
 
+    // The text checked as PostTweet does, then a new GIFTweet's UploadAndTweet to its end.
+    platform::Routine PostGIFTweet(std::string filePath, std::string text, std::string consumerKey,
+                                   std::string consumerSecret, AccessTokenResponse accessToken,
+                                   PostTweetCallback callback);
     std::shared_ptr<GIFTweet> PrepareGIFTweet(std::string filePath, std::string consumerKey,
                                               std::string consumerSecret, AccessTokenResponse accessToken,
                                               PostTweetCallback callback);

@@ -77,27 +77,38 @@ void API::GIFTweet::Fail(int code) {
     if (_callback) _callback(false, code);
 }
 
-platform::Routine API::GIFTweet::Upload() {
+void API::GIFTweet::ReportProgress(float progress) {
+    if (_reportsProgress) OnUploadProgressChanged.Invoke(progress);
+}
+
+bool API::GIFTweet::MeasureFile() {
     std::error_code error;
     const auto size = std::filesystem::file_size(_filePath, error);
     if (error || !std::filesystem::is_regular_file(_filePath)) {
         Log::Error("PostTweet - file does not exist");
         Fail(-1);
+        return false;
+    }
+    _fileSize = static_cast<std::int64_t>(size);
+    return true;
+}
+
+platform::Routine API::GIFTweet::Upload() {
+    if (!MeasureFile()) {
         OnUploadFinished.Invoke(false);
         co_return;
     }
-    _fileSize = static_cast<std::int64_t>(size);
-    OnUploadProgressChanged.Invoke(0.05f);
+    ReportProgress(0.05f);
     auto init = StartStep(UploadInit());
     co_await init;
     if (_error) {
         OnUploadFinished.Invoke(false);
         co_return;
     }
-    OnUploadProgressChanged.Invoke(0.1f);
+    ReportProgress(0.1f);
     auto append = StartStep(UploadAppend());
     co_await append;
-    OnUploadProgressChanged.Invoke(0.9f);
+    ReportProgress(0.9f);
     if (_error) {
         OnUploadFinished.Invoke(false);
         co_return;
@@ -108,7 +119,7 @@ platform::Routine API::GIFTweet::Upload() {
         OnUploadFinished.Invoke(false);
         co_return;
     }
-    OnUploadProgressChanged.Invoke(1.0f);
+    ReportProgress(1.0f);
     OnUploadFinished.Invoke(true);
 }
 
@@ -152,7 +163,7 @@ platform::Routine API::GIFTweet::UploadAppend() {
     std::int64_t position = 0;
     int segment = 0;
     while (position < _fileSize) {
-        OnUploadProgressChanged.Invoke(
+        ReportProgress(
             0.1f + 0.8f * static_cast<float>(static_cast<double>(position) / static_cast<double>(_fileSize)));
         file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         const auto read = static_cast<size_t>(file.gcount());
@@ -269,6 +280,28 @@ platform::Routine API::GIFTweet::Tweet(std::string text) {
         OnTweetPosted.Invoke(false);
         co_return;
     }
+    auto post = StartStep(Post());
+    co_await post;
+}
+
+platform::Routine API::GIFTweet::UploadAndTweet(std::string text) {
+    _reportsProgress = false;
+    _text = std::move(text);
+    if (IsTextRefused(_text)) {
+        Log::Error("PostTweet - text[{0}] is empty or too long.", _text);
+        if (_callback) _callback(false, -1);
+        co_return;
+    }
+    if (!MeasureFile()) co_return;
+    auto init = StartStep(UploadInit());
+    co_await init;
+    if (_error) co_return;
+    auto append = StartStep(UploadAppend());
+    co_await append;
+    if (_error) co_return;
+    auto finalize = StartStep(UploadFinalize());
+    co_await finalize;
+    if (_error) co_return;
     auto post = StartStep(Post());
     co_await post;
 }

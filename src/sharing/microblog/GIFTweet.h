@@ -27,6 +27,8 @@ public:
 
     platform::Routine Upload();
     platform::Routine Tweet(std::string text);
+    // Upload and post in one go, without progress events or OnUploadFinished.
+    platform::Routine UploadAndTweet(std::string text);
 
     const std::string& MediaId() const { return _mediaId; }
     bool HasError() const { return _error; }
@@ -46,6 +48,9 @@ private:
     std::shared_ptr<platform::http::HttpCall> SendSigned(platform::http::HttpRequest request,
                                                          oauth::OAuthParameters signedFields);
     void Fail(int code);
+    void ReportProgress(float progress);
+    // The file's size kept; false (logged and called back) when it does not exist.
+    bool MeasureFile();
     // From a FINALIZE or STATUS answer: whether the service is still processing.
     bool ReadProcessing(const std::string& answer, const char* step);
 
@@ -59,6 +64,7 @@ private:
     std::string _text;
     std::int64_t _fileSize = 0;
     bool _error = false;
+    bool _reportsProgress = true;
     // The last FINALIZE or STATUS answer's processing state.
     bool _processing = false;
     int _checkAfterSeconds = 0;

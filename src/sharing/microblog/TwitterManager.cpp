@@ -89,6 +89,11 @@ void TwitterManager::PostTweet(const std::string& text) {
                                  [this](bool success, int code) { OnPostTweet(success, code); }));
 }
 
+void TwitterManager::PostTweetGIF(const std::string& text, const std::string& path) {
+    StartRoutine(_api->PostGIFTweet(path, text, _consumerKey, _consumerSecret, _accessToken,
+                                    [this](bool success, int code) { OnPostTweet(success, code); }));
+}
+
 void TwitterManager::OnPostTweet(bool success, int code) {
     if (!success && UnlinksAccount(code)) UnlinkTwitter();
     Log::Info("OnPostTweet - {0}", success ? "succedded." : "failed.");

@@ -29,6 +29,7 @@ public:
     void UnlinkTwitter();
     std::shared_ptr<API::GIFTweet> PrepareTweetGIF(const std::string& path);
     void PostTweet(const std::string& text);
+    void PostTweetGIF(const std::string& text, const std::string& path);
 
     GenericEvent<> OnShowPINFieldRequested;
     GenericEvent<bool> OnAccessTokenResponse;
