@@ -174,6 +174,13 @@ TEST_F(ShareScreenTest, ReadyImagePlaysAtOnceWithEveryButtonOn) {
     EXPECT_EQ(window->FrameIndex(), 0u);
 }
 
+TEST_F(ShareScreenTest, ServiceWithoutItsKeysKeepsItsButtonOff) {
+    keys.ImageHostGatewayKey.clear();
+    keys.MicroblogUploadHost.clear();
+    Open(false);
+    EXPECT_TRUE(Buttons(true, false, false));
+}
+
 TEST_F(ShareScreenTest, EncodingImageShowsProgressAndTurnsTheButtonsOnWhenReady) {
     gif.ready = false;
     Open(false);

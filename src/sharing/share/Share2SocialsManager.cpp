@@ -46,6 +46,7 @@ void Share2SocialsManager::Start() {
     window.TextConfirmButton->OnClick.AddListener([this] { NotifyTextIsReady(); });
     window.TextCancelButton->OnClick.AddListener([this] { TextCancelled(); });
 
+    _alive = LifetimeToken();
     if (_links.Data->IsReady()) {
         ApplyReady();
         return;
@@ -72,14 +73,14 @@ void Share2SocialsManager::OnDestroy() {
 
 // Both arrive on the encoding thread: only the main thread touches the window.
 void Share2SocialsManager::OnDataProgress(float progress) {
-    platform::main_thread::Dispatch([self = platform::Weak<Share2SocialsManager>(this), progress] {
-        if (auto* manager = self.Get()) manager->_links.Window->SetProgress(progress);
+    platform::main_thread::Dispatch([this, alive = _alive, progress] {
+        if (!alive.expired()) _links.Window->SetProgress(progress);
     });
 }
 
 void Share2SocialsManager::OnDataReady() {
-    platform::main_thread::Dispatch([self = platform::Weak<Share2SocialsManager>(this)] {
-        if (auto* manager = self.Get()) manager->ApplyReady();
+    platform::main_thread::Dispatch([this, alive = _alive] {
+        if (!alive.expired()) ApplyReady();
     });
 }
 

@@ -88,6 +88,8 @@ private:
     platform::Delegate<void(Args...)> Guarded(std::type_identity_t<std::function<void(Args...)>> action);
 
     Links _links;
+    // Copied by the encoding thread's handlers, which must not touch the object to learn it is gone.
+    std::weak_ptr<const void> _alive;
     bool _saved = false;
     bool _saveProgressStarted = false;
     std::string _url;
