@@ -3,7 +3,6 @@
 #include "core/base/TZBehaviour.h"
 #include "graph/runtime/EndOfDayManagerService.h"
 #include "platform/lifetime/Weak.h"
-#include "survival/rationing/RationingManager.h"
 #include "platform/loop/Routine.h"
 
 #include <cstdint>
@@ -24,6 +23,7 @@ class LoadingObscurerController;
 class MusicManager;
 class PlanetDeck;
 class RationingListenerList;
+class RationingManager;
 class Scheduler;
 class SurvivalData;
 
@@ -45,8 +45,6 @@ struct EndOfDayManagerSettings {
     platform::Weak<quelvar::MusicManager> SurvivalMusicManager;
     quelvar::ComputerLampsListenerList* ComputerLampsListenerList = nullptr;
     quelvar::RationingListenerList* RationingListenerList = nullptr;
-    // What graphs read through the end-of-day service; none when the scene has none.
-    platform::Weak<quelvar::RationingManager> Rationing;
     GlobalLocalizedStringVariable* DayTitleVariable = nullptr;
     GlobalBoolVariable* DayTitleReplacesDayNumberVariable = nullptr;
     GlobalStringVariable* CustomDayNumberStringVariable = nullptr;
@@ -80,7 +78,9 @@ public:
     void EndOfDay();
     bool NightRunning() const { return _nightRunning; }
     int32_t AcutalDay() const override;
-    RationingManager* GetRationingManager() const override { return _settings.Rationing.Get(); }
+    RationingManager* GetRationingManager() const override { return _rationingManager.Get(); }
+    // The scene's rationing manager, made after this manager; may stay unset.
+    void SetRationingManager(platform::Weak<RationingManager> manager) { _rationingManager = std::move(manager); }
     quelvar::MusicManager* SurvivalMusicManager() const { return _settings.SurvivalMusicManager.Get(); }
     const EndOfDayManagerSettings& Settings() const { return _settings; }
 
@@ -106,6 +106,7 @@ private:
     void SetCaption(const std::string& text);
 
     EndOfDayManagerSettings _settings;
+    platform::Weak<RationingManager> _rationingManager;
     bool _nightRunning = false;
 };
 
