@@ -13,6 +13,7 @@
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
+#include "sharing/SharingRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/decks/DeckRegistration.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
+    sharing::RegisterSharingTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,

@@ -81,7 +81,10 @@ void RecorderBase::Init() {
 void RecorderBase::FlushMemory(bool force) {
     if (RefusedWhilePreProcessing("Attempting to flush memory during the pre-processing step.")) return;
     Init();
-    if (force || FlushesFrames()) _frames.clear();
+    if (force || FlushesFrames()) {
+        _frames.clear();
+        _storedCount = 0;
+    }
 }
 
 void RecorderBase::Record() {
@@ -131,6 +134,7 @@ void RecorderBase::Save(std::string fileName) {
 
 void RecorderBase::Store(const platform::PixelBuffer& picture) {
     if (static_cast<int>(_frames.size()) >= _maxFrameCount && !_frames.empty()) _frames.pop_front();
+    ++_storedCount;
     if (picture.Width == _width && picture.Height == _height)
         _frames.push_back(picture);
     else

@@ -38,6 +38,8 @@ public:
 
     RecorderState State() const { return _state; }
     const std::deque<platform::PixelBuffer>& Frames() const { return _frames; }
+    // Frames stored since the buffer was last emptied, those dropped since included.
+    int StoredCount() const { return _storedCount; }
     int Width() const { return _width; }
     int Height() const { return _height; }
     int MaxFrameCount() const { return _maxFrameCount; }
@@ -93,6 +95,7 @@ private:
     void StartWorker(std::vector<GifFrame> frames, const std::filesystem::path& path);
 
     std::deque<platform::PixelBuffer> _frames;
+    int _storedCount = 0;
     std::vector<std::unique_ptr<Worker>> _workers;
 };
 
