@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,7 @@ void GifEncoder::BuildPalette(const std::vector<GifFrame>& frames) {
     const auto map = _sharedNetwork->ColourMap();
     std::copy(map.begin(), map.end(), _palette.begin());
     _nearestOtherExcluded = -1;
+    _previousPixels.clear();
 }
 
 void GifEncoder::AddFrame(const GifFrame* frame) {
@@ -168,6 +170,7 @@ void GifEncoder::AnalysePixels() {
         // A palette per frame; a shared palette never built learns from its first frame.
         auto& learnt = _framesPerColorSample == 0 ? _frameNetwork : _sharedNetwork;
         learnt.emplace(_pixels, _sample);
+        _previousPixels.clear();
         learnt->Process();
         const auto map = learnt->ColourMap();
         std::copy(map.begin(), map.end(), _palette.begin());
@@ -177,12 +180,17 @@ void GifEncoder::AnalysePixels() {
 
     const size_t count = PixelCount(_width, _height);
     _indexes.resize(count);
+    // A pixel unchanged since the previous frame keeps its entry while the palette stays.
+    const bool reuse = network == &*_sharedNetwork && _previousPixels.size() == _pixels.size();
+    _nearest.resize(count);
     for (size_t i = 0; i < count; ++i) {
         const auto* pixel = &_pixels[i * 3];
-        const int index = network->Map(pixel[0], pixel[1], pixel[2]);
-        _indexes[i] = static_cast<std::uint8_t>(index);
-        _used[static_cast<size_t>(index)] = true;
+        if (!reuse || std::memcmp(pixel, &_previousPixels[i * 3], 3) != 0)
+            _nearest[i] = static_cast<std::uint8_t>(network->Map(pixel[0], pixel[1], pixel[2]));
+        _indexes[i] = _nearest[i];
+        _used[_nearest[i]] = true;
     }
+    if (network == &*_sharedNetwork) _previousPixels = _pixels;
     if (_firstFrame) {
         _shown.resize(count);
         for (size_t i = 0; i < count; ++i)
@@ -321,6 +329,8 @@ void GifEncoder::Reset() {
     _firstFrame = true;
     _out = nullptr;
     _pixels.clear();
+    _previousPixels.clear();
+    _nearest.clear();
     _indexes.clear();
     _shown.clear();
     _used = {};

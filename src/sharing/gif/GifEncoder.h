@@ -85,6 +85,9 @@ private:
 
     std::vector<std::uint8_t> _pixels;
     std::vector<std::uint8_t> _indexes;
+    // The previous frame's pixels and each pixel's nearest entry, for reuse.
+    std::vector<std::uint8_t> _previousPixels;
+    std::vector<std::uint8_t> _nearest;
     std::array<std::uint8_t, 768> _palette{};
     std::array<bool, 256> _used{};
     int _transparentIndex = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace quelvar::sharing {
@@ -43,7 +44,8 @@ NeuQuant::NeuQuant(std::span<const std::uint8_t> picture, int sampleFactor)
     : _picture(picture), _sampleFactor(sampleFactor) {
     for (int i = 0; i < NET_SIZE; ++i) {
         const int start = (i << (NET_BIAS_SHIFT + 8)) / NET_SIZE;
-        _network[i] = {start, start, start, 0};
+        for (auto& channel : _learning)
+            channel[i] = start;
         _freq[i] = INT_BIAS / NET_SIZE;
         _bias[i] = 0;
     }
@@ -121,7 +123,7 @@ void NeuQuant::Learn() {
 void NeuQuant::UnbiasNet() {
     for (int i = 0; i < NET_SIZE; ++i) {
         for (int channel = 0; channel < 3; ++channel)
-            _network[i][channel] >>= NET_BIAS_SHIFT;
+            _network[i][channel] = _learning[channel][i] >> NET_BIAS_SHIFT;
         _network[i][3] = i;
     }
 }
@@ -191,55 +193,59 @@ int NeuQuant::Map(int c0, int c1, int c2) const {
 }
 
 // Finds the closest entry, and the closest once each entry's frequency bias is
-// counted, which is the one that learns.
+// counted, which is the one that learns. Split into plain loops over the
+// entries, which the compiler vectorises; the first best entry still wins.
 int NeuQuant::Contest(int c0, int c1, int c2) {
-    int bestDistance = ~(1 << 31);
+    const auto& [n0, n1, n2] = _learning;
+    std::array<int, NET_SIZE> distances;
+    std::array<int, NET_SIZE> biasDistances;
+    int bestDistance = std::numeric_limits<int>::max();
     int bestBiasDistance = bestDistance;
-    int bestPos = -1;
-    int bestBiasPos = -1;
     for (int i = 0; i < NET_SIZE; ++i) {
-        const auto& entry = _network[i];
-        const int distance = std::abs(entry[0] - c0) + std::abs(entry[1] - c1) + std::abs(entry[2] - c2);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            bestPos = i;
-        }
-        const int biasDistance = distance - (_bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
-        if (biasDistance < bestBiasDistance) {
-            bestBiasDistance = biasDistance;
-            bestBiasPos = i;
-        }
+        distances[i] = std::abs(n0[i] - c0) + std::abs(n1[i] - c1) + std::abs(n2[i] - c2);
+        biasDistances[i] = distances[i] - (_bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
+        bestDistance = std::min(bestDistance, distances[i]);
+        bestBiasDistance = std::min(bestBiasDistance, biasDistances[i]);
+    }
+    for (int i = 0; i < NET_SIZE; ++i) {
         const int betaFreq = _freq[i] >> BETA_SHIFT;
         _freq[i] -= betaFreq;
         _bias[i] += betaFreq << GAMMA_SHIFT;
     }
+    const int bestPos =
+        static_cast<int>(std::find(distances.begin(), distances.end(), bestDistance) - distances.begin());
+    const int bestBiasPos = static_cast<int>(
+        std::find(biasDistances.begin(), biasDistances.end(), bestBiasDistance) - biasDistances.begin());
     _freq[bestPos] += BETA;
     _bias[bestPos] -= BETA_GAMMA;
     return bestBiasPos;
 }
 
 void NeuQuant::AlterSingle(int alpha, int i, int c0, int c1, int c2) {
-    auto& entry = _network[i];
-    entry[0] -= (alpha * (entry[0] - c0)) / INIT_ALPHA;
-    entry[1] -= (alpha * (entry[1] - c1)) / INIT_ALPHA;
-    entry[2] -= (alpha * (entry[2] - c2)) / INIT_ALPHA;
+    const int colour[] = {c0, c1, c2};
+    for (int channel = 0; channel < 3; ++channel) {
+        int& value = _learning[channel][i];
+        value -= (alpha * (value - colour[channel])) / INIT_ALPHA;
+    }
 }
 
 void NeuQuant::AlterNeighbours(int radius, int i, int c0, int c1, int c2) {
     const int low = std::max(i - radius, -1);
     const int high = std::min(i + radius, NET_SIZE);
-    const auto pull = [&](std::array<int, 4>& entry, int amount) {
-        entry[0] -= (amount * (entry[0] - c0)) / ALPHA_RAD_BIAS;
-        entry[1] -= (amount * (entry[1] - c1)) / ALPHA_RAD_BIAS;
-        entry[2] -= (amount * (entry[2] - c2)) / ALPHA_RAD_BIAS;
+    const int colour[] = {c0, c1, c2};
+    const auto pull = [&](int entry, int amount) {
+        for (int channel = 0; channel < 3; ++channel) {
+            int& value = _learning[channel][entry];
+            value -= (amount * (value - colour[channel])) / ALPHA_RAD_BIAS;
+        }
     };
     int j = i + 1;
     int k = i - 1;
     int m = 1;
     while (j < high || k > low) {
         const int amount = _radPower[m++];
-        if (j < high) pull(_network[j++], amount);
-        if (k > low) pull(_network[k--], amount);
+        if (j < high) pull(j++, amount);
+        if (k > low) pull(k--, amount);
     }
 }
 

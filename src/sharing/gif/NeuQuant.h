@@ -33,7 +33,10 @@ private:
 
     std::span<const std::uint8_t> _picture;
     int _sampleFactor;
-    // Per entry: three channels and, once unbiased, the entry's palette index.
+    // While learning, the entries' channels one array each, so the contest's
+    // loops run over contiguous values.
+    std::array<std::array<int, NET_SIZE>, 3> _learning{};
+    // Once unbiased: per entry its three channels and its palette index.
     std::array<std::array<int, 4>, NET_SIZE> _network{};
     std::array<int, 256> _netIndex{};
     std::array<int, NET_SIZE> _bias{};
