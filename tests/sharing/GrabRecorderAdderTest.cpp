@@ -156,16 +156,33 @@ TEST_F(GrabRecorderAdderTest, NewRunGrabsOnDayOneAndEveryNightWritingFramesWithT
 }
 
 TEST_F(GrabRecorderAdderTest, RegistersExactlyItsThreeCallbacksAndRemovesThemWhenDestroyed) {
-    // "Visuals" left itself after the first grab; the other two stay.
-    EXPECT_EQ(adder->Recorder()->Frames().size(), 1u);
+    // A probe at the grabber's order is refused where the grabber still sits.
+    int probed = 0;
+    const auto probe = [this, &probed](std::string_view layer) {
+        log.Clear();
+        pipeline->RegisterOnEndOfDay(EndOfDayListenerList::OnEndOfDay::FromFunction([&probed] { ++probed; }),
+                                     layer, GrabRecorderAdder::PIPELINE_ORDER, "Probe");
+        return log.Contains(LogLevel::Error, "There already is a method: GrabRecorderAdder on layer " +
+                                                 std::string(layer) + " with order 2147483647");
+    };
+    EXPECT_TRUE(probe(EndOfDayListenerList::RESET_LAYER));
+    // "Visuals" left itself after the first grab.
+    EXPECT_FALSE(probe(EndOfDayListenerList::VISUALS_LAYER));
     pipeline->UpdateVisualLayer();
     Frames(2);
+    EXPECT_EQ(probed, 1);
     EXPECT_EQ(adder->Recorder()->Frames().size(), 1u);
+
     Destroy(*capture);
     Frames(1);
-    PlayDay();
-    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_FALSE(probe(EndOfDayListenerList::RESET_LAYER));
     EXPECT_EQ(GrabRecorderAdder::I(), nullptr);
+    // Nor does the morning of a decided run reach it.
+    shouldEndGame = true;
+    pipeline->NotifyDayStarted();
+    Frames(3);
+    EXPECT_FALSE(data.Ready());
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
 
 TEST_F(GrabRecorderAdderTest, ContinuedRunRestoresItsFramesAndEndsInOneImage) {
