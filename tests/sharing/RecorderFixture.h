@@ -9,7 +9,10 @@
 #include "platform/scene/SceneObject.h"
 #include "sharing/recorder/GrabRecorder.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <thread>
 
 namespace quelvar::sharing::testing {
 
@@ -41,8 +44,10 @@ protected:
         renderer.SetFramePicture(std::move(picture));
     }
 
-    void StepUntil(const std::function<bool()>& done, int maxFrames = 2000) {
-        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+    // Workers run at the lowest priority, and sanitizer builds are slow: a deadline, not a frame count.
+    void StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             engine.Step(FRAME_SECONDS);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

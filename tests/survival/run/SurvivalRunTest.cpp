@@ -289,7 +289,6 @@ TEST_F(SurvivalRunTest, ARunSavedOnDayTwoAndContinuedInAFreshProcessEndsInOneAni
         platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(platform::files::Exists(sharing::raw_frames::PathOf(0)));
-    run.reset();
     EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_EndsInOneImage", folder.Path()), 0);
 }
 
@@ -311,7 +310,9 @@ TEST(SurvivalRunFreshProcess, DISABLED_EndsInOneImage) {
     run.AcceptCard(1);
     run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = true;
     run.EndDay();
-    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && !data.Ready(); ++frame) {
+    // The worker runs at the lowest priority; sanitizer builds take their time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!data.Ready() && std::chrono::steady_clock::now() < deadline) {
         run.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
