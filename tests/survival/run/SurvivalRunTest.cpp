@@ -11,6 +11,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/files/Files.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/scene/Find.h"
 #include "platform/threading/SerialFileWriter.h"
 #include "platform/ui/Label.h"
 #include "sharing/GifDecode.h"
@@ -24,6 +25,7 @@
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/rationing/RationingManager.h"
 #include "survival/scheduler/Scheduler.h"
 
 #include <gmock/gmock.h>
@@ -154,6 +156,10 @@ TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
     EXPECT_EQ(Calendar().CurrentDay(), 3);
     EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 3);
     EXPECT_EQ(EndOfDayManagerService::Get("test").AcutalDay(), 3);
+    // The graphs reach the scene's rationing manager through the day cycle.
+    const auto* rationing = EndOfDayManagerService::Get("test").GetRationingManager();
+    EXPECT_NE(rationing, nullptr);
+    EXPECT_EQ(rationing, platform::FindFirst<RationingManager>());
     EXPECT_EQ(Counter("days_reported"), 2);
     EXPECT_EQ(Counter("rested_entered"), 1);
     EXPECT_EQ(Caption(), "Day 3");
