@@ -5,7 +5,6 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quelvar::sharing {
 
@@ -28,16 +27,7 @@ void GrabRecorder::Update() {
 }
 
 void GrabRecorder::AddFrame(const platform::Texture2D& texture) {
-    const int width = texture.Width();
-    const int height = texture.Height();
-    platform::PixelBuffer picture{width, height, {}};
-    picture.Rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    const auto bottomUp = texture.Pixels32();
-    for (int row = 0; row < height; ++row)
-        std::memcpy(&picture.Rgba[static_cast<size_t>(row) * static_cast<size_t>(width) * 4],
-                    &bottomUp[static_cast<size_t>(height - 1 - row) * static_cast<size_t>(width) * 4],
-                    static_cast<size_t>(width) * 4);
-    Store(picture);
+    Store(texture.ToPicture());
 }
 
 void GrabRecorder::ConfigureEncoder(GifEncoder& encoder) const {

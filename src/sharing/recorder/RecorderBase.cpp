@@ -75,7 +75,6 @@ void RecorderBase::Init() {
     _timePerFrame = 1.0f / static_cast<float>(_framePerSecond);
     _time = 0;
     if (SaveFolder.empty()) SaveFolder = GifsDataDirectory();
-    OnInit();
 }
 
 void RecorderBase::FlushMemory(bool force) {

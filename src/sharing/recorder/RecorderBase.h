@@ -76,7 +76,6 @@ protected:
     virtual bool FramesKeepTextures() const = 0;
     virtual void ConfigureEncoder(GifEncoder& encoder) const = 0;
     virtual FrameSelection Selection() const = 0;
-    virtual void OnInit() {}
 
     bool _autoAspect = true;
     int _width = 320;
