@@ -5,12 +5,19 @@
 #include "graph/events/SurvivalEvent.h"
 #include "graph/runtime/EndOfDayManagerService.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/files/Files.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Find.h"
+#include "platform/threading/SerialFileWriter.h"
 #include "platform/ui/Label.h"
+#include "sharing/GifDecode.h"
+#include "sharing/capture/GrabRecorderDataSystem.h"
+#include "sharing/capture/RawFrameStore.h"
+#include "sharing/recorder/StandardPaths.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/daycycle/SurvivalData.h"
@@ -24,6 +31,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -31,6 +39,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 
 using namespace quelvar;
 using namespace quelvar::testing;
@@ -253,6 +262,89 @@ TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
     original.erase("MB_EventManager");
     for (const auto& [id, record] : original)
         EXPECT_EQ(continued.at(id), record) << id;
+}
+
+// A picture of its own for each grab: a plain colour with a square that moves.
+void PaintFrame(platform::HeadlessRenderer& renderer, std::uint8_t value) {
+    platform::PixelBuffer picture{96, 54, {}};
+    for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const bool square = x >= value % 80 && x < value % 80 + 16 && y < 16;
+            picture.Rgba.insert(picture.Rgba.end(),
+                                {static_cast<std::uint8_t>(square ? 255 - value : value), 60, 120, 255});
+        }
+    renderer.SetFramePicture(std::move(picture));
+}
+
+// Sets the frame read-back for the run and takes it away again.
+struct ActiveRenderer {
+    ActiveRenderer() { platform::SetActiveRenderer(&renderer); }
+    ~ActiveRenderer() { platform::SetActiveRenderer(nullptr); }
+    platform::HeadlessRenderer renderer;
+};
+
+TEST_F(SurvivalRunTest, ARunSavedOnDayTwoAndContinuedInAFreshProcessEndsInOneAnimatedImage) {
+    ActiveRenderer frames;
+    PaintFrame(frames.renderer, 10);
+    Run().StartNewGame();
+    PaintFrame(frames.renderer, 40);
+    Run().AcceptCard(1);
+    // The night into day 2 saves the day-1 frame, then grabs the night's.
+    Run().EndDay();
+    const auto saved =
+        platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(platform::files::Exists(sharing::raw_frames::PathOf(0)));
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_EndsInOneImage", folder.Path()), 0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(SurvivalRunFreshProcess, DISABLED_EndsInOneImage) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    ActiveRenderer frames;
+    CampaignRun run(folder);
+    PaintFrame(frames.renderer, 70);
+    run.Continue();
+    auto& data = run.Get<sharing::GrabRecorderDataSystem>("grab_data");
+    EXPECT_EQ(run.Get<SurvivalData>("survival_data").CurrentDay, 2);
+    PaintFrame(frames.renderer, 100);
+    run.AcceptCard(1);
+    run.EndDay();
+    // Decided in the night of day 3: the morning after starts the one encoding.
+    PaintFrame(frames.renderer, 130);
+    run.AcceptCard(1);
+    run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = true;
+    run.EndDay();
+    // The worker runs at the lowest priority; sanitizer builds take their time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!data.Ready() && std::chrono::steady_clock::now() < deadline) {
+        run.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(data.Ready());
+    EXPECT_FALSE(data.Failed());
+    platform::SerialFileWriter::Shared().WaitIdle();
+    std::vector<std::filesystem::path> gifs;
+    for (const auto& entry : std::filesystem::directory_iterator(sharing::GifsDataDirectory()))
+        if (entry.path().extension() == ".gif") gifs.push_back(entry.path());
+    ASSERT_EQ(gifs.size(), 1u);
+    EXPECT_EQ(data.Path(), gifs[0].string());
+    EXPECT_TRUE(!std::filesystem::exists(sharing::raw_frames::Folder()) ||
+                std::filesystem::is_empty(sharing::raw_frames::Folder()));
+
+    // Ended at the end of day E = 3: E + 1 frames, the last twice.
+    const auto decoded = sharing::testing::DecodeGif(*platform::files::ReadFile(gifs[0]));
+    ASSERT_EQ(decoded.Error, 0);
+    ASSERT_EQ(decoded.Shown.size(), 5u);
+    for (size_t f = 0; f < decoded.Shown.size(); ++f) {
+        const auto& shown = decoded.Shown[f];
+        EXPECT_NE(std::count(shown.begin(), shown.end(), shown[0]), static_cast<long>(shown.size())) << f;
+        if (f > 0 && f < 4) {
+            EXPECT_NE(shown, decoded.Shown[f - 1]) << f;
+        }
+    }
+    data.Clear();
 }
 
 TEST_F(SurvivalRunTest, ASaveAlreadyReadIsEnteredThroughLoadSave) {
