@@ -228,23 +228,17 @@ TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
     EXPECT_EQ(run.DayCycle().Settings().ObscurerText.Get()->Text, "Day 3");
 
     // The continued day saves what the original run saved for the next day,
-    // record by record. The day log alone differs: the original run's "Reset"
-    // step had opened day 4's entry before the save, and the night's day
-    // parameters went there; the loaded run has that entry only after its own
-    // "Reset", so its day 4 lacks them.
+    // record by record, the day log with its crew figures included.
     run.AcceptCard(1);
     run.EndDay();
     EXPECT_EQ(data.CurrentDay, 4);
     auto continued = JSONUtilities::SplitJSON(run.RunFileText());
     auto original = JSONUtilities::SplitJSON(*dayFour);
     ASSERT_EQ(continued.size(), original.size());
-    const auto continuedLog = nlohmann::json::parse(continued.at("MB_EventManager"))["List"];
+    ASSERT_EQ(original.count("MB_EventManager"), 1u);
     const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
-    ASSERT_EQ(continuedLog.size(), 3u);
-    for (size_t day = 0; day < 3; ++day)
-        EXPECT_EQ(continuedLog[day], originalLog[day]) << "day " << day + 1;
-    continued.erase("MB_EventManager");
-    original.erase("MB_EventManager");
+    ASSERT_GE(originalLog.size(), 3u);
+    EXPECT_NE(originalLog[0]["DayParameters"]["CrewAlive"], -1) << "day 1 keeps its figures";
     for (const auto& [id, record] : original)
         EXPECT_EQ(continued.at(id), record) << id;
 }
