@@ -7,7 +7,8 @@ namespace quelvar {
 
 NodeValue BreakCharacterNodeBase::GetValue(int32_t outputIndex, NodeCanvas& canvas) {
     GetInputValue(Input(INPUT_INDEX), _character, canvas);
-    if (outputIndex < 0 || outputIndex >= _outputCount) throw NotExistingOutputException(GetID(), outputIndex);
+    if (outputIndex < 0 || outputIndex >= _outputCount)
+        throw NotExistingOutputException(GetID(), outputIndex);
     if (!_character) throw MissingValueException(GetID(), "a character");
     const auto& data = _character->StaticData();
     switch (outputIndex) {

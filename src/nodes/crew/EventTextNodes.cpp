@@ -71,7 +71,8 @@ std::optional<std::vector<int32_t>> EventTextNode::GetLocalVariables(NodeCanvas&
             variables.push_back(GetInputValue<int32_t>(Input(index), canvas));
         } else if (portType == DECISION_PORT) {
             const auto decision = GetInputValue<std::shared_ptr<PlayerDecision>>(Input(index), canvas);
-            if (!decision) throw MissingValueException(GetID(), "a decision on input \"" + Input(index).Name() + "\"");
+            if (!decision)
+                throw MissingValueException(GetID(), "a decision on input \"" + Input(index).Name() + "\"");
             variables.push_back(decision->ChoosenNumber());
         } else {
             if (portType != LOCALIZED_STRING_PORT) platform::Log::Error(WRONG_CONNECTION);
@@ -81,7 +82,8 @@ std::optional<std::vector<int32_t>> EventTextNode::GetLocalVariables(NodeCanvas&
     return variables;
 }
 
-std::optional<std::vector<platform::LocalizedString>> EventTextNode::GetLocalStringVariables(NodeCanvas& canvas) {
+std::optional<std::vector<platform::LocalizedString>>
+EventTextNode::GetLocalStringVariables(NodeCanvas& canvas) {
     const auto inputCount = static_cast<int32_t>(Inputs().size());
     if (inputCount <= OFFSET) return std::nullopt;
     std::vector<platform::LocalizedString> variables;

@@ -1,12 +1,12 @@
 #include "survival/events/EventContentData.h"
 
 #include "core/save/SaveEvent.h"
+#include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
+#include "survival/crew/ParameterOptions.h"
 #include "survival/items/IItem.h"
 #include "survival/items/Resource.h"
-#include "survival/crew/ParameterOptions.h"
-#include "platform/l10n/Localization.h"
 
 #include <charconv>
 
@@ -222,7 +222,8 @@ std::optional<std::string> EventContentData::ExpeditionParameter(std::string_vie
     if (parameter == EXPEDITION_CHARACTER_NAME) return Translated(data.Name());
     if (parameter == EXPEDITION_CHARACTER_SURNAME) return Translated(data.Surname());
     if (parameter == EXPEDITION_CHARACTER_FULL_NAME) return ExpeditionCharacter->FullName();
-    if (parameter.starts_with(EXPEDITION_CHARACTER_SEX)) return ExpeditionCharacter->GetOptionBySex(parameter);
+    if (parameter.starts_with(EXPEDITION_CHARACTER_SEX))
+        return ExpeditionCharacter->GetOptionBySex(parameter);
     return std::nullopt;
 }
 

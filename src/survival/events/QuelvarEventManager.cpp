@@ -86,7 +86,8 @@ void QuelvarEventManager::AddEventContentDataToDay(int32_t day, EventContentData
 }
 
 DayEventContentList& QuelvarEventManager::OpenDayEntry(int32_t day, std::string_view what) {
-    if (day < 1) throw platform::EngineException(std::string(what) + " logged for day " + std::to_string(day));
+    if (day < 1)
+        throw platform::EngineException(std::string(what) + " logged for day " + std::to_string(day));
     // Skipped days get empty entries so that entry i stays the log of day i + 1.
     if (_dayEventContentLists.size() < static_cast<size_t>(day))
         _dayEventContentLists.resize(static_cast<size_t>(day));
@@ -164,7 +165,7 @@ void QuelvarEventManager::SetDayParameters() {
     // A day that has shown nothing yet still keeps its figures.
     OpenDayEntry(_links.CurrentDay(), "Day parameters")
         .SetDayParameters(_links.Crew->GetLiveCharactersCount(), _links.Crew->GetLiveCharactersAboard(),
-                            _links.Crew->IsCrewAllFemale() == 1);
+                          _links.Crew->IsCrewAllFemale() == 1);
 }
 
 std::optional<DayParametersValues> QuelvarEventManager::GetDayParameters(int32_t day) const {
