@@ -23,6 +23,7 @@ class LoadingObscurerController;
 class MusicManager;
 class PlanetDeck;
 class RationingListenerList;
+class RationingManager;
 class Scheduler;
 class SurvivalData;
 
@@ -77,6 +78,9 @@ public:
     void EndOfDay();
     bool NightRunning() const { return _nightRunning; }
     int32_t AcutalDay() const override;
+    RationingManager* GetRationingManager() const override { return _rationingManager.Get(); }
+    // The scene's rationing manager, made after this manager; may stay unset.
+    void SetRationingManager(platform::Weak<RationingManager> manager) { _rationingManager = std::move(manager); }
     quelvar::MusicManager* SurvivalMusicManager() const { return _settings.SurvivalMusicManager.Get(); }
     const EndOfDayManagerSettings& Settings() const { return _settings; }
 
@@ -102,6 +106,7 @@ private:
     void SetCaption(const std::string& text);
 
     EndOfDayManagerSettings _settings;
+    platform::Weak<RationingManager> _rationingManager;
     bool _nightRunning = false;
 };
 

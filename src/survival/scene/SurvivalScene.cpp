@@ -199,7 +199,8 @@ void AddEventManager(SceneObject& managers, const AssetDatabase& assets, EndOfDa
     managers.AddComponent<QuelvarEventManager>(std::move(links), std::move(icons));
 }
 
-void AddRationingManager(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline) {
+RationingManager* AddRationingManager(SceneObject& managers, const AssetDatabase& assets,
+                                      EndOfDayListenerList* pipeline) {
     const ComponentSettings file(assets, "RationingManager");
     auto* crew = file.Asset<CharacterList>("_characterList");
     auto* rations = file.Asset<RationingData>("_rationingData");
@@ -208,9 +209,9 @@ void AddRationingManager(SceneObject& managers, const AssetDatabase& assets, End
         Log::Error(
             "{0}.json: RationingManager needs the crew list, the ration plan, its listeners and the pipeline",
             SETTINGS_FILE);
-        return;
+        return nullptr;
     }
-    managers.AddComponent<RationingManager>(*crew, *rations, *listeners, *pipeline);
+    return &managers.AddComponent<RationingManager>(*crew, *rations, *listeners, *pipeline);
 }
 
 void AddStatsManager(Scene& scene, const AssetDatabase& assets, SurvivalData* data) {
@@ -251,7 +252,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     auto* data = dayCycle.Asset<SurvivalData>("Data");
 
     auto& music = managers.AddComponent<MusicManager>(MusicSettings(assets));
-    managers.AddComponent<EndOfDayManager>(DayCycleSettings(assets, curtain, Weak<MusicManager>(&music)));
+    auto& dayCycleManager =
+        managers.AddComponent<EndOfDayManager>(DayCycleSettings(assets, curtain, Weak<MusicManager>(&music)));
     auto& save = managers.AddComponent<SaveManager>(SaveSettings(assets, pipeline));
     {
         const ComponentSettings file(assets, "Director");
@@ -259,7 +261,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
                                         file.Asset<GlobalIntVariable>("_currentMainStoryStageVariable"));
     }
     AddEventManager(managers, assets, pipeline, data);
-    AddRationingManager(managers, assets, pipeline);
+    if (auto* rationing = AddRationingManager(managers, assets, pipeline))
+        dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
     managers.AddComponent<GoalManager>();

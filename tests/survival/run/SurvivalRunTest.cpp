@@ -10,6 +10,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/files/Files.h"
+#include "platform/scene/Find.h"
 #include "platform/ui/Label.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
@@ -18,6 +19,7 @@
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/rationing/RationingManager.h"
 #include "survival/scheduler/Scheduler.h"
 
 #include <gmock/gmock.h>
@@ -147,6 +149,10 @@ TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
     EXPECT_EQ(Calendar().CurrentDay(), 3);
     EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 3);
     EXPECT_EQ(EndOfDayManagerService::Get("test").AcutalDay(), 3);
+    // The graphs reach the scene's rationing manager through the day cycle.
+    const auto* rationing = EndOfDayManagerService::Get("test").GetRationingManager();
+    EXPECT_NE(rationing, nullptr);
+    EXPECT_EQ(rationing, platform::FindFirst<RationingManager>());
     EXPECT_EQ(Counter("days_reported"), 2);
     EXPECT_EQ(Counter("rested_entered"), 1);
     EXPECT_EQ(Caption(), "Day 3");
