@@ -11,6 +11,7 @@
 #include "survival/crew/CharacterManager.h"
 #include "survival/crew/CharacterStatusList.h"
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ protected:
         manager = &AddManager();
         world.scene->CreateObject("Crew").AddComponent<CharacterManager>(
             list, &Get<CharacterStatusList>("status_list"));
+    }
+
+    ~EventNodesTest() override {
+        // A failed test shows what the content reported.
+        if (HasFailure())
+            for (const auto& text : log.Texts(platform::LogLevel::Error))
+                std::cerr << text << "\n";
     }
 
     QuelvarEvent& Event(std::string_view guid) const { return Get<QuelvarEvent>(guid); }
