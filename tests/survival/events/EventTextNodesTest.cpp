@@ -68,6 +68,13 @@ TEST_F(EventNodesTest, TextRecordsTranslateTheirLinesWithTheirOwnVariables) {
     EXPECT_EQ(platform::Localization::Instance().GetTranslation("TWO_OPTIONS"), "{[1|first/second]}");
 }
 
+TEST_F(EventNodesTest, ChoicePicturesMoveToTheLastPositionsInTheirOrder) {
+    EXPECT_EQ(EventContentData::Choice({"", "", "yes", "no"}).ChoiceSprites,
+              (std::vector<std::string>{"", "", "yes", "no"}));
+    EXPECT_EQ(EventContentData::Choice({"icon1", "icon2", "", "none"}).ChoiceSprites,
+              (std::vector<std::string>{"", "icon1", "icon2", "none"}));
+}
+
 TEST_F(EventNodesTest, TheLegacyTextLineIsReadFromSavesBeforeVersionThree) {
     auto record = Record({"ITEM_LINE"});
     auto saved = record.Save();
