@@ -4,6 +4,7 @@
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
 #include "graph/runtime/EndOfDayManagerService.h"
+#include "graph/runtime/QuelvarNode.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/GlobalStats.h"
@@ -50,6 +51,7 @@ namespace {
 constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_CONTINUE_FOLDER";
 constexpr const char* EXPECTED_DAY_FOUR = "expected_day_four.txt";
 constexpr const char* EXPECTED_MINERALS = "expected_minerals.txt";
+constexpr const char* EXPECTED_DAY_ONE_TEXTS = "expected_day_one_texts.txt";
 
 // Runs one test of this program in a process of its own, the data folder in
 // its environment; gives its exit code.
@@ -243,23 +245,17 @@ TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
     EXPECT_EQ(run.DayCycle().Settings().ObscurerText.Get()->Text, "Day 3");
 
     // The continued day saves what the original run saved for the next day,
-    // record by record. The day log alone differs: the original run's "Reset"
-    // step had opened day 4's entry before the save, and the night's day
-    // parameters went there; the loaded run has that entry only after its own
-    // "Reset", so its day 4 lacks them.
+    // record by record, the day log with its crew figures included.
     run.AcceptCard(1);
     run.EndDay();
     EXPECT_EQ(data.CurrentDay, 4);
     auto continued = JSONUtilities::SplitJSON(run.RunFileText());
     auto original = JSONUtilities::SplitJSON(*dayFour);
     ASSERT_EQ(continued.size(), original.size());
-    const auto continuedLog = nlohmann::json::parse(continued.at("MB_EventManager"))["List"];
+    ASSERT_EQ(original.count("MB_EventManager"), 1u);
     const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
-    ASSERT_EQ(continuedLog.size(), 3u);
-    for (size_t day = 0; day < 3; ++day)
-        EXPECT_EQ(continuedLog[day], originalLog[day]) << "day " << day + 1;
-    continued.erase("MB_EventManager");
-    original.erase("MB_EventManager");
+    ASSERT_GE(originalLog.size(), 3u);
+    EXPECT_NE(originalLog[0]["DayParameters"]["CrewAlive"], -1) << "day 1 keeps its figures";
     for (const auto& [id, record] : original)
         EXPECT_EQ(continued.at(id), record) << id;
 }
@@ -345,6 +341,49 @@ TEST(SurvivalRunFreshProcess, DISABLED_EndsInOneImage) {
         }
     }
     data.Clear();
+}
+
+// Day 1's records as the views show them, one a line.
+std::string ShownTextsOfDayOne() {
+    std::string shown;
+    for (const auto& record :
+         QuelvarEventManager::Instance()->DayEventContentLists().at(0).EventContentList())
+        shown += record.ShownText() + "\n";
+    return shown;
+}
+
+TEST_F(SurvivalRunTest, AnEventsTextsInTheDayLogReadTheSameInAFreshProcess) {
+    Run().StartNewGame();
+    auto& texts = Event("ev_texts");
+    constexpr size_t ON_ACTION = 0, ON_REPORT = 7;
+    texts.SetCurrentPhase(EQuelvarEventPhase::ACTION);
+    dynamic_cast<QuelvarNode&>(*texts.Nodes().at(ON_ACTION)).ExecuteWithErrorHandling(texts);
+    texts.SetCurrentPhase(EQuelvarEventPhase::REPORT);
+    dynamic_cast<QuelvarNode&>(*texts.Nodes().at(ON_REPORT)).ExecuteWithErrorHandling(texts);
+    const auto shown = ShownTextsOfDayOne();
+    EXPECT_THAT(shown, HasSubstr("Ada trades the Knife in the dock: 2 crates, two\n\nPlain words\n"
+                                 "Day at the dock, flag 1\n"));
+    Run().AcceptCard(1);
+    Run().EndDay();
+    ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_DAY_ONE_TEXTS, shown));
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ShowsTheSavedDayLogAsTheOriginalDid",
+                                folder.Path()),
+              0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(SurvivalRunFreshProcess, DISABLED_ShowsTheSavedDayLogAsTheOriginalDid) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    CampaignRun run(folder);
+    const auto expected = platform::files::ReadFile(std::filesystem::path(folder) / EXPECTED_DAY_ONE_TEXTS);
+    ASSERT_TRUE(expected);
+    run.Continue();
+    EXPECT_EQ(ShownTextsOfDayOne(), *expected);
+    const auto& visit =
+        QuelvarEventManager::Instance()->DayEventContentLists().at(0).EventContentList().at(1);
+    EXPECT_EQ(visit.ContentCharacter, &run.Get<Character>("char_ada"));
+    EXPECT_EQ(visit.LocalVariablesInts, (std::vector<int32_t>{-1, 2}));
 }
 
 TEST_F(SurvivalRunTest, ASaveAlreadyReadIsEnteredThroughLoadSave) {
