@@ -13,6 +13,7 @@
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
+#include "scavenge/ScavengeScene.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/decks/DeckRegistration.h"
@@ -44,6 +45,8 @@ void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& asset
                         const platform::IInput& input) {
     RegisterFirstScene(engine.Scenes());
     RegisterFlowScenes(engine, assets, input);
+    // The run's save events and the continue flag come with their content.
+    RegisterScavengeScene(engine.Scenes(), {});
 }
 
 } // namespace quelvar

@@ -8,6 +8,7 @@
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
+#include "platform/scene/Find.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
 
@@ -253,12 +254,19 @@ Routine LoadingManager::WaitForGeneratedShip() {
     const Weak<ScavengePlayersManager> players = ScavengePlayersManager::Instance();
     if (!players) co_return;
     // Named waits: GCC 12 mishandles the destruction of capturing temporaries inside co_await.
-    platform::WaitUntil playersReady([players] { return !players || players->ScavengeManager(); });
+    // A run that fails to load ends the waits too; its manager then asks for the menu.
+    const auto failed = [] {
+        const auto* scavenge = platform::FindFirst<ScavengeManager>();
+        return scavenge && scavenge->Failed();
+    };
+    platform::WaitUntil playersReady(
+        [players, failed] { return !players || players->ScavengeManager() || failed(); });
     co_await playersReady;
     Weak<ScavengeManager> manager;
     if (players) manager = players->ScavengeManager();
     co_await ShowCurtain();
-    platform::WaitUntil shipGenerated([manager] { return !manager || manager->Loaded(); });
+    platform::WaitUntil shipGenerated(
+        [manager, failed] { return !manager || manager->Loaded() || failed(); });
     co_await shipGenerated;
 }
 
