@@ -46,6 +46,10 @@ void ScavengeManager::CustomTeardown() {
     _pod.Reset();
 }
 
+ScavengeClock* ScavengeManager::Clock() const {
+    return _links.Clock.Get();
+}
+
 int ScavengeManager::CurrentTime() const {
     const auto* clock = _links.Clock.Get();
     return clock ? clock->CurrentTime() : 0;

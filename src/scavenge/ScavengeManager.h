@@ -82,6 +82,7 @@ public:
     void SetScavengeState(quelvar::ScavengeState state) { _state = state; }
     bool GameWon() const { return _won; }
     int CurrentTime() const;
+    ScavengeClock* Clock() const;
     quelvar::RescurePodEntrance* RescurePodEntrance() const { return _pod.Get(); }
     void SetRescurePodEntrance(quelvar::RescurePodEntrance* pod) { _pod = pod; }
 

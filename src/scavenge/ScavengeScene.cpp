@@ -84,6 +84,7 @@ void RegisterScavengeScene(SceneManager& scenes, ScavengeSceneAssets assets) {
         auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
 
         auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>();
+        generator.Builder = assets.ShipBuilder;
 
         auto& camera = scene.CreateObject("Camera");
         camera.AddComponent<Camera2D>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scavenge/ScavengePlayersManager.h"
+#include "scavenge/ShipGenerator.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ struct ScavengeSceneAssets {
     SaveEvent* StatsSaveEvent = nullptr;
     GlobalBoolVariable* IsContinueAvailable = nullptr;
     std::vector<AvatarTemplate> AvailableCharacters{{"Captain", "Captain", true, 4, 0, 0.2f, 0.6f}};
+    ShipGenerator::ShipBuilder ShipBuilder = ShipGenerator::BuildTestShip;
 };
 
 // "Scavenge_start": hubs first, then the journal, the generator, the players,

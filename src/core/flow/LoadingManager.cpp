@@ -1,5 +1,4 @@
 #include "core/flow/LoadingManager.h"
-
 #include "core/content/StorageManager.h"
 #include "core/flow/LoadingObscurerController.h"
 #include "core/flow/SceneSettings.h"
@@ -11,6 +10,8 @@
 #include "platform/scene/Find.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+
+#include <algorithm>
 
 namespace quelvar {
 
@@ -256,8 +257,9 @@ Routine LoadingManager::WaitForGeneratedShip() {
     // Named waits: GCC 12 mishandles the destruction of capturing temporaries inside co_await.
     // A run that fails to load ends the waits too; its manager then asks for the menu.
     const auto failed = [] {
-        const auto* scavenge = platform::FindFirst<ScavengeManager>();
-        return scavenge && scavenge->Failed();
+        const auto managers = platform::FindAll<ScavengeManager>();
+        return std::any_of(managers.begin(), managers.end(),
+                           [](const auto* manager) { return manager->Failed(); });
     };
     platform::WaitUntil playersReady(
         [players, failed] { return !players || players->ScavengeManager() || failed(); });

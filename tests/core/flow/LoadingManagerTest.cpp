@@ -9,6 +9,7 @@
 #include "platform/ui/UiRoot.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+#include "scavenge/ShipGenerator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -224,8 +225,12 @@ TEST_F(LoadingManagerTest, TheScavengeSceneIsRevealedOnlyOnceItsShipIsGenerated)
     engine.Scenes().RegisterScene(SceneNames::SCAVENGE, [this](Scene& scene) {
         Mark(scene, "Scavenge_start");
         auto& managers = scene.CreateObject("Managers");
-        managers.AddComponent<ScavengePlayersManager>();
-        managers.AddComponent<ScavengeManager>();
+        auto& players = managers.AddComponent<ScavengePlayersManager>();
+        players.AvailableCharacters = {AvatarTemplate{"Captain", "Captain", true}};
+        ScavengeManager::Links links;
+        links.PlayersManager = &players;
+        links.Generator = &managers.AddComponent<ShipGenerator>();
+        managers.AddComponent<ScavengeManager>(ScavengeManager::Settings{}, links);
     });
     loading->LoadScene(SceneNames::SCAVENGE, {}, {});
     RunTransition();
