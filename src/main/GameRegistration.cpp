@@ -11,15 +11,20 @@
 #include "graph/GraphRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
+#include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
 #include "scavenge/ScavengeScene.h"
+#include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
+#include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/decks/DeckRegistration.h"
 #include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
+#include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
+#include "survival/scene/SurvivalScene.h"
 
 namespace quelvar {
 
@@ -39,12 +44,17 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
+    RegisterPipelineTypes(assets);
+    RegisterDayCycleTypes(assets);
+    RegisterEndGameTypes(assets);
+    RegisterLampsTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
                         const platform::IInput& input) {
     RegisterFirstScene(engine.Scenes());
     RegisterFlowScenes(engine, assets, input);
+    RegisterSurvivalScene(engine.Scenes(), assets);
     // The run's save events and the continue flag come with their content.
     RegisterScavengeScene(engine.Scenes(), {});
 }

@@ -10,6 +10,8 @@
 #include "platform/scene/Find.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+#include "station/cursor/HandCursor.h"
+#include "survival/scheduler/SchedulerManager.h"
 
 #include <algorithm>
 
@@ -288,13 +290,16 @@ void LoadingManager::HideCurtainAtOnce() {
 }
 
 void LoadingManager::MarkRunFromSave() {
-    // The survival scheduler is not part of the game yet.
-    Log::Error("There is no SchedulerManager to mark the run as loaded from a save");
+    // Searched for: the manager names itself only at its first update.
+    if (auto* scheduler = platform::FindFirst<SchedulerManager>()) {
+        scheduler->SetFromSave(true);
+    } else {
+        Log::Error("There is no SchedulerManager to mark the run as loaded from a save");
+    }
 }
 
 void LoadingManager::HideMouseCursor() {
-    // The hand cursor is not part of the game yet.
-    Log::Error("There is no HandCursor to hide the mouse cursor");
+    if (auto* cursor = HandCursor::Instance()) cursor->SetMouseCursorVisible(false);
 }
 
 void LoadingManager::ClearLoadingState() {
