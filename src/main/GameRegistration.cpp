@@ -15,6 +15,7 @@
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
 #include "scavenge/ScavengeScene.h"
+#include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);
     RegisterLampsTypes(assets);
+    RegisterStationHelperTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
