@@ -1,6 +1,7 @@
 #include "platform/assets/bundles/AssetBundles.h"
 
 #include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
@@ -180,12 +181,13 @@ std::unique_ptr<AssetBundle> AssetBundles::Read(const std::filesystem::path& fil
         ReportError(file, "", "is already loaded");
         return nullptr;
     }
-    const auto text = files::ReadFile(file);
+    std::string error;
+    const auto text = files::ReadFile(file, error);
     if (!text) {
-        ReportError(file, "", "cannot be read");
+        ReportError(file, "", "cannot be read: " + error);
         return nullptr;
     }
-    const auto manifest = nlohmann::json::parse(*text, nullptr, false);
+    auto manifest = json::TryParse<nlohmann::json>(*text, error).value_or(nlohmann::json());
     if (!manifest.is_object() || !manifest.contains("Atlases") || !manifest["Atlases"].is_array()) {
         ReportError(file, "", "is not a manifest with a list of \"Atlases\"");
         return nullptr;
