@@ -10,6 +10,7 @@
 #include "core/version/VersionRegistration.h"
 #include "graph/GraphRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
 #include "station/registry/RegistryRegistration.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterVersionTypes(assets);
     RegisterGraphTypes(assets);
     RegisterCrewNodeClasses(NodeRegistry::Instance());
+    RegisterWorldNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "survival/decks/PlanetDeck.h"
 #include "survival/items/ConsumableRemedium.h"
+#include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
 
 #include <algorithm>
@@ -23,12 +24,19 @@ constexpr std::string_view ITEM_WATER = "item_water";
 constexpr std::string_view ITEM_MEDKIT = "item_medkit";
 constexpr std::string_view ITEM_SOCK = "item_sock";
 
-// The consume ratio of a consumable of the item manager.
-float ConsumeRatioOf(std::string_view itemId) {
-    auto* items = ItemManager::Instance();
-    if (!items) return 0;
-    const auto* consumable = dynamic_cast<const ConsumableRemedium*>(&items->GetItem(itemId));
-    return consumable ? consumable->StaticData().ConsumeRatio() : 0;
+// Rations of a consumable times its consume ratio. Without the item manager or
+// the consumable the figure is 0, with a warning: an end screen must not fail on it.
+float ConsumedAmount(int rationCount, std::string_view itemId) {
+    if (rationCount == 0) return 0;
+    const auto* items = ItemManager::Instance();
+    const auto* consumable =
+        dynamic_cast<const ConsumableRemedium*>(items ? items->GetItemList().GetItemOfId(itemId) : nullptr);
+    if (!consumable) {
+        platform::Log::Warning(
+            "No consumable {0} on the item manager's list: its consumed amount counts as 0", itemId);
+        return 0;
+    }
+    return static_cast<float>(rationCount) * consumable->StaticData().ConsumeRatio();
 }
 
 template <typename List, typename Predicate> int CountIf(const List& list, Predicate predicate) {
@@ -226,11 +234,11 @@ int StatsManager::CountCrafted(EPlannedCraftingAction action) const {
 }
 
 float StatsManager::GetSoupConsumedStat() const {
-    return static_cast<float>(CountRationed(ITEM_FOOD)) * ConsumeRatioOf(ITEM_FOOD);
+    return ConsumedAmount(CountRationed(ITEM_FOOD), ITEM_FOOD);
 }
 
 float StatsManager::GetWaterConsumedStat() const {
-    return static_cast<float>(CountRationed(ITEM_WATER)) * ConsumeRatioOf(ITEM_WATER);
+    return ConsumedAmount(CountRationed(ITEM_WATER), ITEM_WATER);
 }
 
 int StatsManager::GetMedkitsUsedStat() const {

@@ -99,6 +99,7 @@ public:
     const auto& ItemCollectedStatsEntries() const { return _lists.ItemCollectedStatsEntries; }
     const auto& YesNoDecisionStatsEntries() const { return _lists.YesNoDecisionsEntries; }
 
+    // 0, with a warning, when the item manager or its consumable is missing.
     float GetSoupConsumedStat() const;
     float GetWaterConsumedStat() const;
     int GetMedkitsUsedStat() const;

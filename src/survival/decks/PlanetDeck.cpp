@@ -37,6 +37,16 @@ void PlanetDeck::SetActive(bool activate) {
     if (!activate && before != DeckState::DEACTIVATED) UnregisterFromLocalization();
 }
 
+void PlanetDeck::Deserialize(const std::string& jsonData) {
+    Deck::Deserialize(jsonData);
+    if (IsActive()) RegisterInLocalization();
+}
+
+void PlanetDeck::ResetData() {
+    UnregisterFromLocalization();
+    Deck::ResetData();
+}
+
 void PlanetDeck::RegisterInLocalization() {
     Localization::Instance().AddParameterSource(AsParameterSource(*this));
     Localization::Instance().LocalizeAll();

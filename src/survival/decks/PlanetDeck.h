@@ -29,6 +29,9 @@ public:
     std::string MapTemplate;
 
     void SetActive(bool activate) override;
+    // A loaded run on the planet names it again; a new game stops naming it.
+    void Deserialize(const std::string& jsonData) override;
+    void ResetData() override;
 
     void RegisterInLocalization();
     void UnregisterFromLocalization();

@@ -16,9 +16,9 @@ bool HasItemId(const Ration& ration, std::string_view itemId) {
 
 } // namespace
 
-bool RationingData::IsItemRationedForCharacter(int characterIndex, std::string_view itemId) const {
+bool RationingData::IsItemRationedForCharacter(const Character& character, std::string_view itemId) const {
     return std::ranges::any_of(_rations, [&](const Ration& ration) {
-        return ration.CharacterIndex == characterIndex && HasItemId(ration, itemId);
+        return ration.RationedCharacter == &character && HasItemId(ration, itemId);
     });
 }
 
@@ -26,16 +26,16 @@ bool RationingData::IsItemRationedForAnyone(std::string_view itemId) const {
     return std::ranges::any_of(_rations, [&](const Ration& ration) { return HasItemId(ration, itemId); });
 }
 
-void RationingData::RationItemForCharacter(int characterIndex, IItem& item) {
-    if (IsItemRationedForCharacter(characterIndex, item.ItemId())) return;
+void RationingData::RationItemForCharacter(Character& character, IItem& item) {
+    if (IsItemRationedForCharacter(character, item.ItemId())) return;
     if (!dynamic_cast<ConsumableRemedium*>(&item) && !dynamic_cast<Remedium*>(&item))
         throw std::invalid_argument(NOT_RATIONABLE_ERROR);
-    _rations.push_back(Ration{characterIndex, &item});
+    _rations.push_back(Ration{&character, &item});
 }
 
-void RationingData::UnrationItemFromCharacter(int characterIndex, std::string_view itemId) {
+void RationingData::UnrationItemFromCharacter(const Character& character, std::string_view itemId) {
     const auto found = std::ranges::find_if(_rations, [&](const Ration& ration) {
-        return ration.CharacterIndex == characterIndex && HasItemId(ration, itemId);
+        return ration.RationedCharacter == &character && HasItemId(ration, itemId);
     });
     if (found != _rations.end()) _rations.erase(found);
 }

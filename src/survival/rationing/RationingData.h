@@ -8,6 +8,7 @@
 
 namespace quelvar {
 
+class Character;
 class IItem;
 
 // The day's rations in the order they were made; an item goes to a member at
@@ -24,12 +25,12 @@ public:
     void Reset() { _rations.clear(); }
     void ResetRationingData() { _rations.clear(); }
 
-    bool IsItemRationedForCharacter(int characterIndex, std::string_view itemId) const;
+    bool IsItemRationedForCharacter(const Character& character, std::string_view itemId) const;
     bool IsItemRationedForAnyone(std::string_view itemId) const;
     // Does nothing when the member already has the item; throws
     // std::invalid_argument for an item that is neither a consumable nor a remedy.
-    void RationItemForCharacter(int characterIndex, IItem& item);
-    void UnrationItemFromCharacter(int characterIndex, std::string_view itemId);
+    void RationItemForCharacter(Character& character, IItem& item);
+    void UnrationItemFromCharacter(const Character& character, std::string_view itemId);
     // The consume ratios of every ration of that consumable.
     float GetPlannedConsumptionForRationingOnly(std::string_view consumableId) const;
 

@@ -93,7 +93,21 @@ Character* RationingManager::CharacterAt(int characterIndex) const {
 }
 
 bool RationingManager::IsRationed(int characterIndex, const IItem& item) const {
-    return _rationingData->IsItemRationedForCharacter(characterIndex, item.ItemId());
+    const Character* character = CharacterAt(characterIndex);
+    return character && _rationingData->IsItemRationedForCharacter(*character, item.ItemId());
+}
+
+bool RationingManager::IsInCrew(const Character* character) const {
+    return std::ranges::find(_characterList->CharactersInGame(), character) !=
+           _characterList->CharactersInGame().end();
+}
+
+template <typename Step> void RationingManager::ForEachMember(Step step) {
+    // By index, the length read again each time: the graphs a step runs may
+    // add or remove members, which would invalidate an iterator.
+    const auto& crew = _characterList->CharactersInGame();
+    for (size_t position = 0; position < crew.size(); ++position)
+        step(*crew[position]);
 }
 
 bool RationingManager::CanItemBeRationedToCharacter(const IItem& item, int characterIndex) const {
@@ -119,12 +133,17 @@ bool RationingManager::IsItemAvailableForRationing(const IItem* item) const {
 }
 
 void RationingManager::CharacterRationed(int characterIndex, IItem& item) {
-    if (IsRationed(characterIndex, item)) {
-        _rationingData->UnrationItemFromCharacter(characterIndex, item.ItemId());
+    Character* character = CharacterAt(characterIndex);
+    if (!character) {
+        platform::Log::Warning("No crew member at index {0} to ration {1} to", characterIndex, item.ItemId());
+        return;
+    }
+    if (_rationingData->IsItemRationedForCharacter(*character, item.ItemId())) {
+        _rationingData->UnrationItemFromCharacter(*character, item.ItemId());
         ReleaseReservation(item);
     } else {
         // Throws for an item of neither kind before anything is reserved.
-        _rationingData->RationItemForCharacter(characterIndex, item);
+        _rationingData->RationItemForCharacter(*character, item);
         if (auto* consumable = dynamic_cast<ConsumableRemedium*>(&item)) {
             ConsumableRuntimeData& stock = consumable->RuntimeData();
             stock.SetPlannedConsumption(stock.PlannedConsumption() + consumable->StaticData().ConsumeRatio());
@@ -180,20 +199,19 @@ bool RationingManager::IsThereEnoughRations(const IItem& item) const {
 std::vector<Ration> RationingManager::GetRationListForCharacter(const Character& character) const {
     std::vector<Ration> rations;
     for (const Ration& ration : _rationingData->Rations())
-        if (CharacterAt(ration.CharacterIndex) == &character) rations.push_back(ration);
+        if (ration.RationedCharacter == &character) rations.push_back(ration);
     return rations;
 }
 
 bool RationingManager::IsItemRationedForCharacter(const IItem& item, const Character& character) const {
     return std::ranges::any_of(_rationingData->Rations(), [&](const Ration& ration) {
-        return ration.RationedItem == &item && CharacterAt(ration.CharacterIndex) == &character;
+        return ration.RationedItem == &item && ration.RationedCharacter == &character;
     });
 }
 
 void RationingManager::OnEndOfDaySystems() {
     ConsumeRations();
-    for (Character* member : _characterList->CharactersInGame())
-        member->RuntimeData().UpdateNeedsWithDailyChanges();
+    ForEachMember([](Character& member) { member.RuntimeData().UpdateNeedsWithDailyChanges(); });
 }
 
 void RationingManager::ReleaseReservation(IItem& item) {
@@ -206,17 +224,17 @@ void RationingManager::ReleaseReservation(IItem& item) {
 }
 
 void RationingManager::ConsumeRations() {
-    // The crew may have shrunk since a ration was made: its stock goes back
-    // rather than being eaten by nobody. Done first, because the first ration
-    // of a consumable consumes the whole plan.
+    // A member may have left the crew since its ration was made: the stock goes
+    // back rather than being eaten by nobody. Done first, because the first
+    // ration of a consumable consumes the whole plan.
     for (const Ration& ration : _rationingData->Rations()) {
-        if (CharacterAt(ration.CharacterIndex) || !ration.RationedItem) continue;
-        platform::Log::Warning("Ration of {0} for crew index {1}, which no member holds any more",
-                               ration.RationedItem->ItemId(), ration.CharacterIndex);
+        if (IsInCrew(ration.RationedCharacter) || !ration.RationedItem) continue;
+        platform::Log::Warning("Ration of {0} for {1}, who is no longer in the crew",
+                               ration.RationedItem->ItemId(), ration.RationedCharacter->ID());
         ReleaseReservation(*ration.RationedItem);
     }
     for (const Ration& ration : _rationingData->Rations())
-        if (Character* character = CharacterAt(ration.CharacterIndex)) ApplyRation(ration, *character);
+        if (IsInCrew(ration.RationedCharacter)) ApplyRation(ration, *ration.RationedCharacter);
     ConsumeRation(*_rationingData);
     _rationingData->Reset();
 }
@@ -245,18 +263,17 @@ void RationingManager::OnEndOfDayEvents() {
 }
 
 void RationingManager::RunOnPersistStatusEvents() {
-    for (Character* member : _characterList->CharactersInGame()) {
-        const RuntimeCharacterData& data = member->RuntimeData();
-        for (const CharacterStatusBehaviour& behaviour : member->StaticData().StatusBehaviours())
+    ForEachMember([](Character& member) {
+        const RuntimeCharacterData& data = member.RuntimeData();
+        for (const CharacterStatusBehaviour& behaviour : member.StaticData().StatusBehaviours())
             if (Contains(data.PreviousStatuses(), behaviour.Status()) &&
                 Contains(data.CurrentStatuses(), behaviour.Status()))
-                RunStatusEvent(behaviour.OnStatusPersistEvent(), *member);
-    }
+                RunStatusEvent(behaviour.OnStatusPersistEvent(), member);
+    });
 }
 
 void RationingManager::CheckCharactersStatuses() {
-    for (Character* member : _characterList->CharactersInGame())
-        CheckStatus(*member);
+    ForEachMember([this](Character& member) { CheckStatus(member); });
 }
 
 void RationingManager::CheckStatus(Character& character) {

@@ -17,7 +17,8 @@ struct Ration;
 
 // The rules of the day's rationing and the crew's steps of the night: rations
 // and daily needs, the persist events, then the exit and enter events of the
-// statuses lost and gained. Crew indexes count from 0 in the crew list.
+// statuses lost and gained. Crew indexes count from 0 in the crew list; a
+// ration keeps the member the index designated when it was made.
 class RationingManager : public TZBehaviour {
 public:
     static constexpr int32_t PERSIST_EVENTS_LISTENER_LIST_PRIORITY = 15;
@@ -37,7 +38,7 @@ public:
     bool IsItemAvailableForRationing(const IItem* item) const;
     // Toggles the member's ration of the item. It does not test whether a new
     // ration may be given: callers ask CanItemBeRationedToCharacter and
-    // IsItemAvailableForRationing first.
+    // IsItemAvailableForRationing first. No member at the index: a warning.
     void CharacterRationed(int characterIndex, IItem& item);
     // While stock lasts, in crew order.
     void RationAllCharacters(IItem& item);
@@ -66,6 +67,8 @@ private:
     // None when the index no longer designates a member.
     Character* CharacterAt(int characterIndex) const;
     bool IsRationed(int characterIndex, const IItem& item) const;
+    bool IsInCrew(const Character* character) const;
+    template <typename Step> void ForEachMember(Step step);
     void ConsumeRations();
     void ApplyRation(const Ration& ration, Character& character);
     // Undoes what a ration reserved.

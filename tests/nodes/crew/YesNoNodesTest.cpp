@@ -28,12 +28,24 @@ class OtherDecision : public PlayerDecision {};
 namespace {
 
 std::vector<std::string> BranchesRun;
+// The yes/no statistics entries the scene's journal held as each branch ran.
+std::vector<size_t> EntriesWhenBranchRan;
 
 // Records that the walk reached it.
 class TestBranchNode : public QuelvarNode {
 public:
     std::string_view GetID() const override { return "TEST_BranchNode"; }
-    void Execute(NodeCanvas&) override { BranchesRun.push_back(Name()); }
+    void Execute(NodeCanvas&) override {
+        BranchesRun.push_back(Name());
+        if (const auto* stats = StatsManager::Instance())
+            EntriesWhenBranchRan.push_back(stats->YesNoDecisionStatsEntries().size());
+    }
+};
+
+class TestFailingBranchNode : public QuelvarNode {
+public:
+    std::string_view GetID() const override { return "TEST_FailingBranchNode"; }
+    void Execute(NodeCanvas&) override { throw std::runtime_error("the branch failed"); }
 };
 
 // Hands on a record that is not a yes/no answer.
@@ -68,9 +80,11 @@ protected:
         RegisterCrewNodeClasses(NodeRegistry::Instance());
         NodeRegistry::Instance().Register<TestBranchNode>("TestBranchNode");
         NodeRegistry::Instance().Register<TestOtherDecisionNode>("TestOtherDecisionNode");
+        NodeRegistry::Instance().Register<TestFailingBranchNode>("TestFailingBranchNode");
         _database.LoadFolder(std::string(QUELVAR_FIXTURES_DIR) + "/nodes/crew");
         EventManagerService::Install(_eventManager, _eventManager.LifetimeToken());
         BranchesRun.clear();
+        EntriesWhenBranchRan.clear();
     }
     ~YesNoNodesTest() override { EventManagerService::Uninstall(_eventManager); }
 
@@ -138,7 +152,8 @@ TEST_F(YesNoNodesTest, KeptCardDecidesBranchSuccessAndChoice) {
     EXPECT_EQ(_eventManager.ChoicesDisplayed, 2);
 }
 
-TEST_F(YesNoNodesTest, EachRunAddsOneStatisticsEntryWithTheAnswer) {
+// The entry follows the branch: a branch that fails leaves none.
+TEST_F(YesNoNodesTest, EachRunAddsOneStatisticsEntryWithTheAnswerAfterItsBranch) {
     platform::Engine engine;
     engine.Scenes().RegisterScene("Survival", [](platform::Scene&) {});
     engine.Scenes().LoadScene("Survival");
@@ -155,6 +170,13 @@ TEST_F(YesNoNodesTest, EachRunAddsOneStatisticsEntryWithTheAnswer) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_TRUE(entries[0].YesDecision);
     EXPECT_FALSE(entries[1].YesDecision);
+    EXPECT_EQ(EntriesWhenBranchRan, (std::vector<size_t>{0, 1}));
+
+    auto& failing = Canvas<SurvivalEvent>("yesno-failing");
+    Run(failing, 0);
+    KeepCard(EPlayerChoice::YES);
+    EXPECT_NE(FailureOf(failing, 1).find("the branch failed"), std::string::npos);
+    EXPECT_EQ(entries.size(), 2u);
 }
 
 TEST_F(YesNoNodesTest, RecordNeverChosenAnswersNoWithoutReadingACard) {
@@ -240,8 +262,15 @@ TEST_F(YesNoNodesTest, UnknownOutputsFail) {
     auto& display = NodeAt(day, DISPLAY_A);
     auto& result = NodeAt(day, RESULT_A);
     EXPECT_THROW(display.GetValueWithErrorHandling<NodeValue>(1, day), QuelvarNodeExecutionException);
-    EXPECT_THROW(result.GetValueWithErrorHandling<bool>(GetYesNoResultNode::YES_OUTPUT_INDEX, day),
-                 QuelvarNodeExecutionException);
+    // Before any decision was read: the index is tested first.
+    try {
+        result.GetValueWithErrorHandling<bool>(GetYesNoResultNode::YES_OUTPUT_INDEX, day);
+        ADD_FAILURE() << "output 0 served a value";
+    } catch (const QuelvarNodeExecutionException& failure) {
+        EXPECT_NE(std::string(failure.what()).find("EE_GetYesNoResultNode doesn't have output of id 0"),
+                  std::string::npos)
+            << failure.what();
+    }
     try {
         display.GetValueWithErrorHandling<NodeValue>(1, day);
     } catch (const QuelvarNodeExecutionException& failure) {

@@ -3,6 +3,9 @@
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/scene/SceneObject.h"
+#include "survival/items/ItemList.h"
+#include "survival/items/ItemManager.h"
+#include "survival/items/PlayerResources.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,52 @@ TEST_F(RationingStatsTest, TheStatusCheckRecordsGainedStatuses) {
     EXPECT_TRUE(rested->StatusGained);
     EXPECT_EQ(rested->CharacterId, Ada().ID());
     EXPECT_EQ(rested->IsCaptain, Ada().RuntimeData().IsCaptain());
+}
+
+TEST_F(RationingStatsTest, AGainedSoulmateStatusIsCountedOnce) {
+    StartManager({&Ada(), &Bo()});
+    Ada().RuntimeData().AddStatus(&Status("status_soulmate"));
+    Bo().RuntimeData().AddStatus(&Status("status_hungry"));
+
+    RunNight();
+    EXPECT_EQ(global.GetData("SoulmatesFounded"), 1) << "only the soulmate status counts";
+    RunNight();
+    EXPECT_EQ(global.GetData("SoulmatesFounded"), 1) << "a kept status is not gained again";
+}
+
+// Rations of a consumable times its consume ratio: three food rations at 0.5
+// and two water rations at 1. Without the consumable or the item manager the
+// figure is 0, with a warning.
+TEST_F(RationingStatsTest, ConsumedFoodAndWaterFollowTheItemManagersRatios) {
+    for (int ration = 0; ration < 3; ++ration)
+        journal->AddRationingStatsEntry(RationingStatsEntry{{}, "item_food", "char_ada"});
+    for (int ration = 0; ration < 2; ++ration)
+        journal->AddRationingStatsEntry(RationingStatsEntry{{}, "item_water", "char_bo"});
+    journal->AddRationingStatsEntry(RationingStatsEntry{{}, "item_soup", "char_bo"});
+
+    EXPECT_FLOAT_EQ(journal->GetSoupConsumedStat(), 0.0f);
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning,
+                     "No consumable item_food on the item manager's list: its consumed amount counts as 0"));
+
+    struct Case {
+        const char* ItemList;
+        float Food;
+        float Water;
+    };
+    for (const Case& items : {Case{"ration_items", 1.5f, 2.0f}, Case{"item_list", 0.0f, 0.0f}}) {
+        SCOPED_TRACE(items.ItemList);
+        auto& manager = world.scene->CreateObject("Items").AddComponent<ItemManager>(
+            Get<ItemList>(items.ItemList), Get<PlayerResources>("player_resources"));
+        world.Step();
+        EXPECT_FLOAT_EQ(journal->GetSoupConsumedStat(), items.Food);
+        EXPECT_FLOAT_EQ(journal->GetWaterConsumedStat(), items.Water);
+        platform::Destroy(manager.Object());
+        world.Step();
+    }
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning,
+                     "No consumable item_water on the item manager's list: its consumed amount counts as 0"));
 }
 
 } // namespace

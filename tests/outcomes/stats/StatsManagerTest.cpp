@@ -142,6 +142,8 @@ TEST_F(StatsManagerTest, DiscoveredDestinationsFollowTheHighestCount) {
 TEST_F(StatsManagerTest, TestsExpeditionsAndScavengeRunsCountByKind) {
     stats->AddTestStatsEntry(TestStatsEntry{{}, true, true, false, "attr_str", ""});
     stats->AddTestStatsEntry(TestStatsEntry{{}, false, false, true, "attr_agl", "char_ada"});
+    for (const bool passed : {true, false, true})
+        stats->AddTestStatsEntry(TestStatsEntry{{}, passed, false, false, "attr_int", "char_bo"});
     stats->AddExpeditionStatsEntry(ExpeditionStatsEntry{{}, true, "dst_a", "char_ada", {"item_a", "item_b"}});
     stats->AddExpeditionStatsEntry(ExpeditionStatsEntry{{}, true, "dst_a", "char_bo", {}});
     stats->AddExpeditionStatsEntry(ExpeditionStatsEntry{{}, false, "dst_b", "char_bo", {"item_c"}});
@@ -150,14 +152,16 @@ TEST_F(StatsManagerTest, TestsExpeditionsAndScavengeRunsCountByKind) {
     stats->AddScavengeStats(ScavengeEntry{1, 1, true, 0, std::vector<std::string>{"item_a", "item_a"}});
 
     const std::vector<std::pair<std::string_view, int>> expected{
-        {G::TEST_MADE, 2},
-        {G::TEST_PASSED, 1},
+        {G::TEST_MADE, 5},
+        {G::TEST_PASSED, 3},
         {G::TEST_CREW_MADE, 1},
         {G::TEST_CREW_PASSED, 1},
         {G::TEST_STRENGTH_MADE, 1},
         {G::TEST_STRENGTH_PASSED, 1},
         {G::TEST_AGILITY_MADE, 1},
         {G::TEST_AGILITY_PASSED, 0},
+        {"TestsWitsMade", 3},
+        {"TestsWitsPassed", 2},
         {G::EXPEDITIONS_MADE, 3},
         {G::EXPEDITIONS_SUCCESSFUL, 2},
         {G::ITEMS_COLLECTED_ON_EXPEDITIONS, 4},

@@ -60,14 +60,40 @@ const std::vector<BandCase> BAND_CASES = {
     {Band::MIN, 0.9f, Band::HIGH, 0.9f},
 };
 
+// Six distinct thresholds, none at its default, so that each rule shows which
+// one it reads: low 0.2, high 0.8, riseToLow 0.3, riseToNormal 0.55,
+// fallToNormal 0.45, fallToHigh 0.7. Each pair sits on both sides of one.
+constexpr const char* SIX_THRESHOLDS =
+    R"({"_lowValueThreshold": 0.2, "_highValueThreshold": 0.8, "_riseToLowValueThreshold": 0.3,)"
+    R"( "_riseToNormalValueThreshold": 0.55, "_fallToNormalValueThreshold": 0.45,)"
+    R"( "_fallToHighValueThreshold": 0.7})";
+const std::vector<BandCase> SIX_THRESHOLD_CASES = {
+    {Band::NORMAL, 0.2f, Band::LOW, 0.2f},      {Band::NORMAL, 0.21f, Band::NORMAL, 0.21f},
+    {Band::NORMAL, 0.79f, Band::NORMAL, 0.79f}, {Band::NORMAL, 0.8f, Band::HIGH, 0.8f},
+    {Band::MIN, 0.29f, Band::MIN, 0.29f},       {Band::MIN, 0.3f, Band::LOW, 0.3f},
+    {Band::MIN, 0.54f, Band::LOW, 0.54f},       {Band::MIN, 0.55f, Band::NORMAL, 0.55f},
+    {Band::LOW, 0.54f, Band::LOW, 0.54f},       {Band::LOW, 0.55f, Band::NORMAL, 0.55f},
+    {Band::HIGH, 0.46f, Band::HIGH, 0.46f},     {Band::HIGH, 0.45f, Band::NORMAL, 0.45f},
+    {Band::HIGH, 0.21f, Band::NORMAL, 0.21f},   {Band::HIGH, 0.2f, Band::LOW, 0.2f},
+    {Band::MAX, 0.71f, Band::MAX, 0.71f},       {Band::MAX, 0.7f, Band::HIGH, 0.7f},
+    {Band::MAX, 0.46f, Band::HIGH, 0.46f},      {Band::MAX, 0.45f, Band::NORMAL, 0.45f},
+};
+
 TEST(CharacterNeedParameters, ValueWritesMoveTheBandWithHysteresis) {
-    for (const auto& c : BAND_CASES) {
-        auto need = Authored("{}").GetMutableCopy();
-        need.SetNeedStatus(c.From);
-        need.SetValue(c.Written);
-        EXPECT_EQ(need.GetNeedStatus(), c.Expected)
-            << "from band " << static_cast<int>(c.From) << " writing " << c.Written;
-        EXPECT_FLOAT_EQ(need.Value(), c.Stored) << "writing " << c.Written;
+    struct Table {
+        const char* Record;
+        const std::vector<BandCase>& Cases;
+    };
+    for (const Table& table : {Table{"{}", BAND_CASES}, Table{SIX_THRESHOLDS, SIX_THRESHOLD_CASES}}) {
+        SCOPED_TRACE(table.Record);
+        for (const auto& c : table.Cases) {
+            auto need = Authored(table.Record).GetMutableCopy();
+            need.SetNeedStatus(c.From);
+            need.SetValue(c.Written);
+            EXPECT_EQ(need.GetNeedStatus(), c.Expected)
+                << "from band " << static_cast<int>(c.From) << " writing " << c.Written;
+            EXPECT_FLOAT_EQ(need.Value(), c.Stored) << "writing " << c.Written;
+        }
     }
 }
 

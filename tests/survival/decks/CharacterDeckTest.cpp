@@ -82,11 +82,20 @@ TEST_F(CharacterDeckTest, HandsTheMemberToTheDrawnEvent) {
     EXPECT_EQ(parameter.Character, &Kim());
 }
 
-// A run that put the deck on hold must not leave it on hold for the next run.
+// A new run takes back the authored hold, whichever way the last run changed it.
 TEST_F(CharacterDeckTest, ANewRunTakesBackTheAuthoredHold) {
-    KimDeck().SetDeckOnHold(true);
-    KimDeck().ResetData();
-    EXPECT_FALSE(KimDeck().IsDeckOnHold());
+    struct Case {
+        const char* Deck;
+        bool Authored;
+    };
+    for (const Case& c : {Case{"deck_kim", false}, Case{"deck_held", true}}) {
+        SCOPED_TRACE(c.Deck);
+        auto& deck = Get<CharacterDeck>(c.Deck);
+        ASSERT_EQ(deck.IsDeckOnHold(), c.Authored);
+        deck.SetDeckOnHold(!c.Authored);
+        deck.ResetData();
+        EXPECT_EQ(deck.IsDeckOnHold(), c.Authored);
+    }
 }
 
 // The crew list refreshes its members' decks every night, and stops once it is gone.

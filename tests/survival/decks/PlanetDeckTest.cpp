@@ -49,4 +49,26 @@ TEST_F(PlanetDeckTest, NamesThePlanetInTextsWhileItIsOn) {
     EXPECT_EQ(landed(), before);
 }
 
+class PlanetDeckSaveTest : public PlanetDeckTest {
+protected:
+    static std::optional<std::string> Landed() { return Localization::Instance().GetTranslation("LANDED"); }
+};
+
+TEST_F(PlanetDeckSaveTest, ALoadedRunOnAPlanetNamesIt) {
+    Save().SetLoadedData(
+        R"({planet_ice:{"CurrentState":1},planet_red:{"CurrentState":2},SAVE_VERSION:{"Version":4}})");
+    ASSERT_TRUE(Save().SendData());
+    Save().FinishLoad();
+    EXPECT_EQ(Landed(), "Landed on Ice Moon");
+}
+
+TEST_F(PlanetDeckSaveTest, ANewGameLeavesNoOldPlanetNamed) {
+    const auto unnamed = Landed();
+    Ice().SetActive(true);
+    Save().ResetGame();
+    EXPECT_EQ(Landed(), unnamed);
+    Red().SetActive(true);
+    EXPECT_EQ(Landed(), "Landed on Red Planet");
+}
+
 } // namespace

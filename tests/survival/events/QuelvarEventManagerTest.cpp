@@ -2,6 +2,7 @@
 
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/functions/NodeFunction.h"
+#include "survival/crew/CharacterStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -153,8 +154,10 @@ TEST_F(EventManagerTest, SkippedDaysLeaveEmptyEntriesSoEachEntryStaysItsDay) {
 
 TEST_F(EventManagerTest, TheNightRecordsTheCrewFiguresOfTheDayThatHasAnEntry) {
     auto& list = Get<CharacterList>("crew_list");
-    list.AddCharToList(&Ada());
-    list.AddCharToList(&Bo());
+    Character& cy = Get<Character>("char_cy");
+    for (Character* member : {&Ada(), &Bo(), &cy})
+        list.AddCharToList(member);
+    cy.RuntimeData().AddStatus(&Get<CharacterStatus>("status_onexpedition"));
     crew = &list;
     auto& manager = AddManager();
     RunNight(); // no entry for day 1 yet: nothing to store in
@@ -162,9 +165,14 @@ TEST_F(EventManagerTest, TheNightRecordsTheCrewFiguresOfTheDayThatHasAnEntry) {
 
     manager.DisplayChoiceContent();
     RunNight();
-    const DayParametersValues expected{2, list.GetLiveCharactersAboard(), list.IsCrewAllFemale() == 1};
-    EXPECT_EQ(manager.GetDayParameters(1), expected);
+    EXPECT_EQ(manager.GetDayParameters(1), (DayParametersValues{3, 2, false})) << "Cy is away, Bo a man";
     EXPECT_EQ(manager.GetDayParameters(2), DayParametersValues{}) << "the coming day's entry is open";
+
+    currentDay = 2;
+    list.RemoveCharFromList(&Bo());
+    manager.DisplayChoiceContent();
+    RunNight();
+    EXPECT_EQ(manager.GetDayParameters(2), (DayParametersValues{2, 1, true}));
 }
 
 TEST_F(EventManagerTest, GoalUpdatesGoToTheReportAndNameTheGoalOnlyWhenItTranslates) {

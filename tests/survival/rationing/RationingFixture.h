@@ -3,7 +3,9 @@
 #include "survival/crew/SurvivalContent.h"
 
 #include "graph/GraphRegistration.h"
+#include "graph/events/EventNodeKinds.h"
 #include "graph/model/NodeRegistry.h"
+#include "platform/assets/AssetReader.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/loop/Time.h"
 #include "platform/scene/Scene.h"
@@ -20,12 +22,32 @@
 
 namespace quelvar::testing {
 
+// Adds the authored character to the authored crew list, as a status event
+// that brings someone aboard would.
+class TestJoinCrewNode : public FlowNode {
+public:
+    std::string_view GetID() const override { return "TEST_JoinCrewNode"; }
+    void LoadFields(platform::AssetReader& reader) override {
+        reader.Reference("_crew", _crew);
+        reader.Reference("_joiner", _joiner);
+    }
+    void Execute(NodeCanvas& canvas) override {
+        _crew->AddCharToList(_joiner);
+        ContinueFlow(OUTPUT_OUT_INDEX, canvas);
+    }
+
+private:
+    CharacterList* _crew = nullptr;
+    Character* _joiner = nullptr;
+};
+
 // The survival content plus the rationing fixture's water, status events and
 // Eve, a started rationing manager in a running scene, and a night to run.
 class RationingTest : public SurvivalContentTest {
 protected:
     RationingTest() {
         RegisterGraphTypes(database, NodeRegistry::Instance());
+        NodeRegistry::Instance().Register<TestJoinCrewNode>("TestJoinCrewNode");
         database.LoadFolder(QUELVAR_FIXTURES_DIR "/survival/rationing");
         pipeline.OnEnable();
         rationingData.SetIdentity("RationingData", "rationing_data", "RationingData");

@@ -14,27 +14,27 @@ namespace {
 using RationingPlanTest = RationingTest;
 
 TEST_F(RationingPlanTest, TheDataKeepsOneRationPerMemberAndItemAndRefusesOtherKinds) {
-    rationingData.RationItemForCharacter(0, Soup());
-    rationingData.RationItemForCharacter(0, Soup());
-    rationingData.RationItemForCharacter(1, Soup());
-    rationingData.RationItemForCharacter(1, Medkit());
+    rationingData.RationItemForCharacter(Ada(), Soup());
+    rationingData.RationItemForCharacter(Ada(), Soup());
+    rationingData.RationItemForCharacter(Bo(), Soup());
+    rationingData.RationItemForCharacter(Bo(), Medkit());
     EXPECT_EQ(rationingData.Rations().size(), 3u);
-    EXPECT_EQ(rationingData.Rations()[2], (Ration{1, &Medkit()}));
+    EXPECT_EQ(rationingData.Rations()[2], (Ration{&Bo(), &Medkit()}));
     EXPECT_FLOAT_EQ(rationingData.GetPlannedConsumptionForRationingOnly("item_soup"), 2.0f);
     EXPECT_TRUE(rationingData.IsItemRationedForAnyone("item_medkit"));
 
     try {
-        rationingData.RationItemForCharacter(2, Get<Item>("asset_knife"));
+        rationingData.RationItemForCharacter(Cy(), Get<Item>("asset_knife"));
         FAIL() << "a durable item was rationed";
     } catch (const std::invalid_argument& failure) {
         EXPECT_STREQ(failure.what(), "Cannot ration an IItem that isn't a Remedium nor ConsumableRemedium");
     }
     EXPECT_EQ(rationingData.Rations().size(), 3u);
 
-    rationingData.UnrationItemFromCharacter(0, "item_soup");
-    rationingData.UnrationItemFromCharacter(0, "item_soup");
-    EXPECT_FALSE(rationingData.IsItemRationedForCharacter(0, "item_soup"));
-    EXPECT_TRUE(rationingData.IsItemRationedForCharacter(1, "item_soup"));
+    rationingData.UnrationItemFromCharacter(Ada(), "item_soup");
+    rationingData.UnrationItemFromCharacter(Ada(), "item_soup");
+    EXPECT_FALSE(rationingData.IsItemRationedForCharacter(Ada(), "item_soup"));
+    EXPECT_TRUE(rationingData.IsItemRationedForCharacter(Bo(), "item_soup"));
 }
 
 TEST_F(RationingPlanTest, RationsReserveTheSoupAndTakingOneBackReleasesItsShare) {
@@ -109,7 +109,7 @@ TEST_F(RationingPlanTest, GivingToAllStopsWhenTheStockRunsOutAndTakingFromAllRel
     auto& manager = StartManager({&Ada(), &Bo(), &Cy()});
     Soup().RuntimeData().SetAmount(2);
     manager.RationAllCharacters(Soup());
-    EXPECT_EQ(rationingData.Rations(), (std::vector<Ration>{{0, &Soup()}, {1, &Soup()}}));
+    EXPECT_EQ(rationingData.Rations(), (std::vector<Ration>{{&Ada(), &Soup()}, {&Bo(), &Soup()}}));
     EXPECT_EQ(changes, 3) << "one per ration, then one more";
     EXPECT_FALSE(manager.IsThereEnoughRations(Soup()));
 
@@ -119,17 +119,30 @@ TEST_F(RationingPlanTest, GivingToAllStopsWhenTheStockRunsOutAndTakingFromAllRel
     EXPECT_EQ(changes, 6);
 }
 
-TEST_F(RationingPlanTest, ARationListFollowsTheCrewListOfTheMoment) {
+TEST_F(RationingPlanTest, ARationStaysWithItsMemberWhenAnEarlierMemberLeaves) {
     auto& manager = StartManager({&Ada(), &Bo()});
     Medkit().RuntimeData().SetIsAvailable(true);
     manager.CharacterRationed(1, Soup());
     manager.CharacterRationed(0, Medkit());
     manager.CharacterRationed(1, Medkit());
-    EXPECT_EQ(manager.GetRationListForCharacter(Bo()), (std::vector<Ration>{{1, &Soup()}, {1, &Medkit()}}));
+    EXPECT_EQ(manager.GetRationListForCharacter(Bo()),
+              (std::vector<Ration>{{&Bo(), &Soup()}, {&Bo(), &Medkit()}}));
 
     Crew().RemoveCharFromList(&Ada());
-    EXPECT_EQ(manager.GetRationListForCharacter(Bo()), (std::vector<Ration>{{0, &Medkit()}}));
-    EXPECT_TRUE(manager.GetRationListForCharacter(Ada()).empty());
+    EXPECT_EQ(manager.GetRationListForCharacter(Bo()),
+              (std::vector<Ration>{{&Bo(), &Soup()}, {&Bo(), &Medkit()}}));
+    EXPECT_EQ(manager.GetRationListForCharacter(Ada()), (std::vector<Ration>{{&Ada(), &Medkit()}}));
+    EXPECT_TRUE(manager.IsItemRationedForCharacter(Soup(), Bo()));
+    EXPECT_TRUE(manager.CanItemBeRationedToCharacter(Soup(), 0)) << "index 0 is Bo now";
+}
+
+TEST_F(RationingPlanTest, AnIndexWithoutAMemberRationsNothing) {
+    auto& manager = StartManager({&Ada()});
+    manager.CharacterRationed(1, Soup());
+    EXPECT_TRUE(rationingData.Rations().empty());
+    EXPECT_FLOAT_EQ(Soup().RuntimeData().PlannedConsumption(), 0.0f);
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning, "No crew member at index 1 to ration item_soup to"));
 }
 
 } // namespace
