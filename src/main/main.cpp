@@ -40,8 +40,8 @@ void LoadContent() {
         if (std::filesystem::is_directory(path, error)) {
             AssetDatabase::Main().LoadFolder(path);
         } else {
-            Log::Warning("The content folder {0} is missing ({1}); the game goes on without it", path.string(),
-                         error ? error.message() : "not a folder");
+            Log::Warning("The content folder {0} is missing ({1}); the game goes on without it",
+                         path.string(), error ? error.message() : "not a folder");
         }
     }
 }

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <system_error>
 #include <pwd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quelvar::platform::files {
