@@ -13,13 +13,20 @@
 #include "graph/functions/NodeFunction.h"
 #include "graph/nodes/ArithmeticNodes.h"
 #include "graph/nodes/BranchNodes.h"
+#include "graph/nodes/CastNodes.h"
 #include "graph/nodes/ComparisonNodes.h"
 #include "graph/nodes/ConditionResultNode.h"
 #include "graph/nodes/ConstantNodes.h"
 #include "graph/nodes/ConversionNodes.h"
+#include "graph/nodes/EqualityNodes.h"
+#include "graph/nodes/ListNodes.h"
 #include "graph/nodes/LogicNodes.h"
+#include "graph/nodes/LoopNodes.h"
 #include "graph/nodes/RandomValueNodes.h"
+#include "graph/nodes/ReferenceNodes.h"
 #include "graph/nodes/SwitchNodes.h"
+#include "graph/nodes/TextNodes.h"
+#include "graph/nodes/UtilityNodes.h"
 #include "graph/nodes/VariableNodes.h"
 #include "graph/variables/GlobalVariables.h"
 #include "graph/variables/LocalVariables.h"
@@ -118,6 +125,39 @@ void RegisterNodeClasses(NodeRegistry& nodes) {
     nodes.Register<SetConditionResultNode>("SetConditionResultNode");
 }
 
+void RegisterUtilityNodeClasses(NodeRegistry& nodes) {
+    nodes.Register<CastToCharacterNode>("CastToCharacterNode");
+    nodes.Register<CastToItemNode>("CastToItemNode");
+    nodes.Register<CastToResourceNode>("CastToResourceNode");
+    nodes.Register<CastToStatusNode>("CastToStatusNode");
+    nodes.Register<CastToThreatNode>("CastToThreatNode");
+    nodes.Register<ToStringNode>("ToStringNode");
+    nodes.Register<CountNode>("CountNode");
+    nodes.Register<GetListElementNode>("GetListElementNode");
+    nodes.Register<ForeachNode>("ForeachNode");
+    nodes.Register<ForIntNode>("ForIntNode");
+    nodes.Register<AddToListNode>("AddToListNode");
+    nodes.Register<RemoveFromListNode>("RemoveFromListNode");
+    nodes.Register<GetEmptyListNode>("GetEmptyListNode");
+    nodes.Register<ListUnionNode>("ListUnionNode");
+    nodes.Register<ListIntersectionNode>("ListIntersectionNode");
+    nodes.Register<ListDifferenceNode>("ListDifferenceNode");
+    nodes.Register<EqualNode>("EqualNode");
+    nodes.Register<NotEqualNode>("NotEqualNode");
+    nodes.Register<IsListEmptyNode>("IsListEmptyNode");
+    nodes.Register<DebugLogNode>("DebugLogNode");
+    nodes.Register<PauseEditorExecutionNode>("PauseEditorExecutionNode");
+    nodes.Register<CommentNode>("CommentNode");
+    nodes.Register<ConsumableNode>("ConsumableNode");
+    nodes.Register<ExpeditionEventNode>("ExpeditionEventNode");
+    nodes.Register<SurvivalEventNode>("SurvivalEventNode");
+    nodes.Register<GetCurrentDayNode>("GetCurrentDayNode");
+    nodes.Register<RepeatNode>("RepeatNode");
+    nodes.Register<GetFunctionNode>("GetFunctionNode");
+    nodes.Register<GetTextNode>("GetTextNode");
+    nodes.Register<GetRandomTextNode>("GetRandomTextNode");
+}
+
 } // namespace
 
 void RegisterGraphTypes(platform::AssetDatabase& database, NodeRegistry& nodes) {
@@ -125,6 +165,7 @@ void RegisterGraphTypes(platform::AssetDatabase& database, NodeRegistry& nodes) 
     RegisterEventTypes(database);
     RegisterVariableTypes(database);
     RegisterNodeClasses(nodes);
+    RegisterUtilityNodeClasses(nodes);
 }
 
 } // namespace quelvar

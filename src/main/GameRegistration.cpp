@@ -16,6 +16,7 @@
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/decks/DeckRegistration.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
 
@@ -33,6 +34,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
+    RegisterExpeditionTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);

@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Backends.h"
+#include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
 
@@ -51,11 +52,13 @@ void LoadContent() {
 void RunLoop(Engine& engine, Backends& backends, GameServices& services, UiRoot& screen,
              const CommandLine& options) {
     UiInputRouter router;
+    SceneLayer scene;
     auto last = std::chrono::steady_clock::now();
     for (long frame = 0; !options.Frames || frame < *options.Frames; ++frame) {
         backends.Input->BeginFrame();
         if (backends.Input->QuitRequested() || App::IsQuitRequested()) break;
         router.Route(*backends.Input, screen);
+        scene.Route(*backends.Input, screen);
 
         double delta = FRAME_SECONDS;
         if (!options.Headless) {
@@ -68,7 +71,8 @@ void RunLoop(Engine& engine, Backends& backends, GameServices& services, UiRoot&
         services.Update(delta);
 
         backends.Renderer->BeginFrame();
-        screen.Draw(*backends.Renderer);
+        scene.Draw(*backends.Renderer);
+        backends.Renderer->Draw(screen);
         backends.Renderer->EndFrame();
         if (App::IsQuitRequested()) break;
     }

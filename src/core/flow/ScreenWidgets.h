@@ -22,6 +22,8 @@ namespace ScreenLayers {
 inline constexpr int SCENE = 0;
 inline constexpr int POSTER = 10;
 inline constexpr int RAYCAST_CATCHER = 500;
+// Station windows lie over the catcher, so only a tap beside the open one reaches it.
+inline constexpr int WINDOWS = 600;
 inline constexpr int LOADING_OBSCURER = 1000;
 inline constexpr int OPENING_LOADING_SCREEN = 1100;
 } // namespace ScreenLayers

@@ -5,7 +5,9 @@
 #include "platform/lifetime/Weak.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace quelvar::framework {
@@ -37,12 +39,14 @@ public:
         return machine ? machine->Values() : nullptr;
     }
 
-    // Texts, ints and floats come from the machine's values (none or 0 when
-    // absent); any other type reads as its default.
+    // Texts, ints and floats come from the machine's values (none, "" or 0
+    // when absent); any other type reads as its default.
     template <typename V> V GetValue(std::string_view key) const {
         auto* values = Values();
         if constexpr (std::is_same_v<V, std::optional<std::string>>) {
             return values ? values->GetString(key) : std::nullopt;
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            return GetValue<std::optional<std::string>>(key).value_or(std::string());
         } else if constexpr (std::is_same_v<V, std::int32_t>) {
             return values ? values->GetInt(key) : 0;
         } else if constexpr (std::is_same_v<V, float>) {
@@ -52,12 +56,15 @@ public:
         }
     }
 
-    // Stores texts, ints and floats; refuses any other type.
+    // Stores texts (a literal or any other string-like value too), ints and
+    // floats; refuses any other type.
     template <typename V> bool SetValue(std::string key, const V& value) {
         auto* values = Values();
         if (!values) return false;
-        if constexpr (std::is_same_v<V, std::string>) {
-            values->SetString(std::move(key), value);
+        if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+            if constexpr (std::is_pointer_v<V>)
+                if (!value) return false;
+            values->SetString(std::move(key), std::string(std::string_view(value)));
         } else if constexpr (std::is_same_v<V, std::int32_t>) {
             values->SetInt(std::move(key), value);
         } else if constexpr (std::is_same_v<V, float>) {

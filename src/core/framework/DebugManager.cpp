@@ -24,9 +24,13 @@ DebugManager* Current() {
     return DebugManager::GetInstance(false);
 }
 
-} // namespace
+// The platform log has no context of its own: a given context leads the text.
+std::string WithContext(std::string_view text, const platform::Component* context) {
+    if (!context) return std::string(text);
+    return context->Describe() + ": " + std::string(text);
+}
 
-// The context of the plain log is dropped: the platform log has none.
+} // namespace
 
 void DebugManager::Log(std::string_view text) {
     if (auto* manager = Current()) return manager->DoLog(text);
@@ -40,18 +44,18 @@ void DebugManager::LogFormat(std::string_view format, const LogArguments& argume
 
 void DebugManager::LogError(std::string_view text, const platform::Component* context) {
     if (auto* manager = Current()) return manager->DoLogError(text, context);
-    platform::Log::Error(text);
+    platform::Log::Error(WithContext(text, context));
 }
 
 void DebugManager::LogErrorFormat(std::string_view format, const platform::Component* context,
                                   const LogArguments& arguments) {
     if (auto* manager = Current()) return manager->DoLogErrorFormat(format, context, arguments);
-    platform::Log::Error(FormatArguments(format, arguments));
+    platform::Log::Error(WithContext(FormatArguments(format, arguments), context));
 }
 
 void DebugManager::LogWarning(std::string_view text, const platform::Component* context) {
     if (auto* manager = Current()) return manager->DoLogWarning(text, context);
-    platform::Log::Warning(text);
+    platform::Log::Warning(WithContext(text, context));
 }
 
 void DebugManager::LogWarningFormat(std::string_view format, const LogArguments& arguments) {
@@ -86,20 +90,20 @@ void DebugManager::DoLogFormat(std::string_view format, const LogArguments& argu
 void DebugManager::DoLogError(std::string_view text, const platform::Component* context) {
     if (!_logging) return;
     if (ActiveConsole()) return _console->Log(text, context, {}, {});
-    platform::Log::Error(text);
+    platform::Log::Error(WithContext(text, context));
 }
 
 void DebugManager::DoLogErrorFormat(std::string_view format, const platform::Component* context,
                                     const LogArguments& arguments) {
     if (!_logging) return;
     if (ActiveConsole()) return _console->Log({}, context, format, arguments);
-    platform::Log::Error(FormatArguments(format, arguments));
+    platform::Log::Error(WithContext(FormatArguments(format, arguments), context));
 }
 
 void DebugManager::DoLogWarning(std::string_view text, const platform::Component* context) {
     if (!_logging) return;
     if (ActiveConsole()) return _console->Log(text, context, {}, {});
-    platform::Log::Warning(text);
+    platform::Log::Warning(WithContext(text, context));
 }
 
 void DebugManager::DoLogWarningFormat(std::string_view format, const LogArguments& arguments) {

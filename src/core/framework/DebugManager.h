@@ -12,9 +12,10 @@ namespace quelvar::framework {
 class ConsoleManager;
 
 // The in-house library's logging: to the active console when there is one
-// (every level as a plain, untagged entry), to the platform log otherwise, and nowhere while logging is off.
-// The static operations go through the instance; without one they write to the platform log, because looking
-// it up must not report its own failure through them.
+// (every level as a plain, untagged entry), to the platform log otherwise (a
+// given context at the head of the text), and nowhere while logging is off.
+// The static operations go through the instance; without one they write to the
+// platform log, because looking it up must not report its own failure through them.
 class DebugManager : public TZBehaviourSingleton<DebugManager> {
 public:
     static void Log(std::string_view text);

@@ -41,7 +41,7 @@ public:
         return this->_all.Remove(handler);
     }
 
-    void Invoke(T1* sender, const T2& record, TEvent key) override {
+    void Invoke(T1* sender, T2 record, TEvent key) override {
         // Looked up before the all-events listeners run: a channel one of them
         // makes now first hears the next event. Held, so a Clear from a
         // listener cannot free it under its own dispatch.
@@ -50,8 +50,9 @@ public:
         if (keyed) keyed->Invoke(sender, record);
     }
 
-    void Invoke(T1* sender, const T2& record) override {
-        DictionaryEventHub::Invoke(sender, record, record.Event());
+    void Invoke(T1* sender, T2 record) override {
+        const TEvent key = record.Event();
+        DictionaryEventHub::Invoke(sender, std::move(record), key);
     }
 
     void Clear() override {

@@ -7,7 +7,9 @@
 namespace quelvar {
 
 // The hub of one event source, plain: one channel for all events; keys are
-// accepted and ignored. Handlers get the sender and the event's record.
+// accepted and ignored. Handlers get the sender and the event's record. The
+// record is taken by value: a source that keeps one record and sets it up
+// again for a nested event must not change what this event's handlers read.
 template <typename T1, typename T2, typename TEvent> class EventHub {
 public:
     using Handler = platform::Delegate<void(T1*, const T2&)>;
@@ -24,8 +26,8 @@ public:
     virtual void AddOneTime(Handler handler) { _all.AddOneTime(std::move(handler)); }
     virtual bool Remove(const Handler& handler, TEvent) { return _all.Remove(handler); }
     virtual bool Remove(const Handler& handler) { return _all.Remove(handler); }
-    virtual void Invoke(T1* sender, const T2& record, TEvent) { _all.Invoke(sender, record); }
-    virtual void Invoke(T1* sender, const T2& record) { _all.Invoke(sender, record); }
+    virtual void Invoke(T1* sender, T2 record, TEvent) { _all.Invoke(sender, record); }
+    virtual void Invoke(T1* sender, T2 record) { _all.Invoke(sender, record); }
     virtual void Clear() { _all.Clear(); }
 
 protected:

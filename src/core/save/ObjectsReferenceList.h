@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/base/TZAsset.h"
+#include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
 
 #include <string>
 
@@ -14,7 +16,14 @@ public:
     virtual void Build() = 0;
     // Releases the table once reading is over.
     virtual void Destroy() = 0;
-    virtual platform::DataAsset* GetReferenceObjectByGUID(const std::string& id) = 0;
+    // None for an identifier the table lacks.
+    virtual platform::DataAsset* FindReferenceObjectByGUID(const std::string& id) = 0;
+
+    // Throws EngineException "There is no {0} in dictionary" for an identifier the table lacks.
+    platform::DataAsset* GetReferenceObjectByGUID(const std::string& id) {
+        if (platform::DataAsset* found = FindReferenceObjectByGUID(id)) return found;
+        throw platform::EngineException(platform::Log::Format("There is no {0} in dictionary", id));
+    }
 };
 
 } // namespace quelvar

@@ -47,9 +47,9 @@ void SaveEvent::RegisterListener(ISaveable& observer) {
     if (const auto* record = _loadedData.Find(id)) HandRecord(observer, id, *record);
 }
 
+// By object: a refused second member with the same ID must not take the live one's place with it.
 void SaveEvent::UnregisterListener(const ISaveable& observer) {
-    const auto id = observer.ID();
-    std::erase_if(_observators, [&id](const Member& member) { return member.Id == id; });
+    std::erase_if(_observators, [&observer](const Member& member) { return member.Saveable == &observer; });
 }
 
 std::string SaveEvent::CollectData() const {
@@ -115,11 +115,19 @@ bool SaveEvent::ReadVersion(const std::string& record) {
     });
 }
 
-platform::DataAsset* SaveEvent::GetReferenceObjectByID(const std::string& id) const {
+ObjectsReferenceList& SaveEvent::ReferenceList(const std::string& id) const {
     if (!_settings.ReferenceList)
         throw platform::EngineException("Save event " + _settings.DataTag +
                                         " has no reference list to resolve " + id);
-    return _settings.ReferenceList->GetReferenceObjectByGUID(id);
+    return *_settings.ReferenceList;
+}
+
+platform::DataAsset* SaveEvent::GetReferenceObjectByID(const std::string& id) const {
+    return ReferenceList(id).GetReferenceObjectByGUID(id);
+}
+
+platform::DataAsset* SaveEvent::FindReferenceObjectByID(const std::string& id) const {
+    return ReferenceList(id).FindReferenceObjectByGUID(id);
 }
 
 void SaveEvent::FinishLoad() {

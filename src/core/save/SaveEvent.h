@@ -52,7 +52,11 @@ public:
     // Hands the loaded records to their members in file order. A record that
     // its member cannot read is logged and skipped; returns false when any was.
     bool SendData();
+    // Both throw EngineException without a reference list. For an identifier
+    // the table lacks, Get throws and Find answers none: content can change
+    // between versions, so records that may outlive it read with Find.
     platform::DataAsset* GetReferenceObjectByID(const std::string& id) const;
+    platform::DataAsset* FindReferenceObjectByID(const std::string& id) const;
     void FinishLoad();
     // A new game for this file: later registrations get no record, members reset.
     void ResetGame();
@@ -75,6 +79,7 @@ private:
     bool TryRead(const std::string& id, const std::function<void()>& read) const;
     bool HandRecord(ISaveable& member, const std::string& id, const std::string& record) const;
     bool ReadVersion(const std::string& record);
+    ObjectsReferenceList& ReferenceList(const std::string& id) const;
 
     SaveEventSettings _settings;
     int _actualSaveVersion = UNREAD_SAVE_VERSION;

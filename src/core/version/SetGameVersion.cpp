@@ -7,7 +7,10 @@
 namespace quelvar {
 
 void SetGameVersion::CustomAwake() {
-    Object().SetActive(platform::App::IsDevelopmentBuild());
+    const bool shown = platform::App::IsDevelopmentBuild();
+    Object().SetActive(shown);
+    // The label is a widget of the interface, not part of the object: hide it too.
+    if (auto* label = _text.Get(); label && !shown) label->Visible = false;
 }
 
 void SetGameVersion::CustomStart() {

@@ -15,7 +15,7 @@ public:
         : _gameVersion(version), _text(std::move(text)) {}
 
 protected:
-    // Hides the whole object outside development builds.
+    // Hides the whole object and its label outside development builds.
     void CustomAwake() override;
     void CustomStart() override;
 

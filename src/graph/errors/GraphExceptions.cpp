@@ -44,6 +44,9 @@ QuelvarEventParameterNotFoundException::QuelvarEventParameterNotFoundException(s
     : QuelvarNodeEditorException(
           fmt::format("There is no parameter named {0} in QuelvarEvent {1}", parameterName, eventName)) {}
 
+MissingValueException::MissingValueException(std::string_view nodeId, std::string_view what)
+    : EngineException(fmt::format("{0} needs {1}, but there is none", nodeId, what)) {}
+
 InvalidCastException::InvalidCastException(std::string_view actualType, std::string_view requestedType)
     : EngineException(
           fmt::format("Unable to cast object of type '{0}' to type '{1}'.", actualType, requestedType)) {}

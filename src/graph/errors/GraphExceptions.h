@@ -74,6 +74,12 @@ public:
     QuelvarEventParameterNotFoundException(std::string_view eventName, std::string_view parameterName);
 };
 
+// A node met no value where it needs one (the null-reference failure).
+class MissingValueException : public platform::EngineException {
+public:
+    MissingValueException(std::string_view nodeId, std::string_view what);
+};
+
 // An object handed out as a kind it is not.
 class InvalidCastException : public platform::EngineException {
 public:

@@ -4,6 +4,7 @@
 #include "graph/events/EventTag.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 
@@ -41,14 +42,17 @@ bool EventTagList::IsTagOnList(const EventTag* tag) const {
 std::string EventTagList::Serialize() const {
     StringListWrapper record;
     for (const EventTag* tag : _eventTags)
-        if (tag) record.List.push_back(std::string(TAG_SAVE_PREFIX) + tag->Name());
+        if (tag) record.List.push_back(tag->SaveKey());
     return platform::json::ToJson(record);
 }
 
 void EventTagList::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<StringListWrapper>(jsonData);
     for (const auto& id : record.List) {
-        platform::DataAsset* asset = _saveEvent ? _saveEvent->GetReferenceObjectByID(id) : nullptr;
+        platform::DataAsset* asset = _saveEvent ? _saveEvent->FindReferenceObjectByID(id) : nullptr;
+        if (!asset)
+            platform::Log::Warning("Saved tag {0} of {1} names no tag; it is dropped at the next save", id,
+                                   ID());
         auto* tag = dynamic_cast<EventTag*>(asset);
         if (asset && !tag)
             throw platform::EngineException("Saved tag " + id + " names " + asset->TypeName() + " " +

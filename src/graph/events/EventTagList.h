@@ -25,8 +25,6 @@ struct StringListWrapper {
 class EventTagList : public TZAsset, public ISaveable {
 public:
     static constexpr std::string_view EVENT_TAG_LIST_GUID_PREFIX = GuidPrefixes::EVENT_TAG_LIST;
-    // How save files name a tag: this prefix and the tag's asset name.
-    static constexpr std::string_view TAG_SAVE_PREFIX = "etag_";
 
     std::string GuidPrefix() const override { return std::string(EVENT_TAG_LIST_GUID_PREFIX); }
 

@@ -37,6 +37,8 @@ bool BoolListNode::Calculate(NodeCanvas& canvas) {
 
 void BoolListNode::LoadFields(platform::AssetReader& reader) {
     _values = reader.Optional<std::vector<bool>>("_values", _values);
+    // The authoring tool names its inputs from these letters; the game reads inputs by index.
+    reader.Field("_alphabet");
 }
 
 NodeValue NegateNode::GetValue(int32_t outputIndex, NodeCanvas& canvas) {

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -30,11 +31,15 @@ template <NodeObject T> struct IsSharedObject<std::shared_ptr<T>> : std::true_ty
 
 class NodeValue;
 
+// A text that may be absent, which is not the empty text.
+using OptionalText = std::optional<std::string>;
+
 // What a reader may ask a value to be: one of the plain types, an enumeration
 // (kept as its int), a pointer or shared pointer to an object, or any value.
 template <typename T>
 concept NodeReadable = std::same_as<T, bool> || std::same_as<T, int32_t> || std::same_as<T, float> ||
-                       std::same_as<T, std::string> || std::same_as<T, LocalizedString> || NodeEnum<T> ||
+                       std::same_as<T, std::string> || std::same_as<T, OptionalText> ||
+                       std::same_as<T, LocalizedString> || NodeEnum<T> ||
                        (std::is_pointer_v<T>&& NodeObject<std::remove_pointer_t<T>>) ||
                        IsSharedObject<T>::value || std::same_as<T, NodeValue>;
 
@@ -45,7 +50,7 @@ template <NodeReadable T> std::string NodeTypeName() {
         return "int";
     } else if constexpr (std::is_same_v<T, float>) {
         return "float";
-    } else if constexpr (std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, OptionalText>) {
         return "string";
     } else if constexpr (std::is_same_v<T, NodeValue>) {
         return "object";
@@ -106,6 +111,8 @@ public:
                 }
             } else if constexpr (NodeEnum<T>) {
                 if (const auto* number = std::get_if<int32_t>(&_value)) return static_cast<T>(*number);
+            } else if constexpr (std::is_same_v<T, OptionalText>) {
+                if (const auto* text = std::get_if<std::string>(&_value)) return *text;
             } else {
                 if (const auto* plain = std::get_if<T>(&_value)) return *plain;
             }
@@ -113,9 +120,15 @@ public:
         }
     }
 
-private:
     using Reference = std::shared_ptr<platform::Trackable>;
 
+    // Calls the visitor with what the value holds: std::monostate when empty,
+    // the plain value, or the Reference to an object.
+    template <typename Visitor> decltype(auto) Visit(Visitor&& visitor) const {
+        return std::visit(std::forward<Visitor>(visitor), _value);
+    }
+
+private:
     std::variant<std::monostate, bool, int32_t, float, std::string, LocalizedString, Reference> _value;
 };
 

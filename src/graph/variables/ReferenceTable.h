@@ -2,7 +2,6 @@
 
 #include "core/save/ObjectsReferenceList.h"
 #include "platform/assets/AssetReader.h"
-#include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 
 #include <map>
@@ -33,11 +32,9 @@ public:
     }
     void Destroy() override { _objects.clear(); }
 
-    // Throws EngineException "There is no {0} in dictionary" for an identifier the table lacks.
-    platform::DataAsset* GetReferenceObjectByGUID(const std::string& id) override {
+    platform::DataAsset* FindReferenceObjectByGUID(const std::string& id) override {
         if (Asset* found = Find(id)) return found;
-        if (Asset* alias = FindAlias(id)) return alias;
-        throw platform::EngineException(platform::Log::Format("There is no {0} in dictionary", id));
+        return FindAlias(id);
     }
 
 protected:

@@ -4,7 +4,16 @@
 
 namespace quelvar::platform {
 
+IInput::IInput() : _previous(_current) {
+    _current = this;
+}
+
+IInput::~IInput() {
+    if (_current == this) _current = _previous;
+}
+
 void IInput::BeginFrame() {
+    _wheelDelta = 0;
     _keysPressed.reset();
     _keysReleased.reset();
     _pointerChanges.clear();
@@ -21,6 +30,15 @@ bool IInput::PointerPressed() const {
 bool IInput::PointerReleased() const {
     return std::any_of(_pointerChanges.begin(), _pointerChanges.end(),
                        [](const auto& change) { return !change.Pressed; });
+}
+
+std::optional<Point> IInput::FirstTouch() const {
+    if (_pointerHeld || !_pointerChanges.empty()) return _pointerPosition;
+    return std::nullopt;
+}
+
+void IInput::ScrollWheel(float delta) {
+    _wheelDelta += delta;
 }
 
 void IInput::PressKey(Key key) {

@@ -4,6 +4,7 @@
 #include "platform/render/Geometry.h"
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@ struct PointerChange {
 // or the first touch, in reference coordinates, and its presses count as touches.
 class IInput {
 public:
-    virtual ~IInput() = default;
+    IInput();
+    virtual ~IInput();
+    IInput(const IInput&) = delete;
+    IInput& operator=(const IInput&) = delete;
+
+    // The input of the process (the newest live one), or none.
+    static IInput* Current() { return _current; }
 
     // Forgets the last frame's presses and releases and gathers this frame's events.
     void BeginFrame();
@@ -37,6 +44,11 @@ public:
     // This frame's presses and releases in the order they happened; a quick tap can press
     // and release within one frame.
     const std::vector<PointerChange>& PointerChanges() const { return _pointerChanges; }
+    // The first touch, while one is down and in the frame it ends (so a tap delivered on its
+    // release still sees it); mouse presses count as touches.
+    std::optional<Point> FirstTouch() const;
+    // Wheel movement this frame, positive away from the player (scrolls towards the top).
+    float WheelDelta() const { return _wheelDelta; }
 
     // Scripted taps on widgets by name or path, for the interface to deliver this frame.
     const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }
@@ -55,11 +67,15 @@ protected:
     void ReleasePointer(Point position);
     // A key the game does not read by name, or a mouse button other than the main one.
     void PressOtherKeyOrButton();
+    void ScrollWheel(float delta);
     void TapWidget(std::string path);
     void RequestQuit();
 
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
+
+    inline static IInput* _current = nullptr;
+    IInput* _previous = nullptr;
 
     std::bitset<KEY_COUNT> _keysPressed;
     std::bitset<KEY_COUNT> _keysReleased;
@@ -67,6 +83,7 @@ private:
     Point _pointerPosition;
     bool _pointerHeld = false;
     std::vector<PointerChange> _pointerChanges;
+    float _wheelDelta = 0;
     bool _anyPressed = false;
     bool _quitRequested = false;
     std::vector<std::string> _widgetTaps;

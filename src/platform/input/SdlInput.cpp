@@ -80,6 +80,9 @@ void SdlInput::CollectEvents() {
                 PressOtherKeyOrButton();
             }
             break;
+        case SDL_MOUSEWHEEL:
+            ScrollWheel(event.wheel.preciseY);
+            break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) ReleasePointer(PositionOf(event.button));
             break;

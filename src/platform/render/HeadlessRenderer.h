@@ -19,13 +19,19 @@ public:
     Size MeasureText(std::string_view text, const TextStyle& style) override;
 
     void FillRect(const Rect&, Color) override {}
-    void DrawSprite(const Sprite&, const Rect&, Color) override {}
+    void DrawSprite(const Sprite&, const Rect&, Color, float) override {}
     void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
+    void SetSystemCursorVisible(bool visible) override { _systemCursorVisible = visible; }
 
     int FramesShown() const { return _framesShown; }
+    bool SystemCursorVisible() const { return _systemCursorVisible; }
+
+protected:
+    void ApplyClip(const std::optional<Rect>&) override {}
 
 private:
     int _framesShown = 0;
+    bool _systemCursorVisible = true;
     std::unordered_map<std::string, TextureId> _idsByPath;
 };
 

@@ -6,7 +6,9 @@
 #include "platform/render/TextStyle.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quelvar::platform {
 
@@ -21,8 +23,8 @@ public:
     virtual void BeginFrame() = 0;
     virtual void EndFrame() = 0;
 
-    // The interface's layers by sort order, each depth-first.
-    void Draw(const UiRoot& root);
+    // The interface's layers by sort order, each depth-first, after laying them out.
+    void Draw(UiRoot& root);
 
     // The same path always gives the same id. A file that cannot be loaded logs a warning
     // and gives TextureId::Placeholder.
@@ -32,10 +34,27 @@ public:
 
     // Primitives the widgets draw themselves with.
     virtual void FillRect(const Rect& rect, Color color) = 0;
-    // The sprite stretched over the rectangle, its colours multiplied by the tint.
-    virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) = 0;
-    // The text's lines aligned inside the box; nothing is wrapped or clipped.
+    // The sprite stretched over the rectangle, its colours multiplied by the tint. With a
+    // horizontal fill below 1 only that share of the picture is drawn, from its left edge, into
+    // the same share of the rectangle.
+    virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float horizontalFill) = 0;
+    // The text's lines aligned inside the box; nothing is wrapped.
     virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style) = 0;
+
+    // Draws after a push are cut to the rectangle, within any clip pushed before it, until the
+    // matching pop.
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    // Hidden while the interface draws a cursor of its own.
+    virtual void SetSystemCursorVisible(bool visible) = 0;
+
+protected:
+    // The clip now in force, none for the whole frame.
+    virtual void ApplyClip(const std::optional<Rect>& clip) = 0;
+
+private:
+    std::vector<Rect> _clips;
 };
 
 } // namespace quelvar::platform

@@ -9,6 +9,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -116,18 +117,36 @@ void SdlRenderer::FillRect(const Rect& rect, Color color) {
     SDL_RenderFillRectF(_state->Renderer.get(), &target);
 }
 
-void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) {
+void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float horizontalFill) {
     SDL_Texture* texture = _state->Textures.Find(sprite.Texture);
-    if (!texture) return;
+    horizontalFill = std::clamp(horizontalFill, 0.0f, 1.0f);
+    if (!texture || horizontalFill <= 0.0f) return;
     SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
     SDL_SetTextureAlphaMod(texture, tint.A);
-    const SDL_FRect target = ToSdlFRect(rect);
-    if (sprite.Source) {
-        const SDL_Rect source = ToSdlRect(*sprite.Source);
-        SDL_RenderCopyF(_state->Renderer.get(), texture, &source, &target);
-    } else {
-        SDL_RenderCopyF(_state->Renderer.get(), texture, nullptr, &target);
+    Rect source = sprite.Source.value_or(Rect{});
+    if (!sprite.Source) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        source = {0, 0, static_cast<float>(width), static_cast<float>(height)};
     }
+    source.Width *= horizontalFill;
+    const SDL_Rect sourceRect = ToSdlRect(source);
+    const SDL_FRect target = ToSdlFRect({rect.X, rect.Y, rect.Width * horizontalFill, rect.Height});
+    SDL_RenderCopyF(_state->Renderer.get(), texture, &sourceRect, &target);
+}
+
+void SdlRenderer::SetSystemCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_state->Renderer.get(), nullptr);
+        return;
+    }
+    const SDL_Rect rect = ToSdlRect(*clip);
+    SDL_RenderSetClipRect(_state->Renderer.get(), &rect);
 }
 
 void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextStyle& style) {

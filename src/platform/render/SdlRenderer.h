@@ -24,14 +24,18 @@ public:
     Size MeasureText(std::string_view text, const TextStyle& style) override;
 
     void FillRect(const Rect& rect, Color color) override;
-    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint) override;
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float horizontalFill) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
+    void SetSystemCursorVisible(bool visible) override;
 
     // The frame being drawn, or the last one shown, at the reference resolution; empty (with
     // a warning) when it cannot be read.
     PixelBuffer ReadPixels();
     // The same pixels as a PNG file; false (with a warning) when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path);
+
+protected:
+    void ApplyClip(const std::optional<Rect>& clip) override;
 
 private:
     struct State;

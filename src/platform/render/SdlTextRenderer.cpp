@@ -4,6 +4,8 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace quelvar::platform {
 
@@ -34,25 +36,41 @@ float AlignmentShare(VerticalAlignment alignment) {
     return 0.0f;
 }
 
+std::string BoldFaceBeside(const std::string& fontPath) {
+    std::filesystem::path bold(fontPath);
+    bold.replace_filename(bold.stem().string() + "-Bold" + bold.extension().string());
+    std::error_code error;
+    return std::filesystem::exists(bold, error) ? bold.string() : std::string();
+}
+
 } // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer& renderer, std::string fontPath)
-    : _renderer(renderer), _fontPath(std::move(fontPath)) {
-    if (!FontOfSize(TextStyle{}.FontSize)) {
+    : _renderer(renderer), _fontPath(std::move(fontPath)), _boldFontPath(BoldFaceBeside(_fontPath)) {
+    if (!FontOf(TextStyle{})) {
         throw EngineException(
             Log::Format("Font \"{0}\" could not be opened: {1}", _fontPath, TTF_GetError()));
     }
 }
 
-TTF_Font* SdlTextRenderer::FontOfSize(int size) {
-    size = std::max(size, 1);
+int SdlTextRenderer::FontKey(const TextStyle& style) {
+    return std::max(style.FontSize, 1) * 2 + (style.Bold ? 1 : 0);
+}
+
+TTF_Font* SdlTextRenderer::FontOf(const TextStyle& style) {
+    const int size = std::max(style.FontSize, 1);
     // A size that failed stays empty, so its error is logged once.
-    auto [entry, added] = _fonts.try_emplace(size);
-    if (added) {
+    auto [entry, added] = _fonts.try_emplace(FontKey(style));
+    if (!added) return entry->second.get();
+    // The family's own bold face where it has one beside the regular file ("X.ttf", "X-Bold.ttf");
+    // otherwise the regular face emboldened.
+    if (style.Bold && !_boldFontPath.empty()) entry->second.reset(TTF_OpenFont(_boldFontPath.c_str(), size));
+    if (!entry->second) {
         entry->second.reset(TTF_OpenFont(_fontPath.c_str(), size));
-        if (!entry->second) {
-            Log::Error("Font \"{0}\" at size {1} could not be opened: {2}", _fontPath, size, TTF_GetError());
-        }
+        if (entry->second && style.Bold) TTF_SetFontStyle(entry->second.get(), TTF_STYLE_BOLD);
+    }
+    if (!entry->second) {
+        Log::Error("Font \"{0}\" at size {1} could not be opened: {2}", _fontPath, size, TTF_GetError());
     }
     return entry->second.get();
 }
@@ -68,7 +86,7 @@ float SdlTextRenderer::LineWidth(TTF_Font& font, std::string_view line) {
 }
 
 Size SdlTextRenderer::Measure(std::string_view text, const TextStyle& style) {
-    TTF_Font* font = FontOfSize(style.FontSize);
+    TTF_Font* font = FontOf(style);
     if (!font) return {};
     const auto lines = SplitLines(text);
     float width = 0;
@@ -77,8 +95,8 @@ Size SdlTextRenderer::Measure(std::string_view text, const TextStyle& style) {
     return {width, LineHeight(*font, style) * static_cast<float>(lines.size())};
 }
 
-SdlTextRenderer::RenderedLine* SdlTextRenderer::Render(TTF_Font& font, int size, std::string_view line) {
-    auto [entry, added] = _lines.try_emplace({size, std::string(line)});
+SdlTextRenderer::RenderedLine* SdlTextRenderer::Render(TTF_Font& font, int fontKey, std::string_view line) {
+    auto [entry, added] = _lines.try_emplace({fontKey, std::string(line)});
     RenderedLine& rendered = entry->second;
     if (added) {
         SdlSurfaceHandle surface(
@@ -96,14 +114,14 @@ SdlTextRenderer::RenderedLine* SdlTextRenderer::Render(TTF_Font& font, int size,
 }
 
 void SdlTextRenderer::Draw(std::string_view text, const Rect& box, const TextStyle& style) {
-    TTF_Font* font = FontOfSize(style.FontSize);
+    TTF_Font* font = FontOf(style);
     if (!font) return;
     const auto lines = SplitLines(text);
     const float lineHeight = LineHeight(*font, style);
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float top = box.Y + (box.Height - blockHeight) * AlignmentShare(style.Vertical);
     for (auto line : lines) {
-        RenderedLine* rendered = line.empty() ? nullptr : Render(*font, style.FontSize, line);
+        RenderedLine* rendered = line.empty() ? nullptr : Render(*font, FontKey(style), line);
         if (rendered) {
             const auto width = static_cast<float>(rendered->Width);
             const SDL_FRect target{box.X + (box.Width - width) * AlignmentShare(style.Horizontal), top, width,

@@ -33,13 +33,17 @@ private:
         bool Drawn = false;
     };
 
-    TTF_Font* FontOfSize(int size);
-    RenderedLine* Render(TTF_Font& font, int size, std::string_view line);
+    // Fonts and rendered lines are kept per size and weight.
+    static int FontKey(const TextStyle& style);
+    TTF_Font* FontOf(const TextStyle& style);
+    RenderedLine* Render(TTF_Font& font, int fontKey, std::string_view line);
     static float LineHeight(TTF_Font& font, const TextStyle& style);
     static float LineWidth(TTF_Font& font, std::string_view line);
 
     SDL_Renderer& _renderer;
     std::string _fontPath;
+    // Empty when the family has no bold file.
+    std::string _boldFontPath;
     std::map<int, SdlFontHandle> _fonts;
     std::map<std::pair<int, std::string>, RenderedLine> _lines;
 };

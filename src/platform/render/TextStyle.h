@@ -13,6 +13,7 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 struct TextStyle {
     int FontSize = 36;
     platform::Color Color{};
+    bool Bold = false;
     HorizontalAlignment Horizontal = HorizontalAlignment::Left;
     VerticalAlignment Vertical = VerticalAlignment::Top;
     // Multiplies the font's own line height.

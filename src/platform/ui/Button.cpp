@@ -6,4 +6,8 @@ void Button::HandleClick() {
     OnClick.Invoke();
 }
 
+platform::Color Button::DrawColor() const {
+    return IsInteractableInHierarchy() ? Color : Color * DISABLED_TINT;
+}
+
 } // namespace quelvar::platform

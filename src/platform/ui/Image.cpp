@@ -2,17 +2,26 @@
 
 #include "platform/render/IRenderer.h"
 
+#include <algorithm>
+
 namespace quelvar::platform {
 
 Image::Image(std::string name, platform::Rect rect) : Widget(std::move(name), rect) {
     BlocksPointer = true;
 }
 
-void Image::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect) const {
+void Image::SetFillAmount(float fill) {
+    _fillAmount = std::clamp(fill, 0.0f, 1.0f);
+}
+
+void Image::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const {
+    const platform::Color color = DrawColor().Faded(alpha);
+    if (color.A == 0 || _fillAmount <= 0.0f) return;
     if (Sprite) {
-        renderer.DrawSprite(*Sprite, screenRect, Color);
+        renderer.DrawSprite(*Sprite, screenRect, color, _fillAmount);
     } else {
-        renderer.FillRect(screenRect, Color);
+        renderer.FillRect({screenRect.X, screenRect.Y, screenRect.Width * _fillAmount, screenRect.Height},
+                          color);
     }
 }
 

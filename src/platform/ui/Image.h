@@ -8,7 +8,8 @@
 
 namespace quelvar::platform {
 
-// A filled rectangle, or a sprite tinted by the colour.
+// A filled rectangle, or a sprite tinted by the colour (whose alpha fades it). A fill below 1
+// shows only that share of it from the left edge.
 class Image : public Widget {
 public:
     explicit Image(std::string name = {}, platform::Rect rect = {});
@@ -16,8 +17,17 @@ public:
     platform::Color Color{};
     std::optional<platform::Sprite> Sprite;
 
+    float FillAmount() const { return _fillAmount; }
+    // Clamped to [0, 1].
+    void SetFillAmount(float fill);
+
 protected:
-    void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect) const override;
+    void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const override;
+    // The colour it is drawn in; buttons dim it while they cannot be used.
+    virtual platform::Color DrawColor() const { return Color; }
+
+private:
+    float _fillAmount = 1.0f;
 };
 
 } // namespace quelvar::platform

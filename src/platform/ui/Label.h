@@ -7,16 +7,32 @@
 
 namespace quelvar::platform {
 
-// Text aligned inside the widget's rectangle. It lets the pointer through.
+// Text aligned inside the widget's rectangle. It lets the pointer through. With wrapping,
+// lines are broken between words to fit the width; with auto height, the rectangle's height
+// follows the text at each layout.
 class Label : public Widget {
 public:
     using Widget::Widget;
 
     std::string Text;
     TextStyle Style;
+    bool Wrap = false;
+    bool AutoHeight = false;
+
+    // The text with the line breaks of the last layout; the text itself when it changed since.
+    const std::string& ShownText() const { return _wrappedFrom == Text ? _wrapped : Text; }
 
 protected:
-    void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect) const override;
+    void LayoutSelf(IRenderer& renderer) override;
+    void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const override;
+
+private:
+    std::string _wrapped;
+    std::string _wrappedFrom;
 };
+
+// The text with line breaks between words wherever a line would be wider than the width; a
+// word wider than the width keeps a line of its own.
+std::string WrapText(IRenderer& renderer, std::string_view text, const TextStyle& style, float width);
 
 } // namespace quelvar::platform

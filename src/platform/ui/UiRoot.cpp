@@ -1,10 +1,15 @@
 #include "platform/ui/UiRoot.h"
 
+#include "platform/render/IRenderer.h"
+
 namespace quelvar::platform {
 
 UiRoot::UiRoot()
-    : _previous(_current), _layers("", {0, 0, REFERENCE_RESOLUTION.Width, REFERENCE_RESOLUTION.Height}) {
+    : _previous(_current), _layers("", {0, 0, REFERENCE_RESOLUTION.Width, REFERENCE_RESOLUTION.Height}),
+      _cursor("Cursor") {
     _current = this;
+    _cursor.Visible = false;
+    _cursor.BlocksPointer = false;
 }
 
 UiRoot::~UiRoot() {
@@ -43,8 +48,21 @@ bool UiRoot::TapWidget(std::string_view path) {
     return widget && widget->Tap();
 }
 
+void UiRoot::SetCursor(std::optional<Sprite> sprite, Size size) {
+    _cursor.Visible = sprite.has_value();
+    _cursor.Sprite = std::move(sprite);
+    _cursor.Rect.Width = size.Width;
+    _cursor.Rect.Height = size.Height;
+}
+
+void UiRoot::Layout(IRenderer& renderer) {
+    _layers.Layout(renderer);
+}
+
 void UiRoot::Draw(IRenderer& renderer) const {
     _layers.Draw(renderer, {});
+    renderer.SetSystemCursorVisible(!_cursor.Visible);
+    _cursor.Draw(renderer, {});
 }
 
 } // namespace quelvar::platform

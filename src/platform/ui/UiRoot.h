@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,12 +40,24 @@ public:
     // Clicks the named widget as Widget::Tap does, wherever it lies; for tests and scripts.
     bool TapWidget(std::string_view path);
 
+    // A picture drawn over everything at the pointer in place of the system's cursor (hidden
+    // meanwhile); none brings the system's cursor back.
+    void SetCursor(std::optional<Sprite> sprite, Size size);
+    void MoveCursor(Point pointer) {
+        _cursor.Rect.X = pointer.X;
+        _cursor.Rect.Y = pointer.Y;
+    }
+    const Image& Cursor() const { return _cursor; }
+
+    // Lays every layer out (labels measure and wrap, layout groups place their children).
+    void Layout(IRenderer& renderer);
     void Draw(IRenderer& renderer) const;
 
 private:
     inline static UiRoot* _current = nullptr;
     UiRoot* _previous = nullptr;
     Widget _layers;
+    Image _cursor;
 };
 
 } // namespace quelvar::platform

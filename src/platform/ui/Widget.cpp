@@ -1,5 +1,7 @@
 #include "platform/ui/Widget.h"
 
+#include "platform/render/IRenderer.h"
+
 #include <algorithm>
 
 namespace quelvar::platform {
@@ -16,6 +18,12 @@ void Widget::SetSortOrder(int sortOrder) {
     auto self = parent.Release(*this);
     _sortOrder = sortOrder;
     parent.PlaceChild(std::move(self));
+}
+
+void Widget::SetAsLastSibling() {
+    if (!_parent) return;
+    Widget& parent = *_parent;
+    parent.PlaceChild(parent.Release(*this));
 }
 
 void Widget::PlaceChild(std::unique_ptr<Widget> child) {
@@ -81,31 +89,51 @@ bool Widget::IsVisibleInHierarchy() const {
     return true;
 }
 
+bool Widget::IsInteractableInHierarchy() const {
+    for (const Widget* widget = this; widget; widget = widget->_parent) {
+        if (!widget->Interactable) return false;
+    }
+    return true;
+}
+
 bool Widget::Tap() {
-    if (!IsVisibleInHierarchy() || !BlocksPointer || !Interactable) return false;
+    if (!IsVisibleInHierarchy() || !BlocksPointer || !IsInteractableInHierarchy()) return false;
     HandleClick();
     return true;
 }
 
-void Widget::Draw(IRenderer& renderer, Point parentOrigin) const {
+void Widget::Layout(IRenderer& renderer) {
     if (!Visible) return;
-    const platform::Rect screenRect = Rect.MovedBy(parentOrigin);
-    DrawSelf(renderer, screenRect);
     for (const auto& child : _children) {
-        child->Draw(renderer, screenRect.Origin());
+        child->Layout(renderer);
     }
+    LayoutSelf(renderer);
+}
+
+void Widget::Draw(IRenderer& renderer, Point parentOrigin, float alpha) const {
+    if (!Visible) return;
+    alpha *= OwnAlpha();
+    const platform::Rect screenRect = Rect.MovedBy(parentOrigin);
+    DrawSelf(renderer, screenRect, alpha);
+    if (ClipsChildren) renderer.PushClip(screenRect);
+    for (const auto& child : _children) {
+        child->Draw(renderer, screenRect.Origin(), alpha);
+    }
+    if (ClipsChildren) renderer.PopClip();
 }
 
 Widget* Widget::HitTest(Point point, Point parentOrigin) {
     if (!Visible) return nullptr;
     const platform::Rect screenRect = Rect.MovedBy(parentOrigin);
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        if (Widget* hit = (*child)->HitTest(point, screenRect.Origin())) return hit;
+    if (!ClipsChildren || screenRect.Contains(point)) {
+        for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
+            if (Widget* hit = (*child)->HitTest(point, screenRect.Origin())) return hit;
+        }
     }
     return BlocksPointer && screenRect.Contains(point) ? this : nullptr;
 }
 
-void Widget::DrawSelf(IRenderer&, const platform::Rect&) const {}
+void Widget::DrawSelf(IRenderer&, const platform::Rect&, float) const {}
 
 void Widget::HandleClick() {}
 

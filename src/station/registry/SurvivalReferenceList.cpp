@@ -3,7 +3,6 @@
 #include "graph/events/EventTag.h"
 #include "graph/events/QuelvarEvent.h"
 #include "platform/assets/AssetReader.h"
-#include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterStatus.h"
@@ -17,8 +16,6 @@ using platform::DataAsset;
 using platform::Log;
 
 namespace {
-
-constexpr const char* TAG_KEY_PREFIX = "etag_";
 
 std::string GuidOf(const DataAsset& asset) {
     return asset.Guid();
@@ -71,7 +68,7 @@ void SurvivalReferenceList::AddAll(const std::vector<Asset*>& assets, KeyOf keyO
 void SurvivalReferenceList::Build() {
     _objects.clear();
     const auto itemId = [](const IItem& item) { return item.ItemId(); };
-    const auto tagKey = [](const EventTag& tag) { return TAG_KEY_PREFIX + tag.Name(); };
+    const auto tagKey = [](const EventTag& tag) { return tag.SaveKey(); };
     const auto resourceId = [](const Resource& resource) { return resource.ID(); };
 
     AddAll(VisualIds, GuidOf, DuplicateReport::BothNames);
@@ -93,11 +90,9 @@ void SurvivalReferenceList::Build() {
     AddAll(Missions, GuidOf, DuplicateReport::BothNames);
 }
 
-DataAsset* SurvivalReferenceList::GetReferenceObjectByGUID(const std::string& id) {
+DataAsset* SurvivalReferenceList::FindReferenceObjectByGUID(const std::string& id) {
     const auto found = _objects.find(id);
-    if (found == _objects.end())
-        throw platform::EngineException(Log::Format("There is no {0} in dictionary", id));
-    return found->second;
+    return found == _objects.end() ? nullptr : found->second;
 }
 
 } // namespace quelvar

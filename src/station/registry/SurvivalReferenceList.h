@@ -27,8 +27,7 @@ public:
     // A fresh table from the lists; a key already taken keeps its first asset, with an error.
     void Build() override;
     void Destroy() override { _objects.clear(); }
-    // Throws EngineException "There is no {0} in dictionary" for an identifier not in the table.
-    platform::DataAsset* GetReferenceObjectByGUID(const std::string& id) override;
+    platform::DataAsset* FindReferenceObjectByGUID(const std::string& id) override;
 
     std::vector<QuelvarEvent*> SurvivalEvents;
     std::vector<QuelvarEvent*> ReportEvents;

@@ -87,7 +87,8 @@ void Character::Deserialize(const std::string& jsonData) {
 CharacterStatus* Character::ResolveSavedStatus(const std::string& id) const {
     if (!_saveEvent)
         throw platform::EngineException("Character " + ID() + " has no save event to resolve " + id);
-    auto* status = dynamic_cast<CharacterStatus*>(_saveEvent->GetReferenceObjectByID(id));
+    // A status gone from the content is skipped; the rest of the record still reads.
+    auto* status = dynamic_cast<CharacterStatus*>(_saveEvent->FindReferenceObjectByID(id));
     if (!status) platform::Log::Warning("Saved status id {0} of character {1} names no status", id, ID());
     return status;
 }

@@ -3,6 +3,7 @@
 #include "core/save/SaveEvent.h"
 #include "graph/events/EventTagList.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/log/Log.h"
 #include "survival/decks/Deck.h"
 
 #include <algorithm>
@@ -44,9 +45,13 @@ std::string ActiveDecksListenerList::Serialize() const {
 void ActiveDecksListenerList::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<StringListWrapper>(jsonData);
     if (!_saveEvent) return;
-    for (const auto& id : record.List)
-        if (auto* deck = dynamic_cast<Deck*>(_saveEvent->GetReferenceObjectByID(id)))
+    // Per identifier: one deck gone from the content must not leave the later ones out of the list.
+    for (const auto& id : record.List) {
+        if (auto* deck = dynamic_cast<Deck*>(_saveEvent->FindReferenceObjectByID(id)))
             _activeDecks.push_back(deck);
+        else
+            platform::Log::Warning("Saved active deck {0} names no deck; it is left out", id);
+    }
 }
 
 void ActiveDecksListenerList::Register() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/events/QuelvarEvent.h"
+#include "graph/events/SingleGraphEvents.h"
 #include "survival/decks/Deck.h"
 
 #include <string_view>
@@ -16,8 +17,6 @@ class CharacterStatus;
 // gets the member as its "StatusCharacter".
 class CharacterDeck : public Deck {
 public:
-    static constexpr std::string_view STATUS_CHARACTER_PARAMETER = "StatusCharacter";
-
     void Load(platform::AssetReader& reader) override;
 
     Character* GetCharacter() const { return _character; }
@@ -28,7 +27,7 @@ public:
     bool HasAllNeededStatuses() const;
     bool HasAnyPreventingStatus() const;
     CharacterParameter GetCharacterParameter() const {
-        return {std::string(STATUS_CHARACTER_PARAMETER), _character};
+        return {std::string(SystemStatusEvent::CHARACTER_STATUS_EVENT_PARAMETER_NAME), _character};
     }
     void SetDeckOnHold(bool isOnHold) { _isOnHold = isOnHold; }
     bool IsDeckOnHold() const { return _isOnHold; }

@@ -1,6 +1,7 @@
 #include "survival/events/EventContentData.h"
 
 #include "core/save/SaveEvent.h"
+#include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/items/IItem.h"
 #include "survival/items/Resource.h"
@@ -12,11 +13,15 @@ namespace {
 // Saved lists keep their positions: an empty picture is written as "null".
 constexpr const char* NO_SPRITE = "null";
 
+// Content removed since the save leaves only its field empty, not the day log.
 template <typename T>
 T* Resolve(const platform::json::Json& record, const char* key, const SaveEvent* saveEvent) {
     const auto id = record.value(key, std::string());
     if (id.empty() || !saveEvent) return nullptr;
-    return dynamic_cast<T*>(saveEvent->GetReferenceObjectByID(id));
+    platform::DataAsset* asset = saveEvent->FindReferenceObjectByID(id);
+    if (!asset)
+        platform::Log::Warning("Saved event content names unknown {0} {1}; the field is left empty", key, id);
+    return dynamic_cast<T*>(asset);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "survival/rationing/RationingManager.h"
 
 #include "graph/events/QuelvarEvent.h"
+#include "graph/events/SingleGraphEvents.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/log/Log.h"
@@ -22,7 +23,6 @@ namespace quelvar {
 
 namespace {
 
-constexpr std::string_view STATUS_CHARACTER_PARAMETER = "StatusCharacter";
 constexpr std::string_view SYSTEM_NAME = "RationingManager";
 
 using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
@@ -58,7 +58,7 @@ bool Contains(const std::vector<CharacterStatus*>& statuses, const CharacterStat
 
 void RunStatusEvent(QuelvarEvent* statusEvent, Character& character) {
     if (!statusEvent) return;
-    statusEvent->SetCharacterParameterByName(STATUS_CHARACTER_PARAMETER, &character);
+    statusEvent->SetCharacterParameterByName(SystemStatusEvent::CHARACTER_STATUS_EVENT_PARAMETER_NAME, &character);
     statusEvent->Run();
 }
 

@@ -6,6 +6,9 @@ file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(content_option)
 if(DAMAGED_SETTINGS)
+  # Not yet a real check: no content save event has the tag "settings" yet, so
+  # the store never reads this file and the run cannot tell it from a fresh one.
+  # It becomes real once the settings save event exists in content/.
   file(WRITE "${DATA_DIR}/settings" "{broken")
 endif()
 if(MISSING_CONTENT)

@@ -1,14 +1,19 @@
 #include "core/flow/LoadingManager.h"
 #include "core/content/StorageManager.h"
 #include "core/flow/LoadingObscurer.h"
+#include "core/save/RecordingSaveable.h"
+#include "core/save/StorageDataManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/errors/EngineException.h"
+#include "platform/files/DataFolders.h"
+#include "platform/files/Files.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -218,6 +223,81 @@ TEST_F(LoadingManagerTest, FromASaveTheLoadingSceneComesAdditivelyBeforeTheOldSc
                             "loaded Survival | covered", "unloaded Loading | covered",
                             "finished Survival from Target | covered"));
     EXPECT_EQ(recorder->CurtainState(), "uncovered");
+}
+
+// A transition with a save tag reads the file through the store while the loading scene is up.
+class SaveTagTransitionTest : public LoadingManagerTest {
+protected:
+    // A member that notes in the timeline when its record arrives.
+    class NotingMember : public quelvar::testing::RecordingSaveable {
+    public:
+        NotingMember(SaveEvent& event, Recorder& recorder)
+            : RecordingSaveable(event, "member"), _recorder(recorder) {}
+        void Deserialize(const std::string& jsonData) override {
+            RecordingSaveable::Deserialize(jsonData);
+            _recorder.Note("read " + jsonData);
+        }
+
+    private:
+        Recorder& _recorder;
+    };
+
+    SaveTagTransitionTest() {
+        files::SetWritableDataFolder(folder.Path());
+        store = &loading->Object().AddComponent<StorageDataManager>();
+        store->SetSaveEventList({&event});
+        member.Register();
+    }
+    ~SaveTagTransitionTest() override { files::SetWritableDataFolder({}); }
+
+    size_t Marks() const {
+        const auto errors = log.Texts(LogLevel::Error);
+        return static_cast<size_t>(
+            std::count(errors.begin(), errors.end(),
+                       "There is no SchedulerManager to mark the run as loaded from a save"));
+    }
+
+    TempFolder folder;
+    SaveEvent event{{.DataTag = "run", .UseEncryption = false}};
+    NotingMember member{event, *recorder};
+    StorageDataManager* store = nullptr;
+};
+
+TEST_F(SaveTagTransitionTest, TheStoreReadsTheFileBeforeTheOldSceneGoesAndTheTargetIsMarkedFromSave) {
+    store->Initialize(ConsoleUser(-1), nullptr);
+    ASSERT_TRUE(files::WriteFileReplacing(folder / "run", R"({member:{"n":1}})"));
+    loading->LoadScene("Target", "run", {}, {});
+    RunTransition();
+    // A store that completes at once lets no frame pass.
+    ASSERT_GE(recorder->Times.size(), 4u);
+    EXPECT_EQ(recorder->Times[3], recorder->Times[2]);
+    EXPECT_THAT(TakeTimeline(), ElementsAre("started Target from Old | uncovered", "unloaded Old | covered",
+                                            "loaded Loading | covered", R"(read {"n":1} | covered)",
+                                            "loaded Target | covered", "unloaded Loading | covered",
+                                            "finished Target from Old | uncovered"));
+    EXPECT_EQ(Marks(), 1u);
+
+    // A missing file completes at once and still marks.
+    ASSERT_TRUE(files::Delete(folder / "run"));
+    loading->LoadScene("Old", "run", {}, {});
+    RunTransition();
+    EXPECT_EQ(Marks(), 2u);
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Old");
+    loading->LoadScene("Target", {}, {});
+    RunTransition();
+    EXPECT_EQ(Marks(), 2u) << "no save tag, no mark";
+}
+
+TEST_F(SaveTagTransitionTest, TheTransitionWaitsAtTheLoadingSceneUntilTheStoreCompletes) {
+    // A store that is not open yet refuses the load and never completes it.
+    loading->LoadScene("Target", "run", {}, {});
+    for (int frame = 0; frame < 200; ++frame)
+        engine.Step(FRAME_SECONDS);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Storage data not initialized"));
+    EXPECT_TRUE(loading->CurrentlyLoading());
+    EXPECT_THAT(TakeTimeline(), ElementsAre("started Target from Old | uncovered", "unloaded Old | covered",
+                                            "loaded Loading | covered"));
+    EXPECT_EQ(Marks(), 0u);
 }
 
 TEST_F(LoadingManagerTest, TheScavengeSceneIsRevealedOnlyOnceItsShipIsGenerated) {

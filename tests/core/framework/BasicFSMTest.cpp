@@ -127,6 +127,17 @@ TEST_F(BasicFSMTest, TheControllerFrontsItsObjectsMachineWithTextIntAndFloatValu
     EXPECT_FALSE(stateMachine.GetValue<bool>("flag"));
     EXPECT_EQ(data.Values().GetInt("count"), 3);
 
+    // Plain string arguments are texts too, and read back as plain strings.
+    EXPECT_TRUE(stateMachine.SetValue("title", "Boss"));
+    const char* shortName = "B";
+    EXPECT_TRUE(stateMachine.SetValue("short", shortName));
+    EXPECT_TRUE(stateMachine.SetValue("view", std::string_view("north")));
+    EXPECT_EQ(stateMachine.GetValue<std::string>("title"), "Boss");
+    EXPECT_EQ(stateMachine.GetValue<std::string>("short"), "B");
+    EXPECT_EQ(stateMachine.GetValue<std::string>("view"), "north");
+    EXPECT_EQ(stateMachine.GetValue<std::string>("name"), "x");
+    EXPECT_EQ(stateMachine.GetValue<std::string>("absent"), "");
+
     EXPECT_THROW(controller->SetStateMachine(std::make_shared<OtherMachine>()), std::bad_cast);
 }
 

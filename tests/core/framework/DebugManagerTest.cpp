@@ -47,9 +47,22 @@ TEST_F(DebugManagerTest, WithoutAConsoleEachOperationWritesThePlatformLogAtItsLe
     log.Clear();
 
     LogEveryKind();
+    // The context leads the text where one is given.
+    const std::string context = debug->Describe() + ": ";
     EXPECT_EQ(log.Texts(LogLevel::Info), (std::vector<std::string>{"plain", "format a"}));
-    EXPECT_EQ(log.Texts(LogLevel::Warning), (std::vector<std::string>{"warning", "warning b"}));
-    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{"error", "error c"}));
+    EXPECT_EQ(log.Texts(LogLevel::Warning), (std::vector<std::string>{context + "warning", "warning b"}));
+    EXPECT_EQ(log.Texts(LogLevel::Error), (std::vector<std::string>{context + "error", context + "error c"}));
+}
+
+TEST_F(DebugManagerTest, WithoutADebugManagerThePlatformLogKeepsTheContextToo) {
+    platform::Component* context = nullptr;
+    LoadNow("Main",
+            [&](platform::Scene& scene) { context = &scene.CreateObject("Tools").AddComponent<Director>(); });
+    log.Clear();
+    DebugManager::LogWarning("warning", context);
+    DebugManager::LogErrorFormat("error {0}", context, {"c"});
+    EXPECT_EQ(log.Texts(LogLevel::Warning), std::vector<std::string>{context->Describe() + ": warning"});
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{context->Describe() + ": error c"});
 }
 
 TEST_F(DebugManagerTest, AnActiveConsoleTakesEveryLevelUntaggedWithTheContextsGiven) {

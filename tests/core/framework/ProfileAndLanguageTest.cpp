@@ -63,7 +63,8 @@ TEST_F(ProfileAndLanguageTest, OnlyAnExactlySupportedLanguageIsTaken) {
     EXPECT_TRUE(manager->SetLanguage("pl"));
     EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"Changed language to pl"});
     EXPECT_FALSE(manager->SetLanguage("EN"));
-    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Language EN is not supported."});
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{manager->Describe() + ": Language EN is not supported."});
     EXPECT_EQ(manager->CurrentLanguageCode(), "pl");
     EXPECT_EQ(LocalizationManager::Localize("any"), "");
     database.Shutdown();

@@ -84,7 +84,7 @@ TEST_F(SessionTest, WithoutAPlaySessionStartAndEndAreRefused) {
         EXPECT_FALSE(game->EndPlaySession());
         game->EndGame();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "Play session to start not found."));
-        EXPECT_EQ(log.Texts(LogLevel::Error).back(), "Play session to end not found.");
+        EXPECT_EQ(log.Texts(LogLevel::Error).back(), game->Describe() + ": Play session to end not found.");
     }
 }
 

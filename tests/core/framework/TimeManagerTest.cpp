@@ -29,7 +29,8 @@ TEST_F(TimeManagerTest, ADuplicateIdentifierIsRefusedWithAnErrorAndLeavesOneTime
     EXPECT_TRUE(timers->AddTimer("GameTimer", false, 0, 1, {}));
     EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"Timer GameTimer added."});
     EXPECT_FALSE(timers->AddTimer("GameTimer", true, 9, 1, {}));
-    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Timer GameTimer already exists."});
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{timers->Describe() + ": Timer GameTimer already exists."});
     ASSERT_EQ(timers->Data().Timers().size(), 1u);
     EXPECT_FALSE(timers->Data().Timers()[0].Paused());
 }
@@ -68,7 +69,8 @@ TEST_F(TimeManagerTest, RemovingTakesTheTimerOutOnceAndThenReportsItMissing) {
     EXPECT_TRUE(timers->RemoveTimer("clock"));
     EXPECT_FALSE(timers->RemoveTimer("clock"));
     EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"Timer clock removed."});
-    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"Timer clock does not exist."});
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{timers->Describe() + ": Timer clock does not exist."});
 }
 
 } // namespace

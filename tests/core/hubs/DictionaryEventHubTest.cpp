@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <list>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -167,6 +168,45 @@ TEST_F(DictionaryEventHubTest, APlainHubIgnoresKeys) {
     EXPECT_TRUE(plain.Remove(onA.Handler(), Key::B));
     plain.Invoke(&source, Record(Key::A));
     EXPECT_THAT(calls, ElementsAre("a2", "late2", "a1"));
+}
+
+// Keeps one record and sets it up again for each event, as the avatar does.
+struct ReusingSource {
+    using Record = ReusableEventArgs<Key>;
+    using Hub = DictionaryEventHub<ReusingSource, Record, Key>;
+
+    void Raise(Key key) {
+        kept.Setup(key);
+        hub.Invoke(this, kept);
+    }
+    Hub::Handler Handler(const char* name) {
+        heard.emplace_back(name, this);
+        return Hub::Handler::Bind<&Heard::OnEvent>(heard.back());
+    }
+
+    struct Heard : platform::Trackable {
+        Heard(std::string name, ReusingSource* source) : Name(std::move(name)), Source(source) {}
+        void OnEvent(ReusingSource*, const Record& record) {
+            Source->calls.push_back(Name + std::to_string(static_cast<int>(record.Event())));
+            if (Name == "nesting" && record.Event() == Key::A) Source->Raise(Key::B);
+        }
+        std::string Name;
+        ReusingSource* Source;
+    };
+
+    Record kept;
+    Hub hub;
+    Calls calls;
+    std::list<Heard> heard;
+};
+
+TEST(DictionaryEventHub, AnEventRaisedFromAHandlerLeavesTheOuterEventsRecordAsItWas) {
+    ReusingSource source;
+    source.hub.Add(source.Handler("nesting"));
+    source.hub.Add(source.Handler("later"));
+    source.hub.Add(source.Handler("onA"), Key::A);
+    source.Raise(Key::A);
+    EXPECT_THAT(source.calls, ElementsAre("nesting1", "nesting2", "later2", "later1", "onA1"));
 }
 
 TEST_F(DictionaryEventHubTest, AnExplicitKeyChoosesTheChannelWhateverTheRecordSays) {

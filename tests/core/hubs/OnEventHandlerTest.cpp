@@ -180,6 +180,20 @@ TEST_F(OnEventHandlerTest, EachHandlerSubscribesAtTheMomentsItsFlagsChooseAndSta
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(OnEventHandlerTest, ASecondSubscriptionToAnotherEventTakesTheFirstOffEveryChannel) {
+    auto& handler =
+        Spawn<Recorder>(avatar->Object(), [](Recorder& recorder) { recorder.Event = ActorEvents::HandFull; });
+    engine.Step(FRAME_SECONDS);
+    handler.Event = ActorEvents::PickUpTry;
+    handler.Subscribe();
+    avatar->Raise(ActorEvents::HandFull);
+    avatar->Raise(ActorEvents::PickUpTry);
+    // Set back without subscribing: a subscription left under HandFull would hear this one.
+    handler.Event = ActorEvents::HandFull;
+    avatar->Raise(ActorEvents::HandFull);
+    EXPECT_THAT(heard, ElementsAre("Avatar:PickUpTry"));
+}
+
 TEST_F(OnEventHandlerTest, AHandlerWithoutASourceLogsWhyAndSubscribesOnceALaterMomentFindsOne) {
     struct Case {
         const char* name;

@@ -45,6 +45,12 @@ TEST(SaveEvent, RegistrationResetsAndRefusesASecondMemberWithTheSameID) {
     RecordingSaveable stranger(event, "never");
     stranger.Unregister();
     EXPECT_EQ(event.CollectData(), R"({id:{"who":1},SAVE_VERSION:{"Version":1}})");
+
+    // The refused member going away (its teardown unregisters) leaves the live one saved.
+    second.Unregister();
+    EXPECT_EQ(event.CollectData(), R"({id:{"who":1},SAVE_VERSION:{"Version":1}})");
+    first.Unregister();
+    EXPECT_EQ(event.CollectData(), R"({SAVE_VERSION:{"Version":1}})");
 }
 
 TEST(SaveEvent, HandsRecordsOutInFileOrderAndKeepsTheRestForLateMembers) {
@@ -162,7 +168,7 @@ public:
     void Load(platform::AssetReader&) override {}
     void Build() override { ++Builds; }
     void Destroy() override { ++Destroys; }
-    platform::DataAsset* GetReferenceObjectByGUID(const std::string& id) override {
+    platform::DataAsset* FindReferenceObjectByGUID(const std::string& id) override {
         return id == Guid() ? this : nullptr;
     }
     int Builds = 0;

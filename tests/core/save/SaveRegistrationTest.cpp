@@ -16,7 +16,7 @@ public:
     void Load(platform::AssetReader&) override {}
     void Build() override {}
     void Destroy() override {}
-    platform::DataAsset* GetReferenceObjectByGUID(const std::string& id) override {
+    platform::DataAsset* FindReferenceObjectByGUID(const std::string& id) override {
         return id == Guid() ? this : nullptr;
     }
 };

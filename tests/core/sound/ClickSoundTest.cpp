@@ -1,6 +1,7 @@
 #include "core/flow/GameManager.h"
 #include "core/sound/OnSpriteClickedSoundPlayer.h"
 #include "core/sound/OnUIClickedSoundPlayer.h"
+#include "core/sound/OnUIToggleClickedSoundPlayer.h"
 #include "core/sound/PlaySoundToAnimation.h"
 #include "core/sound/SoundSlot.h"
 #include "platform/animation/Animator.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiRoot.h"
 
 #include <gmock/gmock.h>
@@ -200,4 +202,19 @@ TEST_F(ClickSoundTest, AnimationEventsPlayOneShots) {
     Frames(3);
     EXPECT_THAT(Played(), ElementsAre("event:/Voice", "event:/Voice"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST_F(ClickSoundTest, AToggleSoundsWhenSwitchedOnAndStaysSilentWhenSwitchedOff) {
+    auto& toggle = screen.AddLayer("Rations", 0).AddChild<Toggle>("Ration", Rect{0, 0, 50, 50});
+    LoadNow("Survival", [&](Scene& scene) {
+        auto& player =
+            scene.CreateObject("Ration").AddComponent<OnUIToggleClickedSoundPlayer>(Weak<Toggle>(toggle));
+        player.SetSoundSlot(&slot);
+        toggle.OnValueChanged.AddListener([&player](bool) { player.PlaySound(); });
+    });
+    EXPECT_TRUE(screen.TapWidget("Rations/Ration"));
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(screen.TapWidget("Rations/Ration"));
+    EXPECT_FALSE(toggle.IsOn());
+    EXPECT_THAT(Played(), ElementsAre("event:/Voice"));
 }

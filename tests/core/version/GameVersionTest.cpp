@@ -92,6 +92,7 @@ TEST_F(SetGameVersionTest, TheLabelShowsTheVersionOnlyInADevelopmentBuild) {
         object->AddComponent<SetGameVersion>(&version, platform::Weak<platform::Label>(*label));
     });
     EXPECT_EQ(object->ActiveSelf(), platform::App::IsDevelopmentBuild());
+    EXPECT_EQ(label->Visible, platform::App::IsDevelopmentBuild());
     EXPECT_EQ(label->Text, platform::App::IsDevelopmentBuild() ? "Night\n2.0.0 Build 0" : "");
 }
 

@@ -6,6 +6,7 @@
 #include "platform/assets/AssetReader.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
 
 namespace quelvar::testing {
@@ -26,6 +27,7 @@ EventGraphTest::EventGraphTest(std::initializer_list<std::string_view> folders) 
     RegisterSaveTypes(_database);
     RegisterCrewTypes(_database);
     RegisterItemTypes(_database);
+    RegisterExpeditionTypes(_database);
     RegisterRegistryTypes(_database);
     LoadFixtures("common");
     for (const auto folder : folders)

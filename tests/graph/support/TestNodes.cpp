@@ -3,6 +3,7 @@
 #include "graph/events/QuelvarEvent.h"
 #include "graph/functions/NodeFunction.h"
 #include "platform/assets/AssetReader.h"
+#include "survival/crew/Character.h"
 
 #include <utility>
 
@@ -55,6 +56,20 @@ void TestValueNode::LoadFields(platform::AssetReader& reader) {
     if (reader.Field("bool")) _value = reader.Required<bool>("bool");
     if (reader.Field("string")) _value = reader.Required<std::string>("string");
     reader.Reference("asset", _asset);
+}
+
+NodeValue TestCrewListNode::GetValue(int32_t outputIndex, NodeCanvas&) {
+    if (outputIndex != 0) throw NotExistingOutputException(GetID(), outputIndex);
+    return List();
+}
+
+const std::shared_ptr<CharacterNodeList>& TestCrewListNode::List() {
+    if (!_list) _list = std::make_shared<CharacterNodeList>(_characters);
+    return _list;
+}
+
+void TestCrewListNode::LoadFields(platform::AssetReader& reader) {
+    reader.ReferenceList("characters", _characters);
 }
 
 NodeValue TestPassNode::GetValue(int32_t outputIndex, NodeCanvas& canvas) {
@@ -111,6 +126,7 @@ void RegisterTestNodes(NodeRegistry& registry) {
     registry.Register<TestThrowNode>("TestThrowNode");
     registry.Register<TestValueNode>("TestValueNode");
     registry.Register<TestPassNode>("TestPassNode");
+    registry.Register<TestCrewListNode>("TestCrewListNode");
     registry.Register<TestReadNode>("TestReadNode");
     registry.Register<TestProbeNode>("TestProbeNode");
 }

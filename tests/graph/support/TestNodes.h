@@ -2,12 +2,15 @@
 
 #include "graph/events/EventNodeKinds.h"
 #include "graph/model/NodeRegistry.h"
+#include "graph/values/NodeList.h"
 #include "graph/values/NodeValue.h"
 #include "platform/assets/DataAsset.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar::testing {
 
@@ -61,6 +64,20 @@ private:
     NodeValue _value;
     platform::DataAsset* _asset = nullptr;
     int32_t _pulls = 0;
+};
+
+// Output 0 hands out one typed crew list ("CharacterList") of the authored
+// "characters", the same list object on every pull, as crew queries do.
+class TestCrewListNode : public CalculationNode {
+public:
+    std::string_view GetID() const override { return "TEST_CrewListNode"; }
+    NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
+    void LoadFields(platform::AssetReader& reader) override;
+    const std::shared_ptr<CharacterNodeList>& List();
+
+private:
+    std::vector<Character*> _characters;
+    std::shared_ptr<CharacterNodeList> _list;
 };
 
 // Output 0 is whatever input 0 gives.

@@ -82,7 +82,7 @@ TEST_F(SdlRendererTest, AScreenshotLoadsBackAsATextureAndAMissingFileGivesThePla
     EXPECT_NE(texture, TextureId::Placeholder);
     EXPECT_EQ(_renderer->LoadTexture(path), texture);
     _renderer->BeginFrame();
-    _renderer->DrawSprite({texture, Rect{0, 0, 10, 10}}, {0, 0, 50, 50}, Color{});
+    _renderer->DrawSprite({texture, Rect{0, 0, 10, 10}}, {0, 0, 50, 50}, Color{}, 1.0f);
     EXPECT_EQ(_renderer->ReadPixels().At(25, 25), RED);
 
     CapturingLogSink log;

@@ -172,8 +172,12 @@ TEST_F(CharacterTest, ARecordWithMoreNeedsThanTheMemberFailsAfterItsFlagsAndStat
     EXPECT_FLOAT_EQ(cy.GetNeedById("need_health")->Value(), 0.5f);
     EXPECT_THAT(cy.History(), IsEmpty());
 
-    LoadSave(R"({char_cy:{"ID":"char_cy","CurrentStatusesID":["status_gone"]}})");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no status_gone in dictionary"));
+    LoadSave(
+        R"({char_cy:{"ID":"char_cy","CurrentStatusesID":["status_gone","status_hungry"],"IsLocked":false}})");
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Saved status id status_gone of character char_cy names no status"));
+    EXPECT_THAT(Ids(cy.CurrentStatuses()), ElementsAre("status_hungry"));
+    EXPECT_FALSE(cy.Locked()) << "the rest of the record is read";
 }
 
 TEST_F(CharacterTest, CharactersAnswerTheirOwnParametersInTexts) {

@@ -1,0 +1,23 @@
+#include "graph/nodes/ReferenceNodes.h"
+
+#include "graph/functions/NodeFunction.h"
+#include "graph/runtime/EndOfDayManagerService.h"
+
+namespace quelvar {
+
+NodeValue GetCurrentDayNode::GetValue(int32_t outputIndex, NodeCanvas&) {
+    if (outputIndex != OUTPUT_DAY_INDEX) throw NotExistingOutputException(GetID(), outputIndex);
+    return EndOfDayManagerService::Get("EndOfDayManager.AcutalDay").AcutalDay();
+}
+
+NodeValue GetFunctionNode::GetValue(int32_t outputIndex, NodeCanvas&) {
+    if (outputIndex != OUTPUT_INDEX) throw NotExistingOutputException(GetID(), outputIndex);
+    if (!_function) throw platform::EngineException(std::string(NO_FUNCTION_MESSAGE));
+    return NodeValue(_function);
+}
+
+void GetFunctionNode::LoadFields(platform::AssetReader& reader) {
+    reader.Reference("_function", _function);
+}
+
+} // namespace quelvar

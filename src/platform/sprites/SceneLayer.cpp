@@ -1,0 +1,63 @@
+#include "platform/sprites/SceneLayer.h"
+
+#include "platform/input/IInput.h"
+#include "platform/render/IRenderer.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sprites/SpriteRenderer.h"
+#include "platform/ui/UiRoot.h"
+
+#include <algorithm>
+
+namespace quelvar::platform {
+
+std::vector<SpriteRenderer*> SceneLayer::SpritesInDrawOrder() {
+    std::vector<SpriteRenderer*> sprites = FindAll<SpriteRenderer>();
+    std::erase_if(sprites, [](const SpriteRenderer* sprite) { return !sprite->IsActiveAndEnabled(); });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        if (a->SortingLayer != b->SortingLayer) return a->SortingLayer < b->SortingLayer;
+        return a->OrderInLayer < b->OrderInLayer;
+    });
+    return sprites;
+}
+
+SceneTapTarget* SceneLayer::TapTargetAt(Point point) {
+    const auto sprites = SpritesInDrawOrder();
+    for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
+        if (!(*sprite)->ScreenRect().Contains(point)) continue;
+        auto* target = (*sprite)->Object().GetComponent<SceneTapTarget>();
+        if (target && target->IsActiveAndEnabled()) return target;
+    }
+    return nullptr;
+}
+
+void SceneLayer::Route(const IInput& input, UiRoot& screen) {
+    for (const auto& change : input.PointerChanges()) {
+        // The interface stops the pointer first.
+        SceneTapTarget* hit =
+            screen.IsPointerOverUi(change.Position) ? nullptr : TapTargetAt(change.Position);
+        if (change.Pressed) {
+            _pressed = hit;
+            continue;
+        }
+        const bool sameTarget = hit && hit == _pressed.Get();
+        _pressed.Reset();
+        if (sameTarget) hit->OnTap.Invoke();
+    }
+}
+
+void SceneLayer::Draw(IRenderer& renderer) {
+    _drawn.clear();
+    for (const SpriteRenderer* sprite : SpritesInDrawOrder()) {
+        const Rect area = sprite->ScreenRect();
+        const Color tint = sprite->Tint.Faded(sprite->Alpha);
+        if (sprite->Picture) {
+            renderer.DrawSprite(*sprite->Picture, area, tint, 1.0f);
+        } else {
+            renderer.FillRect(area, tint);
+        }
+        _drawn.push_back({sprite->Object().Name(), area, tint});
+    }
+}
+
+} // namespace quelvar::platform
