@@ -1,5 +1,8 @@
 // Node executions per second: a flow chain of 1,000 nodes, and a value pulled
-// through a chain of 20 nodes. Both canvases go through the real loader.
+// through a chain of 20 nodes, both through the real loader; the same chains
+// as Lua 5.4 closures and as plain virtual calls, so the graph's rate can be
+// read against its peers measured in this process; and the load of a canvas
+// of 1,000 and 8,000 nodes from its text.
 
 #include "graph/events/EntryNodes.h"
 #include "graph/model/NodeCanvas.h"
@@ -7,8 +10,13 @@
 #include "platform/assets/JsonAssetReader.h"
 
 #include <benchmark/benchmark.h>
+#include <lua.hpp>
 
+#include <chrono>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -98,31 +106,195 @@ std::unique_ptr<NodeCanvas> LoadCanvas(const ordered_json& record) {
     quelvar::platform::JsonAssetReader reader(record, "bench", "bench-canvas", report);
     auto canvas = std::make_unique<NodeCanvas>();
     canvas->Load(reader);
+    reader.ReportUnreadKeys();
     if (!report.Errors().empty()) throw std::runtime_error(report.Errors().front());
+    if (!report.Warnings().empty()) throw std::runtime_error(report.Warnings().front());
     return canvas;
 }
 
-void FlowChainExecution(benchmark::State& state) {
-    const auto canvas = LoadCanvas(FlowChain(FLOW_CHAIN_LENGTH));
-    for (auto _ : state) {
-        canvas->ExecuteNode("EE_OnActionNode");
-    }
-    state.counters["node executions/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * (FLOW_CHAIN_LENGTH + 1), benchmark::Counter::kIsRate);
-}
-BENCHMARK(FlowChainExecution);
+// The graph's chains, run as the game runs them.
+struct GraphChains {
+    std::unique_ptr<NodeCanvas> Flow = LoadCanvas(FlowChain(FLOW_CHAIN_LENGTH));
+    std::unique_ptr<NodeCanvas> Pull = LoadCanvas(PullChain(PULL_CHAIN_LENGTH));
 
-void PullChainValue(benchmark::State& state) {
-    const auto canvas = LoadCanvas(PullChain(PULL_CHAIN_LENGTH));
-    auto& head = dynamic_cast<BenchAddNode&>(*canvas->Nodes().front());
-    for (auto _ : state) {
-        const int32_t value = head.GetValueWithErrorHandling<int32_t>(0, *canvas);
-        if (value != PULL_CHAIN_LENGTH) throw std::runtime_error("wrong value pulled");
-        benchmark::DoNotOptimize(value);
+    void RunFlow() { Flow->ExecuteNode("EE_OnActionNode"); }
+    int32_t RunPull() {
+        auto& head = static_cast<BenchAddNode&>(*Pull->Nodes().front());
+        return head.GetValueWithErrorHandling<int32_t>(0, *Pull);
     }
-    state.counters["node executions/s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * PULL_CHAIN_LENGTH, benchmark::Counter::kIsRate);
+};
+
+// The same chains as Lua closures: each step calls the next (not as a tail
+// call, so calls nest as the graph's do); each pull adds one to the next's.
+class LuaChains {
+public:
+    LuaChains() : _state(luaL_newstate()) {
+        if (!_state) throw std::runtime_error("Lua could not start");
+        luaL_openlibs(_state);
+        const char* script = R"lua(
+            local function flowChain(length)
+                local step = function() end
+                for _ = 2, length do
+                    local nextStep = step
+                    step = function() nextStep() end
+                end
+                return step
+            end
+            local function pullChain(length)
+                local pull = function() return 1 end
+                for _ = 2, length do
+                    local source = pull
+                    pull = function() return source() + 1 end
+                end
+                return pull
+            end
+            return flowChain(...), pullChain(select(2, ...))
+        )lua";
+        if (luaL_loadstring(_state, script) != LUA_OK) throw std::runtime_error(lua_tostring(_state, -1));
+        lua_pushinteger(_state, FLOW_CHAIN_LENGTH + 1);
+        lua_pushinteger(_state, PULL_CHAIN_LENGTH);
+        if (lua_pcall(_state, 2, 2, 0) != LUA_OK) throw std::runtime_error(lua_tostring(_state, -1));
+        _pull = luaL_ref(_state, LUA_REGISTRYINDEX);
+        _flow = luaL_ref(_state, LUA_REGISTRYINDEX);
+    }
+    ~LuaChains() { lua_close(_state); }
+    LuaChains(const LuaChains&) = delete;
+    LuaChains& operator=(const LuaChains&) = delete;
+
+    void RunFlow() {
+        lua_rawgeti(_state, LUA_REGISTRYINDEX, _flow);
+        lua_call(_state, 0, 0);
+    }
+    int32_t RunPull() {
+        lua_rawgeti(_state, LUA_REGISTRYINDEX, _pull);
+        lua_call(_state, 0, 1);
+        const auto value = static_cast<int32_t>(lua_tointeger(_state, -1));
+        lua_pop(_state, 1);
+        return value;
+    }
+
+private:
+    lua_State* _state;
+    int _flow = LUA_NOREF;
+    int _pull = LUA_NOREF;
+};
+
+// The floor: the same chains as plain virtual calls, with nothing checked.
+// Kept out of line, so each step is one real call through the table.
+struct VirtualStep {
+    virtual ~VirtualStep() = default;
+    [[gnu::noinline]] virtual void Run() {
+        benchmark::ClobberMemory();
+        if (Next) Next->Run();
+    }
+    [[gnu::noinline]] virtual int32_t Pull() {
+        benchmark::ClobberMemory();
+        return Next ? Next->Pull() + 1 : 1;
+    }
+
+    VirtualStep* Next = nullptr;
+};
+
+class VirtualChains {
+public:
+    VirtualChains() : _flow(FLOW_CHAIN_LENGTH + 1), _pull(PULL_CHAIN_LENGTH) {
+        Link(_flow);
+        Link(_pull);
+    }
+    void RunFlow() { _flow.front()->Run(); }
+    int32_t RunPull() { return _pull.front()->Pull(); }
+
+private:
+    using Chain = std::vector<std::unique_ptr<VirtualStep>>;
+    static void Link(Chain& chain) {
+        for (auto& step : chain) {
+            step = std::make_unique<VirtualStep>();
+        }
+        for (size_t i = 0; i + 1 < chain.size(); ++i) {
+            chain[i]->Next = chain[i + 1].get();
+        }
+    }
+    Chain _flow;
+    Chain _pull;
+};
+
+constexpr double FLOW_STEPS = FLOW_CHAIN_LENGTH + 1;
+constexpr double PULL_STEPS = PULL_CHAIN_LENGTH;
+
+template <typename Chains> void CheckPull(Chains& chains) {
+    if (chains.RunPull() != PULL_CHAIN_LENGTH) throw std::runtime_error("wrong value pulled");
 }
-BENCHMARK(PullChainValue);
+
+template <typename Chains> void FlowChainExecution(benchmark::State& state) {
+    Chains chains;
+    for (auto _ : state) {
+        chains.RunFlow();
+    }
+    state.counters["node executions/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * FLOW_STEPS, benchmark::Counter::kIsRate);
+}
+BENCHMARK_TEMPLATE(FlowChainExecution, GraphChains);
+BENCHMARK_TEMPLATE(FlowChainExecution, LuaChains);
+BENCHMARK_TEMPLATE(FlowChainExecution, VirtualChains);
+
+template <typename Chains> void PullChainValue(benchmark::State& state) {
+    Chains chains;
+    CheckPull(chains);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(chains.RunPull());
+    }
+    state.counters["node executions/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * PULL_STEPS, benchmark::Counter::kIsRate);
+}
+BENCHMARK_TEMPLATE(PullChainValue, GraphChains);
+BENCHMARK_TEMPLATE(PullChainValue, LuaChains);
+BENCHMARK_TEMPLATE(PullChainValue, VirtualChains);
+
+// The graph's rate over Lua's, each run timed in turn within one iteration so
+// that both see the same machine load.
+void GraphToLuaRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    GraphChains graph;
+    LuaChains lua;
+    CheckPull(graph);
+    CheckPull(lua);
+    Clock::duration graphFlow{}, luaFlow{}, graphPull{}, luaPull{};
+    const auto timed = [](Clock::duration& total, const auto& run) {
+        const auto start = Clock::now();
+        run();
+        total += Clock::now() - start;
+    };
+    constexpr int PULLS_PER_RUN = 50;
+    for (auto _ : state) {
+        timed(graphFlow, [&] { graph.RunFlow(); });
+        timed(luaFlow, [&] { lua.RunFlow(); });
+        timed(graphPull, [&] {
+            for (int i = 0; i < PULLS_PER_RUN; ++i)
+                benchmark::DoNotOptimize(graph.RunPull());
+        });
+        timed(luaPull, [&] {
+            for (int i = 0; i < PULLS_PER_RUN; ++i)
+                benchmark::DoNotOptimize(lua.RunPull());
+        });
+    }
+    const auto ratio = [](Clock::duration graphTime, Clock::duration luaTime) {
+        return static_cast<double>(luaTime.count()) / static_cast<double>(graphTime.count());
+    };
+    state.counters["flow graph/Lua"] = ratio(graphFlow, luaFlow);
+    state.counters["pull graph/Lua"] = ratio(graphPull, luaPull);
+}
+BENCHMARK(GraphToLuaRatio);
+
+// A flow chain canvas of that many nodes from its text, as the content loader reads it.
+void CanvasLoad(benchmark::State& state) {
+    const std::string text = FlowChain(static_cast<int>(state.range(0)) - 1).dump();
+    for (auto _ : state) {
+        const auto canvas = LoadCanvas(ordered_json::parse(text));
+        benchmark::DoNotOptimize(canvas.get());
+    }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                   benchmark::Counter::kIsRate);
+}
+BENCHMARK(CanvasLoad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

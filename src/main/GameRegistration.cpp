@@ -11,14 +11,19 @@
 #include "graph/GraphRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
+#include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
+#include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
+#include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/decks/DeckRegistration.h"
 #include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
+#include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
+#include "survival/scene/SurvivalScene.h"
 
 namespace quelvar {
 
@@ -38,12 +43,17 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
+    RegisterPipelineTypes(assets);
+    RegisterDayCycleTypes(assets);
+    RegisterEndGameTypes(assets);
+    RegisterLampsTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
                         const platform::IInput& input) {
     RegisterFirstScene(engine.Scenes());
     RegisterFlowScenes(engine, assets, input);
+    RegisterSurvivalScene(engine.Scenes(), assets);
 }
 
 } // namespace quelvar

@@ -46,6 +46,20 @@ TEST_F(LoadErrorsTest, EachBrokenCanvasIsReportedAtItsNodeAndFieldAndIsNotUsed) 
         {"missing_type.json", "graph-load-missing-type", "nodes[0].outputs[0].type",
          "missing mandatory field"},
         {"port_not_object.json", "graph-load-port-not-object", "nodes[0].inputs[0]", "must be an object"},
+        {"one_sided_output.json", "graph-load-one-sided-output", "nodes[0].outputs[0].connections[0]",
+         "input 0 of node 1 does not list this connection"},
+        {"one_sided_input.json", "graph-load-one-sided-input", "nodes[1].inputs[1].connection",
+         "output 0 of node 2 does not list this connection"},
+        {"flow_into_value.json", "graph-load-flow-into-value", "nodes[0].outputs[0].connections[1]",
+         "this Flow output feeds input 1 of node 1, of type Int: flow and values do not mix"},
+        {"value_into_flow.json", "graph-load-value-into-flow", "nodes[2].outputs[0].connections[0]",
+         "this Bool output feeds input 0 of node 1, of type Flow: flow and values do not mix"},
+        {"connections_on_single_input.json", "graph-load-connections-on-single",
+         "nodes[1].inputs[1].connections", "a single input takes one \"connection\", not a list"},
+        // A node's own fields: the node would otherwise run on a default.
+        {"bad_field.json", "graph-load-bad-field", "nodes[0].fields.message", "missing mandatory field"},
+        {"wrong_field_type.json", "graph-load-wrong-field-type", "nodes[1].fields.message",
+         "has the wrong type"},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.File);
@@ -69,9 +83,18 @@ TEST_F(LoadErrorsTest, TheGoodCanvasBesideThemLoadsAndRuns) {
     EXPECT_EQ(NodeAt<TestCountNode>(good, 1).Runs(), 1);
 }
 
-TEST_F(LoadErrorsTest, AuthoredFieldErrorsNameTheNodeAndField) {
-    EXPECT_TRUE(Reported("bad_field.json", "graph-load-bad-field", "nodes[0].fields.message",
-                         "missing mandatory field"));
+TEST_F(LoadErrorsTest, ValueTypesThatCanNeverBeReadLoadWithAWarningAndStillFailWhenRead) {
+    const std::string path = std::string(QUELVAR_FIXTURES_DIR) + "/graph/load_errors/doubtful_link.json";
+    EXPECT_THAT(_database.Warnings(),
+                ::testing::Contains(platform::ContentReport::Describe(
+                    path, "graph-load-doubtful-link", "nodes[2].outputs[0].connections[0]",
+                    "this Int output feeds input 1 of node 1, of type Bool, which can never read it")));
+    auto& canvas = Canvas<TestEvent>("graph-load-doubtful-link");
+    ASSERT_FALSE(canvas.LoadFailed());
+    const auto failure = NodeFailure([&] { canvas.ExecuteNode("EE_OnActionNode"); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->what(),
+              WrappedMessage("Crew Count", 2, "Doubtful Link", "This output is of the type int, not bool"));
 }
 
 } // namespace

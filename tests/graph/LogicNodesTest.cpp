@@ -2,6 +2,8 @@
 #include "graph/support/EventGraphTest.h"
 #include "graph/support/TestNodes.h"
 
+#include <gmock/gmock.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,7 +32,10 @@ protected:
 
 TEST_F(LogicNodesTest, AndAndOrLeaveTheOpenSlotUnread) {
     ASSERT_TRUE(_database.Errors().empty()) << _database.Errors().front();
-    ASSERT_TRUE(_database.Warnings().empty()) << _database.Warnings().front();
+    // The one doubtful link: the int read as a bool, which the failure test below runs.
+    EXPECT_THAT(_database.Warnings(),
+                ::testing::ElementsAre(::testing::HasSubstr(
+                    "'logic-failures' field 'nodes[2].outputs[0].connections[0]': this Int output feeds")));
     struct Case {
         size_t Node;
         bool Result;

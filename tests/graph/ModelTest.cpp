@@ -47,7 +47,7 @@ TEST_F(ModelTest, StoredConnectedFlagIsKeptWhereItDisagreesWithTheConnections) {
     EXPECT_TRUE(reader.Inputs()[1]->IsConnected());
     EXPECT_EQ(reader.Inputs()[1]->Connection(), nullptr);
     EXPECT_FALSE(reader.Inputs()[2]->IsConnected());
-    EXPECT_EQ(reader.Inputs()[2]->Connection(), Layout().Nodes()[3]->Outputs()[0]);
+    EXPECT_EQ(reader.Inputs()[2]->Connection(), Layout().Nodes()[3]->Outputs()[1]);
 }
 
 TEST_F(ModelTest, MultiInputListsItsSourcesInConnectionOrderAndNeverFillsTheSingleConnection) {

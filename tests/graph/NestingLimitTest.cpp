@@ -21,9 +21,8 @@ protected:
         _eventManager.Running = &Canvas<TestEvent>("graph-nest-flow-loop");
     }
 
-    const std::string LIMIT_MESSAGE =
-        fmt::format("Graph calls nest deeper than {} nodes: the graph flows or pulls into itself",
-                    QuelvarNode::MAX_NESTING_DEPTH);
+    const std::string LIMIT_MESSAGE = fmt::format(
+        "Graph calls nest deeper than {} nodes: the run is stopped there", QuelvarNode::MAX_NESTING_DEPTH);
 };
 
 TEST_F(NestingLimitTest, FlowThatLoopsBackFailsAtTheLimitWithTheOrdinaryNodeError) {

@@ -17,6 +17,7 @@ class FakeEndOfDayManager : public IEndOfDayManagerService, public platform::Tra
 public:
     explicit FakeEndOfDayManager(int32_t day) : Day(day) {}
     int32_t AcutalDay() const override { return Day; }
+    RationingManager* GetRationingManager() const override { return nullptr; }
 
     int32_t Day;
 };

@@ -85,8 +85,6 @@ TEST_F(SubGraphTest, FailuresInsideAndAroundCallsAreWrappedWhereTheyHappen) {
         const char* Message;
     };
     const Case cases[] = {
-        {"graph-fn-output-zero", "Call Pass", 1, "Output Zero",
-         "EE_ExecuteFunctionNode doesn't have output of id 0"},
         {"graph-fn-call-empty", "Call Empty", 1, "Call Empty",
          "Node of id: GE_StartNode, was not found on canvas: Empty Function."},
         {"graph-fn-input-outside", "Stray Input", 2, "Outside",
@@ -101,6 +99,67 @@ TEST_F(SubGraphTest, FailuresInsideAndAroundCallsAreWrappedWhereTheyHappen) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->what(), WrappedMessage(entry.Node, entry.Index, entry.Canvas, entry.Message));
     }
+}
+
+// The loader refuses a flow output wired into a value input, so only code can ask.
+TEST_F(SubGraphTest, PullingTheFlowOutputOfACallFailsAtTheCall) {
+    auto& canvas = Canvas<TestEvent>("graph-fn-output-zero");
+    auto& call = NodeAt<ExecuteFunctionNode>(canvas, 1);
+    const auto failure = NodeFailure([&] { call.GetValueWithErrorHandling<NodeValue>(0, canvas); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->what(), WrappedMessage("Call Pass", 1, "Output Zero",
+                                              "EE_ExecuteFunctionNode doesn't have output of id 0"));
+}
+
+TEST_F(SubGraphTest, FunctionOnlyCallRunsTheWiredFunctionOverTheAuthoredOneAndContinues) {
+    Run("graph-fn-only");
+    EXPECT_EQ(Inside().Runs(), 1);
+    EXPECT_EQ(NodeAt<TestCountNode>(Canvas("graph-fn-only"), 2).Runs(), 1);
+
+    Run("graph-fn-only-wired");
+    EXPECT_EQ(NodeAt<TestProbeNode>(Canvas<NodeFunction>("graph-fn-other"), 1).Runs(), 1);
+    EXPECT_EQ(Inside().Runs(), 1);
+    EXPECT_EQ(NodeAt<TestCountNode>(Canvas("graph-fn-only-wired"), 2).Runs(), 1);
+
+    const auto failure = NodeFailure([&] { Run("graph-fn-only-unset"); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->what(), WrappedMessage("Run Nothing", 1, "Unset Call", "Node function is not set."));
+    EXPECT_EQ(NodeAt<TestCountNode>(Canvas("graph-fn-only-unset"), 2).Runs(), 0);
+}
+
+TEST_F(SubGraphTest, TwoResultsOfOneNameFailTheCallAfterTheFunctionRan) {
+    const auto failure = NodeFailure([&] { Run("graph-fn-duplicate-results"); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->what(),
+              WrappedMessage("Call Twice Named", 1, "Duplicate Results",
+                             "An item with the same key has already been added. Key: Result"));
+    EXPECT_EQ(Inside().Runs(), 1);
+    EXPECT_EQ(NodeAt<TestCountNode>(Canvas("graph-fn-duplicate-results"), 2).Runs(), 0);
+}
+
+TEST_F(SubGraphTest, ResultReadBeforeItsCallRanFailsAtTheCall) {
+    const auto failure = NodeFailure([&] { Run("graph-fn-result-early"); });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(
+        failure->what(),
+        WrappedMessage("Call Pass", 2, "Early Read",
+                       "Result Result of EE_ExecuteFunctionNode has no value: the node has not run yet"));
+    EXPECT_EQ(Inside().Runs(), 0);
+}
+
+TEST_F(SubGraphTest, FunctionThatCallsItselfOnceReturnsAndBothCallsGoOn) {
+    InstallEventManager();
+    _eventManager.Running = &Canvas<TestEvent>("graph-fn-self-call");
+    auto& countdown = Canvas<NodeFunction>("graph-fn-countdown");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        Run("graph-fn-self-call");
+        EXPECT_EQ(NodeAt<TestProbeNode>(countdown, 1).Runs(), 2 * run);
+        EXPECT_EQ(NodeAt<TestCountNode>(countdown, 5).Runs(), run) << "the inner call ends on False";
+        EXPECT_EQ(NodeAt<TestCountNode>(countdown, 6).Runs(), run) << "the outer call goes on after it";
+        EXPECT_EQ(NodeAt<TestCountNode>(Canvas("graph-fn-self-call"), 2).Runs(), run);
+    }
+    EXPECT_EQ(NodeAt<TestProbeNode>(countdown, 1).SeenEvent(), _eventManager.Running);
 }
 
 TEST_F(SubGraphTest, DefinitionsAreLookedUpByNameAndTypedIntByDefault) {

@@ -8,8 +8,11 @@
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
+#include "platform/scene/Find.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+#include "station/cursor/HandCursor.h"
+#include "survival/scheduler/SchedulerManager.h"
 
 namespace quelvar {
 
@@ -278,13 +281,16 @@ void LoadingManager::HideCurtainAtOnce() {
 }
 
 void LoadingManager::MarkRunFromSave() {
-    // The survival scheduler is not part of the game yet.
-    Log::Error("There is no SchedulerManager to mark the run as loaded from a save");
+    // Searched for: the manager names itself only at its first update.
+    if (auto* scheduler = platform::FindFirst<SchedulerManager>()) {
+        scheduler->SetFromSave(true);
+    } else {
+        Log::Error("There is no SchedulerManager to mark the run as loaded from a save");
+    }
 }
 
 void LoadingManager::HideMouseCursor() {
-    // The hand cursor is not part of the game yet.
-    Log::Error("There is no HandCursor to hide the mouse cursor");
+    if (auto* cursor = HandCursor::Instance()) cursor->SetMouseCursorVisible(false);
 }
 
 void LoadingManager::ClearLoadingState() {

@@ -1,11 +1,14 @@
 #include "graph/model/CanvasLoader.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "graph/model/PortTypes.h"
 
 #include <fmt/format.h>
 
 #include <limits>
+#include <set>
 #include <type_traits>
+#include <utility>
 
 namespace quelvar {
 
@@ -145,11 +148,14 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
     if (fields && !fields->is_object()) {
         Error(reader, "fields", "must be an object");
     } else {
+        // A field the node could not read would leave it running on a default.
+        const size_t errorsBefore = reader.ErrorCount();
         try {
             node->LoadFields(*reader.Nested("fields"));
         } catch (const std::exception& error) {
             Error(reader, "fields", error.what());
         }
+        if (reader.ErrorCount() != errorsBefore) _failed = true;
     }
     return node;
 }
@@ -213,11 +219,21 @@ Knob* CanvasLoader::Target(const std::vector<PendingNode>& pending, platform::As
 }
 
 void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
+    std::vector<Listed> fromOutputs;
+    std::vector<Listed> fromInputs;
+    // Adds the target named at one end to that end's list of what it lists.
+    const auto noteListed = [&](std::vector<Listed>& listed, NodeKnob& from, platform::AssetReader& reader,
+                                const std::string& field, const ordered_json& entry, auto* target) {
+        if (!target) return false;
+        listed.push_back({&from, target, &reader, field, entry[0].template get<size_t>(),
+                          entry[1].template get<size_t>()});
+        return true;
+    };
     const auto eachEntry = [this](platform::AssetReader& reader, const auto& add) {
-        const auto* list = List(reader, "connections", false);
-        if (!list) return;
-        for (size_t i = 0; i < list->size(); ++i) {
-            add(platform::AssetReader::IndexedField("connections", i), (*list)[i]);
+        const auto* entries = List(reader, "connections", false);
+        if (!entries) return;
+        for (size_t i = 0; i < entries->size(); ++i) {
+            add(platform::AssetReader::IndexedField("connections", i), (*entries)[i]);
         }
     };
     for (const auto& node : pending) {
@@ -227,22 +243,76 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
             NodeInput& input = *node.Built->Inputs()[i];
             if (auto* multi = dynamic_cast<NodeMultiInput*>(&input)) {
                 eachEntry(reader, [&](const std::string& field, const ordered_json& entry) {
-                    if (auto* source = Target<NodeOutput>(pending, reader, field, entry)) {
+                    auto* source = Target<NodeOutput>(pending, reader, field, entry);
+                    if (noteListed(fromInputs, input, reader, field, entry, source)) {
                         multi->_connections.push_back(source);
                     }
                 });
-            } else if (const auto* entry = reader.Field("connection"); entry && !entry->is_null()) {
+                multi->_firstAcross =
+                    NodeKnob::AcrossTo(multi->_connections.empty() ? nullptr : multi->_connections.front());
+                continue;
+            }
+            if (reader.Field("connections")) {
+                Error(reader, "connections", "a single input takes one \"connection\", not a list");
+            }
+            if (const auto* entry = reader.Field("connection"); entry && !entry->is_null()) {
                 input._connection = Target<NodeOutput>(pending, reader, "connection", *entry);
+                noteListed(fromInputs, input, reader, "connection", *entry, input._connection);
+                input._across = NodeKnob::AcrossTo(input._connection);
             }
         }
         for (size_t i = 0; i < node.Outputs.size(); ++i) {
             auto& reader = *node.Outputs[i];
             NodeOutput& output = *node.Built->Outputs()[i];
             eachEntry(reader, [&](const std::string& field, const ordered_json& entry) {
-                if (auto* target = Target<NodeInput>(pending, reader, field, entry)) {
+                auto* target = Target<NodeInput>(pending, reader, field, entry);
+                if (noteListed(fromOutputs, output, reader, field, entry, target)) {
                     output._connections.push_back(target);
                 }
             });
+            output._firstAcross =
+                NodeKnob::AcrossTo(output._connections.empty() ? nullptr : output._connections.front());
+        }
+    }
+    CheckLinks(fromOutputs, fromInputs);
+}
+
+void CanvasLoader::CheckLinks(const std::vector<Listed>& fromOutputs, const std::vector<Listed>& fromInputs) {
+    using Link = std::pair<const NodeKnob*, const NodeKnob*>;
+    // Both kept as (output, input).
+    std::set<Link> outputEnds;
+    std::set<Link> inputEnds;
+    for (const auto& listed : fromOutputs) {
+        outputEnds.emplace(listed.From, listed.To);
+    }
+    for (const auto& listed : fromInputs) {
+        inputEnds.emplace(listed.To, listed.From);
+    }
+    for (const auto& listed : fromInputs) {
+        if (outputEnds.contains({listed.To, listed.From})) continue;
+        Error(
+            *listed.Reader, listed.Field,
+            fmt::format("output {} of node {} does not list this connection", listed.ToPort, listed.ToNode));
+    }
+    for (const auto& listed : fromOutputs) {
+        if (!inputEnds.contains({listed.From, listed.To})) {
+            Error(*listed.Reader, listed.Field,
+                  fmt::format("input {} of node {} does not list this connection", listed.ToPort,
+                              listed.ToNode));
+            continue;
+        }
+        const auto& outputType = listed.From->TypeID();
+        const auto& inputType = listed.To->TypeID();
+        if (IsFlowPortType(outputType) != IsFlowPortType(inputType)) {
+            Error(*listed.Reader, listed.Field,
+                  fmt::format(
+                      "this {} output feeds input {} of node {}, of type {}: flow and values do not mix",
+                      outputType, listed.ToPort, listed.ToNode, inputType));
+        } else if (!CanEverBeRead(outputType, inputType)) {
+            listed.Reader->Warning(
+                listed.Field,
+                fmt::format("this {} output feeds input {} of node {}, of type {}, which can never read it",
+                            outputType, listed.ToPort, listed.ToNode, inputType));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,9 +50,23 @@ private:
     // One reader per object of the list; none (reported) when malformed.
     std::optional<Readers> ObjectList(platform::AssetReader& reader, std::string_view field, bool required);
 
+    // One end of a link as written: the port that lists it, where, and the
+    // port it names.
+    struct Listed {
+        NodeKnob* From;
+        NodeKnob* To;
+        platform::AssetReader* Reader;
+        std::string Field;
+        size_t ToNode;
+        size_t ToPort;
+    };
+
     std::unique_ptr<Node> BuildNode(PendingNode& pending);
     void BuildPorts(PendingNode& pending, Node& node);
     void ConnectPorts(const std::vector<PendingNode>& pending);
+    // Each link must be listed at both ends and join two flow ports or two
+    // value ports; value types that can never be read as each other are a warning.
+    void CheckLinks(const std::vector<Listed>& fromOutputs, const std::vector<Listed>& fromInputs);
 
     // Node index and port index written as [node, port]; none (reported) when
     // the node or port does not exist. Outputs name an input of the node they

@@ -16,18 +16,13 @@ void ThrowNodeCastFailure(const Node& node, const std::type_info& requested) {
 
 void Node::LoadFields(platform::AssetReader&) {}
 
-NodeInput& Node::Input(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= _inputs.size()) {
-        throw platform::EngineException(fmt::format("{0} has no input of index {1}", GetID(), index));
-    }
-    return *_inputs[static_cast<size_t>(index)];
+NodeKnob::Across NodeKnob::AcrossTo(NodeKnob* knob) {
+    if (!knob) return {};
+    return {&knob->Body(), knob->Body().RuntimeNode()};
 }
 
-NodeOutput& Node::Output(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= _outputs.size()) {
-        throw platform::EngineException(fmt::format("{0} has no output of index {1}", GetID(), index));
-    }
-    return *_outputs[static_cast<size_t>(index)];
+void Node::ThrowNoPort(std::string_view kind, int32_t index) const {
+    throw platform::EngineException(fmt::format("{0} has no {1} of index {2}", GetID(), kind, index));
 }
 
 int32_t Node::GetNodeNumber(bool force, const NodeCanvas* canvas) const {
@@ -60,8 +55,9 @@ NodeMultiInput& Node::CreateMutliInput(std::string name, std::string typeID, Nod
 }
 
 NodeOutput& Node::CreateOutput(std::string name, std::string typeID, NodeSide side, float position) {
-    return AddKnob(_outputs,
-                   std::make_unique<NodeOutput>(*this, std::move(name), std::move(typeID), side, position));
+    const auto portIndex = static_cast<int32_t>(_outputs.size());
+    return AddKnob(_outputs, std::make_unique<NodeOutput>(*this, std::move(name), std::move(typeID), side,
+                                                          position, portIndex));
 }
 
 } // namespace quelvar

@@ -42,6 +42,8 @@ public:
     virtual void LoadFields(platform::AssetReader& reader);
     // Runs once the canvas has loaded and every reference is resolved.
     virtual void NodeEnable() {}
+    // The node as the runtime runs it; none for a node that cannot run.
+    virtual QuelvarNode* RuntimeNode() { return nullptr; }
 
     const std::string& Name() const { return _name; }
     const NodeRect& Rect() const { return _rect; }
@@ -52,8 +54,15 @@ public:
     const std::vector<NodeInput*>& Inputs() const { return _inputs; }
     const std::vector<NodeOutput*>& Outputs() const { return _outputs; }
     // Port k; an index the node does not have throws EngineException.
-    NodeInput& Input(int32_t index) const;
-    NodeOutput& Output(int32_t index) const;
+    // Inline: every flow step and pull asks for a port.
+    NodeInput& Input(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _inputs.size()) ThrowNoPort("input", index);
+        return *_inputs[static_cast<size_t>(index)];
+    }
+    NodeOutput& Output(int32_t index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _outputs.size()) ThrowNoPort("output", index);
+        return *_outputs[static_cast<size_t>(index)];
+    }
 
     // Stores the node's number on the canvas in Index.
     void SetNodeNumber(const NodeCanvas* canvas);
@@ -77,13 +86,15 @@ private:
     friend class CanvasLoader;
 
     template <typename Knob, typename List> Knob& AddKnob(List& list, std::unique_ptr<Knob> knob);
+    [[noreturn]] void ThrowNoPort(std::string_view kind, int32_t index) const;
 
-    std::string _name;
-    NodeRect _rect;
-    std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
+    // What every step and pull touches comes first, on the cache line of the vtable pointer.
     std::vector<NodeInput*> _inputs;
     std::vector<NodeOutput*> _outputs;
     NodeCanvas* _parentCanvas = nullptr;
+    std::string _name;
+    NodeRect _rect;
+    std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
     int32_t _index = INDEX_UNDEFINED;
 };
 

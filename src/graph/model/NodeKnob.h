@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -9,6 +11,7 @@ namespace quelvar {
 
 class Node;
 class NodeOutput;
+class QuelvarNode;
 
 // Throws InvalidCastException for a node that is not of the requested kind.
 [[noreturn]] void ThrowNodeCastFailure(const Node& node, const std::type_info& requested);
@@ -37,9 +40,17 @@ protected:
         : _name(std::move(name)), _typeID(std::move(typeID)), _body(&body), _side(side),
           _sidePosition(sidePosition) {}
 
+    // The node across a link, with its runtime kind found once at load so
+    // that flow steps and pulls never cast.
+    struct Across {
+        Node* Body = nullptr;
+        QuelvarNode* Runtime = nullptr;
+    };
+    static Across AcrossTo(NodeKnob* knob);
+
     // The node across from this knob, as T. An absent node gives none; a node
     // of another kind is an invalid cast.
-    template <typename T> static T* NodeAs(Node* node);
+    template <typename T> static T* NodeAs(const Across& across);
 
 private:
     friend class CanvasLoader;
@@ -62,12 +73,13 @@ public:
 
     // Deliberately not virtual: a multi-input reached as a NodeInput answers
     // from its single connection, which is always empty.
-    template <typename T> T* GetCustomNodeAcrossConnection() const;
+    template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_across); }
 
 private:
     friend class CanvasLoader;
 
     NodeOutput* _connection = nullptr;
+    Across _across;
 };
 
 // An input with several sources, in the order they were connected. Its single
@@ -78,47 +90,46 @@ public:
 
     const std::vector<NodeOutput*>& Connections() const { return _connections; }
 
-    template <typename T> T* GetCustomNodeAcrossConnection() const;
+    template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_firstAcross); }
 
 private:
     friend class CanvasLoader;
 
     std::vector<NodeOutput*> _connections;
+    Across _firstAcross;
 };
 
 class NodeOutput : public NodeKnob {
 public:
-    NodeOutput(Node& body, std::string name, std::string typeID, NodeSide side, float sidePosition)
-        : NodeKnob(body, std::move(name), std::move(typeID), side, sidePosition) {}
+    NodeOutput(Node& body, std::string name, std::string typeID, NodeSide side, float sidePosition,
+               int32_t portIndex)
+        : NodeKnob(body, std::move(name), std::move(typeID), side, sidePosition), _portIndex(portIndex) {}
 
     // The inputs fed by this output, in the order they were connected.
     const std::vector<NodeInput*>& Connections() const { return _connections; }
+    // This output's position among its node's outputs.
+    int32_t PortIndex() const { return _portIndex; }
 
     // The node of the input connected first.
-    template <typename T> T* GetCustomNodeAcrossConnection() const;
+    template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_firstAcross); }
 
 private:
     friend class CanvasLoader;
 
+    // Beside the connected flag, which a step reads just before it.
+    Across _firstAcross;
+    int32_t _portIndex;
     std::vector<NodeInput*> _connections;
 };
 
-template <typename T> T* NodeKnob::NodeAs(Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    ThrowNodeCastFailure(*node, typeid(T));
-}
-
-template <typename T> T* NodeInput::GetCustomNodeAcrossConnection() const {
-    return NodeAs<T>(_connection ? &_connection->Body() : nullptr);
-}
-
-template <typename T> T* NodeMultiInput::GetCustomNodeAcrossConnection() const {
-    return NodeAs<T>(_connections.empty() ? nullptr : &_connections.front()->Body());
-}
-
-template <typename T> T* NodeOutput::GetCustomNodeAcrossConnection() const {
-    return NodeAs<T>(_connections.empty() ? nullptr : &_connections.front()->Body());
+template <typename T> T* NodeKnob::NodeAs(const Across& across) {
+    if constexpr (std::is_same_v<T, QuelvarNode>) {
+        if (across.Runtime || !across.Body) return across.Runtime;
+    } else {
+        if (!across.Body) return nullptr;
+        if (auto* found = dynamic_cast<T*>(across.Body)) return found;
+    }
+    ThrowNodeCastFailure(*across.Body, typeid(T));
 }
 
 } // namespace quelvar

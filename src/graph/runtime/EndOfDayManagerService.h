@@ -6,6 +6,8 @@
 
 namespace quelvar {
 
+class RationingManager;
+
 // What graphs need of the survival scene's end-of-day manager.
 class IEndOfDayManagerService {
 public:
@@ -16,6 +18,9 @@ public:
     // The run's day counter (spelled so): 1 on the first day; at the end of a
     // day it already holds the next day's number.
     virtual int32_t AcutalDay() const = 0;
+    // The scene's rationing manager as the end-of-day manager is set up with
+    // it; none when it has none.
+    virtual RationingManager* GetRationingManager() const = 0;
 };
 
 // The end-of-day manager installs itself here for as long as it lives; once

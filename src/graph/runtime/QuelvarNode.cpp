@@ -1,16 +1,13 @@
 #include "graph/runtime/QuelvarNode.h"
 
 #include "graph/model/NodeCanvas.h"
+#include "graph/model/PortTypes.h"
 
 #include <fmt/format.h>
 
 namespace quelvar {
 
 namespace {
-
-constexpr std::string_view FLOW_PORT_TYPE = "Flow";
-
-thread_local int32_t nestingDepth = 0;
 
 platform::EngineException MissingSource(const NodeInput& input) {
     return platform::EngineException(
@@ -20,17 +17,9 @@ platform::EngineException MissingSource(const NodeInput& input) {
 
 } // namespace
 
-QuelvarNode::NestingGuard::NestingGuard() {
-    if (nestingDepth >= MAX_NESTING_DEPTH) {
-        throw platform::EngineException(
-            fmt::format("Graph calls nest deeper than {0} nodes: the graph flows or pulls into itself",
-                        MAX_NESTING_DEPTH));
-    }
-    ++nestingDepth;
-}
-
-QuelvarNode::NestingGuard::~NestingGuard() {
-    --nestingDepth;
+void QuelvarNode::NestingGuard::ThrowTooDeep() {
+    throw platform::EngineException(
+        fmt::format("Graph calls nest deeper than {0} nodes: the run is stopped there", MAX_NESTING_DEPTH));
 }
 
 void QuelvarNode::Execute(NodeCanvas&) {
@@ -70,32 +59,24 @@ NodeValue QuelvarNode::PullWithErrorHandling(int32_t outputIndex, NodeCanvas& ca
 int32_t QuelvarNode::GetConnectedoutput(const NodeInput& input) {
     const NodeOutput* connection = input.Connection();
     if (!connection) throw MissingSource(input);
-    const auto& outputs = connection->Body().Outputs();
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        if (outputs[i] == connection) return static_cast<int32_t>(i);
-    }
-    return -1;
+    return connection->PortIndex();
 }
 
-QuelvarNode::Source QuelvarNode::SourceOf(const NodeInput& input) {
-    auto* source = input.GetCustomNodeAcrossConnection<QuelvarNode>();
-    if (!source) throw MissingSource(input);
-    return {*source, GetConnectedoutput(input)};
+void QuelvarNode::ThrowMissingSource(const NodeInput& input) {
+    throw MissingSource(input);
 }
 
 void QuelvarNode::CheckAreAllFlowOutputsConnected() const {
     const auto& outputs = Outputs();
     for (size_t i = 0; i < outputs.size(); ++i) {
-        if (!outputs[i]->IsConnected() && outputs[i]->TypeID() == FLOW_PORT_TYPE) {
+        if (!outputs[i]->IsConnected() && IsFlowPortType(outputs[i]->TypeID())) {
             throw NodeOutputNotFoundException(static_cast<int32_t>(i), GetID());
         }
     }
 }
 
-void QuelvarNode::ContinueFlow(int32_t outputIndex, NodeCanvas& canvas) {
-    auto* next = Output(outputIndex).GetCustomNodeAcrossConnection<QuelvarNode>();
-    if (!next) throw NodeOutputNotFoundException(outputIndex, GetID());
-    next->ExecuteWithErrorHandling(canvas);
+void QuelvarNode::ThrowOutputNotFound(int32_t outputIndex) const {
+    throw NodeOutputNotFoundException(outputIndex, GetID());
 }
 
 void QuelvarNode::ThrowWrapped(std::exception_ptr error) const {

@@ -24,6 +24,8 @@ public:
     // stays well inside an 8 MB main-thread stack.
     static constexpr int32_t MAX_NESTING_DEPTH = 2000;
 
+    QuelvarNode* RuntimeNode() final { return this; }
+
     // The flow step of this node; the base has none.
     virtual void Execute(NodeCanvas& canvas);
     // The value of one output, checked against the requested type by the
@@ -61,8 +63,8 @@ public:
         field = source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
     }
 
-    // Position of the input's connection among its node's outputs, -1 when it
-    // is not there; an input without a connection throws.
+    // Position of the input's connection among its node's outputs; an input
+    // without a connection throws.
     static int32_t GetConnectedoutput(const NodeInput& input);
 
     // NodeOutputNotFoundException for the first flow output not flagged connected.
@@ -72,24 +74,42 @@ protected:
     template <NodeReadable T> static T CastValue(const NodeValue& value) { return value.As<T>(); }
 
     // Runs the node across output k, the step every flow node ends with.
-    void ContinueFlow(int32_t outputIndex, NodeCanvas& canvas);
+    void ContinueFlow(int32_t outputIndex, NodeCanvas& canvas) {
+        auto* next = Output(outputIndex).GetCustomNodeAcrossConnection<QuelvarNode>();
+        if (!next) ThrowOutputNotFound(outputIndex);
+        next->ExecuteWithErrorHandling(canvas);
+    }
 
 private:
     struct Source {
         QuelvarNode& SourceNode;
         int32_t OutputIndex;
     };
-    // Read through the input's single connection; a connected multi-input has none.
-    static Source SourceOf(const NodeInput& input);
+    // Read through the input's single connection; a connected multi-input
+    // has none. Inline, as are the guard and the ports: every pull passes here.
+    static Source SourceOf(const NodeInput& input) {
+        auto* source = input.GetCustomNodeAcrossConnection<QuelvarNode>();
+        if (!source) ThrowMissingSource(input);
+        return {*source, input.Connection()->PortIndex()};
+    }
+    [[noreturn]] static void ThrowMissingSource(const NodeInput& input);
+    [[noreturn]] void ThrowOutputNotFound(int32_t outputIndex) const;
 
     // Counts the nesting of wrapped calls; refuses to go past the limit.
     class NestingGuard {
     public:
-        NestingGuard();
-        ~NestingGuard();
+        NestingGuard() {
+            if (_nestingDepth >= MAX_NESTING_DEPTH) ThrowTooDeep();
+            ++_nestingDepth;
+        }
+        ~NestingGuard() { --_nestingDepth; }
         NestingGuard(const NestingGuard&) = delete;
         NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        [[noreturn]] static void ThrowTooDeep();
     };
+    static inline thread_local int32_t _nestingDepth = 0;
 
     NodeValue PullWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas);
     [[noreturn]] void ThrowWrapped(std::exception_ptr error) const;

@@ -3,6 +3,7 @@
 #include "core/save/ISaveable.h"
 #include "core/save/SaveEvent.h"
 #include "graph/events/QuelvarEvent.h"
+#include "graph/runtime/RunStateNode.h"
 #include "graph/variables/Variable.h"
 #include "platform/log/Log.h"
 
@@ -13,7 +14,8 @@ namespace quelvar {
 
 // A variable that joins its save event's file when enabled, unless it is
 // static or names no save event (which it logs). Joining resets it to its
-// initial value, as every new game does; unloading resets it and leaves.
+// initial value, as every new game does; unloading resets it and leaves. A
+// reset or a read also drops the nodes' run state: both mean another run.
 template <typename Codec> class SavedVariable : public TypedVariable<typename Codec::Type>, public ISaveable {
 public:
     std::string TypeConnection() const override { return Codec::TYPE_CONNECTION; }
@@ -21,6 +23,7 @@ public:
 
     std::string Serialize() const override { return Codec::Write(this->Value); }
     void Deserialize(const std::string& jsonData) override {
+        RunStateNode::ResetAll();
         Codec::Read(jsonData, this->Value, this->VariableSaveEvent());
     }
     void Register() override {
@@ -36,7 +39,10 @@ public:
         if (SaveEvent* saveEvent = this->VariableSaveEvent()) saveEvent->UnregisterListener(*this);
     }
     std::string ID() const override { return this->Guid(); }
-    void ResetData() override { this->Value = this->InitialCopy(); }
+    void ResetData() override {
+        this->Value = this->InitialCopy();
+        RunStateNode::ResetAll();
+    }
 
     void OnEnable() override { Register(); }
     void OnDisable() override {

@@ -1,6 +1,12 @@
 #include "nodes/crew/CrewNodeRegistration.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "nodes/crew/CharacterPredicateNodes.h"
+#include "nodes/crew/CharacterQueryNodes.h"
+#include "nodes/crew/CrewFactNodes.h"
+#include "nodes/crew/CrewFilterNodes.h"
+#include "nodes/crew/CrewListNodes.h"
+#include "nodes/crew/RandomPickNodes.h"
 #include "nodes/crew/YesNoNodes.h"
 
 namespace quelvar {
@@ -8,6 +14,31 @@ namespace quelvar {
 void RegisterCrewNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DisplayYesNoNode>("DisplayYesNoNode");
     nodes.Register<GetYesNoResultNode>("GetYesNoResultNode");
+
+    nodes.Register<GetRandomCrewMemberNode>("GetRandomCrewMemberNode");
+    nodes.Register<GetRandomCharacterFromListNode>("GetRandomCharacterFromListNode");
+    nodes.Register<GetCrewNode>("GetCrewNode");
+    nodes.Register<GetCrewCountAdditionalFiltersNode>("GetCrewCountAdditionalFiltersNode");
+    nodes.Register<GetCrewCountNode>("GetCrewCountNode");
+    nodes.Register<GetCaptainNode>("GetCaptainNode");
+    nodes.Register<GetStartingCrewNode>("GetStartingCrewNode");
+    nodes.Register<IsSomeoneOnExpedition>("IsSomeoneOnExpedition");
+    nodes.Register<FilterOutCharacterNode>("FilterOutCharacterNode");
+    nodes.Register<FilterOutWithStatusNode>("FilterOutWithStatusNode");
+    nodes.Register<FilterOutWithoutStatusNode>("FilterOutWithoutStatusNode");
+    nodes.Register<GetCharactersNotInGameNode>("GetCharactersNotInGameNode");
+    nodes.Register<GetCharacterWithLowestAttribute>("GetCharacterWithLowestAttribute");
+    nodes.Register<GetCharacterNode>("GetCharacterNode");
+    nodes.Register<GetCharacterStatusNode>("GetCharacterStatusNode");
+    nodes.Register<GetCharacterSexNode>("GetCharacterSexNode");
+    nodes.Register<GetAttributeValueNode>("GetAttributeValueNode");
+    nodes.Register<GetNeedValueNode>("GetNeedValueNode");
+    nodes.Register<GetCharacterStatusChangesNode>("GetCharacterStatusChangesNode");
+    nodes.Register<HasStatusNode>("HasStatusNode");
+    nodes.Register<IsAliveNode>("IsAliveNode");
+    nodes.Register<IsInGameNode>("IsInGameNode");
+    nodes.Register<WillBeAliveNode>("WillBeAliveNode");
+    nodes.Register<IsItemRationedForCharacter>("IsItemRationedForCharacter");
 }
 
 } // namespace quelvar

@@ -25,6 +25,10 @@ public:
 
     // Reports a content error on this asset's field; loading goes on.
     virtual void Error(std::string_view field, std::string_view message) = 0;
+    // Reports a doubtful field that still loads.
+    virtual void Warning(std::string_view field, std::string_view message) = 0;
+    // Errors reported so far by this asset's readers, nested ones included.
+    virtual size_t ErrorCount() const = 0;
 
     // The raw field, or none when absent. Marks the field as read.
     virtual const nlohmann::ordered_json* Field(std::string_view field) = 0;

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace quelvar::platform {
@@ -26,9 +25,10 @@ std::string JoinPath(std::string_view prefix, std::string_view field) {
 
 JsonAssetReader::JsonAssetReader(const nlohmann::ordered_json& record, std::string file, std::string guid,
                                  ContentReport& report)
-    : _shared(std::make_shared<Shared>(Shared{&report, std::move(file), std::move(guid), {}, {}})),
+    : _shared(std::make_shared<Shared>(Shared{&report, std::move(file), std::move(guid), {}, {}, {}, {}})),
       _scope(0) {
     _shared->Scopes.push_back({&record, {}, {}});
+    _shared->ScopeByPath.emplace(std::string(), 0);
 }
 
 JsonAssetReader::JsonAssetReader(std::shared_ptr<Shared> shared, size_t scope)
@@ -46,6 +46,14 @@ const std::string& JsonAssetReader::Guid() const {
 
 void JsonAssetReader::Error(std::string_view field, std::string_view message) {
     ReportError(PathOf(field), message);
+}
+
+void JsonAssetReader::Warning(std::string_view field, std::string_view message) {
+    _shared->Report->Warning(ContentReport::Describe(_shared->File, _shared->Guid, PathOf(field), message));
+}
+
+size_t JsonAssetReader::ErrorCount() const {
+    return _shared->ErrorCount;
 }
 
 const nlohmann::ordered_json* JsonAssetReader::Field(std::string_view field) {
@@ -113,6 +121,7 @@ void JsonAssetReader::Defer(std::string_view field, std::string guid, std::funct
 }
 
 void JsonAssetReader::ReportError(std::string_view path, std::string_view message) {
+    ++_shared->ErrorCount;
     _shared->Report->Error(ContentReport::Describe(_shared->File, _shared->Guid, path, message));
 }
 
@@ -124,11 +133,9 @@ std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(const nlohmann::ordered
                                                          std::string path) {
     auto& scopes = _shared->Scopes;
     // Opening the same record twice shares one record of read keys.
-    const auto found =
-        std::find_if(scopes.begin(), scopes.end(), [&](const Scope& s) { return s.Path == path; });
-    const auto index = static_cast<size_t>(found - scopes.begin());
-    if (found == scopes.end()) scopes.push_back({value, std::move(path), {}});
-    return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, index));
+    const auto [found, added] = _shared->ScopeByPath.try_emplace(path, scopes.size());
+    if (added) scopes.push_back({value, std::move(path), {}});
+    return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, found->second));
 }
 
 } // namespace quelvar::platform

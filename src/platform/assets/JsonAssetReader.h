@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quelvar::platform {
@@ -27,6 +28,8 @@ public:
     const std::string& File() const override;
     const std::string& Guid() const override;
     void Error(std::string_view field, std::string_view message) override;
+    void Warning(std::string_view field, std::string_view message) override;
+    size_t ErrorCount() const override;
     const nlohmann::ordered_json* Field(std::string_view field) override;
     std::unique_ptr<AssetReader> Nested(std::string_view field) override;
     std::vector<std::unique_ptr<AssetReader>> NestedList(std::string_view field) override;
@@ -57,6 +60,9 @@ private:
         std::string File;
         std::string Guid;
         std::deque<Scope> Scopes;
+        // Scope index by path, so opening a record again finds its scope at once.
+        std::unordered_map<std::string, size_t> ScopeByPath;
+        size_t ErrorCount = 0;
         std::vector<PendingReference> References;
     };
 

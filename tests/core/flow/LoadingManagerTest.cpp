@@ -13,6 +13,7 @@
 #include "platform/ui/UiRoot.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+#include "station/cursor/HandCursor.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -201,13 +202,15 @@ TEST_F(LoadingManagerTest, AFailedTransitionClearsItsStateAndTheNextRequestRuns)
     EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Target");
 }
 
-TEST_F(LoadingManagerTest, SurvivalEndsUncoveredAtOnceAndReportsTheMissingHandCursor) {
+TEST_F(LoadingManagerTest, SurvivalEndsUncoveredAtOnceAndHidesTheHandCursor) {
+    auto& cursor = engine.Scenes().ActiveScene()->CreateObject("Cursor").AddComponent<HandCursor>();
+    engine.Step(FRAME_SECONDS);
     loading->LoadScene("Survival", {}, {});
     RunTransition();
     const auto timeline = TakeTimeline();
     EXPECT_EQ(timeline.back(), "finished Survival from Old | covered");
     EXPECT_EQ(recorder->CurtainState(), "uncovered");
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no HandCursor to hide the mouse cursor"));
+    EXPECT_FALSE(cursor.MouseCursorVisible());
 }
 
 TEST_F(LoadingManagerTest, FromASaveTheLoadingSceneComesAdditivelyBeforeTheOldSceneGoes) {

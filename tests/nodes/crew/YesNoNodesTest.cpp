@@ -81,7 +81,7 @@ protected:
         NodeRegistry::Instance().Register<TestBranchNode>("TestBranchNode");
         NodeRegistry::Instance().Register<TestOtherDecisionNode>("TestOtherDecisionNode");
         NodeRegistry::Instance().Register<TestFailingBranchNode>("TestFailingBranchNode");
-        _database.LoadFolder(std::string(QUELVAR_FIXTURES_DIR) + "/nodes/crew");
+        _database.LoadFolder(std::string(QUELVAR_FIXTURES_DIR) + "/nodes/crew/decisions");
         EventManagerService::Install(_eventManager, _eventManager.LifetimeToken());
         BranchesRun.clear();
         EntriesWhenBranchRan.clear();

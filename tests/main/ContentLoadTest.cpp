@@ -1,3 +1,5 @@
+#include "GameRegistration.h"
+
 #include "platform/assets/AssetDatabase.h"
 
 #include <gmock/gmock.h>
@@ -5,15 +7,17 @@
 
 #include <string>
 
+using namespace quelvar;
 using namespace quelvar::platform;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
-// No game asset type is registered here yet, so until they are, any asset under
-// content/assets fails with an unknown type.
+// The shipped content with every asset type of the game: no error, no unread key.
 TEST(ContentLoad, EveryAssetUnderContentLoadsWithoutAReport) {
     const std::string folder = QUELVAR_CONTENT_DIR "/assets";
-    if (AssetDatabase::AssetFilesIn(folder).empty()) GTEST_SKIP() << "content/assets holds no assets yet";
+    ASSERT_THAT(AssetDatabase::AssetFilesIn(folder), Not(IsEmpty()));
     AssetDatabase database;
+    RegisterGameTypes(database);
     database.LoadFolder(folder);
     EXPECT_THAT(database.Errors(), IsEmpty());
     EXPECT_THAT(database.Warnings(), IsEmpty());

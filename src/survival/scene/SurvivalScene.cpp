@@ -1,0 +1,286 @@
+#include "survival/scene/SurvivalScene.h"
+
+#include "core/flow/LoadingObscurer.h"
+#include "core/flow/SceneNames.h"
+#include "core/flow/SceneSettings.h"
+#include "core/save/SaveEvent.h"
+#include "core/sound/SoundSlot.h"
+#include "graph/events/EventTagList.h"
+#include "graph/variables/GlobalVariables.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "outcomes/goals/GoalManager.h"
+#include "outcomes/stats/GlobalStats.h"
+#include "outcomes/stats/StatsManager.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiLayer.h"
+#include "station/caption/AlphaFadeController.h"
+#include "station/cursor/HandCursor.h"
+#include "station/lamps/ComputerLampsListenerList.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/CharacterManager.h"
+#include "survival/crew/CharacterStatusList.h"
+#include "survival/daycycle/Director.h"
+#include "survival/daycycle/EndOfDayManager.h"
+#include "survival/daycycle/MusicManager.h"
+#include "survival/daycycle/SaveManager.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/decks/ActiveDecksListenerList.h"
+#include "survival/events/QuelvarEventManager.h"
+#include "survival/items/ItemList.h"
+#include "survival/items/ItemManager.h"
+#include "survival/items/PlayerResources.h"
+#include "survival/pipeline/CustomEndOfDayProcessingRegistrationData.h"
+#include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/rationing/RationingData.h"
+#include "survival/rationing/RationingListenerList.h"
+#include "survival/rationing/RationingManager.h"
+#include "survival/scheduler/Scheduler.h"
+#include "survival/scheduler/SchedulerManager.h"
+
+#include <string>
+#include <vector>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* SETTINGS_FILE = "Survival";
+constexpr int CURTAIN_SORT_ORDER = 900;
+constexpr int CAPTION_SORT_ORDER = 901;
+
+// One component's settings in Survival.json; assets are named by guid.
+class ComponentSettings {
+public:
+    ComponentSettings(const AssetDatabase& assets, std::string component)
+        : _assets(assets), _settings(SETTINGS_FILE, component), _component(std::move(component)) {}
+
+    template <typename T> T* Asset(const char* key) const {
+        std::string guid;
+        _settings.Read(key, guid);
+        if (guid.empty()) return nullptr;
+        auto* asset = _assets.Find<T>(guid);
+        if (!asset)
+            Log::Error("{0}.json: {1}.{2}: there is no such asset '{3}'", SETTINGS_FILE, _component, key,
+                       guid);
+        return asset;
+    }
+
+    template <typename T> std::vector<T*> Assets(const char* key) const {
+        std::vector<std::string> guids;
+        _settings.Read(key, guids);
+        std::vector<T*> assets;
+        for (const auto& guid : guids) {
+            auto* asset = _assets.Find<T>(guid);
+            if (!asset)
+                Log::Error("{0}.json: {1}.{2}: there is no such asset '{3}'", SETTINGS_FILE, _component, key,
+                           guid);
+            if (asset) assets.push_back(asset);
+        }
+        return assets;
+    }
+
+    template <typename T> void Read(const char* key, T& value) const { _settings.Read(key, value); }
+
+private:
+    const AssetDatabase& _assets;
+    SceneSettings _settings;
+    std::string _component;
+};
+
+// The current planet as the expedition data will keep it; none until
+// expeditions reach planets.
+PlanetDeck*& CurrentPlanet() {
+    static PlanetDeck* planet = nullptr;
+    return planet;
+}
+
+// The survival scene's own curtain and the day caption above it.
+struct Curtain {
+    Weak<LoadingObscurerController> Obscurer;
+    Weak<Label> Caption;
+    Weak<AlphaFadeController> Fader;
+};
+
+Curtain BuildCurtain(SceneObject& root) {
+    Curtain curtain;
+    curtain.Obscurer = &BuildLoadingObscurer(root.CreateChild("Obscurer"), {}, CURTAIN_SORT_ORDER);
+    auto& captionObject = root.CreateChild("Caption");
+    auto& layer = captionObject.AddComponent<UiLayer>("SurvivalCaption", CAPTION_SORT_ORDER).Root();
+    auto& label = layer.AddChild<Label>("Text", Rect{0, 440, layer.Rect.Width, 200});
+    label.Style.FontSize = 96;
+    label.Style.Horizontal = HorizontalAlignment::Center;
+    label.Style.Vertical = VerticalAlignment::Middle;
+    label.Visible = false;
+    curtain.Caption = &label;
+    curtain.Fader = &captionObject.AddComponent<AlphaFadeController>(Weak<Label>(&label));
+    return curtain;
+}
+
+EndOfDayManagerSettings DayCycleSettings(const AssetDatabase& assets, const Curtain& curtain,
+                                         Weak<MusicManager> music) {
+    const ComponentSettings file(assets, "EndOfDayManager");
+    EndOfDayManagerSettings settings;
+    settings.Data = file.Asset<SurvivalData>("Data");
+    settings.ListenerList = file.Asset<EndOfDayListenerList>("ListenerList");
+    settings.MainScheduler = file.Asset<Scheduler>("MainScheduler");
+    settings.Obscurer = curtain.Obscurer;
+    settings.ObscurerText = curtain.Caption;
+    settings.Text = curtain.Fader;
+    settings.CurrentPlanet = [] { return CurrentPlanet(); };
+    settings.SurvivalMusicManager = music;
+    settings.ComputerLampsListenerList = file.Asset<ComputerLampsListenerList>("ComputerLampsListenerList");
+    settings.RationingListenerList = file.Asset<RationingListenerList>("RationingListenerList");
+    settings.DayTitleVariable = file.Asset<GlobalLocalizedStringVariable>("DayTitleVariable");
+    settings.DayTitleReplacesDayNumberVariable =
+        file.Asset<GlobalBoolVariable>("DayTitleReplacesDayNumberVariable");
+    settings.CustomDayNumberStringVariable =
+        file.Asset<GlobalStringVariable>("CustomDayNumberStringVariable");
+    settings.CustomDayNumberStringSetVariable =
+        file.Asset<GlobalBoolVariable>("CustomDayNumberStringSetVariable");
+    settings.IsSurvivalInteractable = file.Asset<GlobalBoolVariable>("_isSurvivalInteractable");
+    file.Read("_textDay", settings.TextDay);
+    file.Read("_endGameText", settings.EndGameText);
+    settings.EventRegistrationData =
+        file.Assets<CustomEndOfDayProcessingRegistrationData>("EventRegistrationData");
+    file.Read("PostLoadingObscurerFadeoutDelay", settings.PostLoadingObscurerFadeoutDelay);
+    file.Read("TextDisplayTime", settings.TextDisplayTime);
+    return settings;
+}
+
+MusicManagerSettings MusicSettings(const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "MusicManager");
+    MusicManagerSettings settings;
+    settings.Music = file.Asset<SoundSlot>("_music");
+    settings.TovinMusic = file.Asset<SoundSlot>("_tovinMusic");
+    settings.PellrikMusic = file.Asset<SoundSlot>("_pellrikMusic");
+    settings.PipkinMusic = file.Asset<SoundSlot>("_pipkinMusic");
+    settings.Ambient = file.Asset<SoundSlot>("_ambient");
+    file.Read("_musicBus", settings.MusicBus);
+    file.Read("_animationBus", settings.AnimationBus);
+    file.Read("_sfxBus", settings.SfxBus);
+    settings.TovinActiveVariable = file.Asset<GlobalBoolVariable>("_tovinActiveVariable");
+    settings.PellrikActiveVariable = file.Asset<GlobalBoolVariable>("_pellrikActiveVariable");
+    settings.PipkinActiveVariable = file.Asset<GlobalBoolVariable>("_pipkinActiveVariable");
+    settings.CurrentPlanetVariable = file.Asset<GlobalIntVariable>("_currentPlanetVariable");
+    return settings;
+}
+
+SaveManagerLinks SaveSettings(const AssetDatabase& assets, EndOfDayListenerList* pipeline) {
+    const ComponentSettings file(assets, "SaveManager");
+    return {file.Asset<SaveEvent>("_saveEvent"), file.Asset<SaveEvent>("_globalData"), pipeline,
+            file.Asset<EndGameData>("_endGameData"), file.Asset<GlobalBoolVariable>("_isGameContinue")};
+}
+
+void AddEventManager(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
+                     SurvivalData* data) {
+    const ComponentSettings file(assets, "QuelvarEventManager");
+    auto* decks = file.Asset<ActiveDecksListenerList>("_activeDecks");
+    if (!pipeline || !decks || !data) {
+        Log::Error("{0}.json: QuelvarEventManager needs the pipeline, the active decks and the survival data",
+                   SETTINGS_FILE);
+        return;
+    }
+    ChoiceIcons icons;
+    file.Read("_yesIcon", icons.YesIcon);
+    file.Read("_noIcon", icons.NoIcon);
+    file.Read("_noChoiceIcon", icons.NoChoiceIcon);
+    QuelvarEventManagerLinks links{*pipeline,
+                                   *decks,
+                                   CurrentPlanet(),
+                                   [data] { return data->CurrentDay; },
+                                   file.Asset<SaveEvent>("_saveEvent"),
+                                   file.Asset<CharacterList>("_characterList")};
+    managers.AddComponent<QuelvarEventManager>(std::move(links), std::move(icons));
+}
+
+RationingManager* AddRationingManager(SceneObject& managers, const AssetDatabase& assets,
+                                      EndOfDayListenerList* pipeline) {
+    const ComponentSettings file(assets, "RationingManager");
+    auto* crew = file.Asset<CharacterList>("_characterList");
+    auto* rations = file.Asset<RationingData>("_rationingData");
+    auto* listeners = file.Asset<RationingListenerList>("_rationingListenerList");
+    if (!crew || !rations || !listeners || !pipeline) {
+        Log::Error(
+            "{0}.json: RationingManager needs the crew list, the ration plan, its listeners and the pipeline",
+            SETTINGS_FILE);
+        return nullptr;
+    }
+    return &managers.AddComponent<RationingManager>(*crew, *rations, *listeners, *pipeline);
+}
+
+void AddStatsManager(Scene& scene, const AssetDatabase& assets, SurvivalData* data) {
+    const ComponentSettings file(assets, "StatsManager");
+    StatsManagerLinks links;
+    links.Global = file.Asset<GlobalStats>("_globalStats");
+    links.Save = file.Asset<SaveEvent>("_saveEvent");
+    links.IsTutorial = file.Asset<GlobalBoolVariable>("_isTutorial");
+    links.ActualDay = [] {
+        const auto* dayCycle = EndOfDayManager::Instance();
+        return dayCycle ? dayCycle->AcutalDay() : 0;
+    };
+    links.IsOnPlanet = [] { return CurrentPlanet() != nullptr; };
+    // Only the plain survival mission exists so far.
+    links.IsMissionOngoing = [] { return false; };
+    links.SurvivalDay = [data] { return data ? data->CurrentDay : 0; };
+    // Its object's name is part of its key in the run's file.
+    scene.CreateObject("StatsManager").AddComponent<StatsManager>(std::move(links));
+}
+
+void AddCrewAndItems(Scene& scene, SceneObject& managers, const AssetDatabase& assets) {
+    const ComponentSettings crewFile(assets, "CharacterManager");
+    if (auto* crew = crewFile.Asset<CharacterList>("_characterList"))
+        managers.AddComponent<CharacterManager>(*crew,
+                                                crewFile.Asset<CharacterStatusList>("_characterStatusList"));
+    const ComponentSettings itemFile(assets, "ItemManager");
+    auto* items = itemFile.Asset<ItemList>("_itemList");
+    auto* resources = itemFile.Asset<PlayerResources>("_playerResources");
+    // A persistent single instance takes its whole object along: it stands alone.
+    if (items && resources) scene.CreateObject("ItemManager").AddComponent<ItemManager>(*items, *resources);
+}
+
+void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
+    auto& managers = scene.CreateObject("SurvivalManagers");
+    const Curtain curtain = BuildCurtain(managers);
+    const ComponentSettings dayCycle(assets, "EndOfDayManager");
+    auto* pipeline = dayCycle.Asset<EndOfDayListenerList>("ListenerList");
+    auto* data = dayCycle.Asset<SurvivalData>("Data");
+
+    auto& music = managers.AddComponent<MusicManager>(MusicSettings(assets));
+    auto& dayCycleManager =
+        managers.AddComponent<EndOfDayManager>(DayCycleSettings(assets, curtain, Weak<MusicManager>(&music)));
+    auto& save = managers.AddComponent<SaveManager>(SaveSettings(assets, pipeline));
+    {
+        const ComponentSettings file(assets, "Director");
+        managers.AddComponent<Director>(file.Asset<GlobalIntVariable>("_currentMainStoryActVariable"),
+                                        file.Asset<GlobalIntVariable>("_currentMainStoryStageVariable"));
+    }
+    AddEventManager(managers, assets, pipeline, data);
+    if (auto* rationing = AddRationingManager(managers, assets, pipeline))
+        dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
+    AddStatsManager(scene, assets, data);
+    AddCrewAndItems(scene, managers, assets);
+    managers.AddComponent<GoalManager>();
+    {
+        const ComponentSettings file(assets, "SchedulerManager");
+        managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{
+            file.Asset<Scheduler>("_scheduler"), pipeline, file.Asset<GlobalBoolVariable>("_survivalOnly"),
+            Weak<SaveManager>(&save), file.Asset<CharacterList>("_characterList"),
+            file.Asset<EventTagList>("_forbiddenTags")});
+    }
+    scene.CreateObject("HandCursor").AddComponent<HandCursor>();
+}
+
+} // namespace
+
+void RegisterSurvivalScene(SceneManager& scenes, const AssetDatabase& assets) {
+    scenes.RegisterScene(SceneNames::SURVIVAL,
+                         [&assets](Scene& scene) { BuildSurvivalScene(scene, assets); });
+}
+
+} // namespace quelvar

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/content/ContentManager.h"
+#include "core/content/ContentRegistration.h"
+#include "core/content/StorageManager.h"
+#include "core/flow/FlowScenes.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/LoadingManager.h"
+#include "core/flow/ManagerTemplates.h"
+#include "core/save/ConsoleUser.h"
+#include "core/save/SaveRegistration.h"
+#include "core/save/StorageDataManager.h"
+#include "core/sound/SoundRegistration.h"
+#include "graph/GraphRegistration.h"
+#include "graph/model/NodeRegistry.h"
+#include "nodes/crew/CrewNodeRegistration.h"
+#include "outcomes/endgame/EndGameRegistration.h"
+#include "outcomes/stats/StatsRegistration.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/errors/EngineException.h"
+#include "platform/files/DataFolders.h"
+#include "platform/files/Files.h"
+#include "platform/l10n/Localization.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiRoot.h"
+#include "station/lamps/LampsRegistration.h"
+#include "station/registry/RegistryRegistration.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/CrewRegistration.h"
+#include "survival/daycycle/DayCycleRegistration.h"
+#include "survival/daycycle/EndOfDayManager.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/decks/DeckRegistration.h"
+#include "survival/events/QuelvarEventManager.h"
+#include "survival/items/ItemRegistration.h"
+#include "survival/pipeline/PipelineRegistration.h"
+#include "survival/rationing/RationingRegistration.h"
+#include "survival/scene/SurvivalScene.h"
+#include "survival/scheduler/SchedulerManager.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace quelvar::testing {
+
+inline const std::filesystem::path CAMPAIGN = QUELVAR_FIXTURES_DIR "/campaign";
+
+// The game on the fixture campaign of tests/fixtures/campaign, headless: the
+// persistent services from their templates, the save store opened on a data
+// folder of the test's, and the "Loading" and "Survival" scenes. One lives at
+// a time; a second one after the first is gone is a fresh start of the game.
+// Tests and benchmarks share it.
+class CampaignRun {
+public:
+    static constexpr double FRAME = platform::Time::FIXED_STEP_SECONDS;
+    static constexpr int MAX_FRAMES = 5000;
+    // The first caption's delay, fades and display, with room to spare.
+    static constexpr double FIRST_CAPTION_SECONDS = 8;
+
+    explicit CampaignRun(const std::filesystem::path& dataFolder) {
+        platform::files::SetWritableDataFolder(dataFolder);
+        platform::files::SetReadOnlyDataFolder(CAMPAIGN);
+        StorageManager::ResetState();
+        ContentManager::ResetState();
+        platform::Localization::Instance().LoadTerms(CAMPAIGN / "terms.json");
+        RegisterSaveTypes(database);
+        RegisterContentTypes(database);
+        RegisterSoundTypes(database);
+        RegisterGraphTypes(database);
+        RegisterCrewNodeClasses(NodeRegistry::Instance());
+        RegisterCrewTypes(database);
+        RegisterItemTypes(database);
+        RegisterDeckTypes(database);
+        RegisterRationingTypes(database);
+        RegisterRegistryTypes(database);
+        RegisterStatsTypes(database);
+        RegisterPipelineTypes(database);
+        RegisterDayCycleTypes(database);
+        RegisterEndGameTypes(database);
+        RegisterLampsTypes(database);
+        database.LoadFolder(CAMPAIGN / "assets");
+
+        RegisterManagerTemplates(engine.Templates(), database);
+        RegisterLoadingScene(engine.Scenes());
+        RegisterSurvivalScene(engine.Scenes(), database);
+        engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
+        engine.Scenes().LoadScene("Menu", platform::LoadSceneMode::Single);
+        Step();
+        auto& menu = *engine.Scenes().FindScene("Menu");
+        engine.Templates().Instantiate(STORAGE_MANAGER_TEMPLATE, menu);
+        engine.Templates().Instantiate(GAME_MANAGER_TEMPLATE, menu);
+        Step();
+        auto& store = Store();
+        store.SetEncryptionSettings({"campaignPass14", "salt012345"});
+        store.Initialize(ConsoleUser(-1), [] {});
+    }
+
+    ~CampaignRun() {
+        engine.Scenes().UnloadAll();
+        StorageManager::ResetState();
+        ContentManager::ResetState();
+        platform::files::SetReadOnlyDataFolder({});
+    }
+
+    template <typename T> T& Get(std::string_view guid) const {
+        auto* asset = database.Find<T>(guid);
+        if (!asset) throw platform::EngineException("campaign asset missing: " + std::string(guid));
+        return *asset;
+    }
+
+    StorageDataManager& Store() const { return *StorageDataManager::TheInstance(); }
+    GameManager& Game() const { return *GameManager::Instance(); }
+    EndOfDayManager& DayCycle() const { return *EndOfDayManager::Instance(); }
+
+    void Step() { engine.Step(FRAME); }
+
+    // Until the scene transition has ended, then as long as the first caption shows.
+    void WaitUntilDayStarted() {
+        int frame = 0;
+        for (; frame < MAX_FRAMES; ++frame) {
+            Step();
+            const auto* scheduler = SchedulerManager::Instance();
+            if (!Game().LoadingManager()->CurrentlyLoading() && scheduler && scheduler->FinishedStartingDay())
+                break;
+        }
+        if (frame == MAX_FRAMES) throw platform::EngineException("the survival day did not start");
+        StepSeconds(FIRST_CAPTION_SECONDS);
+    }
+
+    void StepSeconds(double seconds) {
+        for (double t = 0; t < seconds; t += FRAME)
+            Step();
+    }
+
+    // A new survival-only run with the first crew members aboard, as the menu starts one.
+    void StartNewGame(int crewCount = 2) {
+        auto& crew = Get<CharacterList>("crew_list");
+        const auto all = crew.AllCharacters();
+        for (int i = 0; i < crewCount; ++i)
+            crew.AddCharToList(all[static_cast<size_t>(i)]);
+        all.front()->RuntimeData().SetIsCaptain(true);
+        Game().StartSurvival();
+        WaitUntilDayStarted();
+    }
+
+    void Continue() {
+        Game().StartSurvival(std::string(StorageDataManager::SURVIVAL_FILENAME));
+        WaitUntilDayStarted();
+    }
+
+    // What accepting a card does: the day's event is resolved and the card logged.
+    void AcceptCard(int32_t choice) {
+        Get<SurvivalData>("survival_data").DailyEventResolved = true;
+        QuelvarEventManager::Instance()->SetDaysChoiceForStarlog(
+            choice, SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
+    }
+
+    // Ends the day and runs the night to its day-started layer.
+    void EndDay() {
+        DayCycle().EndOfDay();
+        for (int frame = 0; frame < MAX_FRAMES && DayCycle().NightRunning(); ++frame)
+            Step();
+        if (DayCycle().NightRunning()) throw platform::EngineException("the night did not end");
+        Step();
+    }
+
+    // The run's file as its event wrote it.
+    std::string RunFileText() const {
+        const auto bytes =
+            platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+        return bytes ? Store().Decrypt(*bytes) : std::string();
+    }
+
+    platform::CapturingLogSink log;
+    platform::UiRoot screen;
+    platform::AssetDatabase database;
+    platform::Engine engine;
+};
+
+} // namespace quelvar::testing

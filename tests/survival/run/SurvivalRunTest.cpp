@@ -1,0 +1,391 @@
+#include "support/CampaignRun.h"
+
+#include "core/save/JSONUtilities.h"
+#include "graph/events/SingleGraphEvents.h"
+#include "graph/events/SurvivalEvent.h"
+#include "graph/runtime/EndOfDayManagerService.h"
+#include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/GlobalStats.h"
+#include "platform/crypto/Base64.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/files/Files.h"
+#include "platform/scene/Find.h"
+#include "platform/ui/Label.h"
+#include "support/TempFolder.h"
+#include "survival/crew/Character.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/events/QuelvarEventManager.h"
+#include "survival/items/PlayerResources.h"
+#include "survival/items/Resource.h"
+#include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/rationing/RationingManager.h"
+#include "survival/scheduler/Scheduler.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+using namespace quelvar;
+using namespace quelvar::testing;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_CONTINUE_FOLDER";
+constexpr const char* EXPECTED_DAY_FOUR = "expected_day_four.txt";
+constexpr const char* EXPECTED_MINERALS = "expected_minerals.txt";
+
+// Runs one test of this program in a process of its own, the data folder in
+// its environment; gives its exit code.
+int RunInFreshProcess(const std::string& test, const std::filesystem::path& folder) {
+    const std::string filter = "--gtest_filter=" + test;
+    const std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<std::string> environment{std::string(CONTINUE_FOLDER) + "=" + folder.string()};
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()),
+                            const_cast<char*>(disabled.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A component whose step the pipeline runs: it does what the test gives it.
+class NightStep : public platform::Component {
+public:
+    explicit NightStep(std::function<void()> step) : _step(std::move(step)) {}
+    void Run() { _step(); }
+
+private:
+    std::function<void()> _step;
+};
+
+class SurvivalRunTest : public ::testing::Test {
+protected:
+    SurvivalRunTest() { run.emplace(folder.Path()); }
+    ~SurvivalRunTest() override {
+        // A failed run shows what its log said.
+        if (HasFailure())
+            for (const auto& entry : run->log.Entries())
+                if (entry.Level != platform::LogLevel::Info) std::cerr << entry.Text << "\n";
+    }
+
+    // The game ends and starts again on the same data folder.
+    void Restart() {
+        run.reset();
+        run.emplace(folder.Path());
+    }
+
+    CampaignRun& Run() { return *run; }
+    SurvivalData& Data() { return Run().Get<SurvivalData>("survival_data"); }
+    Scheduler& Calendar() { return Run().Get<Scheduler>("scheduler"); }
+    int Counter(const char* guid) { return Run().Get<GlobalIntVariable>(guid).Value; }
+    SurvivalEvent& Event(const char* guid) { return Run().Get<SurvivalEvent>(guid); }
+    Character& Member(const char* guid) { return Run().Get<Character>(guid); }
+
+    // The survival event entries of a calendar day, by event guid.
+    std::vector<std::string> EntriesOf(int day) {
+        std::vector<std::string> names;
+        for (const auto* scheduled : Calendar().Days())
+            if (scheduled->Day() == day)
+                for (const auto& entry : scheduled->SurvivalEvents())
+                    names.push_back(entry.Event ? entry.Event->Guid() : "");
+        return names;
+    }
+
+    std::string Caption() {
+        const auto* label = Run().DayCycle().Settings().ObscurerText.Get();
+        return label ? label->Text : std::string();
+    }
+
+    // Puts a step of the test on the pipeline, removed with the scene.
+    void AddNightStep(std::string_view layer, int order, std::function<void()> step) {
+        auto& scene = *Run().engine.Scenes().FindScene("Survival");
+        auto& component = scene.CreateObject("NightStep").AddComponent<NightStep>(std::move(step));
+        Run()
+            .Get<EndOfDayListenerList>("pipeline")
+            .RegisterOnEndOfDay(EndOfDayListenerList::OnEndOfDay::Bind<&NightStep::Run>(component), layer,
+                                order, "test");
+    }
+
+    TempFolder folder;
+    std::optional<CampaignRun> run;
+};
+
+TEST_F(SurvivalRunTest, ANewGameReachesDayThreeThroughTwoNights) {
+    Run().Get<GlobalBoolVariable>("survival_only").Value = true;
+    Run().StartNewGame();
+    EXPECT_EQ(Data().CurrentDay, 1);
+    EXPECT_EQ(Calendar().CurrentDay(), 1);
+    EXPECT_EQ(Counter("configure_runs"), 1);
+    EXPECT_EQ(Counter("initial_runs"), 1);
+    EXPECT_EQ(Counter("rested_entered"), 1) << "Bo starts rested: the status's enter event runs once";
+    EXPECT_EQ(Run().Get<CharacterList>("crew_list").StartingCrew(), 2);
+    EXPECT_EQ(Event("ev_day").CurrentPhase(), EQuelvarEventPhase::REPORT);
+    EXPECT_EQ(Caption(), "Day 1");
+    EXPECT_THAT(Run().RunFileText(), HasSubstr("\"CurrentDay\":1"));
+
+    Run().EndDay();
+    EXPECT_EQ(Data().CurrentDay, 2);
+    EXPECT_EQ(Caption(), "Day 2");
+    Run().EndDay();
+    EXPECT_EQ(Data().CurrentDay, 3);
+    EXPECT_EQ(Calendar().CurrentDay(), 3);
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 3);
+    EXPECT_EQ(EndOfDayManagerService::Get("test").AcutalDay(), 3);
+    // The graphs reach the scene's rationing manager through the day cycle.
+    const auto* rationing = EndOfDayManagerService::Get("test").GetRationingManager();
+    EXPECT_NE(rationing, nullptr);
+    EXPECT_EQ(rationing, platform::FindFirst<RationingManager>());
+    EXPECT_EQ(Counter("days_reported"), 2);
+    EXPECT_EQ(Counter("rested_entered"), 1);
+    EXPECT_EQ(Caption(), "Day 3");
+    EXPECT_EQ(Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS), 2);
+    // Each day's event showed its cards, and the log keeps them by day.
+    const auto& dayLog = QuelvarEventManager::Instance()->DayEventContentLists();
+    ASSERT_GE(dayLog.size(), 3u);
+    for (size_t day = 0; day < 3; ++day)
+        EXPECT_EQ(dayLog[day].EventContentList().size(), 1u) << "day " << day + 1;
+    EXPECT_TRUE(Run().Get<GlobalBoolVariable>("is_game_continue").Value);
+
+    for (const char* absent : {"SchedulerManager", "HandCursor", "There is no"})
+        for (const auto& entry : Run().log.Entries())
+            EXPECT_THAT(entry.Text, ::testing::Not(HasSubstr(absent))) << entry.Text;
+}
+
+TEST_F(SurvivalRunTest, TheRunFileDecodesWithTheDocumentedFormatToTheDayReached) {
+    Run().StartNewGame();
+    Run().EndDay();
+    const auto file =
+        platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+    ASSERT_TRUE(file);
+    // Base64 over the 10 salt bytes and the DES-CBC text; key from PBKDF2-HMAC-SHA1, 555 rounds.
+    const auto bytes = platform::crypto::Base64Decode(*file);
+    ASSERT_TRUE(bytes);
+    const std::string salt = bytes.Bytes().substr(0, 10);
+    EXPECT_EQ(salt, "salt012345");
+    const auto key = platform::crypto::Pbkdf2HmacSha1("campaignPass14", salt, 555, 8);
+    const auto plain =
+        platform::crypto::DesCbcDecrypt(bytes.Bytes().substr(10), key.Bytes(), salt.substr(0, 8));
+    ASSERT_TRUE(plain) << plain.Error();
+    EXPECT_THAT(plain.Bytes(), HasSubstr("{\"CurrentDay\":2,\"DailyEventResolved\":false"));
+    EXPECT_THAT(plain.Bytes(), HasSubstr("SAVE_VERSION:{\"Version\":4}"));
+}
+
+TEST_F(SurvivalRunTest, ASaveAfterDayTwoContinuesInAFreshProcessOnTheSameDay) {
+    Run().StartNewGame();
+    Run().Get<PlayerResources>("player_resources").AddResource(Run().Get<Resource>("res_mineral"), 7);
+    Run().AcceptCard(1);
+    Run().EndDay();
+    Run().AcceptCard(0);
+    Run().EndDay();
+    // The night into day 3 saved the start of day 3; the original run goes on to day 4.
+    const auto saved =
+        platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+    ASSERT_TRUE(saved);
+    const int minerals =
+        Run().Get<PlayerResources>("player_resources").GetResourceValue(Run().Get<Resource>("res_mineral"));
+    Run().AcceptCard(1);
+    Run().EndDay();
+    ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_DAY_FOUR, Run().RunFileText()));
+    ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_MINERALS, std::to_string(minerals)));
+    ASSERT_TRUE(platform::files::WriteFileReplacing(
+        StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME), *saved));
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ContinuesTheSavedRun", folder.Path()), 0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    CampaignRun run(folder);
+    const auto dayFour = platform::files::ReadFile(std::filesystem::path(folder) / EXPECTED_DAY_FOUR);
+    const auto minerals = platform::files::ReadFile(std::filesystem::path(folder) / EXPECTED_MINERALS);
+    ASSERT_TRUE(dayFour && minerals);
+    run.Continue();
+    auto& data = run.Get<SurvivalData>("survival_data");
+    auto& calendar = run.Get<Scheduler>("scheduler");
+    EXPECT_EQ(data.CurrentDay, 3);
+    EXPECT_EQ(calendar.CurrentDay(), 3);
+    EXPECT_EQ(calendar.CurrentScheduledDay()->Day(), 3);
+    const auto& crew = run.Get<CharacterList>("crew_list").CharactersInGame();
+    ASSERT_EQ(crew.size(), 2u);
+    EXPECT_EQ(crew[0]->Guid(), "char_ada");
+    EXPECT_EQ(run.Get<PlayerResources>("player_resources").GetResourceValue(run.Get<Resource>("res_mineral")),
+              std::stoi(*minerals));
+    EXPECT_EQ(run.Get<GlobalIntVariable>("days_reported").Value, 2);
+    const auto& dayLog = QuelvarEventManager::Instance()->DayEventContentLists();
+    ASSERT_GE(dayLog.size(), 3u);
+    EXPECT_EQ(dayLog[1].PlayerChoices(), std::vector<int32_t>{0});
+    EXPECT_EQ(run.DayCycle().Settings().ObscurerText.Get()->Text, "Day 3");
+
+    // The continued day saves what the original run saved for the next day,
+    // record by record. The day log alone differs: the original run's "Reset"
+    // step had opened day 4's entry before the save, and the night's day
+    // parameters went there; the loaded run has that entry only after its own
+    // "Reset", so its day 4 lacks them.
+    run.AcceptCard(1);
+    run.EndDay();
+    EXPECT_EQ(data.CurrentDay, 4);
+    auto continued = JSONUtilities::SplitJSON(run.RunFileText());
+    auto original = JSONUtilities::SplitJSON(*dayFour);
+    ASSERT_EQ(continued.size(), original.size());
+    const auto continuedLog = nlohmann::json::parse(continued.at("MB_EventManager"))["List"];
+    const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
+    ASSERT_EQ(continuedLog.size(), 3u);
+    for (size_t day = 0; day < 3; ++day)
+        EXPECT_EQ(continuedLog[day], originalLog[day]) << "day " << day + 1;
+    continued.erase("MB_EventManager");
+    original.erase("MB_EventManager");
+    for (const auto& [id, record] : original)
+        EXPECT_EQ(continued.at(id), record) << id;
+}
+
+TEST_F(SurvivalRunTest, ASaveAlreadyReadIsEnteredThroughLoadSave) {
+    Run().StartNewGame();
+    Run().EndDay();
+    Restart();
+    bool read = false;
+    Run().Store().Load(
+        StorageDataManager::SURVIVAL_FILENAME, [&read] { read = true; }, false, false);
+    ASSERT_TRUE(read);
+    Run().Game().LoadSave();
+    Run().WaitUntilDayStarted();
+    EXPECT_TRUE(SchedulerManager::Instance()->FromSave());
+    EXPECT_EQ(Data().CurrentDay, 2);
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 2);
+    EXPECT_EQ(Counter("initial_runs"), 1) << "a loaded run is not started again";
+    EXPECT_EQ(Event("ev_day").CurrentPhase(), EQuelvarEventPhase::REPORT);
+    for (const auto& entry : Run().log.Entries())
+        EXPECT_THAT(entry.Text, ::testing::Not(HasSubstr("There is no"))) << entry.Text;
+}
+
+TEST_F(SurvivalRunTest, DelaysCountFromTheCalendarDay) {
+    Run().StartNewGame();
+    auto& manager = *SchedulerManager::Instance();
+    // During day 1: tomorrow, then, tomorrow being busy, the day after.
+    manager.Schedule(Event("ev_visit"), 1, false);
+    manager.Schedule(Event("ev_storm"), 1, false);
+    EXPECT_THAT(EntriesOf(2), ::testing::ElementsAre("ev_visit"));
+    EXPECT_THAT(EntriesOf(3), ::testing::ElementsAre("ev_storm"));
+    // A report graph's delay of 1 in the night is the day after the coming day.
+    AddNightStep(EndOfDayListenerList::REPORT_EVENTS_LAYER, 50,
+                 [&manager, this] { manager.Schedule(Run().Get<ReportEvent>("ev_job"), 1, false); });
+    Run().EndDay();
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->Day(), 2);
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->CurrentSurvivalEvent(), &Event("ev_visit"));
+    bool jobOnDayThree = false;
+    for (const auto* day : Calendar().Days())
+        if (day->Day() == 3) jobOnDayThree = !day->ReportEvents().empty();
+    EXPECT_TRUE(jobOnDayThree);
+    Run().EndDay();
+    EXPECT_EQ(Counter("visits_reported"), 1);
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->CurrentSurvivalEvent(), &Event("ev_storm"));
+}
+
+TEST_F(SurvivalRunTest, ADayOfTwoEventsRunsTwoNightsOnOneCalendarDay) {
+    Run().StartNewGame();
+    auto& manager = *SchedulerManager::Instance();
+    // Day 2 holds a visit, junked once it has run, then a storm; and a job due that night.
+    manager.Schedule(Event("ev_visit"), 1, false);
+    manager.ScheduleAdditionalEvent(Event("ev_storm"), 1);
+    manager.Schedule(Run().Get<ReportEvent>("ev_job"), 1, false);
+    Run().EndDay();
+    ASSERT_EQ(Data().CurrentDay, 2);
+    EXPECT_EQ(Event("ev_visit").CurrentPhase(), EQuelvarEventPhase::REPORT);
+    EXPECT_TRUE(manager.DoesCurrentDayHasMultipleSurvivalEvents());
+    EXPECT_FALSE(manager.IsCurrentSurvivalEventLast());
+
+    Run().EndDay();
+    EXPECT_EQ(Data().CurrentDay, 2);
+    EXPECT_EQ(Calendar().CurrentDay(), 2);
+    EXPECT_EQ(Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS), 1);
+    EXPECT_EQ(Counter("visits_reported"), 1);
+    EXPECT_EQ(Event("ev_storm").CurrentPhase(), EQuelvarEventPhase::REPORT);
+    EXPECT_EQ(Counter("jobs_finished"), 1);
+    EXPECT_EQ(manager.GetCurrentSurvivalEventIndex(), 1);
+    EXPECT_TRUE(manager.IsCurrentSurvivalEventLast());
+
+    Run().EndDay();
+    EXPECT_EQ(Data().CurrentDay, 3);
+    EXPECT_EQ(Calendar().CurrentDay(), 3);
+    EXPECT_EQ(Counter("storms_reported"), 1);
+    // The job ran on the first of the day's nights only.
+    EXPECT_EQ(Counter("jobs_finished"), 1);
+    EXPECT_EQ(Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS), 2);
+}
+
+TEST_F(SurvivalRunTest, AFailedWriteOfTheNightsSaveKeepsYesterdaysFileAndTheNightEnds) {
+    Run().StartNewGame();
+    const auto path = StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME);
+    const auto yesterday = platform::files::ReadFile(path);
+    ASSERT_TRUE(yesterday);
+    // Files may not grow beyond a few bytes: the write itself fails.
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    Run().EndDay();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+
+    EXPECT_TRUE(Run().log.Contains(platform::LogLevel::Error, "Save game failed!!!"));
+    EXPECT_EQ(platform::files::ReadFile(path), yesterday);
+    EXPECT_EQ(Data().CurrentDay, 2);
+    EXPECT_FALSE(Run().DayCycle().NightRunning());
+}
+
+TEST_F(SurvivalRunTest, ASecondEndOfDayWhileTheNightRunsIsIgnored) {
+    Run().StartNewGame();
+    Run().DayCycle().EndOfDay();
+    Run().Step();
+    Run().EndDay();
+    EXPECT_EQ(Data().CurrentDay, 2);
+    EXPECT_EQ(Counter("days_reported"), 1);
+}
+
+TEST_F(SurvivalRunTest, AnEventPushedBackRunsWithItsOwnCrewMember) {
+    Run().StartNewGame();
+    auto& manager = *SchedulerManager::Instance();
+    auto& visit = Event("ev_visit");
+    manager.Schedule(visit, {}, {{"Guest", &Member("char_bo")}}, false);
+    // The asset still holds the member of another run of it.
+    visit.SetCharacterParameterByName("Guest", &Member("char_ada"));
+    manager.Schedule(Event("ev_storm"), 1, true);
+    EXPECT_THAT(EntriesOf(2), ::testing::ElementsAre("ev_storm"));
+    EXPECT_THAT(EntriesOf(3), ::testing::ElementsAre("ev_visit"));
+    Run().EndDay();
+    Run().EndDay();
+    EXPECT_EQ(Calendar().CurrentScheduledDay()->CurrentSurvivalEvent(), &visit);
+    EXPECT_EQ(visit.GetCharacterParameterByName("Guest"), &Member("char_bo"));
+}
+
+TEST_F(SurvivalRunTest, AFailingStartStillStartsTheDayAndLiftsTheCurtain) {
+    // No start decks and none active: the first draw fails.
+    Calendar().SetMissionEvents(nullptr, nullptr, nullptr);
+    Run().StartNewGame();
+    EXPECT_TRUE(SchedulerManager::Instance()->FinishedStartingDay());
+    EXPECT_TRUE(Run().log.Contains(platform::LogLevel::Error, "No start decks set in scheduler: Scheduler"));
+    EXPECT_TRUE(Run().log.Contains(platform::LogLevel::Error, "No deck was drawn in DrawDeck in Scheduler!"));
+    EXPECT_TRUE(Run().log.Contains(platform::LogLevel::Error, "has no current day to start"));
+    const auto* curtain = Run().DayCycle().Settings().Obscurer.Get();
+    ASSERT_NE(curtain, nullptr);
+}
+
+} // namespace
