@@ -241,18 +241,23 @@ TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
     run.AcceptCard(1);
     run.EndDay();
     EXPECT_EQ(data.CurrentDay, 4);
-    auto continued = JSONUtilities::SplitJSON(run.RunFileText());
-    auto original = JSONUtilities::SplitJSON(*dayFour);
+    const auto continued = JSONUtilities::SplitJSON(run.RunFileText());
+    const auto original = JSONUtilities::SplitJSON(*dayFour);
     ASSERT_EQ(continued.size(), original.size());
-    const auto continuedLog = nlohmann::json::parse(continued.at("MB_EventManager"))["List"];
-    const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
+    const auto* continuedDays = continued.Find("MB_EventManager");
+    const auto* originalDays = original.Find("MB_EventManager");
+    ASSERT_TRUE(continuedDays && originalDays);
+    const auto continuedLog = nlohmann::json::parse(*continuedDays)["List"];
+    const auto originalLog = nlohmann::json::parse(*originalDays)["List"];
     ASSERT_EQ(continuedLog.size(), 3u);
     for (size_t day = 0; day < 3; ++day)
         EXPECT_EQ(continuedLog[day], originalLog[day]) << "day " << day + 1;
-    continued.erase("MB_EventManager");
-    original.erase("MB_EventManager");
-    for (const auto& [id, record] : original)
-        EXPECT_EQ(continued.at(id), record) << id;
+    for (const auto& [id, record] : original) {
+        if (id == "MB_EventManager") continue;
+        const auto* read = continued.Find(id);
+        ASSERT_NE(read, nullptr) << id;
+        EXPECT_EQ(*read, record) << id;
+    }
 }
 
 TEST_F(SurvivalRunTest, ASaveAlreadyReadIsEnteredThroughLoadSave) {
