@@ -13,11 +13,14 @@
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/FadedGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
+#include "sharing/capture/GrabRecorderAdder.h"
+#include "sharing/capture/GrabRecorderDataSystem.h"
 #include "station/caption/AlphaFadeController.h"
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
@@ -261,6 +264,26 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     BuildStationProps(scene, links);
 }
 
+// The capture camera renders only while its grabber takes the day's frame.
+void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
+                     SurvivalData* data) {
+    const ComponentSettings file(assets, "GrabRecorderAdder");
+    auto* endGame = file.Asset<EndGameData>("EndGameData");
+    sharing::GrabRecorderAdderLinks links{
+        file.Asset<SaveEvent>("_saveEvent"),
+        file.Asset<sharing::GrabRecorderDataSystem>("GrabRecorderDataSystem"),
+        pipeline,
+        [] {
+            const auto* scheduler = SchedulerManager::Instance();
+            return scheduler != nullptr && scheduler->FromSave();
+        },
+        [data] { return data ? data->CurrentDay : 0; },
+        [endGame] { return endGame != nullptr && endGame->ShouldEndGame(); }};
+    auto& capture = scene.CreateObject("CaptureCamera");
+    capture.AddComponent<Camera>().SetEnabled(false);
+    capture.AddComponent<sharing::GrabRecorderAdder>(std::move(links));
+}
+
 void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     auto& managers = scene.CreateObject("SurvivalManagers");
     float captionLerpSpeed = AlphaFadeController::DEFAULT_LERP_SPEED;
@@ -299,6 +322,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             .AddComponent<HandCursor>(file.Asset<CharacterSet>("allCharacters"),
                                       file.Asset<GlobalIntVariable>("previousCaptain"));
     }
+    AddFrameGrabber(scene, assets, pipeline, data);
 }
 
 } // namespace
