@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         GameServices services(*backends.Renderer, options.Headless);
+        SetActiveRenderer(backends.Renderer.get());
         Engine engine;
         UiRoot screen;
         LoadContent();
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
         RunLoop(engine, backends, services, screen, options);
         engine.Scenes().UnloadAll();
         AssetDatabase::Main().Shutdown();
+        SetActiveRenderer(nullptr);
     }
     return status;
 }

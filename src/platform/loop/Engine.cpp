@@ -1,6 +1,7 @@
 #include "platform/loop/Engine.h"
 
 #include "platform/errors/EngineException.h"
+#include "platform/threading/MainThread.h"
 
 namespace quelvar::platform {
 
@@ -10,11 +11,13 @@ Engine::Engine()
     : _routines(_time), _lifecycle(_routines), _scenes(_lifecycle), _templates(_lifecycle),
       _loop(_time, _scenes, _lifecycle, _routines) {
     _current = this;
+    main_thread::MarkCurrentThread();
 }
 
 Engine::~Engine() {
     _scenes.UnloadAll();
     _routines.StopAll();
+    main_thread::DropPending();
     _current = nullptr;
 }
 

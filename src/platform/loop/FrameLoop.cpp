@@ -6,6 +6,7 @@
 #include "platform/loop/Time.h"
 #include "platform/scene/ComponentLifecycle.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/threading/MainThread.h"
 
 namespace quelvar::platform {
 
@@ -28,6 +29,7 @@ void FrameLoop::Step(double realDeltaSeconds) {
 }
 
 void FrameLoop::RunFrame() {
+    main_thread::RunPending();
     _scenes.RunPendingOperations();
     _lifecycle.RunStarts();
     while (_time.TryBeginFixedStep()) {

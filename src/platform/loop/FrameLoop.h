@@ -7,7 +7,8 @@ class RoutineScheduler;
 class SceneManager;
 class Time;
 
-// Runs one frame per Step, in this order: the scene loads and unloads asked
+// Runs one frame per Step, in this order: actions other threads queued for the
+// main thread; the scene loads and unloads asked
 // for earlier; Start of components enabled since the last frame; each physics
 // step due (FixedUpdate, then routines waiting for it); Update; routines;
 // end-of-frame routines; deferred destruction. Nothing thrown escapes it.

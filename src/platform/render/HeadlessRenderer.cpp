@@ -22,6 +22,20 @@ TextureId HeadlessRenderer::LoadTexture(const std::filesystem::path& path) {
     return _idsByPath.try_emplace(path.string(), next).first->second;
 }
 
+TextureId HeadlessRenderer::CreateTexture(const PixelBuffer&) {
+    const auto id = _nextCreatedId--;
+    _createdTextures.insert(id);
+    return static_cast<TextureId>(id);
+}
+
+void HeadlessRenderer::DestroyTexture(TextureId texture) {
+    _createdTextures.erase(static_cast<std::uint32_t>(texture));
+}
+
+PixelBuffer HeadlessRenderer::ReadBackFrame(int width, int height) {
+    return ScalePixels(_framePicture, width, height);
+}
+
 Size HeadlessRenderer::MeasureText(std::string_view text, const TextStyle& style) {
     const auto lines = SplitLines(text);
     size_t longest = 0;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace quelvar::platform {
 
@@ -16,6 +18,10 @@ public:
     void EndFrame() override { ++_framesShown; }
 
     TextureId LoadTexture(const std::filesystem::path& path) override;
+    TextureId CreateTexture(const PixelBuffer& pixels) override;
+    void DestroyTexture(TextureId texture) override;
+    // The picture set by SetFramePicture (black until then), scaled.
+    PixelBuffer ReadBackFrame(int width, int height) override;
     Size MeasureText(std::string_view text, const TextStyle& style) override;
 
     void FillRect(const Rect&, Color) override {}
@@ -24,6 +30,9 @@ public:
     void SetSystemCursorVisible(bool visible) override { _systemCursorVisible = visible; }
 
     int FramesShown() const { return _framesShown; }
+    // What the frame read-back sees, in place of a drawn frame.
+    void SetFramePicture(PixelBuffer picture) { _framePicture = std::move(picture); }
+    int LiveCreatedTextures() const { return static_cast<int>(_createdTextures.size()); }
     bool SystemCursorVisible() const { return _systemCursorVisible; }
 
 protected:
@@ -33,6 +42,10 @@ private:
     int _framesShown = 0;
     bool _systemCursorVisible = true;
     std::unordered_map<std::string, TextureId> _idsByPath;
+    PixelBuffer _framePicture;
+    // Ids of made textures count down from the top, apart from the loaded ones.
+    std::uint32_t _nextCreatedId = 0xFFFFFFFF;
+    std::unordered_set<std::uint32_t> _createdTextures;
 };
 
 } // namespace quelvar::platform

@@ -2,6 +2,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/PixelBuffer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/TextStyle.h"
 
@@ -29,6 +30,12 @@ public:
     // The same path always gives the same id. A file that cannot be loaded logs a warning
     // and gives TextureId::Placeholder.
     virtual TextureId LoadTexture(const std::filesystem::path& path) = 0;
+    // A texture made from pixels (previews); the renderer keeps it until DestroyTexture.
+    virtual TextureId CreateTexture(const PixelBuffer& pixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+    // The last frame shown, scaled bilinearly to the size (the capture camera's picture).
+    virtual PixelBuffer ReadBackFrame(int width, int height) = 0;
+
     // Size of the text's block of lines at the style's font size and line spacing.
     virtual Size MeasureText(std::string_view text, const TextStyle& style) = 0;
 
@@ -56,5 +63,10 @@ protected:
 private:
     std::vector<Rect> _clips;
 };
+
+// The renderer the game draws with, for components that read frames back; none in
+// tests that set up no renderer. Set by main (and by such tests), main thread only.
+void SetActiveRenderer(IRenderer* renderer);
+IRenderer* ActiveRenderer();
 
 } // namespace quelvar::platform

@@ -153,6 +153,25 @@ void SdlRenderer::DrawText(std::string_view text, const Rect& box, const TextSty
     _state->Text.Draw(text, box, style);
 }
 
+TextureId SdlRenderer::CreateTexture(const PixelBuffer& pixels) {
+    SdlTextureHandle texture(SDL_CreateTexture(_state->Renderer.get(), FRAME_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                               pixels.Width, pixels.Height));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, pixels.Rgba.data(), pixels.Width * 4) != 0) {
+        Log::Warning("A texture of {0}x{1} could not be made: {2}", pixels.Width, pixels.Height,
+                     SDL_GetError());
+        return TextureId::Placeholder;
+    }
+    return _state->Textures.Adopt(std::move(texture));
+}
+
+void SdlRenderer::DestroyTexture(TextureId texture) {
+    _state->Textures.Release(texture);
+}
+
+PixelBuffer SdlRenderer::ReadBackFrame(int width, int height) {
+    return ScalePixels(ReadPixels(), width, height);
+}
+
 PixelBuffer SdlRenderer::ReadPixels() {
     PixelBuffer pixels{FRAME_WIDTH, FRAME_HEIGHT, {}};
     pixels.Rgba.resize(static_cast<size_t>(FRAME_WIDTH) * FRAME_HEIGHT * 4);

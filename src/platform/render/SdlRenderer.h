@@ -21,6 +21,9 @@ public:
     void EndFrame() override;
 
     TextureId LoadTexture(const std::filesystem::path& path) override;
+    TextureId CreateTexture(const PixelBuffer& pixels) override;
+    void DestroyTexture(TextureId texture) override;
+    PixelBuffer ReadBackFrame(int width, int height) override;
     Size MeasureText(std::string_view text, const TextStyle& style) override;
 
     void FillRect(const Rect& rect, Color color) override;

@@ -44,6 +44,18 @@ TextureId SdlTextureStore::Load(const std::filesystem::path& path) {
     return id;
 }
 
+TextureId SdlTextureStore::Adopt(SdlTextureHandle texture) {
+    _textures.push_back(std::move(texture));
+    const auto id = static_cast<TextureId>(_textures.size());
+    _adopted.insert(id);
+    return id;
+}
+
+void SdlTextureStore::Release(TextureId id) {
+    if (_adopted.erase(id) == 0) return;
+    _textures[static_cast<size_t>(id) - 1].reset();
+}
+
 SDL_Texture* SdlTextureStore::Find(TextureId id) const {
     const auto index = static_cast<size_t>(id);
     return index >= 1 && index <= _textures.size() ? _textures[index - 1].get() : nullptr;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace quelvar::platform {
@@ -18,6 +19,10 @@ public:
     explicit SdlTextureStore(SDL_Renderer& renderer);
 
     TextureId Load(const std::filesystem::path& path);
+    // Keeps a texture made elsewhere under a new id.
+    TextureId Adopt(SdlTextureHandle texture);
+    // Frees an adopted texture; loaded ones and the placeholder stay.
+    void Release(TextureId id);
     // None for TextureId::None or an id this store never gave.
     SDL_Texture* Find(TextureId id) const;
 
@@ -26,6 +31,7 @@ private:
     // The texture of id n is at n - 1; the placeholder comes first.
     std::vector<SdlTextureHandle> _textures;
     std::unordered_map<std::string, TextureId> _idsByPath;
+    std::unordered_set<TextureId> _adopted;
 };
 
 } // namespace quelvar::platform

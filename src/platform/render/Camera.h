@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Geometry.h"
+#include "platform/scene/Component.h"
+
+namespace quelvar::platform {
+
+// A camera that sees the game's frame. Components on its object read the frame
+// back while it is enabled.
+class Camera : public Component {
+public:
+    float Aspect() const { return _aspect; }
+    void SetAspect(float aspect) { _aspect = aspect; }
+
+private:
+    float _aspect = REFERENCE_RESOLUTION.Width / REFERENCE_RESOLUTION.Height;
+};
+
+} // namespace quelvar::platform

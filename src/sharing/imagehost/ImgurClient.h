@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/events/GenericEvent.h"
+#include "platform/http/HttpClient.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quelvar {
+
+// The part of the upload answer the game reads.
+struct ImgurUploadResponse {
+    struct Data {
+        std::string Id;
+        std::string Link;
+    };
+    Data data;
+    bool success = false;
+    int status = 0;
+};
+
+struct OnImageUploadedEventArgs {
+    bool success = false;
+    std::optional<ImgurUploadResponse> response;
+};
+
+struct OnImageUploadProgressEventArgs {
+    float progress = 0;
+};
+
+// Anonymous upload of the run's image to the image host, through its gateway.
+// Events are raised on the main thread (the HTTP layer brings them there).
+class ImgurClient {
+public:
+    static constexpr const char* UPLOAD_PATH = "/3/image?gamegif";
+    static constexpr const char* TITLE = "Quelvar!";
+    // PatientWebClient's time-out.
+    static constexpr long TIMEOUT_MS = 1200000;
+
+    using Completion = std::function<void(bool, const std::optional<ImgurUploadResponse>&)>;
+
+    static void LogMissingClientId(const std::string& registrationPage);
+
+    ImgurClient(std::string clientId, std::string gatewayKey, std::string baseAddress,
+                std::string caFile = {}, std::string registrationPage = {});
+
+    // False, and nothing sent, when the file is missing.
+    bool UploadImageFromFilePath(const std::filesystem::path& path);
+    void UploadImage(std::string base64);
+    void Upload(std::string base64, Completion completion, std::function<void(float)> progress);
+
+    // An answer counts only with a 2xx status, "success" true and an https link.
+    static std::optional<ImgurUploadResponse> ReadUploadResponse(const platform::http::HttpResponse& answer);
+
+    GenericEvent<const OnImageUploadedEventArgs&> OnImageUploaded;
+    GenericEvent<const OnImageUploadProgressEventArgs&> OnImageUploadProgress;
+
+private:
+    std::string _clientId;
+    std::string _gatewayKey;
+    std::string _baseAddress;
+    std::string _caFile;
+    platform::http::HttpClient _http;
+};
+
+} // namespace quelvar

@@ -1,0 +1,99 @@
+#include "sharing/share/GIFPreviewWindow.h"
+
+#include "platform/loop/Engine.h"
+
+namespace quelvar {
+
+using platform::Rect;
+
+namespace {
+
+template <typename T> T& Add(platform::Widget& parent, const char* name, Rect rect) {
+    return parent.AddChild<T>(name, rect);
+}
+
+} // namespace
+
+void GIFPreviewWindow::Build(platform::Widget& canvas) {
+    Canvas = &canvas;
+    Progress = &Add<platform::Slider>(canvas, "Progress", {40, 300, 560, 20});
+    RawImage = &Add<platform::Image>(canvas, "RawImage", {40, 40, 560, 240});
+    RawImage->Visible = false;
+    struct Flow {
+        const char* button;
+        const char* slider;
+        platform::Button*& buttonField;
+        platform::Slider*& sliderField;
+    };
+    const Flow flows[] = {{"SaveButton", "SaveSlider", SaveButton, SaveSlider},
+                          {"FacebookButton", "FacebookSlider", FacebookButton, FacebookSlider},
+                          {"TwitterButton", "TwitterSlider", TwitterButton, TwitterSlider}};
+    float y = 340;
+    for (const auto& flow : flows) {
+        flow.buttonField = &Add<platform::Button>(canvas, flow.button, {40, y, 160, 40});
+        flow.sliderField = &Add<platform::Slider>(canvas, flow.slider, {220, y + 10, 380, 20});
+        flow.buttonField->Interactable = false;
+        y += 50;
+    }
+    TwitterTextMenu = &Add<platform::Widget>(canvas, "TwitterTextMenu", {100, 100, 440, 200});
+    TweetText = &Add<platform::Label>(*TwitterTextMenu, "TweetText", {20, 20, 400, 100});
+    TextConfirmButton = &Add<platform::Button>(*TwitterTextMenu, "TextConfirm", {20, 140, 180, 40});
+    TextCancelButton = &Add<platform::Button>(*TwitterTextMenu, "TextCancel", {240, 140, 180, 40});
+    TwitterPinMenu = &Add<platform::Widget>(canvas, "TwitterPinMenu", {100, 100, 440, 200});
+    TwitterPin = &Add<platform::Label>(*TwitterPinMenu, "TwitterPin", {20, 20, 400, 60});
+    PinConfirmButton = &Add<platform::Button>(*TwitterPinMenu, "PinConfirm", {20, 140, 180, 40});
+    PinCancelButton = &Add<platform::Button>(*TwitterPinMenu, "PinCancel", {240, 140, 180, 40});
+    FailureText = &Add<platform::Label>(canvas, "FailureText", {40, 300, 560, 20});
+    FailureText->Text = "The recording could not be made.";
+    FailureText->Visible = false;
+    HideTextMenu();
+    HidePinMenu();
+    Hide();
+}
+
+void GIFPreviewWindow::SetFrames(GifFrames frames) {
+    if (!frames.empty() && frames.front()) {
+        _showImage = true;
+        _frames = std::move(frames);
+        RawImage->Visible = true;
+        RawImage->Rect.Height = static_cast<float>(_frames.front()->Height());
+        _frameIndex = 0;
+        _frameCounter = FRAME_TIME;
+        SetFrame(0);
+    }
+    Progress->Visible = false;
+}
+
+void GIFPreviewWindow::SetFrame(size_t index) {
+    _frameIndex = index;
+    const auto& frame = _frames.at(index);
+    if (frame) {
+        RawImage->Sprite =
+            platform::Sprite{frame->Id() == platform::TextureId::None ? frame->Apply() : frame->Id(), {}};
+        RawImage->Color = {255, 255, 255, 255};
+    } else {
+        RawImage->Sprite.reset();
+        RawImage->Color = {0, 0, 0, 255};
+    }
+}
+
+void GIFPreviewWindow::Show() {
+    Canvas->Visible = true;
+}
+
+void GIFPreviewWindow::Hide() {
+    Canvas->Visible = false;
+}
+
+void GIFPreviewWindow::Update() {
+    if (!_showImage) {
+        Progress->SetValueWithoutNotify(_progress);
+        return;
+    }
+    _frameCounter -= static_cast<float>(platform::Engine::Current().Clock().DeltaTime());
+    if (_frameCounter > 0) return;
+    _frameCounter = FRAME_TIME;
+    SetFrame((_frameIndex + 1) % _frames.size());
+}
+
+} // namespace quelvar

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+#include "sharing/share/IShareableGif.h"
+
+namespace quelvar {
+
+// The share screen's window: the encoding progress, then the GIF played at
+// two frames a second, the three flows' buttons and sliders, and the
+// microblog's text and PIN menus.
+class GIFPreviewWindow : public platform::Component {
+public:
+    static constexpr float FRAME_TIME = 0.5f;
+
+    // Builds the window's widgets under the canvas, which it shows and hides.
+    void Build(platform::Widget& canvas);
+
+    platform::Widget* Canvas = nullptr;
+    platform::Slider* Progress = nullptr;
+    platform::Image* RawImage = nullptr;
+    platform::Slider* FacebookSlider = nullptr;
+    platform::Slider* TwitterSlider = nullptr;
+    platform::Slider* SaveSlider = nullptr;
+    platform::Button* FacebookButton = nullptr;
+    platform::Button* TwitterButton = nullptr;
+    platform::Button* SaveButton = nullptr;
+    platform::Widget* TwitterTextMenu = nullptr;
+    platform::Widget* TwitterPinMenu = nullptr;
+    // The typed texts; the text input of the platform layer fills them.
+    platform::Label* TweetText = nullptr;
+    platform::Label* TwitterPin = nullptr;
+    // Shown when the encoding failed.
+    platform::Label* FailureText = nullptr;
+    platform::Button* TextConfirmButton = nullptr;
+    platform::Button* TextCancelButton = nullptr;
+    platform::Button* PinConfirmButton = nullptr;
+    platform::Button* PinCancelButton = nullptr;
+
+    void SetFrames(GifFrames frames);
+    void SetFrame(size_t index);
+    void SetProgress(float progress) { _progress = progress; }
+    void Show();
+    void Hide();
+    void ShowTextMenu() { TwitterTextMenu->Visible = true; }
+    void HideTextMenu() { TwitterTextMenu->Visible = false; }
+    void ShowPinMenu() { TwitterPinMenu->Visible = true; }
+    void HidePinMenu() { TwitterPinMenu->Visible = false; }
+
+    bool ShowsImage() const { return _showImage; }
+    size_t FrameIndex() const { return _frameIndex; }
+
+protected:
+    void Update() override;
+
+private:
+    GifFrames _frames;
+    bool _showImage = false;
+    float _frameCounter = FRAME_TIME;
+    size_t _frameIndex = 0;
+    float _progress = 0;
+};
+
+} // namespace quelvar
