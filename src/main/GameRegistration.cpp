@@ -15,6 +15,8 @@
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
+#include "sharing/SharingRegistration.h"
+#include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -50,6 +52,8 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);
     RegisterLampsTypes(assets);
+    RegisterStationHelperTypes(assets);
+    sharing::RegisterSharingTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
