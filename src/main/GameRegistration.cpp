@@ -12,6 +12,7 @@
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
+#include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
 #include "sharing/SharingRegistration.h"
@@ -46,6 +47,8 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
+    RegisterGoalTypes(assets);
+    RegisterGoalNodeClasses(NodeRegistry::Instance());
     RegisterPipelineTypes(assets);
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);

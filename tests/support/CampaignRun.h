@@ -15,6 +15,7 @@
 #include "graph/model/NodeRegistry.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
+#include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/errors/EngineException.h"
@@ -80,6 +81,8 @@ public:
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
         RegisterStatsTypes(database);
+        RegisterGoalTypes(database);
+        RegisterGoalNodeClasses(NodeRegistry::Instance());
         RegisterPipelineTypes(database);
         RegisterDayCycleTypes(database);
         RegisterEndGameTypes(database);

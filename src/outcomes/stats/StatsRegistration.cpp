@@ -1,5 +1,6 @@
 #include "outcomes/stats/StatsRegistration.h"
 
+#include "outcomes/stats/EndGameStat.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "platform/assets/AssetDatabase.h"
 
@@ -7,6 +8,8 @@ namespace quelvar {
 
 void RegisterStatsTypes(platform::AssetDatabase& database) {
     database.RegisterType<GlobalStats>("GlobalStats");
+    database.RegisterType<EndGameStat>("EndGameStat");
+    database.RegisterType<EndGameStatSet>("EndGameStatSet");
 }
 
 } // namespace quelvar

@@ -1,6 +1,7 @@
 #include "survival/crew/StaticCharacterData.h"
 
 #include "core/sound/SoundSlot.h"
+#include "outcomes/goals/Goal.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/log/Log.h"
 #include "survival/crew/AuthoredRecords.h"
@@ -55,6 +56,7 @@ void StaticCharacterData::Load(platform::AssetReader& reader) {
     _icons.Load(*reader.Nested("_icons"));
     _iconTerm.Term = reader.Optional<std::string>("_iconTerm");
     reader.Reference("_soundSlot", _soundSlot);
+    reader.Reference("_personalGoal", _personalGoal);
 }
 
 const CharacterAttributeValue* StaticCharacterData::GetAttributeById(std::string_view id) const {

@@ -17,6 +17,7 @@ namespace quelvar {
 class CharacterDeckList;
 class CharacterStatus;
 class Deck;
+class Goal;
 class SoundSlot;
 
 // The captain's sex that can unlock a member's romance.
@@ -72,6 +73,8 @@ public:
     const platform::LocalizedString& IconTerm() const { return _iconTerm; }
     // The voice played when the member's slot is tapped.
     SoundSlot* VoiceOver() const { return _soundSlot; }
+    // The goal a new game starts with when this member is the captain; none when it has none.
+    Goal* PersonalGoal() const { return _personalGoal; }
 
     // The first authored attribute value of that attribute Id, or none.
     const CharacterAttributeValue* GetAttributeById(std::string_view id) const;
@@ -101,6 +104,7 @@ private:
     CharacterIcons _icons;
     platform::LocalizedString _iconTerm;
     SoundSlot* _soundSlot = nullptr;
+    Goal* _personalGoal = nullptr;
 };
 
 } // namespace quelvar

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveEvent.h"
 #include "graph/functions/NodeFunction.h"
+#include "outcomes/goals/Goal.h"
 #include "platform/errors/EngineException.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/l10n/Localization.h"
@@ -48,6 +49,8 @@ EQuelvarEventPhase QuelvarEventManager::GetCanvasPhase(const NodeCanvas* canvas)
     if (const auto* event = dynamic_cast<const QuelvarEvent*>(canvas)) return event->CurrentPhase();
     if (const auto* function = dynamic_cast<const NodeFunction*>(canvas))
         if (const auto* event = function->GetOriginalCanvasAs<QuelvarEvent>()) return event->CurrentPhase();
+    // Goals run at night, and their lines belong to the day's report.
+    if (dynamic_cast<const Goal*>(canvas)) return EQuelvarEventPhase::REPORT;
     throw platform::EngineException(std::string(WRONG_CANVAS));
 }
 

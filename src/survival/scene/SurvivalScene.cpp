@@ -9,6 +9,9 @@
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/goals/GoalManager.h"
+#include "outcomes/goals/GoalsUpdateLocalization.h"
+#include "outcomes/missions/MissionManager.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -232,11 +235,30 @@ void AddStatsManager(Scene& scene, const AssetDatabase& assets, SurvivalData* da
         return dayCycle ? dayCycle->AcutalDay() : 0;
     };
     links.IsOnPlanet = [] { return CurrentPlanet() != nullptr; };
-    // Only the plain survival mission exists so far.
-    links.IsMissionOngoing = [] { return false; };
+    links.IsMissionOngoing = [] {
+        const auto* missions = MissionManager::Instance();
+        return missions && missions->IsMissionOngoing();
+    };
     links.SurvivalDay = [data] { return data ? data->CurrentDay : 0; };
     // Its object's name is part of its key in the run's file.
     scene.CreateObject("StatsManager").AddComponent<StatsManager>(std::move(links));
+}
+
+void AddGoalsAndMissions(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
+                         SurvivalData* data) {
+    const ComponentSettings missionFile(assets, "MissionManager");
+    auto* missions = missionFile.Asset<MissionManagerData>("_missionManagerData");
+    managers.AddComponent<MissionManager>(missions, missionFile.Asset<Scheduler>("_scheduler"));
+    const ComponentSettings file(assets, "GoalManager");
+    GoalManagerLinks links;
+    links.Save = file.Asset<SaveEvent>("_saveEvent");
+    links.Missions = missions;
+    links.Survival = data;
+    links.EndOfDay = pipeline;
+    links.Terms = file.Asset<GoalsUpdateLocalization>("_goalsUpdateLocalization");
+    links.Crew = file.Asset<CharacterList>("_characterList");
+    file.Read("_shouldShowUpdateIntial", links.ShouldShowUpdateInitial);
+    managers.AddComponent<GoalManager>(std::move(links));
 }
 
 void AddCrewAndItems(Scene& scene, SceneObject& managers, const AssetDatabase& assets) {
@@ -305,9 +327,9 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddEventManager(managers, assets, pipeline, data);
     if (auto* rationing = AddRationingManager(managers, assets, pipeline))
         dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
+    AddGoalsAndMissions(managers, assets, pipeline, data);
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
-    managers.AddComponent<GoalManager>();
     {
         const ComponentSettings file(assets, "SchedulerManager");
         managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{

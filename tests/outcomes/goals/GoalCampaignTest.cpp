@@ -1,0 +1,142 @@
+#include "support/CampaignRun.h"
+
+#include "outcomes/goals/Goal.h"
+#include "outcomes/goals/GoalManager.h"
+#include "outcomes/missions/MissionManager.h"
+#include "outcomes/missions/MissionManagerData.h"
+#include "outcomes/stats/GlobalStats.h"
+#include "support/TempFolder.h"
+#include "survival/scheduler/Scheduler.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <spawn.h>
+#include <sys/wait.h>
+
+using namespace quelvar;
+using namespace quelvar::testing;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_GOALS_FOLDER";
+const std::string GLOBAL_DATA = "GlobalGameData";
+
+// Runs one test of this program in a process of its own, the data folder in
+// its environment; gives its exit code.
+int RunInFreshProcess(const std::string& test, const std::filesystem::path& folder) {
+    const std::string filter = "--gtest_filter=" + test;
+    const std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<std::string> environment{std::string(CONTINUE_FOLDER) + "=" + folder.string()};
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    std::vector<char*> envp;
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()),
+                            const_cast<char*>(disabled.c_str()), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> Names(const std::vector<Goal*>& list) {
+    std::vector<std::string> names;
+    for (const auto* goal : list)
+        names.push_back(goal->Name());
+    return names;
+}
+
+// The goal lines of one day's report, as terms.
+std::vector<std::string> GoalLines(int day) {
+    std::vector<std::string> lines;
+    const auto& days = QuelvarEventManager::Instance()->DayEventContentLists();
+    if (static_cast<size_t>(day) > days.size()) return lines;
+    for (const auto& content : days[static_cast<size_t>(day - 1)].EventContentList()) {
+        for (const auto& text : content.Texts)
+            if (text.Term.rfind("GOAL_", 0) == 0) lines.push_back(text.Term);
+    }
+    return lines;
+}
+
+void PrintLogOnFailure(const CampaignRun& run) {
+    if (!::testing::Test::HasFailure()) return;
+    for (const auto& entry : run.log.Entries())
+        if (entry.Level != platform::LogLevel::Info) std::cerr << entry.Text << "\n";
+}
+
+TEST(GoalCampaignTest, AMissionGoalIsAchievedOnItsNightAndKeptWithItsMedalInAFreshProcess) {
+    TempFolder folder;
+    {
+        CampaignRun run(folder.Path());
+        auto& menu = *run.engine.Scenes().FindScene("Menu");
+        auto& missions = menu.CreateObject("Missions")
+                             .AddComponent<MissionManager>(&run.Get<MissionManagerData>("mmd_campaign"),
+                                                           &run.Get<Scheduler>("scheduler"));
+        run.Step();
+        missions.SetActualMission(run.Get<Mission>("ms_campaign"));
+        auto& goal = run.Get<Goal>("goal_campaign");
+
+        auto& lifetime = run.Get<GlobalStats>("global_stats");
+        run.StartNewGame();
+        auto& goals = GoalManager::Get();
+        EXPECT_THAT(Names(goals.ActiveGoals()), ElementsAre("goal_campaign"));
+        EXPECT_THAT(GoalLines(1), IsEmpty());
+
+        run.AcceptCard(1);
+        run.EndDay();
+
+        EXPECT_THAT(Names(goals.AchievedGoals()), ElementsAre("goal_campaign"));
+        EXPECT_TRUE(goal.IsAchieved());
+        EXPECT_THAT(GoalLines(2), ElementsAre("GOAL_ACHIEVED"));
+        // The medal node of the rewards branch comes with the event nodes; its call stands here.
+        ASSERT_TRUE(MissionManager::Instance());
+        EXPECT_TRUE(MissionManager::Instance()->IsMissionOngoing());
+        MissionManager::Instance()->UnlockMedal(goal);
+        EXPECT_EQ(MissionManager::Instance()->GetMedalsStats().at("Star"), 1);
+        // The next night saves the run and the medals.
+        run.AcceptCard(1);
+        run.EndDay();
+        // A mission run leaves the lifetime statistics alone.
+        EXPECT_EQ(lifetime.GetData(GlobalStats::SURVIVED_DAYS), 0);
+        PrintLogOnFailure(run);
+    }
+    EXPECT_EQ(RunInFreshProcess("GoalCampaignFreshProcess.DISABLED_ContinuesWithTheGoalsAndTheMedal",
+                                folder.Path()),
+              0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(GoalCampaignFreshProcess, DISABLED_ContinuesWithTheGoalsAndTheMedal) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    CampaignRun run(folder);
+    bool loaded = false;
+    run.Store().Load(
+        GLOBAL_DATA, [&loaded] { loaded = true; }, false, false);
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && !loaded; ++frame)
+        run.Step();
+    ASSERT_TRUE(loaded);
+    run.Continue();
+
+    auto& goals = GoalManager::Get();
+    EXPECT_THAT(goals.ActiveGoals(), IsEmpty());
+    EXPECT_THAT(Names(goals.AchievedGoals()), ElementsAre("goal_campaign"));
+    EXPECT_TRUE(run.Get<Goal>("goal_campaign").IsAchieved());
+    auto& data = run.Get<MissionManagerData>("mmd_campaign");
+    EXPECT_EQ(data.CurrentMission(), &run.Get<Mission>("ms_campaign"));
+    const auto& medals = run.Get<Mission>("ms_campaign").RuntimeData().Medals;
+    ASSERT_EQ(medals.size(), 1u);
+    EXPECT_TRUE(medals[0].IsAchieved);
+    PrintLogOnFailure(run);
+}
+
+} // namespace
