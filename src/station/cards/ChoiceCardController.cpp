@@ -80,6 +80,8 @@ void ChoiceCardController::SetCurrentChoiceType(EPlayerChoice choice,
         break;
     }
     Enable(choice);
+    // A bare picture replaces the condition an earlier day put on the card.
+    if (choice == EPlayerChoice::SPRITE) _actionCondition = nullptr;
     _interactable = choice != EPlayerChoice::NONE;
     if (sprite) _image = std::move(sprite);
 }
@@ -189,9 +191,20 @@ void ChoiceCardController::Unlock() {
 }
 
 void ChoiceCardController::ReleaseAll() {
-    if (_character) _character->Unlock();
-    if (_item) _item->Unlock();
-    if (_actionCondition) _actionCondition->OnDeselect();
+    // By kind: a card keeps the values of earlier days, which it no longer holds.
+    switch (_choiceType) {
+    case EPlayerChoice::CHARACTER:
+        if (_character) _character->Unlock();
+        break;
+    case EPlayerChoice::ITEM:
+        if (_item) _item->Unlock();
+        break;
+    case EPlayerChoice::SPRITE:
+        if (_actionCondition) _actionCondition->OnDeselect();
+        break;
+    default:
+        break;
+    }
     ReleaseResource();
 }
 

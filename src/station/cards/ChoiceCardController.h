@@ -70,8 +70,8 @@ public:
     void Lock();
     // Releases it (it stopped being the picked card) and evaluates the card anew.
     void Unlock();
-    // The nightly reset: lets go of the crew member, the item, the condition and whatever
-    // amount of resource the card still holds reserved.
+    // The nightly reset on the picked card: lets go of its crew member (whatever the lock
+    // exemption), item or condition, and of whatever resource amount it still holds reserved.
     void ReleaseAll();
     // A result node spent the reserved amount; nothing is released for it later.
     void MarkResourceSpent() { _reservedAmount = 0; }

@@ -150,6 +150,14 @@ TEST_F(ChoiceCardsTest, FillingTakesTheHighestOptionFirstFromTheLastCard) {
     cards().ResetCardsController();
     EXPECT_TRUE(Bo().CanLock());
 
+    // The same card offers an item the next day; Bo, planned elsewhere meanwhile, stays reserved.
+    Bo().Lock();
+    cards().SetItemCards({nullptr, nullptr, nullptr, a}, false, std::nullopt);
+    EXPECT_EQ(&cards().Card(3).GetItemValue(), a);
+    cards().SetCurrentChoice(cards().Card(3));
+    cards().ResetCardsController();
+    EXPECT_FALSE(Bo().CanLock());
+
     cards().SetSpriteCards({nullptr, nullptr, nullptr, nullptr});
     EXPECT_EQ(Kinds(), (std::vector{K::NONE, K::NONE, K::NONE, K::NONE}));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
