@@ -2,7 +2,7 @@
 
 #include "graph/events/EventManagerService.h"
 #include "graph/events/SurvivalEvent.h"
-#include "nodes/crew/ChoiceCardController.h"
+#include "station/cards/ChoiceCardController.h"
 #include "outcomes/stats/StatsManager.h"
 
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "graph/events/EventManagerService.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
-#include "nodes/crew/ChoiceCardController.h"
+#include "station/cards/ChoiceCardController.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
@@ -101,7 +101,7 @@ protected:
     }
     // Keeps a card of the kind as the event window does at the end of day.
     void KeepCard(EPlayerChoice kind) {
-        _card.SetChoiceType(kind);
+        _card.SetCurrentChoiceType(kind);
         _eventManager.KeptCard = &_card;
     }
     static std::string FailureOf(NodeCanvas& canvas, size_t index) {
@@ -223,7 +223,7 @@ TEST_F(YesNoNodesTest, FailuresStopBeforeAnyBranch) {
     EXPECT_NE(FailureOf(day, RESULT_A).find("Display A"), std::string::npos) << "no kept card";
 
     // A card the night's reset disabled, or one another choice set up.
-    for (const EPlayerChoice kind : {EPlayerChoice::NONE, EPlayerChoice::CHARACTER}) {
+    for (const EPlayerChoice kind : {EPlayerChoice::NONE, EPlayerChoice::NO_CHOICE}) {
         KeepCard(kind);
         const std::string failure = FailureOf(day, RESULT_A);
         EXPECT_NE(failure.find("Display A"), std::string::npos) << failure;
