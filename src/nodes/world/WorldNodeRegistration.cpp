@@ -2,6 +2,7 @@
 
 #include "graph/model/NodeRegistry.h"
 #include "nodes/world/DeckNodes.h"
+#include "nodes/world/ResourceNodes.h"
 
 namespace quelvar {
 
@@ -10,6 +11,10 @@ void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DeactivateDeckNode>("DeactivateDeckNode");
     nodes.Register<IsDeckActiveNode>("IsDeckActiveNode");
     nodes.Register<GetRandomEventFromDeckNode>("GetRandomEventFromDeckNode");
+    nodes.Register<AddResourceNode>("AddResourceNode");
+    nodes.Register<RemoveResourceNode>("RemoveResourceNode");
+    nodes.Register<AddReourceVisualNode>("AddReourceVisualNode");
+    nodes.Register<RemoveResourceVisualNode>("RemoveResourceVisualNode");
 }
 
 } // namespace quelvar
