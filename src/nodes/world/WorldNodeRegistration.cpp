@@ -1,8 +1,10 @@
 #include "nodes/world/WorldNodeRegistration.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "nodes/world/CalendarNodes.h"
 #include "nodes/world/DeckNodes.h"
 #include "nodes/world/ResourceNodes.h"
+#include "nodes/world/ScheduleNodes.h"
 
 namespace quelvar {
 
@@ -15,6 +17,16 @@ void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<RemoveResourceNode>("RemoveResourceNode");
     nodes.Register<AddReourceVisualNode>("AddReourceVisualNode");
     nodes.Register<RemoveResourceVisualNode>("RemoveResourceVisualNode");
+    nodes.Register<ScheduleNodeLegacy>("ScheduleNodeLegacy");
+    nodes.Register<ScheduleNode>("ScheduleNode");
+    nodes.Register<ScheduleV2Node>("ScheduleV2Node");
+    nodes.Register<ScheduleV3Node>("ScheduleV3Node");
+    nodes.Register<ScheduleAdditionalEventNode>("ScheduleAdditionalEventNode");
+    nodes.Register<DescheduleAdditionalEventNode>("DescheduleAdditionalEventNode");
+    nodes.Register<DescheduleNode>("DescheduleNode");
+    nodes.Register<DescheduleReportEventNode>("DescheduleReportEventNode");
+    nodes.Register<DescheduleReportEventOnDayNode>("DescheduleReportEventOnDayNode");
+    nodes.Register<RescheduleNode>("RescheduleNode");
 }
 
 } // namespace quelvar
