@@ -35,6 +35,18 @@ PACKS = {
     "Survival": ("survival_atlases", (90, 190, 110)),
 }
 SHAPES = ["square", "circle", "cross", "triangle"]
+# Pack name -> named sprites drawn in white, so that a sprite's tint gives its colour.
+NAMED_SPRITES = {
+    "Survival": [
+        ("survival_event_computer", "square"),
+        ("survival_journal_console", "square"),
+        ("survival_day_display", "cross"),
+        ("survival_workshop", "triangle"),
+        ("survival_map", "circle"),
+        ("survival_lamp", "circle"),
+    ],
+}
+WHITE = (255, 255, 255)
 VARIANT_SPRITE_SIZES = {"low": 32}
 
 
@@ -113,19 +125,21 @@ def make_bundles():
         for variant, size in VARIANT_SPRITE_SIZES.items():
             atlas = pack + "Atlas"
             texture = f"{bundle}.{variant}.png"
-            width, height = size * len(SHAPES), size
+            cells = [(f"{pack.lower()}_{shape}", shape, colour) for shape in SHAPES]
+            cells += [(name, shape, WHITE) for name, shape in NAMED_SPRITES.get(pack, [])]
+            width, height = size * len(cells), size
             rows = []
             for y in range(height):
                 row = []
                 for x in range(width):
-                    shape = SHAPES[x // size]
+                    _, shape, cell_colour = cells[x // size]
                     inside = shape_pixel(shape, x % size, y, size)
-                    row += list(colour) + [255] if inside else [0, 0, 0, 0]
+                    row += list(cell_colour) + [255] if inside else [0, 0, 0, 0]
                 rows.append(row)
             write_png(BUNDLES / texture, width, height, rows)
             sprites = [
-                {"Name": f"{pack.lower()}_{shape}", "X": i * size, "Y": 0, "Width": size, "Height": size}
-                for i, shape in enumerate(SHAPES)
+                {"Name": name, "X": i * size, "Y": 0, "Width": size, "Height": size}
+                for i, (name, _, _) in enumerate(cells)
             ]
             manifest = {"Atlases": [{"Name": atlas, "Texture": texture, "Sprites": sprites}]}
             (BUNDLES / f"{bundle}.{variant}").write_text(json.dumps(manifest, indent=2) + "\n")

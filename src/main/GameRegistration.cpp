@@ -14,6 +14,8 @@
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
+#include "sharing/SharingRegistration.h"
+#include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -47,6 +49,8 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);
     RegisterLampsTypes(assets);
+    RegisterStationHelperTypes(assets);
+    sharing::RegisterSharingTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,

@@ -27,6 +27,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
+#include "sharing/SharingRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/Character.h"
@@ -85,6 +86,7 @@ public:
         RegisterDayCycleTypes(database);
         RegisterEndGameTypes(database);
         RegisterLampsTypes(database);
+        sharing::RegisterSharingTypes(database);
         database.LoadFolder(CAMPAIGN / "assets");
 
         RegisterManagerTemplates(engine.Templates(), database);

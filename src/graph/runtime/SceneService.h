@@ -28,6 +28,11 @@ public:
         }
         return *installed.Service;
     }
+    // The installed service, or none.
+    static Interface* Find() {
+        const auto& installed = Slot();
+        return installed.Lifetime.expired() ? nullptr : installed.Service;
+    }
 
 private:
     struct Installed {

@@ -1,11 +1,15 @@
 #include "nodes/crew/CrewNodeRegistration.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "nodes/crew/BreakCharacterNodes.h"
+#include "nodes/crew/CharacterChangeNodes.h"
 #include "nodes/crew/CharacterPredicateNodes.h"
 #include "nodes/crew/CharacterQueryNodes.h"
 #include "nodes/crew/CrewFactNodes.h"
 #include "nodes/crew/CrewFilterNodes.h"
 #include "nodes/crew/CrewListNodes.h"
+#include "nodes/crew/EventParameterNodes.h"
+#include "nodes/crew/EventTextNodes.h"
 #include "nodes/crew/RandomPickNodes.h"
 #include "nodes/crew/YesNoNodes.h"
 
@@ -14,6 +18,23 @@ namespace quelvar {
 void RegisterCrewNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DisplayYesNoNode>("DisplayYesNoNode");
     nodes.Register<GetYesNoResultNode>("GetYesNoResultNode");
+    nodes.Register<DisplayTextNode>("DisplayTextNode");
+    nodes.Register<DisplayTopTextNode>("DisplayTopTextNode");
+    nodes.Register<DisplayPureTextNode>("DisplayPureTextNode");
+    nodes.Register<DisplaySpriteNode>("DisplaySpriteNode");
+    nodes.Register<AddStatusNode>("AddStatusNode");
+    nodes.Register<RemoveStatusNode>("RemoveStatusNode");
+    nodes.Register<ModifyNeedNode>("ModifyNeedNode");
+    nodes.Register<SetNeedNode>("SetNeedNode");
+    nodes.Register<ModifyAttributeNode>("ModifyAttributeNode");
+    nodes.Register<SetAttributeNode>("SetAttributeNode");
+    nodes.Register<AddCrewMemberNode>("AddCrewMemberNode");
+    nodes.Register<AddCharacterHistoryTextNode>("AddCharacterHistoryTextNode");
+    nodes.Register<BreakCharacterNodeLegacy>("BreakCharacterNodeLegacy");
+    nodes.Register<BreakCharacterNode>("BreakCharacterNode");
+    nodes.Register<BreakCharacterNodeV2>("BreakCharacterNodeV2");
+    nodes.Register<GetCharacterParameterNode>("GetCharacterParameterNode");
+    nodes.Register<GetItemParameterNode>("GetItemParameterNode");
 
     nodes.Register<GetRandomCrewMemberNode>("GetRandomCrewMemberNode");
     nodes.Register<GetRandomCharacterFromListNode>("GetRandomCharacterFromListNode");

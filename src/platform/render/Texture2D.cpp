@@ -79,17 +79,21 @@ std::vector<std::uint8_t> Texture2D::Pixels32() const {
     return rgba;
 }
 
-TextureId Texture2D::Apply() {
-    ReleaseUpload();
-    auto* renderer = ActiveRenderer();
-    if (!renderer) return _id;
+PixelBuffer Texture2D::ToPicture() const {
     PixelBuffer picture{_width, _height, {}};
     picture.Rgba.resize(PixelCount(_width, _height) * 4);
     const auto bottomUp = Pixels32();
     for (int row = 0; row < _height; ++row)
         std::memcpy(&picture.Rgba[PixelCount(_width, row) * 4],
                     &bottomUp[PixelCount(_width, _height - 1 - row) * 4], static_cast<size_t>(_width) * 4);
-    _id = renderer->CreateTexture(picture);
+    return picture;
+}
+
+TextureId Texture2D::Apply() {
+    ReleaseUpload();
+    auto* renderer = ActiveRenderer();
+    if (!renderer) return _id;
+    _id = renderer->CreateTexture(ToPicture());
     return _id;
 }
 

@@ -34,6 +34,8 @@ public:
     bool LoadImage(std::string_view encoded);
     // R, G, B, A (255) per pixel, bottom row first.
     std::vector<std::uint8_t> Pixels32() const;
+    // The same pixels as a picture, rows top-down.
+    PixelBuffer ToPicture() const;
 
     // Uploads the pixels to the active renderer (replacing an earlier upload), for previews.
     TextureId Apply();

@@ -3,8 +3,6 @@
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 
-#include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -13,15 +11,12 @@ namespace quelvar::platform {
 
 namespace {
 
-// Linux threads take a nice value of their own; the idle policy goes lower still.
+// Linux threads take a nice value of their own. The idle policy would go lower,
+// but on a busy machine it starves the job outright.
 void ApplyToCurrentThread(ThreadPriority priority) {
     if (priority == ThreadPriority::Normal) return;
     const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
     ::setpriority(PRIO_PROCESS, thread, priority == ThreadPriority::Lowest ? 19 : 10);
-    if (priority == ThreadPriority::Lowest) {
-        const sched_param idle{};
-        ::pthread_setschedparam(::pthread_self(), SCHED_IDLE, &idle);
-    }
 }
 
 } // namespace

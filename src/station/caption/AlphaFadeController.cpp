@@ -2,36 +2,49 @@
 
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quelvar {
 
-void AlphaFadeController::SetAlpha(float alpha) {
-    _alpha = std::clamp(alpha, 0.0f, 1.0f);
-    if (auto* label = _label.Get()) {
-        label->Style.Color.A = static_cast<uint8_t>(std::lround(_alpha * 255.0f));
-        label->Visible = _alpha > 0;
-    }
+void AlphaFadeController::Awake() {
+    auto* layer = Object().GetComponent<platform::UiLayer>();
+    if (!layer) return;
+    for (const auto& child : layer->Root().Children())
+        if (auto* group = dynamic_cast<platform::FadedGroup*>(child.get())) {
+            _canvasGroup = group;
+            return;
+        }
+}
+
+float AlphaFadeController::Step() const {
+    const auto frame = static_cast<float>(platform::Engine::Current().Clock().DeltaTime());
+    return std::clamp(LerpSpeed * frame, 0.0f, 1.0f);
 }
 
 platform::Routine AlphaFadeController::FadeIn() {
-    return FadeTo(1);
+    return Fade(0, 1);
 }
 
 platform::Routine AlphaFadeController::FadeOut() {
-    return FadeTo(0);
+    return Fade(1, 0);
 }
 
-platform::Routine AlphaFadeController::FadeTo(float target) {
-    const float start = _alpha;
-    for (double elapsed = 0; elapsed < _fadeSeconds;
-         elapsed += platform::Engine::Current().Clock().DeltaTime()) {
-        SetAlpha(start + (target - start) * static_cast<float>(elapsed / _fadeSeconds));
-        co_await platform::NextFrame();
+platform::Routine AlphaFadeController::Fade(float from, float to) {
+    auto* group = _canvasGroup.Get();
+    if (!group) co_return;
+    group->Alpha = from;
+    const auto reached = [to](float alpha) { return to > 0 ? alpha >= FADED_IN : alpha < FADED_OUT; };
+    while (true) {
+        co_await platform::EndOfFrame();
+        group = _canvasGroup.Get();
+        if (!group) co_return;
+        group->Alpha += (to - group->Alpha) * Step();
+        if (reached(group->Alpha)) break;
     }
-    SetAlpha(target);
+    group->Alpha = to;
 }
 
 } // namespace quelvar

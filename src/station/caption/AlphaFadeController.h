@@ -3,33 +3,39 @@
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/FadedGroup.h"
 
 namespace quelvar {
 
-// Fades the day caption in and out: the label's text colour carries the
-// alpha, and a fully faded label is hidden.
+// Fades the day caption in and out: the faded group of the interface layer on its own object
+// eases towards its target every frame.
 class AlphaFadeController : public platform::Component {
 public:
-    static constexpr float DEFAULT_FADE_SECONDS = 0.5f;
+    static constexpr float DEFAULT_LERP_SPEED = 1.0f;
+    static constexpr float FADED_IN = 0.99f;
+    static constexpr float FADED_OUT = 0.1f;
 
-    explicit AlphaFadeController(platform::Weak<platform::Label> label,
-                                 float fadeSeconds = DEFAULT_FADE_SECONDS)
-        : _label(label), _fadeSeconds(fadeSeconds) {}
+    explicit AlphaFadeController(float lerpSpeed = DEFAULT_LERP_SPEED) : LerpSpeed(lerpSpeed) {}
 
-    float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha);
+    float LerpSpeed;
+
+    // None when the object has no layer with a faded group.
+    platform::FadedGroup* CanvasGroup() const { return _canvasGroup.Get(); }
 
     // The caller waits for them.
     platform::Routine FadeIn();
     platform::Routine FadeOut();
 
-private:
-    platform::Routine FadeTo(float target);
+protected:
+    void Awake() override;
 
-    platform::Weak<platform::Label> _label;
-    float _fadeSeconds;
-    float _alpha = 0;
+private:
+    // Eases from one end to the other until close enough, then snaps to it.
+    platform::Routine Fade(float from, float to);
+    // The share of the remaining way covered this frame.
+    float Step() const;
+
+    platform::Weak<platform::FadedGroup> _canvasGroup;
 };
 
 } // namespace quelvar

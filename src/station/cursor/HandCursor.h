@@ -1,21 +1,43 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "platform/render/Geometry.h"
 
 namespace quelvar {
 
-// The persistent on-screen hand cursor.
+class CharacterSet;
+class GlobalIntVariable;
+
+// The persistent on-screen hand cursor: the screen's cursor image, moved to the pointer every
+// frame, showing the previous run's captain once RefreshCaptainCursor found one. The system's
+// cursor stays hidden while the image shows.
 class HandCursor : public Singleton<HandCursor> {
 public:
-    bool MouseCursorVisible() const { return _mouseCursorVisible; }
-    // Hiding also releases any cursor lock.
+    static constexpr platform::Size SIZE_ON_SCREEN{64, 64};
+
+    HandCursor() = default;
+    HandCursor(CharacterSet* allCharacters, GlobalIntVariable* previousCaptain)
+        : _allCharacters(allCharacters), _previousCaptain(previousCaptain) {}
+
+    bool MouseCursorVisible() const { return _isMouseCursorVisible; }
+    // Whatever the value: hides the hand image, clears the flag and releases any cursor lock.
     void SetMouseCursorVisible(bool visible);
     bool CursorLocked() const { return _cursorLocked; }
     void SetCursorLocked(bool locked) { _cursorLocked = locked; }
 
+    // The previous captain's cursor icon; a value naming no one leaves the cursor as it is.
+    void RefreshCaptainCursor();
+    platform::Size SizeOnScreen() const { return _sizeOnScreen; }
+
+protected:
+    void Update() override;
+
 private:
-    bool _mouseCursorVisible = true;
+    bool _isMouseCursorVisible = true;
     bool _cursorLocked = false;
+    CharacterSet* _allCharacters = nullptr;
+    GlobalIntVariable* _previousCaptain = nullptr;
+    platform::Size _sizeOnScreen{};
 };
 
 } // namespace quelvar

@@ -4,26 +4,34 @@
 #include "platform/lifetime/Delegate.h"
 #include "station/windows/LampsUpdateNotifier.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace quelvar {
 
-// The console lamps' refresh callbacks, run by the night's "Visuals" layer
-// and whenever a station window closes.
+// The lamp-update callbacks of the station (console lamps, system props, first-day hints), in
+// registration order, duplicates allowed; run whenever a station window closes and by the
+// night's "Visuals" layer.
 class ComputerLampsListenerList : public platform::DataAsset, public LampsUpdateNotifier {
 public:
-    using OnLampsChanged = platform::Delegate<void()>;
+    using OnLampsUpdate = platform::Delegate<void()>;
 
     void Load(platform::AssetReader&) override {}
 
-    void Register(OnLampsChanged callback) { _listeners.push_back(std::move(callback)); }
-    // Removes one equal callback.
-    void Unregister(const OnLampsChanged& callback);
-    void UpdateLampsOnEndOfDay() const;
-    void NotifyOnLampsUpdate() override { UpdateLampsOnEndOfDay(); }
+    void RegisterOnLampsUpdate(OnLampsUpdate callback) { _lampsUpdates.push_back(std::move(callback)); }
+    // Removes the first equal callback.
+    void UnregisterOnLampsUpdate(const OnLampsUpdate& callback);
+    int Count() const { return static_cast<int>(_lampsUpdates.size()); }
+
+    // Calls every callback in list order, also those added meanwhile. A callback that removes
+    // itself or one already called skips no one (the day-2 hints leave during the walk).
+    void NotifyOnLampsUpdate() override;
+    void UpdateLampsOnEndOfDay() { NotifyOnLampsUpdate(); }
 
 private:
-    std::vector<OnLampsChanged> _listeners;
+    std::vector<OnLampsUpdate> _lampsUpdates;
+    // The next index of every walk in progress; a callback may close a window, which walks again.
+    std::vector<std::size_t*> _walks;
 };
 
 } // namespace quelvar

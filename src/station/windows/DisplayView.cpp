@@ -5,6 +5,14 @@
 
 namespace quelvar {
 
+void DisplayView::SetWindowView(WindowView* window) {
+    _windowView = window;
+}
+
+void DisplayViewController::SetWindowView(WindowView* window) {
+    _windowView = window;
+}
+
 void DisplayView::ShowWindowView() {
     auto* window = _windowView.Get();
     if (!window || !IsFirstTouchOffInterface()) return;

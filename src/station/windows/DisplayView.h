@@ -15,7 +15,7 @@ public:
     // Whether the run is ending (the end-game data's should-end flag); none counts as not.
     using RunEndingQuery = platform::Delegate<bool()>;
 
-    void SetWindowView(WindowView* window) { _windowView = window; }
+    void SetWindowView(WindowView* window);
     WindowView* Window() const { return _windowView.Get(); }
     void SetRunEndingQuery(RunEndingQuery query) { _isRunEnding = std::move(query); }
 
@@ -36,7 +36,7 @@ private:
 // A simpler tappable prop: the same touch rule, without the ending test.
 class DisplayViewController : public TZBehaviour {
 public:
-    void SetWindowView(WindowView* window) { _windowView = window; }
+    void SetWindowView(WindowView* window);
 
 protected:
     void CustomAwake() override;

@@ -82,11 +82,16 @@ void QuelvarEventManager::AddContentToView(EQuelvarEventPhase phase, const Event
 }
 
 void QuelvarEventManager::AddEventContentDataToDay(int32_t day, EventContentData content) {
-    if (day < 1) throw platform::EngineException("Event content logged for day " + std::to_string(day));
+    OpenDayEntry(day, "Event content").Add(std::move(content));
+}
+
+DayEventContentList& QuelvarEventManager::OpenDayEntry(int32_t day, std::string_view what) {
+    if (day < 1)
+        throw platform::EngineException(std::string(what) + " logged for day " + std::to_string(day));
     // Skipped days get empty entries so that entry i stays the log of day i + 1.
     if (_dayEventContentLists.size() < static_cast<size_t>(day))
         _dayEventContentLists.resize(static_cast<size_t>(day));
-    _dayEventContentLists[static_cast<size_t>(day - 1)].Add(std::move(content));
+    return _dayEventContentLists[static_cast<size_t>(day - 1)];
 }
 
 void QuelvarEventManager::DisplayChoiceContent() {
@@ -156,10 +161,11 @@ void QuelvarEventManager::ShowOnPage(const DayEventContentList& entry, size_t fi
 }
 
 void QuelvarEventManager::SetDayParameters() {
-    auto* entry = DayEntry(_links.CurrentDay());
-    if (!entry || !_links.Crew) return;
-    entry->SetDayParameters(_links.Crew->GetLiveCharactersCount(), _links.Crew->GetLiveCharactersAboard(),
-                            _links.Crew->IsCrewAllFemale() == 1);
+    if (!_links.Crew) return;
+    // A day that has shown nothing yet still keeps its figures.
+    OpenDayEntry(_links.CurrentDay(), "Day parameters")
+        .SetDayParameters(_links.Crew->GetLiveCharactersCount(), _links.Crew->GetLiveCharactersAboard(),
+                          _links.Crew->IsCrewAllFemale() == 1);
 }
 
 std::optional<DayParametersValues> QuelvarEventManager::GetDayParameters(int32_t day) const {

@@ -136,6 +136,8 @@ private:
 
     void DisplayContent(EQuelvarEventPhase phase, const EventContentData& content, bool recreate);
     void AddContentToView(EQuelvarEventPhase phase, const EventContentData& content);
+    // The log of that day, opening it and any skipped day before it; throws before day 1.
+    DayEventContentList& OpenDayEntry(int32_t day, std::string_view what);
     DayEventContentList* DayEntry(int32_t day);
     const DayEventContentList* DayEntry(int32_t day) const;
     void ShowOnPage(const DayEventContentList& entry, size_t first);

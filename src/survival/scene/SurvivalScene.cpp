@@ -13,15 +13,21 @@
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/FadedGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
+#include "sharing/capture/GrabRecorderAdder.h"
+#include "sharing/capture/GrabRecorderDataSystem.h"
 #include "station/caption/AlphaFadeController.h"
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
+#include "station/props/StationProps.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterManager.h"
+#include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatusList.h"
 #include "survival/daycycle/Director.h"
 #include "survival/daycycle/EndOfDayManager.h"
@@ -107,18 +113,19 @@ struct Curtain {
     Weak<AlphaFadeController> Fader;
 };
 
-Curtain BuildCurtain(SceneObject& root) {
+Curtain BuildCurtain(SceneObject& root, float captionLerpSpeed) {
     Curtain curtain;
     curtain.Obscurer = &BuildLoadingObscurer(root.CreateChild("Obscurer"), {}, CURTAIN_SORT_ORDER);
     auto& captionObject = root.CreateChild("Caption");
     auto& layer = captionObject.AddComponent<UiLayer>("SurvivalCaption", CAPTION_SORT_ORDER).Root();
-    auto& label = layer.AddChild<Label>("Text", Rect{0, 440, layer.Rect.Width, 200});
+    auto& group = layer.AddChild<FadedGroup>("Fade", layer.Rect);
+    group.Alpha = 0;
+    auto& label = group.AddChild<Label>("Text", Rect{0, 440, layer.Rect.Width, 200});
     label.Style.FontSize = 96;
     label.Style.Horizontal = HorizontalAlignment::Center;
     label.Style.Vertical = VerticalAlignment::Middle;
-    label.Visible = false;
     curtain.Caption = &label;
-    curtain.Fader = &captionObject.AddComponent<AlphaFadeController>(Weak<Label>(&label));
+    curtain.Fader = &captionObject.AddComponent<AlphaFadeController>(captionLerpSpeed);
     return curtain;
 }
 
@@ -244,9 +251,44 @@ void AddCrewAndItems(Scene& scene, SceneObject& managers, const AssetDatabase& a
     if (items && resources) scene.CreateObject("ItemManager").AddComponent<ItemManager>(*items, *resources);
 }
 
+void AddStationProps(Scene& scene, const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "StationProps");
+    StationPropsLinks links;
+    links.Data = file.Asset<SurvivalData>("_survivalData");
+    links.Lamps = file.Asset<ComputerLampsListenerList>("_computerLampsListenerList");
+    links.AllCharacters = file.Asset<CharacterSet>("_allCharacters");
+    links.PreviousCaptain = file.Asset<GlobalIntVariable>("_previousCaptain");
+    const auto* endGame = file.Asset<EndGameData>("_endGameData");
+    links.IsRunEnding =
+        Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
+    BuildStationProps(scene, links);
+}
+
+// The capture camera renders only while its grabber takes the day's frame.
+void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
+                     SurvivalData* data) {
+    const ComponentSettings file(assets, "GrabRecorderAdder");
+    auto* endGame = file.Asset<EndGameData>("EndGameData");
+    sharing::GrabRecorderAdderLinks links{
+        file.Asset<SaveEvent>("_saveEvent"),
+        file.Asset<sharing::GrabRecorderDataSystem>("GrabRecorderDataSystem"),
+        pipeline,
+        [] {
+            const auto* scheduler = SchedulerManager::Instance();
+            return scheduler != nullptr && scheduler->FromSave();
+        },
+        [data] { return data ? data->CurrentDay : 0; },
+        [endGame] { return endGame != nullptr && endGame->ShouldEndGame(); }};
+    auto& capture = scene.CreateObject("CaptureCamera");
+    capture.AddComponent<Camera>().SetEnabled(false);
+    capture.AddComponent<sharing::GrabRecorderAdder>(std::move(links));
+}
+
 void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     auto& managers = scene.CreateObject("SurvivalManagers");
-    const Curtain curtain = BuildCurtain(managers);
+    float captionLerpSpeed = AlphaFadeController::DEFAULT_LERP_SPEED;
+    SceneSettings(SETTINGS_FILE, "AlphaFadeController").Read("LerpSpeed", captionLerpSpeed);
+    const Curtain curtain = BuildCurtain(managers, captionLerpSpeed);
     const ComponentSettings dayCycle(assets, "EndOfDayManager");
     auto* pipeline = dayCycle.Asset<EndOfDayListenerList>("ListenerList");
     auto* data = dayCycle.Asset<SurvivalData>("Data");
@@ -273,7 +315,14 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             Weak<SaveManager>(&save), file.Asset<CharacterList>("_characterList"),
             file.Asset<EventTagList>("_forbiddenTags")});
     }
-    scene.CreateObject("HandCursor").AddComponent<HandCursor>();
+    AddStationProps(scene, assets);
+    {
+        const ComponentSettings file(assets, "HandCursor");
+        scene.CreateObject("HandCursor")
+            .AddComponent<HandCursor>(file.Asset<CharacterSet>("allCharacters"),
+                                      file.Asset<GlobalIntVariable>("previousCaptain"));
+    }
+    AddFrameGrabber(scene, assets, pipeline, data);
 }
 
 } // namespace

@@ -57,7 +57,9 @@ TEST_F(AssetBundlesTest, AShippedBundleLoadsItsAtlasWithNamedSprites) {
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->Tag(), "SurvivalAtlas");
     EXPECT_THAT(atlas->SpriteNames(),
-                ElementsAre("survival_circle", "survival_cross", "survival_square", "survival_triangle"));
+                ElementsAre("survival_circle", "survival_cross", "survival_day_display",
+                            "survival_event_computer", "survival_journal_console", "survival_lamp",
+                            "survival_map", "survival_square", "survival_triangle", "survival_workshop"));
     const auto circle = atlas->GetSprite("survival_circle");
     ASSERT_TRUE(circle.has_value());
     EXPECT_EQ(circle->Texture, renderer.LoadTexture(SHIPPED / "survival_atlases.low.png"));

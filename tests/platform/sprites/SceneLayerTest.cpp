@@ -7,6 +7,7 @@
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRoot.h"
+#include "support/TapFeed.h"
 
 #include <gmock/gmock.h>
 
@@ -16,26 +17,9 @@
 
 using namespace quelvar::platform;
 using ::testing::ElementsAre;
+using quelvar::testing::TapFeed;
 
 namespace {
-
-// Presses and releases set by the test, one frame at a time.
-class TapFeed : public IInput {
-public:
-    std::vector<PointerChange> Next;
-
-protected:
-    void CollectEvents() override {
-        for (const auto& change : Next) {
-            if (change.Pressed) {
-                PressPointer(change.Position);
-            } else {
-                ReleasePointer(change.Position);
-            }
-        }
-        Next.clear();
-    }
-};
 
 class SceneLayerTest : public quelvar::platform::testing::EngineTest {
 protected:

@@ -3,7 +3,6 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"
 #include "core/flow/ScreenWidgets.h"
-#include "platform/input/IInput.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SceneLayer.h"
@@ -20,6 +19,7 @@
 #include "station/windows/DisplayView.h"
 #include "station/windows/LampsUpdateNotifier.h"
 #include "station/windows/WindowView.h"
+#include "support/TapFeed.h"
 
 #include <string>
 #include <vector>
@@ -27,23 +27,6 @@
 namespace quelvar::testing {
 
 using namespace quelvar::platform;
-
-class TapFeed : public IInput {
-public:
-    std::vector<PointerChange> Next;
-
-protected:
-    void CollectEvents() override {
-        for (const auto& change : Next) {
-            if (change.Pressed) {
-                PressPointer(change.Position);
-            } else {
-                ReleasePointer(change.Position);
-            }
-        }
-        Next.clear();
-    }
-};
 
 struct CountingLamps : LampsUpdateNotifier {
     void NotifyOnLampsUpdate() override { ++Updates; }

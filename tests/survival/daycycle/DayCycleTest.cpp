@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Bus.h"
 #include "platform/ui/Label.h"
+#include "station/caption/AlphaFadeController.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "support/TempFolder.h"
 #include "survival/daycycle/SurvivalData.h"
@@ -103,8 +104,8 @@ TEST_F(DayCycleTest, ADayTitleReplacesTheNumberOnceOrFollowsIt) {
         while (run.DayCycle().NightRunning()) {
             run.Step();
             const auto* label = run.DayCycle().Settings().ObscurerText.Get();
-            if (label->Visible && (shown.empty() || shown.back() != label->Text))
-                shown.push_back(label->Text);
+            const bool captionShows = run.DayCycle().Settings().Text.Get()->CanvasGroup()->Alpha > 0;
+            if (captionShows && (shown.empty() || shown.back() != label->Text)) shown.push_back(label->Text);
         }
         const auto day = "Day " + std::to_string(Data().CurrentDay);
         if (replacing) {
@@ -131,8 +132,8 @@ TEST_F(DayCycleTest, TheNightCountsADayInSpaceAndTheSkippedLandingUnmutesTheEffe
 TEST_F(DayCycleTest, TheVisualsLayerRefreshesTheLampsAndTheRations) {
     int lamps = 0;
     int rations = 0;
-    run.Get<ComputerLampsListenerList>("lamps").Register(
-        ComputerLampsListenerList::OnLampsChanged::FromFunction([&lamps] { ++lamps; }));
+    run.Get<ComputerLampsListenerList>("lamps").RegisterOnLampsUpdate(
+        ComputerLampsListenerList::OnLampsUpdate::FromFunction([&lamps] { ++lamps; }));
     run.Get<RationingListenerList>("rationing_listeners")
         .Register(RationingListenerList::OnRationingChanged::FromFunction([&rations] { ++rations; }));
     run.EndDay();

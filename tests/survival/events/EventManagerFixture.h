@@ -29,9 +29,9 @@ struct RecordingEventView : platform::Trackable, IEventView {
     bool IgnoreLock = false;
 };
 
-// A report page that keeps what it was handed: texts by their plain text, summaries by their card.
+// A report page that keeps what it was handed: texts as shown, summaries by their card.
 struct RecordingReportPanel : platform::Trackable, IReportPanel {
-    void AddContent(const EventContentData& content) override { Shown.push_back(content.PureText); }
+    void AddContent(const EventContentData& content) override { Shown.push_back(content.ShownText()); }
     void AddChoiceSummary(const std::vector<std::string>& pictures, int32_t choice) override {
         Shown.push_back("choice " + std::to_string(choice) + " of " + std::to_string(pictures.size()));
     }

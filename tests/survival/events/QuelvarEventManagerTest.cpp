@@ -152,7 +152,7 @@ TEST_F(EventManagerTest, SkippedDaysLeaveEmptyEntriesSoEachEntryStaysItsDay) {
     EXPECT_EQ(manager.GetDayParameters(5), std::nullopt);
 }
 
-TEST_F(EventManagerTest, TheNightRecordsTheCrewFiguresOfTheDayThatHasAnEntry) {
+TEST_F(EventManagerTest, TheNightRecordsTheCrewFiguresEvenOfADayThatShowedNothing) {
     auto& list = Get<CharacterList>("crew_list");
     Character& cy = Get<Character>("char_cy");
     for (Character* member : {&Ada(), &Bo(), &cy})
@@ -160,12 +160,9 @@ TEST_F(EventManagerTest, TheNightRecordsTheCrewFiguresOfTheDayThatHasAnEntry) {
     cy.RuntimeData().AddStatus(&Get<CharacterStatus>("status_onexpedition"));
     crew = &list;
     auto& manager = AddManager();
-    RunNight(); // no entry for day 1 yet: nothing to store in
-    EXPECT_EQ(manager.GetDayParameters(1), DayParametersValues{});
-
-    manager.DisplayChoiceContent();
-    RunNight();
+    RunNight(); // day 1 showed nothing: its entry is opened for the figures
     EXPECT_EQ(manager.GetDayParameters(1), (DayParametersValues{3, 2, false})) << "Cy is away, Bo a man";
+    EXPECT_EQ(manager.DayEventContentLists().at(0).EventContentList().size(), 0u);
     EXPECT_EQ(manager.GetDayParameters(2), DayParametersValues{}) << "the coming day's entry is open";
 
     currentDay = 2;

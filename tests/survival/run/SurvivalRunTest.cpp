@@ -4,13 +4,21 @@
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
 #include "graph/runtime/EndOfDayManagerService.h"
+#include "graph/runtime/QuelvarNode.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/files/Files.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Find.h"
+#include "platform/threading/SerialFileWriter.h"
 #include "platform/ui/Label.h"
+#include "sharing/GifDecode.h"
+#include "sharing/capture/GrabRecorderDataSystem.h"
+#include "sharing/capture/RawFrameStore.h"
+#include "sharing/recorder/StandardPaths.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/daycycle/SurvivalData.h"
@@ -24,6 +32,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -31,6 +40,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 
 using namespace quelvar;
 using namespace quelvar::testing;
@@ -41,6 +51,7 @@ namespace {
 constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_CONTINUE_FOLDER";
 constexpr const char* EXPECTED_DAY_FOUR = "expected_day_four.txt";
 constexpr const char* EXPECTED_MINERALS = "expected_minerals.txt";
+constexpr const char* EXPECTED_DAY_ONE_TEXTS = "expected_day_one_texts.txt";
 
 // Runs one test of this program in a process of its own, the data folder in
 // its environment; gives its exit code.
@@ -234,25 +245,145 @@ TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
     EXPECT_EQ(run.DayCycle().Settings().ObscurerText.Get()->Text, "Day 3");
 
     // The continued day saves what the original run saved for the next day,
-    // record by record. The day log alone differs: the original run's "Reset"
-    // step had opened day 4's entry before the save, and the night's day
-    // parameters went there; the loaded run has that entry only after its own
-    // "Reset", so its day 4 lacks them.
+    // record by record, the day log with its crew figures included.
     run.AcceptCard(1);
     run.EndDay();
     EXPECT_EQ(data.CurrentDay, 4);
     auto continued = JSONUtilities::SplitJSON(run.RunFileText());
     auto original = JSONUtilities::SplitJSON(*dayFour);
     ASSERT_EQ(continued.size(), original.size());
-    const auto continuedLog = nlohmann::json::parse(continued.at("MB_EventManager"))["List"];
+    ASSERT_EQ(original.count("MB_EventManager"), 1u);
     const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
-    ASSERT_EQ(continuedLog.size(), 3u);
-    for (size_t day = 0; day < 3; ++day)
-        EXPECT_EQ(continuedLog[day], originalLog[day]) << "day " << day + 1;
-    continued.erase("MB_EventManager");
-    original.erase("MB_EventManager");
+    ASSERT_GE(originalLog.size(), 3u);
+    EXPECT_NE(originalLog[0]["DayParameters"]["CrewAlive"], -1) << "day 1 keeps its figures";
     for (const auto& [id, record] : original)
         EXPECT_EQ(continued.at(id), record) << id;
+}
+
+// A picture of its own for each grab: a plain colour with a square that moves.
+void PaintFrame(platform::HeadlessRenderer& renderer, std::uint8_t value) {
+    platform::PixelBuffer picture{96, 54, {}};
+    for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const bool square = x >= value % 80 && x < value % 80 + 16 && y < 16;
+            picture.Rgba.insert(picture.Rgba.end(),
+                                {static_cast<std::uint8_t>(square ? 255 - value : value), 60, 120, 255});
+        }
+    renderer.SetFramePicture(std::move(picture));
+}
+
+// Sets the frame read-back for the run and takes it away again.
+struct ActiveRenderer {
+    ActiveRenderer() { platform::SetActiveRenderer(&renderer); }
+    ~ActiveRenderer() { platform::SetActiveRenderer(nullptr); }
+    platform::HeadlessRenderer renderer;
+};
+
+TEST_F(SurvivalRunTest, ARunSavedOnDayTwoAndContinuedInAFreshProcessEndsInOneAnimatedImage) {
+    ActiveRenderer frames;
+    PaintFrame(frames.renderer, 10);
+    Run().StartNewGame();
+    PaintFrame(frames.renderer, 40);
+    Run().AcceptCard(1);
+    // The night into day 2 saves the day-1 frame, then grabs the night's.
+    Run().EndDay();
+    const auto saved =
+        platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(platform::files::Exists(sharing::raw_frames::PathOf(0)));
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_EndsInOneImage", folder.Path()), 0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(SurvivalRunFreshProcess, DISABLED_EndsInOneImage) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    ActiveRenderer frames;
+    CampaignRun run(folder);
+    PaintFrame(frames.renderer, 70);
+    run.Continue();
+    auto& data = run.Get<sharing::GrabRecorderDataSystem>("grab_data");
+    EXPECT_EQ(run.Get<SurvivalData>("survival_data").CurrentDay, 2);
+    PaintFrame(frames.renderer, 100);
+    run.AcceptCard(1);
+    run.EndDay();
+    // Decided in the night of day 3: the morning after starts the one encoding.
+    PaintFrame(frames.renderer, 130);
+    run.AcceptCard(1);
+    run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = true;
+    run.EndDay();
+    // The worker runs at the lowest priority; sanitizer builds take their time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!data.Ready() && std::chrono::steady_clock::now() < deadline) {
+        run.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(data.Ready());
+    EXPECT_FALSE(data.Failed());
+    platform::SerialFileWriter::Shared().WaitIdle();
+    std::vector<std::filesystem::path> gifs;
+    for (const auto& entry : std::filesystem::directory_iterator(sharing::GifsDataDirectory()))
+        if (entry.path().extension() == ".gif") gifs.push_back(entry.path());
+    ASSERT_EQ(gifs.size(), 1u);
+    EXPECT_EQ(data.Path(), gifs[0].string());
+    EXPECT_TRUE(!std::filesystem::exists(sharing::raw_frames::Folder()) ||
+                std::filesystem::is_empty(sharing::raw_frames::Folder()));
+
+    // Ended at the end of day E = 3: E + 1 frames, the last twice.
+    const auto decoded = sharing::testing::DecodeGif(*platform::files::ReadFile(gifs[0]));
+    ASSERT_EQ(decoded.Error, 0);
+    ASSERT_EQ(decoded.Shown.size(), 5u);
+    for (size_t f = 0; f < decoded.Shown.size(); ++f) {
+        const auto& shown = decoded.Shown[f];
+        EXPECT_NE(std::count(shown.begin(), shown.end(), shown[0]), static_cast<long>(shown.size())) << f;
+        if (f > 0 && f < 4) {
+            EXPECT_NE(shown, decoded.Shown[f - 1]) << f;
+        }
+    }
+    data.Clear();
+}
+
+// Day 1's records as the views show them, one a line.
+std::string ShownTextsOfDayOne() {
+    std::string shown;
+    for (const auto& record :
+         QuelvarEventManager::Instance()->DayEventContentLists().at(0).EventContentList())
+        shown += record.ShownText() + "\n";
+    return shown;
+}
+
+TEST_F(SurvivalRunTest, AnEventsTextsInTheDayLogReadTheSameInAFreshProcess) {
+    Run().StartNewGame();
+    auto& texts = Event("ev_texts");
+    constexpr size_t ON_ACTION = 0, ON_REPORT = 7;
+    texts.SetCurrentPhase(EQuelvarEventPhase::ACTION);
+    dynamic_cast<QuelvarNode&>(*texts.Nodes().at(ON_ACTION)).ExecuteWithErrorHandling(texts);
+    texts.SetCurrentPhase(EQuelvarEventPhase::REPORT);
+    dynamic_cast<QuelvarNode&>(*texts.Nodes().at(ON_REPORT)).ExecuteWithErrorHandling(texts);
+    const auto shown = ShownTextsOfDayOne();
+    EXPECT_THAT(shown, HasSubstr("Ada trades the Knife in the dock: 2 crates, two\n\nPlain words\n"
+                                 "Day at the dock, flag 1\n"));
+    Run().AcceptCard(1);
+    Run().EndDay();
+    ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_DAY_ONE_TEXTS, shown));
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ShowsTheSavedDayLogAsTheOriginalDid",
+                                folder.Path()),
+              0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(SurvivalRunFreshProcess, DISABLED_ShowsTheSavedDayLogAsTheOriginalDid) {
+    const char* folder = std::getenv(CONTINUE_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    CampaignRun run(folder);
+    const auto expected = platform::files::ReadFile(std::filesystem::path(folder) / EXPECTED_DAY_ONE_TEXTS);
+    ASSERT_TRUE(expected);
+    run.Continue();
+    EXPECT_EQ(ShownTextsOfDayOne(), *expected);
+    const auto& visit =
+        QuelvarEventManager::Instance()->DayEventContentLists().at(0).EventContentList().at(1);
+    EXPECT_EQ(visit.ContentCharacter, &run.Get<Character>("char_ada"));
+    EXPECT_EQ(visit.LocalVariablesInts, (std::vector<int32_t>{-1, 2}));
 }
 
 TEST_F(SurvivalRunTest, ASaveAlreadyReadIsEnteredThroughLoadSave) {

@@ -1,0 +1,131 @@
+// The GIF writer at the grabber's settings against giflib's own quantiser and
+// encoder, on the same 60 frames: a still background with moving shapes.
+#include "sharing/gif/GifEncoder.h"
+
+#include <benchmark/benchmark.h>
+#include <gif_lib.h>
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using quelvar::sharing::GifEncoder;
+using quelvar::sharing::GifFrame;
+
+namespace {
+
+constexpr int WIDTH = 480;
+constexpr int HEIGHT = 270;
+constexpr int FRAMES = 60;
+constexpr int DELAY_HUNDREDTHS = 50;
+
+const std::vector<GifFrame>& Frames() {
+    static const std::vector<GifFrame> frames = [] {
+        std::vector<GifFrame> made;
+        for (int f = 0; f < FRAMES; ++f) {
+            GifFrame frame{WIDTH, HEIGHT, std::vector<std::uint8_t>(static_cast<size_t>(WIDTH) * HEIGHT * 4),
+                           nullptr};
+            const int ballX = 40 + f * 6;
+            const int ballY = 135 + static_cast<int>(60 * std::sin(f * 0.3));
+            const int boxX = 400 - f * 5;
+            for (int y = 0; y < HEIGHT; ++y)
+                for (int x = 0; x < WIDTH; ++x) {
+                    // A still background: a gradient sky over a dark floor.
+                    int r = 20 + x / 8, g = 30 + y / 3, b = 90 + (x + y) / 12;
+                    if (y > 200) r = g = b = 35 + (x / 40) % 2 * 10;
+                    const int dx = x - ballX, dy = y - ballY;
+                    if (dx * dx + dy * dy < 400) r = 230, g = 180, b = 40;
+                    if (x >= boxX && x < boxX + 50 && y >= 150 && y < 200) r = 180, g = 40 + f, b = 60;
+                    auto* pixel = &frame.Data[(static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4];
+                    pixel[0] = static_cast<std::uint8_t>(r);
+                    pixel[1] = static_cast<std::uint8_t>(g);
+                    pixel[2] = static_cast<std::uint8_t>(b);
+                    pixel[3] = 255;
+                }
+            made.push_back(std::move(frame));
+        }
+        return made;
+    }();
+    return frames;
+}
+
+void BM_QuelvarGifWriter(benchmark::State& state) {
+    const auto& frames = Frames();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        GifEncoder encoder(0, 10);
+        encoder.SetDelay(DELAY_HUNDREDTHS * 10);
+        encoder.SetFramesPerColorSample(1);
+        encoder.Start(&out);
+        encoder.BuildPalette(frames);
+        for (const auto& frame : frames)
+            encoder.AddFrame(&frame);
+        encoder.Finish();
+        bytes = out.str().size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+int WriteToString(GifFileType* file, const GifByteType* data, int length) {
+    static_cast<std::string*>(file->UserData)
+        ->append(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+    return length;
+}
+
+void BM_Giflib(benchmark::State& state) {
+    const auto& frames = Frames();
+    const size_t pixels = static_cast<size_t>(WIDTH) * HEIGHT;
+    std::vector<GifByteType> red(pixels), green(pixels), blue(pixels), indexes(pixels);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        int error = 0;
+        GifFileType* file = EGifOpen(&out, WriteToString, &error);
+        EGifSetGifVersion(file, true);
+        EGifPutScreenDesc(file, WIDTH, HEIGHT, 8, 0, nullptr);
+        // Loop for ever, as the grabber's images do.
+        const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+        const GifByteType loop[] = {1, 0, 0};
+        EGifPutExtensionLeader(file, APPLICATION_EXT_FUNC_CODE);
+        EGifPutExtensionBlock(file, sizeof netscape, netscape);
+        EGifPutExtensionBlock(file, sizeof loop, loop);
+        EGifPutExtensionTrailer(file);
+        for (const auto& frame : frames) {
+            // Top row first, one plane per channel.
+            for (int y = 0; y < HEIGHT; ++y)
+                for (int x = 0; x < WIDTH; ++x) {
+                    const auto* pixel = &frame.Data[(static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4];
+                    const size_t at = static_cast<size_t>(y) * WIDTH + x;
+                    red[at] = pixel[0];
+                    green[at] = pixel[1];
+                    blue[at] = pixel[2];
+                }
+            int colours = 256;
+            GifColorType palette[256];
+            GifQuantizeBuffer(WIDTH, HEIGHT, &colours, red.data(), green.data(), blue.data(), indexes.data(),
+                              palette);
+            ColorMapObject* map = GifMakeMapObject(256, palette);
+            GraphicsControlBlock control{DISPOSE_DO_NOT, false, DELAY_HUNDREDTHS, NO_TRANSPARENT_COLOR};
+            GifByteType extension[4];
+            EGifGCBToExtension(&control, extension);
+            EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, 4, extension);
+            EGifPutImageDesc(file, 0, 0, WIDTH, HEIGHT, false, map);
+            for (int y = 0; y < HEIGHT; ++y)
+                EGifPutLine(file, &indexes[static_cast<size_t>(y) * WIDTH], WIDTH);
+            GifFreeMapObject(map);
+        }
+        EGifCloseFile(file, &error);
+        bytes = out.size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(BM_QuelvarGifWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Giflib)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "nodes/crew/EventTextNodes.h"
+
+#include "graph/events/ExpeditionManagerService.h"
+#include "graph/events/PlayerDecision.h"
+#include "platform/assets/AssetReader.h"
+#include "platform/l10n/Localization.h"
+#include "platform/log/Log.h"
+#include "survival/crew/Character.h"
+#include "survival/events/QuelvarEventManager.h"
+#include "survival/items/IItem.h"
+
+namespace quelvar {
+
+namespace {
+
+constexpr std::string_view BOOL_PORT = "Bool";
+constexpr std::string_view INT_PORT = "Int";
+constexpr std::string_view DECISION_PORT = "PlayerDecision";
+constexpr std::string_view LOCALIZED_STRING_PORT = "LocalizedString";
+
+QuelvarEventManager& Manager(std::string_view operation) {
+    return QuelvarEventManager::Get(operation);
+}
+
+Character* ExpeditionCharacter() {
+    auto* expeditions = ExpeditionManagerService::Find();
+    return expeditions ? expeditions->GetExpeditionCharacter() : nullptr;
+}
+
+} // namespace
+
+void EventTextNode::Execute(NodeCanvas& canvas) {
+    GetInputValue(Input(TERM_INPUT_INDEX), _text, canvas);
+    GetInputValue(Input(CHARACTER_INPUT_INDEX), _character, canvas);
+    GetInputValue(Input(ITEM_INPUT_INDEX), _item, canvas);
+    auto record = EventContentData::Line(_kind, _text);
+    record.ContentCharacter = _character;
+    record.Item = _item;
+    record.LocalVariablesInts = GetLocalVariables(canvas);
+    record.LocalStringVariables = GetLocalStringVariables(canvas);
+    auto& manager = Manager("QuelvarEventManager.DisplayTextContent");
+    if (_kind == EEventContentType::TOP_TEXT) {
+        manager.DisplayTopTextContent(&canvas, record, false);
+    } else {
+        const auto translation = platform::Localization::Instance().GetTranslation(_text.Term);
+        if (translation && translation->find(EXPEDITION_MARK) != std::string::npos)
+            record.ExpeditionCharacter = ExpeditionCharacter();
+        manager.DisplayTextContent(&canvas, record, false);
+    }
+    CheckAreAllFlowOutputsConnected();
+    ContinueFlow(OUTPUT_OUT_INDEX, canvas);
+}
+
+const std::string& EventTextNode::SourcePortType(int32_t inputIndex) const {
+    const NodeInput& input = Input(inputIndex);
+    if (!input.IsConnected() || !input.Connection())
+        throw MissingValueException(GetID(), "a connection on its input \"" + input.Name() + "\"");
+    return input.Connection()->TypeID();
+}
+
+std::optional<std::vector<int32_t>> EventTextNode::GetLocalVariables(NodeCanvas& canvas) {
+    const auto inputCount = static_cast<int32_t>(Inputs().size());
+    if (inputCount <= OFFSET) return std::nullopt;
+    std::vector<int32_t> variables;
+    variables.reserve(static_cast<size_t>(inputCount - OFFSET));
+    for (int32_t index = OFFSET; index < inputCount; ++index) {
+        const auto& portType = SourcePortType(index);
+        if (portType == BOOL_PORT) {
+            variables.push_back(GetInputValue<bool>(Input(index), canvas) ? 1 : 0);
+        } else if (portType == INT_PORT) {
+            variables.push_back(GetInputValue<int32_t>(Input(index), canvas));
+        } else if (portType == DECISION_PORT) {
+            const auto decision = GetInputValue<std::shared_ptr<PlayerDecision>>(Input(index), canvas);
+            if (!decision)
+                throw MissingValueException(GetID(), "a decision on input \"" + Input(index).Name() + "\"");
+            variables.push_back(decision->ChoosenNumber());
+        } else {
+            if (portType != LOCALIZED_STRING_PORT) platform::Log::Error(WRONG_CONNECTION);
+            variables.push_back(-1);
+        }
+    }
+    return variables;
+}
+
+std::optional<std::vector<platform::LocalizedString>>
+EventTextNode::GetLocalStringVariables(NodeCanvas& canvas) {
+    const auto inputCount = static_cast<int32_t>(Inputs().size());
+    if (inputCount <= OFFSET) return std::nullopt;
+    std::vector<platform::LocalizedString> variables;
+    variables.reserve(static_cast<size_t>(inputCount - OFFSET));
+    for (int32_t index = OFFSET; index < inputCount; ++index) {
+        if (SourcePortType(index) == LOCALIZED_STRING_PORT)
+            variables.push_back(GetInputValue<platform::LocalizedString>(Input(index), canvas));
+        else
+            variables.emplace_back();
+    }
+    return variables;
+}
+
+void EventTextNode::LoadFields(platform::AssetReader& reader) {
+    _text = reader.Optional<platform::LocalizedString>("_text");
+    reader.Reference("_character", _character);
+    reader.Reference("_item", _item);
+    // The number the authoring tool gives the next variable input.
+    reader.Field("_counter");
+}
+
+void DisplayPureTextNode::Execute(NodeCanvas& canvas) {
+    GetInputValue(Input(TERM_INPUT_INDEX), _text, canvas);
+    Manager("QuelvarEventManager.DisplayTextContent")
+        .DisplayTextContent(&canvas, EventContentData::PlainText(EEventContentType::TEXT, _text), false);
+    CheckAreAllFlowOutputsConnected();
+    ContinueFlow(OUTPUT_OUT_INDEX, canvas);
+}
+
+void DisplayPureTextNode::LoadFields(platform::AssetReader& reader) {
+    _text = reader.Optional<std::string>("_text");
+}
+
+void DisplaySpriteNode::Execute(NodeCanvas& canvas) {
+    Manager("QuelvarEventManager.DisplaySprite")
+        .DisplaySprite(&canvas, EventContentData::Picture(_sprite, _spriteAlign), false);
+    CheckAreAllFlowOutputsConnected();
+    ContinueFlow(OUTPUT_OUT_INDEX, canvas);
+}
+
+void DisplaySpriteNode::LoadFields(platform::AssetReader& reader) {
+    _sprite = reader.Optional<std::string>("_sprite");
+    _spriteAlign = static_cast<ESpriteAlign>(
+        reader.Optional<int32_t>("_spriteAlign", static_cast<int32_t>(ESpriteAlign::CENTER)));
+}
+
+} // namespace quelvar

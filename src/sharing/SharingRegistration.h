@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quelvar::platform {
+class AssetDatabase;
+}
+
+namespace quelvar::sharing {
+
+void RegisterSharingTypes(platform::AssetDatabase& database);
+
+} // namespace quelvar::sharing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/lifetime/Delegate.h"
+#include "platform/render/Color.h"
+
+namespace quelvar {
+
+namespace platform {
+class Scene;
+}
+
+class CharacterSet;
+class ComputerLampsListenerList;
+class GlobalIntVariable;
+class SurvivalData;
+
+struct StationPropsLinks {
+    SurvivalData* Data = nullptr;
+    ComputerLampsListenerList* Lamps = nullptr;
+    CharacterSet* AllCharacters = nullptr;
+    GlobalIntVariable* PreviousCaptain = nullptr;
+    // The end-game data's should-end flag; none counts as not ending.
+    platform::Delegate<bool()> IsRunEnding;
+};
+
+// Lamp colours, told apart at a glance.
+inline constexpr platform::Color LAMP_RED{230, 40, 40, 255};
+inline constexpr platform::Color LAMP_YELLOW{240, 210, 40, 255};
+inline constexpr platform::Color LAMP_GREEN{40, 210, 70, 255};
+
+// The station's props on the scene layer (the event computer, the journal console, the day
+// display, the workshop and the map), each with its three lamps and a placeholder window
+// that the real screens replace, and the first-day tap-here hints over them.
+void BuildStationProps(platform::Scene& scene, const StationPropsLinks& links);
+
+} // namespace quelvar
