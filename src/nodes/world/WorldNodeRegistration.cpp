@@ -2,6 +2,7 @@
 
 #include "graph/model/NodeRegistry.h"
 #include "nodes/world/CalendarNodes.h"
+#include "nodes/world/CalendarQueryNodes.h"
 #include "nodes/world/DeckNodes.h"
 #include "nodes/world/ResourceNodes.h"
 #include "nodes/world/ScheduleNodes.h"
@@ -27,6 +28,13 @@ void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DescheduleReportEventNode>("DescheduleReportEventNode");
     nodes.Register<DescheduleReportEventOnDayNode>("DescheduleReportEventOnDayNode");
     nodes.Register<RescheduleNode>("RescheduleNode");
+    nodes.Register<IsEventScheduledNode>("IsEventScheduledNode");
+    nodes.Register<IsEventScheduleV2Node>("IsEventScheduleV2Node");
+    nodes.Register<IsReportEventScheduledNode>("IsReportEventScheduledNode");
+    nodes.Register<IsReportEventScheduledOnDayNode>("IsReportEventScheduledOnDayNode");
+    nodes.Register<IsSurvivalEventScheduledOnDayNode>("IsSurvivalEventScheduledOnDayNode");
+    nodes.Register<WasEventExecutedNode>("WasEventExecutedNode");
+    nodes.Register<WasExpeditionExecutedNode>("WasExpeditionExecutedNode");
 }
 
 } // namespace quelvar

@@ -2,6 +2,7 @@
 
 #include "graph/errors/GraphExceptions.h"
 #include "graph/events/SingleGraphEvents.h"
+#include "graph/events/SurvivalEvent.h"
 #include "graph/runtime/QuelvarNode.h"
 #include "support/TempFolder.h"
 #include "survival/scheduler/ScheduledDay.h"
@@ -23,7 +24,10 @@ protected:
         VISIT_IN_TWO_DAYS = 0,
         JOB_TOMORROW = 1,
         STORM_TODAY_TOO = 2,
-        RESCHEDULE_OUTSIDE = 3
+        RESCHEDULE_OUTSIDE = 3,
+        VISIT_AFTER_TODAY = 5,
+        JOB_AFTER_TODAY = 6,
+        STORM_RUN = 7
     };
 
     ScheduleNodesTest() : run(folder.Path()) {
@@ -42,6 +46,10 @@ protected:
         for (const auto* scheduled : Calendar().Days())
             if (scheduled->Day() == day) return scheduled;
         return nullptr;
+    }
+    bool Pull(Node node, int32_t output = 0) const {
+        return dynamic_cast<QuelvarNode&>(*Graph().Nodes().at(node))
+            .GetValueWithErrorHandling<bool>(output, Graph());
     }
     static std::vector<std::string> Guids(const std::vector<ScheduleEvent>& entries) {
         std::vector<std::string> guids;
@@ -75,6 +83,20 @@ TEST_F(ScheduleNodesTest, ScheduledEventsLandWhereTheirNodesPutThem) {
     Run(STORM_TODAY_TOO);
     ASSERT_EQ(DayNumbered(today)->SurvivalEvents().size(), before + 1);
     EXPECT_EQ(DayNumbered(today)->SurvivalEvents().back().Event->Guid(), "ev_storm");
+}
+
+TEST_F(ScheduleNodesTest, QueriesSeeWhatTheNodesScheduled) {
+    EXPECT_FALSE(Pull(VISIT_AFTER_TODAY));
+    EXPECT_FALSE(Pull(JOB_AFTER_TODAY));
+    Run(VISIT_IN_TWO_DAYS);
+    Run(JOB_TOMORROW);
+    EXPECT_TRUE(Pull(VISIT_AFTER_TODAY));
+    EXPECT_TRUE(Pull(JOB_AFTER_TODAY));
+    // Never run: not successful either, whatever its own success flag says.
+    ASSERT_TRUE(run.Get<SurvivalEvent>("ev_storm").WasEventSuccessful());
+    EXPECT_FALSE(Pull(STORM_RUN, 0));
+    EXPECT_FALSE(Pull(STORM_RUN, 1));
+    EXPECT_THROW(Pull(STORM_RUN, 2), QuelvarNodeExecutionException);
 }
 
 TEST_F(ScheduleNodesTest, RescheduleOutsideAConditionGraphFailsBeforeAnyChange) {
