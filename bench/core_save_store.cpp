@@ -1,5 +1,7 @@
 // Save and Load of a save event with 200 members (about 40 KB of records),
-// beside a plain write-replace and read of the same file bytes.
+// beside a plain write-replace and read of the same file bytes; and the split
+// of a save text of 10,000 to 80,000 small records, which must grow linearly.
+#include "core/save/JSONUtilities.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
 #include "platform/files/DataFolders.h"
@@ -111,5 +113,19 @@ void BM_PlainRead(benchmark::State& state) {
         benchmark::DoNotOptimize(platform::files::ReadFile(world.FilePath()));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+
+void BM_SplitRecords(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    std::string text = "{";
+    for (int i = 0; i < count; ++i)
+        text += "Member_" + std::to_string(i) + R"(:{"n":)" + std::to_string(i) + "},";
+    text.back() = '}';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(JSONUtilities::SplitJSON(text));
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+BENCHMARK(BM_SplitRecords)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 } // namespace

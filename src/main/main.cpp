@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -36,7 +37,13 @@ void LoadContent() {
     RegisterGameTypes(AssetDatabase::Main());
     for (const char* folder : {"assets", "bundles"}) {
         const auto path = files::ReadOnlyDataFolder() / folder;
-        if (std::filesystem::is_directory(path)) AssetDatabase::Main().LoadFolder(path);
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            AssetDatabase::Main().LoadFolder(path);
+        } else {
+            Log::Warning("The content folder {0} is missing ({1}); the game goes on without it",
+                         path.string(), error ? error.message() : "not a folder");
+        }
     }
 }
 

@@ -1,5 +1,4 @@
 #include "core/flow/LoadingManager.h"
-
 #include "core/content/StorageManager.h"
 #include "core/flow/LoadingObscurerController.h"
 #include "core/flow/SceneSettings.h"
@@ -13,6 +12,8 @@
 #include "scavenge/ScavengePlayersManager.h"
 #include "station/cursor/HandCursor.h"
 #include "survival/scheduler/SchedulerManager.h"
+
+#include <algorithm>
 
 namespace quelvar {
 
@@ -256,12 +257,20 @@ Routine LoadingManager::WaitForGeneratedShip() {
     const Weak<ScavengePlayersManager> players = ScavengePlayersManager::Instance();
     if (!players) co_return;
     // Named waits: GCC 12 mishandles the destruction of capturing temporaries inside co_await.
-    platform::WaitUntil playersReady([players] { return !players || players->ScavengeManager(); });
+    // A run that fails to load ends the waits too; its manager then asks for the menu.
+    const auto failed = [] {
+        const auto managers = platform::FindAll<ScavengeManager>();
+        return std::any_of(managers.begin(), managers.end(),
+                           [](const auto* manager) { return manager->Failed(); });
+    };
+    platform::WaitUntil playersReady(
+        [players, failed] { return !players || players->ScavengeManager() || failed(); });
     co_await playersReady;
     Weak<ScavengeManager> manager;
     if (players) manager = players->ScavengeManager();
     co_await ShowCurtain();
-    platform::WaitUntil shipGenerated([manager] { return !manager || manager->Loaded(); });
+    platform::WaitUntil shipGenerated(
+        [manager, failed] { return !manager || manager->Loaded() || failed(); });
     co_await shipGenerated;
 }
 

@@ -17,6 +17,9 @@ class SceneSettings {
 public:
     SceneSettings(std::string_view file, std::string_view component);
 
+    // content/scenes/FILE.json in the read-only data folder.
+    static std::string PathOf(std::string_view file);
+
     template <typename T> void Read(std::string_view key, T& setting) const {
         const auto field = _settings.find(std::string(key));
         if (field == _settings.end() || field->is_null()) return;

@@ -3,7 +3,10 @@
 #include "core/content/ContentManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LocalizationStartup.h"
+#include "core/flow/SceneNames.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
+#include "platform/loop/Engine.h"
 
 namespace quelvar {
 
@@ -14,7 +17,12 @@ void StartupLogoManager::StartLoadingGame() {
 platform::Routine StartupLogoManager::LoadGame() {
     InitializeLocalization();
     auto* gameManager = GameManager::Instance();
-    if (!gameManager) co_return;
+    if (!gameManager) {
+        // Its template failed (logged then): the menu without it beats a logo for good.
+        platform::Log::Error("There is no game manager; the menu opens without it");
+        platform::Engine::Current().Scenes().LoadScene(SceneNames::MENU);
+        co_return;
+    }
     if (auto* content = gameManager->ContentManager()) {
         try {
             co_await content->StartRoutine(content->LoadCommonAsset());

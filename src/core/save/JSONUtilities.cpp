@@ -1,8 +1,30 @@
 #include "core/save/JSONUtilities.h"
 
-namespace quelvar::JSONUtilities {
+namespace quelvar {
+
+bool SaveRecords::Add(std::string key, std::string record) {
+    if (!_indexByKey.try_emplace(key, _entries.size()).second) return false;
+    _entries.emplace_back(std::move(key), std::move(record));
+    return true;
+}
+
+const std::string* SaveRecords::Find(const std::string& key) const {
+    const auto found = _indexByKey.find(key);
+    return found == _indexByKey.end() ? nullptr : &_entries[found->second].second;
+}
+
+namespace JSONUtilities {
 
 namespace {
+
+constexpr std::string_view WHITE_SPACE = " \t\r\n";
+
+// A file that gained a line break on its way (an editor, a copy) still reads.
+std::string_view TrimWhiteSpace(std::string_view text) {
+    const auto first = text.find_first_not_of(WHITE_SPACE);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
 
 // The position of the brace that closes the object opened at `open`.
 size_t FindClosingBrace(std::string_view body, size_t open) {
@@ -28,7 +50,8 @@ size_t FindClosingBrace(std::string_view body, size_t open) {
 
 } // namespace
 
-SaveRecords SplitJSON(std::string_view json) {
+SaveRecords SplitJSON(std::string_view text) {
+    const auto json = TrimWhiteSpace(text);
     if (json.size() < 2) throw SaveTextException("Save text too short to split");
     // The outer braces are dropped whatever they are.
     const auto body = json.substr(1, json.size() - 2);
@@ -41,7 +64,7 @@ SaveRecords SplitJSON(std::string_view json) {
             throw SaveTextException("Save text has no record at " + std::to_string(position + 1));
         std::string key(body.substr(position, colon - position));
         const auto close = FindClosingBrace(body, open);
-        if (!records.emplace(key, std::string(body.substr(open, close - open + 1))).second)
+        if (!records.Add(key, std::string(body.substr(open, close - open + 1))))
             throw SaveTextException("Save text holds the key " + key + " twice");
         // One separator follows each record, whatever it is.
         position = close + 2;
@@ -49,4 +72,6 @@ SaveRecords SplitJSON(std::string_view json) {
     return records;
 }
 
-} // namespace quelvar::JSONUtilities
+} // namespace JSONUtilities
+
+} // namespace quelvar

@@ -2,6 +2,7 @@
 
 #include "core/save/ObjectsReferenceList.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ void SaveEvent::RegisterListener(ISaveable& observer) {
                             trackable ? trackable->LifetimeToken() : std::weak_ptr<const void>{},
                             trackable != nullptr});
     if (!_saveLoaded) return;
-    if (const auto record = _loadedData.find(id); record != _loadedData.end())
-        HandRecord(observer, id, record->second);
+    if (const auto* record = _loadedData.Find(id)) HandRecord(observer, id, *record);
 }
 
 // By object: a refused second member with the same ID must not take the live one's place with it.
@@ -108,8 +108,11 @@ bool SaveEvent::HandRecord(ISaveable& member, const std::string& id, const std::
 }
 
 bool SaveEvent::ReadVersion(const std::string& record) {
-    return TryRead(std::string(SAVE_FILE_VERSION),
-                   [&] { _actualSaveVersion = nlohmann::json::parse(record).value("Version", 0); });
+    return TryRead(std::string(SAVE_FILE_VERSION), [&] {
+        int version = 0;
+        platform::json::ReadField(platform::json::Parse(record), "Version", version);
+        _actualSaveVersion = version;
+    });
 }
 
 ObjectsReferenceList& SaveEvent::ReferenceList(const std::string& id) const {

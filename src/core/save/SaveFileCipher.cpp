@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
+// A line break that an editor or a copy added must not cost the save.
+std::string WithoutWhiteSpace(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') kept += c;
+    return kept;
+}
+
 crypto::CryptoResult DeriveKey(std::string_view passPhrase, std::string_view salt) {
     return crypto::Pbkdf2HmacSha1(passPhrase, salt, SaveFileCipher::Iterations, crypto::DES_KEY_SIZE);
 }
@@ -36,7 +45,7 @@ CryptoResult SaveFileCipher::Seal(std::string_view text) const {
 }
 
 CryptoResult SaveFileCipher::Open(std::string_view text) const {
-    const auto decoded = crypto::Base64Decode(text);
+    const auto decoded = crypto::Base64Decode(WithoutWhiteSpace(text));
     if (!decoded) return decoded;
     const std::string_view buffer = decoded.Bytes();
     const size_t saltSize = _settings.Salt.size();
@@ -61,10 +70,10 @@ std::string SaveFileCipher::Encrypt(std::string_view text) const {
     return std::string(text);
 }
 
-std::string SaveFileCipher::Decrypt(std::string_view text) const {
+std::string SaveFileCipher::Decrypt(std::string_view text, std::string_view file) const {
     auto opened = Open(text);
     if (opened) return opened.Bytes();
-    Log::Warning("Decrypt Exception: " + opened.Error());
+    Log::Warning("Decrypt Exception: " + (file.empty() ? "" : std::string(file) + ": ") + opened.Error());
     return std::string(text);
 }
 

@@ -19,9 +19,10 @@ public:
 
     // The file text, or the text itself after the warning "Encrypt Exception: ".
     std::string Encrypt(std::string_view text) const;
-    // The save text, or the input itself after the warning "Decrypt Exception: ".
-    // Salt and vector come from the file, so a file of another salt still reads.
-    std::string Decrypt(std::string_view text) const;
+    // The save text, or the input itself after the warning "Decrypt Exception: ",
+    // which names the file when one is given. White space in the Base64 is
+    // ignored. Salt and vector come from the file, so a file of another salt still reads.
+    std::string Decrypt(std::string_view text, std::string_view file = {}) const;
 
 private:
     platform::crypto::CryptoResult Seal(std::string_view text) const;

@@ -3,6 +3,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -27,12 +28,13 @@ std::optional<std::string> ReadSecret(const nlohmann::json& record, const char* 
 } // namespace
 
 std::optional<SaveStoreSettings> SaveStoreSettings::ReadFile(const std::filesystem::path& file) {
-    const auto text = platform::files::ReadFile(file);
+    std::string error;
+    const auto text = platform::files::ReadFile(file, error);
     if (!text) {
-        Log::Error("{0}: the save store's settings file can't be read", file.string());
+        Log::Error("{0}: the save store's settings file can't be read: {1}", file.string(), error);
         return std::nullopt;
     }
-    const auto record = nlohmann::json::parse(*text, nullptr, false);
+    const auto record = platform::json::TryParse<nlohmann::json>(*text, error).value_or(nlohmann::json());
     if (!record.is_object()) {
         Log::Error("{0}: the save store's settings must be one JSON object", file.string());
         return std::nullopt;

@@ -80,6 +80,7 @@ SaveEvent* StorageDataManager::FindEvent(std::string_view tag) const {
 void StorageDataManager::Initialize(quelvar::ConsoleUser user, Callback completion) {
     _consoleUser = std::move(user);
     _initialized = true;
+    files::RemoveStaleTemporaryFiles(files::WritableDataFolder());
     Log::Info("Storage data initialized with user id={0}", _consoleUser->ConsolePlayerId);
     Load(
         SETTINGS_FILENAME, [this, completion] { Load(STATS_FILENAME, completion, false, false); }, false,
@@ -145,7 +146,7 @@ void StorageDataManager::Load(const std::string& fileName, const std::string& sa
             LoadFromFileAsync(
                 fileName,
                 [&](const std::string& bytes) {
-                    if (!bytes.empty() && !HandToEvent(saveEventTag, bytes) && _deleteBrokenSaves)
+                    if (!bytes.empty() && !HandToEvent(fileName, saveEventTag, bytes) && _deleteBrokenSaves)
                         DeleteBrokenSave(fileName);
                     Invoke(completion);
                 },
@@ -154,11 +155,13 @@ void StorageDataManager::Load(const std::string& fileName, const std::string& sa
         cloud, force);
 }
 
-bool StorageDataManager::HandToEvent(const std::string& tag, const std::string& bytes) {
+bool StorageDataManager::HandToEvent(const std::string& fileName, const std::string& tag,
+                                     const std::string& bytes) {
     auto* event = FindEvent(tag);
     if (!event) return true;
     try {
-        event->SetLoadedData(event->UseEncryption() ? Decrypt(bytes) : bytes);
+        event->SetLoadedData(event->UseEncryption() ? Cipher().Decrypt(bytes, PathOf(fileName).string())
+                                                    : bytes);
         return event->SendData();
     } catch (...) {
         // A text that does not split: the file is broken, and nothing is said.
@@ -176,8 +179,9 @@ void StorageDataManager::LoadFromFileAsync(const std::string& fileName, BytesCal
                                            bool /*cloud*/, bool force) {
     if (!IsOpen(force)) return;
     const auto path = PathOf(fileName);
-    auto bytes = files::ReadFile(path);
-    if (!bytes) Log::Error("Can't read " + path.string());
+    std::string error;
+    auto bytes = files::ReadFile(path, error);
+    if (!bytes) Log::Error("Can't read " + path.string() + ": " + error);
     Invoke(callback, bytes.value_or(std::string()));
 }
 

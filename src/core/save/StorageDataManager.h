@@ -45,7 +45,8 @@ public:
     // The type is named in full here: the property shares its name.
     const std::optional<quelvar::ConsoleUser>& ConsoleUser() const { return _consoleUser; }
 
-    // Opens the store, then loads "settings" and "GlobalGameData", then calls completion.
+    // Opens the store (clearing the temporary files of writes killed midway),
+    // then loads "settings" and "GlobalGameData", then calls completion.
     void Initialize(quelvar::ConsoleUser user, Callback completion);
 
     void Save(const std::string& fileName, Callback success, Callback failed, bool cloud, bool force);
@@ -79,7 +80,7 @@ private:
     // is no such event or a member could not write its record.
     std::optional<std::string> CollectFileText(const std::string& tag);
     // Hands a loaded file to its event; false when the file proved broken.
-    bool HandToEvent(const std::string& tag, const std::string& bytes);
+    bool HandToEvent(const std::string& fileName, const std::string& tag, const std::string& bytes);
     const SaveFileCipher& Cipher();
 
     static inline platform::Weak<StorageDataManager> _theInstance;

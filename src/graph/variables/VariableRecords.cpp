@@ -115,7 +115,7 @@ std::string ListCodec::Write(const std::shared_ptr<ObjectList>&) {
 }
 
 void ListCodec::Read(const std::string& record, std::shared_ptr<ObjectList>& value, const SaveEvent*) {
-    const auto parsed = Json::parse(record);
+    const auto parsed = platform::json::Parse(record);
     platform::json::RequireObject(parsed, "ListWrapper");
     const auto list = parsed.find("Value");
     if (list == parsed.end() || !list->is_array()) {
@@ -143,7 +143,7 @@ std::string CharacterListCodec::Write(const std::shared_ptr<ObjectList>& value) 
 void CharacterListCodec::Read(const std::string& record, std::shared_ptr<ObjectList>& value,
                               const SaveEvent* saveEvent) {
     value = std::make_shared<ObjectList>();
-    const auto parsed = Json::parse(record);
+    const auto parsed = platform::json::Parse(record);
     platform::json::RequireObject(parsed, "CharacterListWrapper");
     const auto list = parsed.find("Value");
     if (list == parsed.end() || !list->is_array()) return;

@@ -3,6 +3,7 @@
 #include "platform/assets/JsonAssetReader.h"
 #include "platform/errors/EngineException.h"
 #include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
 #include "platform/log/Log.h"
 
 #include <algorithm>
@@ -22,13 +23,6 @@ struct AssetDatabase::Batch {
 };
 
 namespace {
-
-// The parser's text without its "[json.exception.parse_error.101] " tag.
-std::string ParseMessage(const ordered_json::parse_error& error) {
-    const std::string_view text = error.what();
-    const auto tagEnd = text.find("] ");
-    return std::string(tagEnd == std::string_view::npos ? text : text.substr(tagEnd + 2));
-}
 
 bool IsString(const ordered_json& record, const char* key) {
     const auto found = record.find(key);
@@ -89,19 +83,18 @@ void AssetDatabase::LoadFolder(const fs::path& folder) {
 
 void AssetDatabase::LoadFile(const fs::path& path, Batch& batch) {
     const std::string file = path.string();
-    const auto text = files::ReadFile(path);
+    std::string error;
+    const auto text = files::ReadFile(path, error);
     if (!text) {
-        _report.Error(ContentReport::Describe(file, {}, {}, "cannot be read"));
+        _report.Error(ContentReport::Describe(file, {}, {}, "cannot be read: " + error));
         return;
     }
-    ordered_json parsed;
-    try {
-        parsed = ordered_json::parse(*text);
-    } catch (const ordered_json::parse_error& error) {
-        _report.Error(ContentReport::Describe(file, {}, {}, "bad JSON: " + ParseMessage(error)));
+    auto parsed = json::TryParse<ordered_json>(*text, error);
+    if (!parsed) {
+        _report.Error(ContentReport::Describe(file, {}, {}, "bad JSON: " + error));
         return;
     }
-    const auto& document = batch.Documents.emplace_back(std::move(parsed));
+    const auto& document = batch.Documents.emplace_back(std::move(*parsed));
     if (document.is_object()) {
         LoadRecord(document, file, batch);
     } else if (!document.is_array()) {

@@ -1,6 +1,7 @@
 #include "platform/audio/SoundTable.h"
 
 #include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -33,16 +34,18 @@ void ReadNames(const nlohmann::json& table, const char* key, const std::filesyst
 
 SoundTable SoundTable::Load(const std::filesystem::path& file) {
     SoundTable table;
-    const auto text = files::ReadFile(file);
+    std::string error;
+    const auto text = files::ReadFile(file, error);
     if (!text) {
-        ReportError(file, "", "cannot be read");
+        ReportError(file, "", "cannot be read: " + error);
         return table;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        ReportError(file, "", "is not a JSON object");
+    const auto parsed = json::TryParse<nlohmann::json>(*text, error);
+    if (!parsed || !parsed->is_object()) {
+        ReportError(file, "", parsed ? "is not a JSON object" : "is not a JSON object: " + error);
         return table;
     }
+    const auto& json = *parsed;
     ReadNames(json, "Buses", file, [&](const std::string& bus) {
         if (!table.AddBus(bus)) ReportError(file, bus, "is not a bus path");
     });

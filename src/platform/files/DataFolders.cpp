@@ -1,11 +1,11 @@
 #include "platform/files/DataFolders.h"
 
-#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 
 #include <cstdlib>
 #include <mutex>
 #include <pwd.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quelvar::platform::files {
@@ -59,7 +59,10 @@ fs::path WritableDataFolder() {
     auto& folders = TheFolders();
     std::lock_guard lock(folders.Mutex);
     auto folder = ResolveWritable(folders.Writable);
-    if (!CreateFolders(folder)) Log::Error("Can't create the data folder {0}", folder.string());
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && !fs::is_directory(folder, error)) error = std::make_error_code(std::errc::not_a_directory);
+    if (error) Log::Error("Can't create the data folder {0}: {1}", folder.string(), error.message());
     return folder;
 }
 

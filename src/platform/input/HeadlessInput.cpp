@@ -17,6 +17,10 @@ HeadlessInput::HeadlessInput(std::vector<ScriptedInput> script) {
                            _steps.push_back({input.Frame, KeyDown{key.Key}});
                            _steps.push_back({input.Frame + 1, KeyUp{key.Key}});
                        },
+                       [&](const ScriptedHold& hold) {
+                           _steps.push_back({input.Frame, KeyDown{hold.Key}});
+                           _steps.push_back({hold.ReleaseFrame, KeyUp{hold.Key}});
+                       },
                        [&](const ScriptedClick& click) {
                            _steps.push_back({input.Frame, PointerDown{click.Position}});
                            _steps.push_back({input.Frame + 1, PointerUp{click.Position}});

@@ -45,7 +45,18 @@ std::variant<Action, std::string> ParseAction(std::string_view kind, std::string
         if (!x || !y) return Log::Format("point \"{0}\" is not XxY in whole pixels", argument);
         return Action{ScriptedClick{{static_cast<float>(*x), static_cast<float>(*y)}}};
     }
-    return Log::Format("unknown kind \"{0}\" (key, tap or click)", kind);
+    return Log::Format("unknown kind \"{0}\" (key, hold, tap or click)", kind);
+}
+
+std::variant<ScriptedInput, std::string> ParseHold(std::string_view argument, std::string_view frames) {
+    const auto key = ParseKey(argument);
+    if (!key) return Log::Format("unknown key \"{0}\"", argument);
+    const auto dash = frames.find('-');
+    const auto press = ParseCount(frames.substr(0, dash));
+    const auto release = dash == std::string_view::npos ? std::nullopt : ParseCount(frames.substr(dash + 1));
+    if (!press || !release || *release <= *press)
+        return Log::Format("frames \"{0}\" are not PRESS-RELEASE with the release later", frames);
+    return ScriptedInput{*press, ScriptedHold{*key, *release}};
 }
 
 std::variant<ScriptedInput, std::string> ParseItem(std::string_view item) {
@@ -54,6 +65,8 @@ std::variant<ScriptedInput, std::string> ParseItem(std::string_view item) {
     if (colon == std::string_view::npos || at == std::string_view::npos || at < colon) {
         return std::string("expected KIND:ARGUMENT@FRAME");
     }
+    if (item.substr(0, colon) == "hold")
+        return ParseHold(item.substr(colon + 1, at - colon - 1), item.substr(at + 1));
     const auto frame = ParseCount(item.substr(at + 1));
     if (!frame) return Log::Format("frame \"{0}\" is not a whole number", item.substr(at + 1));
     auto action = ParseAction(item.substr(0, colon), item.substr(colon + 1, at - colon - 1));

@@ -13,6 +13,11 @@ namespace quelvar::platform {
 struct ScriptedKey {
     platform::Key Key;
 };
+// Pressed at the item's frame, released at ReleaseFrame.
+struct ScriptedHold {
+    platform::Key Key;
+    int ReleaseFrame = 0;
+};
 struct ScriptedWidgetTap {
     std::string Path;
 };
@@ -23,7 +28,7 @@ struct ScriptedClick {
 // One input played at a frame (frames counted from 0, the first BeginFrame).
 struct ScriptedInput {
     int Frame = 0;
-    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick> Action;
+    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick, ScriptedHold> Action;
 };
 
 struct InputScript {
@@ -36,7 +41,9 @@ struct InputScript {
 
 // Comma-separated items KIND:ARGUMENT@FRAME: "key:Space@120" (press, released the next frame),
 // "tap:Menu/Quit@300" (a tap on a widget by name or path), "click:960x540@200" (press at a
-// point in reference coordinates, released the next frame). An empty text is an empty script.
+// point in reference coordinates, released the next frame), "hold:Right@120-300" (pressed at
+// frame 120 and held until its release at frame 300, which must come later). An empty text is
+// an empty script.
 InputScript ParseInputScript(std::string_view text);
 
 } // namespace quelvar::platform

@@ -78,6 +78,11 @@ std::string DumpCompact(const Json& value) {
     return out;
 }
 
+void ThrowNumberMismatch(const char* key, const Json& value, const char* expected) {
+    throw EngineException(std::string("Field ") + key + " must be " + expected + ", not " +
+                          DumpCompact(value));
+}
+
 void RequireObject(const Json& value, const char* recordName) {
     if (!value.is_object())
         throw EngineException(std::string("A ") + recordName + " record must be a JSON object, not " +

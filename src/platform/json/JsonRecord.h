@@ -1,9 +1,17 @@
 #pragma once
 
+#include "platform/json/JsonParse.h"
+
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace quelvar::platform::json {
 
@@ -15,12 +23,59 @@ using Json = nlohmann::ordered_json;
 // record is written through it.
 std::string DumpCompact(const Json& value);
 
+// Throws, naming the field, when a number does not fit its member.
+[[noreturn]] void ThrowNumberMismatch(const char* key, const Json& value, const char* expected);
+
+template <typename T> struct IsVector : std::false_type {};
+template <typename T> struct IsVector<std::vector<T>> : std::true_type {};
+
+// Reads a value into a member as the JSON library would, except that numbers
+// must fit: the library turns 2.7 into 2, wraps 2147483648 and leaves 1e300
+// into a float undefined.
+template <typename T> void ReadValue(const Json& value, const char* key, T& member) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        if (!value.is_number_integer()) {
+            if (value.is_number()) ThrowNumberMismatch(key, value, "a whole number");
+            value.get_to(member); // the library's own type error
+            return;
+        }
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max())
+                              : std::in_range<T>(value.get<std::int64_t>());
+        if (!fits) ThrowNumberMismatch(key, value, "a number in range");
+        member = value.is_number_unsigned() ? static_cast<T>(value.get<std::uint64_t>())
+                                            : static_cast<T>(value.get<std::int64_t>());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (value.is_number()) {
+            const auto number = value.get<double>();
+            if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<T>::max())
+                ThrowNumberMismatch(key, value, "a number in range");
+        }
+        value.get_to(member);
+    } else if constexpr (IsVector<T>::value) {
+        if (!value.is_array()) {
+            value.get_to(member); // the library's own type error
+            return;
+        }
+        T read;
+        read.reserve(value.size());
+        for (const auto& element : value) {
+            typename T::value_type item{};
+            ReadValue(element, key, item);
+            read.push_back(std::move(item));
+        }
+        member = std::move(read);
+    } else {
+        value.get_to(member);
+    }
+}
+
 // Reads one field into its member when the record has it; an absent or null
 // field leaves the member as it was. Nested records are overwritten the same way.
 template <typename T> void ReadField(const Json& record, const char* key, T& member) {
     const auto field = record.find(key);
     if (field == record.end() || field->is_null()) return;
-    field->get_to(member);
+    ReadValue(*field, key, member);
 }
 
 // Throws, naming the record, when the value is not a JSON object.
@@ -32,7 +87,7 @@ template <typename T> std::string ToJson(const T& record) {
 
 // Fields absent from the text keep the values they had.
 template <typename T> void OverwriteFrom(std::string_view text, T& record) {
-    Json::parse(text).get_to(record);
+    Parse(text).get_to(record);
 }
 
 // Fields absent from the text keep their defaults.

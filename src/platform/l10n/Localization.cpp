@@ -22,12 +22,12 @@ void Localization::Initialize(const std::filesystem::path& termFile) {
 bool Localization::LoadTerms(const std::filesystem::path& termFile) {
     _initialized = true;
     ContentReport report;
-    const auto text = files::ReadFile(termFile);
+    std::string error;
+    const auto text = files::ReadFile(termFile, error);
     if (text) {
         _terms = TermTable::Parse(*text, termFile.string(), report);
     } else {
-        report.Error(
-            ContentReport::Describe(termFile.string(), "", "", "term file is missing or unreadable"));
+        report.Error(ContentReport::Describe(termFile.string(), "", "", "term file can't be read: " + error));
         _terms = TermTable();
     }
     if (!_terms.HasLanguage(_currentLanguage)) {

@@ -1,6 +1,7 @@
 #include "platform/l10n/TermTable.h"
 
 #include "platform/assets/ContentReport.h"
+#include "platform/json/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,11 +36,14 @@ void ReadLanguages(const nlohmann::json& root, std::string_view file, ContentRep
 
 TermTable TermTable::Parse(std::string_view text, std::string_view file, ContentReport& report) {
     TermTable table;
-    const auto root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        report.Error(ContentReport::Describe(file, "", "", "is not a JSON object"));
+    std::string error;
+    const auto parsed = json::TryParse<nlohmann::json>(text, error);
+    if (!parsed || !parsed->is_object()) {
+        report.Error(ContentReport::Describe(
+            file, "", "", parsed ? "is not a JSON object" : "is not a JSON object: " + error));
         return table;
     }
+    const auto& root = *parsed;
     ReadLanguages(root, file, report, table._languages);
 
     const auto terms = root.find("terms");

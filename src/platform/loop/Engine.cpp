@@ -9,7 +9,7 @@ namespace quelvar::platform {
 // it could replace the first.
 Engine::Engine()
     : _routines(_time), _lifecycle(_routines), _scenes(_lifecycle), _templates(_lifecycle),
-      _loop(_time, _scenes, _lifecycle, _routines) {
+      _loop(_time, _scenes, _lifecycle, _routines, _physics) {
     _current = this;
     main_thread::MarkCurrentThread();
 }

@@ -3,6 +3,7 @@
 #include "platform/loop/FrameLoop.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/ComponentLifecycle.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/TemplateRegistry.h"
@@ -27,6 +28,7 @@ public:
     RoutineScheduler& Routines() { return _routines; }
     SceneManager& Scenes() { return _scenes; }
     TemplateRegistry& Templates() { return _templates; }
+    PhysicsWorld& Physics() { return _physics; }
 
     void Step(double realDeltaSeconds) { _loop.Step(realDeltaSeconds); }
 
@@ -34,6 +36,7 @@ private:
     inline static Engine* _current = nullptr;
 
     Time _time;
+    PhysicsWorld _physics;
     RoutineScheduler _routines;
     ComponentLifecycle _lifecycle;
     SceneManager _scenes;

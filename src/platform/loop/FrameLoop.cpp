@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 #include "platform/loop/RoutineScheduler.h"
 #include "platform/loop/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/ComponentLifecycle.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/threading/MainThread.h"
@@ -11,8 +12,8 @@
 namespace quelvar::platform {
 
 FrameLoop::FrameLoop(Time& time, SceneManager& scenes, ComponentLifecycle& lifecycle,
-                     RoutineScheduler& routines)
-    : _time(time), _scenes(scenes), _lifecycle(lifecycle), _routines(routines) {}
+                     RoutineScheduler& routines, PhysicsWorld& physics)
+    : _time(time), _scenes(scenes), _lifecycle(lifecycle), _routines(routines), _physics(physics) {}
 
 void FrameLoop::Step(double realDeltaSeconds) {
     if (_stepping) throw EngineException("The frame loop cannot step inside a frame");
@@ -34,6 +35,7 @@ void FrameLoop::RunFrame() {
     _lifecycle.RunStarts();
     while (_time.TryBeginFixedStep()) {
         _lifecycle.RunFixedUpdates();
+        _physics.Step(static_cast<float>(Time::FIXED_STEP_SECONDS));
         _routines.RunPhysicsStep();
     }
     _lifecycle.RunUpdates();

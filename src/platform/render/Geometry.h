@@ -27,6 +27,10 @@ struct Rect {
     Point Origin() const { return {X, Y}; }
     Rect MovedBy(Point offset) const { return {X + offset.X, Y + offset.Y, Width, Height}; }
     // Half-open, so two rectangles that share an edge never both contain a point.
+    bool Intersects(const Rect& other) const {
+        return X < other.X + other.Width && other.X < X + Width && Y < other.Y + other.Height &&
+               other.Y < Y + Height;
+    }
     bool Contains(Point point) const {
         return point.X >= X && point.X < X + Width && point.Y >= Y && point.Y < Y + Height;
     }

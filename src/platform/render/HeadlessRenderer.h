@@ -26,6 +26,8 @@ public:
 
     void FillRect(const Rect&, Color) override {}
     void DrawSprite(const Sprite&, const Rect&, Color, float) override {}
+    void DrawSpriteTurned(const Sprite&, const Rect&, Color, float, bool, bool) override {}
+    void FillPolygon(std::span<const Point>, Color) override {}
     void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
     void SetSystemCursorVisible(bool visible) override { _systemCursorVisible = visible; }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,15 @@ public:
     // horizontal fill below 1 only that share of the picture is drawn, from its left edge, into
     // the same share of the rectangle.
     virtual void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float horizontalFill) = 0;
+    // The sprite turned about the rectangle's centre (degrees, clockwise on screen) and mirrored.
+    virtual void DrawSpriteTurned(const Sprite& sprite, const Rect& rect, Color tint, float angleDegrees,
+                                  bool mirrorX, bool mirrorY) = 0;
+    // A polygon filled as a fan from its first point, which must see every edge.
+    virtual void FillPolygon(std::span<const Point> points, Color color) = 0;
+    // The rectangle turned about its centre.
+    void FillRectTurned(const Rect& rect, Color color, float angleDegrees);
+    // The share of the rectangle a clock hand sweeps from twelve o'clock, clockwise.
+    void FillRadial(const Rect& rect, Color color, float fill);
     // The text's lines aligned inside the box; nothing is wrapped.
     virtual void DrawText(std::string_view text, const Rect& box, const TextStyle& style) = 0;
 

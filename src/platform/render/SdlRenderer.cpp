@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace quelvar::platform {
 
@@ -134,6 +135,31 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& rect, Color tint,
     const SDL_Rect sourceRect = ToSdlRect(source);
     const SDL_FRect target = ToSdlFRect({rect.X, rect.Y, rect.Width * horizontalFill, rect.Height});
     SDL_RenderCopyF(_state->Renderer.get(), texture, &sourceRect, &target);
+}
+
+void SdlRenderer::DrawSpriteTurned(const Sprite& sprite, const Rect& rect, Color tint, float angleDegrees,
+                                   bool mirrorX, bool mirrorY) {
+    SDL_Texture* texture = _state->Textures.Find(sprite.Texture);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, tint.R, tint.G, tint.B);
+    SDL_SetTextureAlphaMod(texture, tint.A);
+    const SDL_Rect sourceRect = ToSdlRect(sprite.Source.value_or(Rect{}));
+    const SDL_FRect target = ToSdlFRect(rect);
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_state->Renderer.get(), texture, sprite.Source ? &sourceRect : nullptr, &target,
+                      angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::FillPolygon(std::span<const Point> points, Color color) {
+    if (points.size() < 3) return;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (const auto& point : points)
+        vertices.push_back({{point.X, point.Y}, {color.R, color.G, color.B, color.A}, {0, 0}});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(_state->Renderer.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderer::SetSystemCursorVisible(bool visible) {

@@ -28,6 +28,9 @@ public:
 
     void FillRect(const Rect& rect, Color color) override;
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color tint, float horizontalFill) override;
+    void DrawSpriteTurned(const Sprite& sprite, const Rect& rect, Color tint, float angleDegrees,
+                          bool mirrorX, bool mirrorY) override;
+    void FillPolygon(std::span<const Point> points, Color color) override;
     void DrawText(std::string_view text, const Rect& box, const TextStyle& style) override;
     void SetSystemCursorVisible(bool visible) override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
+#include "platform/render/PngHeader.h"
 
 #include <SDL_image.h>
 
@@ -24,7 +25,24 @@ SdlTextureHandle CreatePlaceholder(SDL_Renderer& renderer) {
     return texture;
 }
 
+// The software renderer states no limit; no GPU takes more than this.
+constexpr int FALLBACK_TEXTURE_LIMIT = 16384;
+
 } // namespace
+
+std::optional<std::string> SdlTextureStore::RefusalOf(const std::filesystem::path& path) const {
+    const auto size = PngSizeOfFile(path);
+    if (!size) return std::nullopt;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&_renderer, &info) != 0) info = {};
+    const int maxWidth = info.max_texture_width > 0 ? info.max_texture_width : FALLBACK_TEXTURE_LIMIT;
+    const int maxHeight = info.max_texture_height > 0 ? info.max_texture_height : FALLBACK_TEXTURE_LIMIT;
+    if (size->Width <= static_cast<std::uint32_t>(maxWidth) &&
+        size->Height <= static_cast<std::uint32_t>(maxHeight))
+        return std::nullopt;
+    return Log::Format("it is {0}x{1} pixels, larger than the renderer's {2}x{3}", size->Width, size->Height,
+                       maxWidth, maxHeight);
+}
 
 SdlTextureStore::SdlTextureStore(SDL_Renderer& renderer) : _renderer(renderer) {
     _textures.push_back(CreatePlaceholder(renderer));
@@ -34,7 +52,9 @@ TextureId SdlTextureStore::Load(const std::filesystem::path& path) {
     const std::string key = path.string();
     if (auto known = _idsByPath.find(key); known != _idsByPath.end()) return known->second;
     TextureId id = TextureId::Placeholder;
-    if (SdlTextureHandle texture{IMG_LoadTexture(&_renderer, key.c_str())}) {
+    if (const auto refusal = RefusalOf(path)) {
+        Log::Warning("Texture \"{0}\" could not be loaded: {1}", key, *refusal);
+    } else if (SdlTextureHandle texture{IMG_LoadTexture(&_renderer, key.c_str())}) {
         _textures.push_back(std::move(texture));
         id = static_cast<TextureId>(_textures.size());
     } else {

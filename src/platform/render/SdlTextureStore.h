@@ -6,6 +6,7 @@
 #include "platform/render/Sprite.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -18,6 +19,8 @@ class SdlTextureStore {
 public:
     explicit SdlTextureStore(SDL_Renderer& renderer);
 
+    // A picture larger than the renderer's textures can be is refused before
+    // it is decoded (a few bytes of header can declare gigabytes of pixels).
     TextureId Load(const std::filesystem::path& path);
     // Keeps a texture made elsewhere under a new id.
     TextureId Adopt(SdlTextureHandle texture);
@@ -27,6 +30,9 @@ public:
     SDL_Texture* Find(TextureId id) const;
 
 private:
+    // Why the picture can't be used, or none.
+    std::optional<std::string> RefusalOf(const std::filesystem::path& path) const;
+
     SDL_Renderer& _renderer;
     // The texture of id n is at n - 1; the placeholder comes first.
     std::vector<SdlTextureHandle> _textures;

@@ -32,7 +32,13 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     return *_children.back();
 }
 
-void SceneObject::SetParent(SceneObject* parent) {
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31)
+        throw EngineException(Log::Format("Layer {0} of '{1}' is outside 0 to 31", layer, _name));
+    _layer = layer;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     if (parent == _parent) return;
     ThrowIfDying("move");
     if (parent) {
@@ -43,6 +49,8 @@ void SceneObject::SetParent(SceneObject* parent) {
                     Log::Format("Cannot move '{0}' under '{1}', which lies below it", _name, parent->_name));
     }
     const bool wasActive = ActiveInHierarchy();
+    const Vector3 worldPosition = _transform.Position();
+    const float worldAngle = _transform.Angle();
     auto self = TakeFromOwner();
     _parent = parent;
     Scene& scene = parent ? *parent->_scene : *_scene;
@@ -52,6 +60,10 @@ void SceneObject::SetParent(SceneObject* parent) {
         parent->_children.push_back(std::move(self));
     else
         scene.Adopt(std::move(self));
+    if (keepWorldPlacement) {
+        _transform.SetPosition(worldPosition);
+        _transform.SetAngle(worldAngle);
+    }
     if (ActiveInHierarchy() == wasActive) return;
     if (wasActive)
         Lifecycle().Deactivated(*this);

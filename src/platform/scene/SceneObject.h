@@ -2,10 +2,12 @@
 
 #include "platform/lifetime/Trackable.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -32,7 +34,18 @@ public:
     // Moves this object under another one (none: to the roots of its scene),
     // running the hooks its change of activation calls for. Throws
     // EngineException when the parent lies below this object or either is being destroyed.
-    void SetParent(SceneObject* parent);
+    // Keeping the world placement rewrites the local transform to match the new parent.
+    void SetParent(SceneObject* parent, bool keepWorldPlacement = false);
+
+    platform::Transform& Transform() { return _transform; }
+    const platform::Transform& Transform() const { return _transform; }
+
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    // The physics layer, 0 to 31; throws EngineException outside.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
     // Active itself and every parent active, and not being destroyed.
@@ -106,6 +119,9 @@ private:
     Scene* _scene;
     SceneObject* _parent;
     std::string _name;
+    platform::Transform _transform{*this};
+    std::string _tag = "Untagged";
+    int _layer = 0;
     bool _activeSelf = true;
     bool _dying = false;
     std::vector<std::unique_ptr<SceneObject>> _children;

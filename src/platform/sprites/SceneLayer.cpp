@@ -4,6 +4,7 @@
 #include "platform/render/IRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/Camera2D.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/UiRoot.h"
 
@@ -16,15 +17,18 @@ std::vector<SpriteRenderer*> SceneLayer::SpritesInDrawOrder() {
     std::erase_if(sprites, [](const SpriteRenderer* sprite) { return !sprite->IsActiveAndEnabled(); });
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
         if (a->SortingLayer != b->SortingLayer) return a->SortingLayer < b->SortingLayer;
-        return a->OrderInLayer < b->OrderInLayer;
+        if (a->OrderInLayer != b->OrderInLayer) return a->OrderInLayer < b->OrderInLayer;
+        return a->CreationOrder() < b->CreationOrder();
     });
     return sprites;
 }
 
 SceneTapTarget* SceneLayer::TapTargetAt(Point point) {
     const auto sprites = SpritesInDrawOrder();
+    const auto* camera = Camera2D::Main();
     for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
-        if (!(*sprite)->ScreenRect().Contains(point)) continue;
+        const auto area = (*sprite)->ScreenRect(camera);
+        if (!area || !area->Contains(point)) continue;
         auto* target = (*sprite)->Object().GetComponent<SceneTapTarget>();
         if (target && target->IsActiveAndEnabled()) return target;
     }
@@ -48,15 +52,26 @@ void SceneLayer::Route(const IInput& input, UiRoot& screen) {
 
 void SceneLayer::Draw(IRenderer& renderer) {
     _drawn.clear();
-    for (const SpriteRenderer* sprite : SpritesInDrawOrder()) {
-        const Rect area = sprite->ScreenRect();
+    const auto* camera = Camera2D::Main();
+    for (SpriteRenderer* sprite : SpritesInDrawOrder()) {
+        const auto area = sprite->ScreenRect(camera);
+        // Only world sprites are culled; the margin keeps edge sprites from popping in.
+        const bool visible = area && (!sprite->InWorld || area->Intersects(camera->CullRect()));
+        sprite->SetVisible(visible);
+        if (!visible) continue;
         const Color tint = sprite->Tint.Faded(sprite->Alpha);
-        if (sprite->Picture) {
-            renderer.DrawSprite(*sprite->Picture, area, tint, 1.0f);
+        const float angle = sprite->ScreenAngle();
+        const bool mirrored = sprite->DrawnMirrored();
+        if (sprite->Picture && (angle != 0 || mirrored)) {
+            renderer.DrawSpriteTurned(*sprite->Picture, *area, tint, angle, mirrored, false);
+        } else if (sprite->Picture) {
+            renderer.DrawSprite(*sprite->Picture, *area, tint, 1.0f);
+        } else if (angle != 0) {
+            renderer.FillRectTurned(*area, tint, angle);
         } else {
-            renderer.FillRect(area, tint);
+            renderer.FillRect(*area, tint);
         }
-        _drawn.push_back({sprite->Object().Name(), area, tint});
+        _drawn.push_back({sprite->Object().Name(), *area, tint});
     }
 }
 

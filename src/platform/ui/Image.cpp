@@ -17,6 +17,18 @@ void Image::SetFillAmount(float fill) {
 void Image::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const {
     const platform::Color color = DrawColor().Faded(alpha);
     if (color.A == 0 || _fillAmount <= 0.0f) return;
+    if (Fill == FillMethod::Radial) {
+        renderer.FillRadial(screenRect, color, _fillAmount);
+        return;
+    }
+    // The screen turns clockwise where the interface counts counter-clockwise.
+    if (_rotation != 0) {
+        if (Sprite)
+            renderer.DrawSpriteTurned(*Sprite, screenRect, color, -_rotation, false, false);
+        else
+            renderer.FillRectTurned(screenRect, color, -_rotation);
+        return;
+    }
     if (Sprite) {
         renderer.DrawSprite(*Sprite, screenRect, color, _fillAmount);
     } else {

@@ -9,13 +9,22 @@
 namespace quelvar::platform {
 
 // A filled rectangle, or a sprite tinted by the colour (whose alpha fades it). A fill below 1
-// shows only that share of it from the left edge.
+// shows only that share of it: from the left edge, or, radially, the share a clock hand sweeps
+// from twelve o'clock. The rotation (degrees, counter-clockwise as the interface counts it)
+// turns it about its centre.
 class Image : public Widget {
 public:
     explicit Image(std::string name = {}, platform::Rect rect = {});
 
     platform::Color Color{};
     std::optional<platform::Sprite> Sprite;
+
+    enum class FillMethod { Horizontal, Radial };
+
+    FillMethod Fill = FillMethod::Horizontal;
+
+    float Rotation() const { return _rotation; }
+    void SetRotation(float degrees) { _rotation = degrees; }
 
     float FillAmount() const { return _fillAmount; }
     // Clamped to [0, 1].
@@ -28,6 +37,7 @@ protected:
 
 private:
     float _fillAmount = 1.0f;
+    float _rotation = 0;
 };
 
 } // namespace quelvar::platform

@@ -86,7 +86,7 @@ constexpr std::array<PropKind, 5> PROPS{{
 
 SpriteRenderer& AddSprite(SceneObject& object, Rect area, Color tint, int order, const char* picture) {
     auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.LocalOffset = area.Origin();
+    sprite.Object().Transform().LocalPosition = {area.X, area.Y, 0};
     sprite.Size = {area.Width, area.Height};
     sprite.Tint = tint;
     sprite.SortingLayer = PROP_LAYER;

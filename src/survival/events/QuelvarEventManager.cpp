@@ -210,13 +210,15 @@ std::string QuelvarEventManager::Serialize() const {
 }
 
 void QuelvarEventManager::Deserialize(const std::string& jsonData) {
-    const auto record = platform::json::Json::parse(jsonData);
+    const auto record = platform::json::Parse(jsonData);
     platform::json::RequireObject(record, "EventManagerWrapper");
     std::vector<DayEventContentList> loaded;
     if (const auto list = record.find("List"); list != record.end() && list->is_array())
         for (const auto& entry : *list)
             loaded.emplace_back(entry, _links.Save);
-    _reportLastDayCounter = record.value("ReportCount", 0);
+    int32_t reportCount = 0;
+    platform::json::ReadField(record, "ReportCount", reportCount);
+    _reportLastDayCounter = reportCount;
     _dayEventContentLists = std::move(loaded);
     if (auto* panel = _reportPanelController.Get()) {
         panel->ClearContents();

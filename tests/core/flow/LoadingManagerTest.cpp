@@ -13,6 +13,7 @@
 #include "platform/ui/UiRoot.h"
 #include "scavenge/ScavengeManager.h"
 #include "scavenge/ScavengePlayersManager.h"
+#include "scavenge/ShipGenerator.h"
 #include "station/cursor/HandCursor.h"
 #include "support/TempFolder.h"
 
@@ -307,8 +308,12 @@ TEST_F(LoadingManagerTest, TheScavengeSceneIsRevealedOnlyOnceItsShipIsGenerated)
     engine.Scenes().RegisterScene(SceneNames::SCAVENGE, [this](Scene& scene) {
         Mark(scene, "Scavenge_start");
         auto& managers = scene.CreateObject("Managers");
-        managers.AddComponent<ScavengePlayersManager>();
-        managers.AddComponent<ScavengeManager>();
+        auto& players = managers.AddComponent<ScavengePlayersManager>();
+        players.AvailableCharacters = {AvatarTemplate{"Captain", "Captain", true}};
+        ScavengeManager::Links links;
+        links.PlayersManager = &players;
+        links.Generator = &managers.AddComponent<ShipGenerator>();
+        managers.AddComponent<ScavengeManager>(ScavengeManager::Settings{}, links);
     });
     loading->LoadScene(SceneNames::SCAVENGE, {}, {});
     RunTransition();

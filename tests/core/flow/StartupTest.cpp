@@ -23,6 +23,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <optional>
@@ -176,5 +177,36 @@ TEST_F(StartupTest, ASecondStartupCreatesNoSecondService) {
     EXPECT_EQ(FindAll<PauseMenu>().size(), 1u);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
+
+// A start-up scene whose settings name a template that does not exist.
+class StartupWithWrongTemplate : public StartupTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    StartupWithWrongTemplate() {
+        std::filesystem::copy(QUELVAR_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        files::SetReadOnlyDataFolder(content);
+        auto settings = nlohmann::json::parse(files::ReadFile(StartupSettings()).value());
+        settings["ManagerSpawners"][GetParam()] = "NoSuchTemplate";
+        files::WriteFileReplacing(StartupSettings(), settings.dump());
+    }
+    ~StartupWithWrongTemplate() override { std::filesystem::remove_all(content); }
+
+    std::filesystem::path StartupSettings() const { return content / "scenes" / "Startup.json"; }
+
+    std::filesystem::path content = folder.string() + "_content";
+};
+
+TEST_P(StartupWithWrongTemplate, NamesFileAndFieldAndGoesOnToTheMenu) {
+    LoadShippedPackLists();
+    Launch();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, StartupSettings().string() + ": ManagerSpawners." + GetParam() +
+                                                  ": Template 'NoSuchTemplate' is not registered; start-up "
+                                                  "goes on without it"));
+    ASSERT_NE(engine.Scenes().ActiveScene(), nullptr);
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Menu");
+    EXPECT_NE(UiRoot::Current()->Find("Menu/Quit"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachService, StartupWithWrongTemplate,
+                         ::testing::Values("PauseMenuTemplate", "StorageManagerTemplate", "NewGameManager"));
 
 } // namespace

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys are taken as written and any one separator is skipped.
         SplitCase{"KeysAsWritten", R"({"q":{};z:{}})", Records{{R"("q")", "{}"}, {"z", "{}"}}},
         SplitCase{"OuterCharactersDroppedUnread", "[a:{}]", Records{{"a", "{}"}}},
+        SplitCase{"WhiteSpaceAroundIgnored", "\r\n {a:{},b:{}}\n", Records{{"a", "{}"}, {"b", "{}"}}},
+        SplitCase{"OnlyWhiteSpace", " \n ", std::nullopt},
         SplitCase{"DuplicateKey", "{a:{},b:{},a:{}}", std::nullopt},
         SplitCase{"UnclosedRecord", R"({a:{"n":{1})", std::nullopt},
         SplitCase{"NoColon", "{abc}", std::nullopt}, SplitCase{"NoObject", "{a:1}", std::nullopt},

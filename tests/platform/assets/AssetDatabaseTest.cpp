@@ -71,6 +71,7 @@ TEST_F(AssetDatabaseTest, BrokenContentIsReportedWithItsPlaceAndLoadingGoesOn) {
         _database.Errors(),
         ElementsAre(
             StartsWith(broken("bad_json.json") + ": bad JSON: parse error at line 2"),
+            StartsWith(broken("deep.json") + ": bad JSON: nested deeper than 256 levels at byte "),
             broken("light.json") + ": asset 'item-light' field 'weight': missing mandatory field",
             broken("light_again.json") +
                 ": asset 'item-light' field 'guid': duplicate guid, already taken by " + broken("light.json"),
@@ -94,6 +95,7 @@ TEST_F(AssetDatabaseTest, BrokenContentIsReportedWithItsPlaceAndLoadingGoesOn) {
     // Broken records still make their assets; unparsed, untyped and duplicate ones do not.
     EXPECT_EQ(_database.Find("item-light")->SourceFile(), broken("light.json"));
     EXPECT_EQ(_database.Find("item-bad"), nullptr);
+    EXPECT_EQ(_database.Find("item-deep"), nullptr);
     EXPECT_EQ(_database.Find("ship-1"), nullptr);
     EXPECT_EQ(_database.Find("item-untyped"), nullptr);
     auto* lost = _database.Find<Character>("char-lost");

@@ -24,8 +24,11 @@ TEST(TermTable, ReportsBadEntriesWithTheirPlaceAndKeepsTheRest) {
         const char* Text;
         const char* Expected;
     };
+    const std::string deep = R"({"languages":["English"],"terms":{"A":)" + std::string(50000, '[') +
+                             std::string(50000, ']') + "}}";
     const Case cases[] = {
         {"not json", "is not a JSON object"},
+        {deep.c_str(), "is not a JSON object: nested deeper than 256 levels"},
         {R"({"terms":{}})", "'languages': must be a non-empty list"},
         {R"({"languages":["English","English"],"terms":{}})", "'languages[1]': is listed twice"},
         {R"({"languages":["English"]})", "'terms': must be an object"},

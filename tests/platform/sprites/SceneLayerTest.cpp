@@ -25,7 +25,7 @@ class SceneLayerTest : public quelvar::platform::testing::EngineTest {
 protected:
     SpriteRenderer& AddSprite(SceneObject& object, Rect area, int layer, int order) {
         auto& sprite = object.AddComponent<SpriteRenderer>();
-        sprite.LocalOffset = area.Origin();
+        sprite.Object().Transform().LocalPosition = {area.X, area.Y, 0};
         sprite.Size = {area.Width, area.Height};
         sprite.SortingLayer = layer;
         sprite.OrderInLayer = order;

@@ -52,3 +52,13 @@ TEST(HeadlessInput, ClicksAndWidgetTapsCountAsTouches) {
     EXPECT_TRUE(input.WidgetTaps().empty());
     EXPECT_FALSE(input.QuitRequested());
 }
+
+TEST(HeadlessInput, AHeldKeyStaysDownUntilItsReleaseFrame) {
+    HeadlessInput input(ParseInputScript("hold:Right@2-5").Inputs);
+    for (int frame = 0; frame < 7; ++frame) {
+        input.BeginFrame();
+        EXPECT_EQ(input.KeyPressed(Key::Right), frame == 2) << "frame " << frame;
+        EXPECT_EQ(input.KeyHeld(Key::Right), frame >= 2 && frame < 5) << "frame " << frame;
+        EXPECT_EQ(input.KeyReleased(Key::Right), frame == 5) << "frame " << frame;
+    }
+}

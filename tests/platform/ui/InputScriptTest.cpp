@@ -14,6 +14,9 @@ std::string Describe(const InputScript& script) {
     for (const auto& input : script.Inputs) {
         if (const auto* key = std::get_if<ScriptedKey>(&input.Action)) {
             text += "key " + std::string(KeyName(key->Key));
+        } else if (const auto* hold = std::get_if<ScriptedHold>(&input.Action)) {
+            text +=
+                "hold " + std::string(KeyName(hold->Key)) + " until " + std::to_string(hold->ReleaseFrame);
         } else if (const auto* tap = std::get_if<ScriptedWidgetTap>(&input.Action)) {
             text += "tap " + tap->Path;
         } else {
@@ -41,6 +44,7 @@ TEST(InputScript, ParsesWellFormedScripts) {
         {"tap:Shop@Night@5", "tap Shop@Night @5\n"},
         {"click:960x540@200", "click 960,540 @200\n"},
         {" click:0x0@1 , tap:Ok@1 ", "click 0,0 @1\ntap Ok @1\n"},
+        {"hold:Right@120-300", "hold Right until 300 @120\n"},
     };
     for (const auto& each : cases) {
         const auto script = ParseInputScript(each.Text);
@@ -69,7 +73,11 @@ TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
         {"click:960x@2", "point \"960x\" is not XxY in whole pixels"},
         {"click:ax5@2", "point \"ax5\" is not XxY in whole pixels"},
         {"click:1x2x3@2", "point \"1x2x3\" is not XxY in whole pixels"},
-        {"swipe:1x2@3", "unknown kind \"swipe\" (key, tap or click)"},
+        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap or click)"},
+        {"hold:Right@120", "frames \"120\" are not PRESS-RELEASE with the release later"},
+        {"hold:Right@300-120", "frames \"300-120\" are not PRESS-RELEASE"},
+        {"hold:Right@5-5", "frames \"5-5\" are not PRESS-RELEASE"},
+        {"hold:Rite@1-5", "unknown key \"Rite\""},
     };
     for (const auto& each : cases) {
         const auto script = ParseInputScript(each.Text);

@@ -1,14 +1,21 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
+#include "platform/render/PngHeader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRoot.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <string>
 
 using namespace quelvar::platform;
 
@@ -82,4 +89,40 @@ TEST_F(SdlRendererTest, AScreenshotLoadsBackAsATextureAndAMissingFileGivesThePla
     EXPECT_EQ(_renderer->LoadTexture(path.parent_path() / "missing.png"), TextureId::Placeholder);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "missing.png"));
     std::filesystem::remove(path);
+}
+
+namespace {
+
+// The first bytes of a PNG up to its header chunk; nothing after it decodes.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const auto value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes + std::string(65 - bytes.size(), '\0');
+}
+
+} // namespace
+
+TEST(PngHeader, GivesTheDeclaredSizeOrNoneForWhatIsNoPngHeader) {
+    EXPECT_EQ(PngSizeOf(PngHeader(60000, 60000)), (PixelSize{60000, 60000}));
+    EXPECT_EQ(PngSizeOf(PngHeader(1920, 7)), (PixelSize{1920, 7}));
+    EXPECT_EQ(PngSizeOf(PngHeader(1, 1).substr(0, 23)), std::nullopt);
+    auto otherChunk = PngHeader(1, 1);
+    otherChunk.replace(12, 4, "IDAT");
+    EXPECT_EQ(PngSizeOf(otherChunk), std::nullopt);
+    EXPECT_EQ(PngSizeOf("GIF89a" + std::string(30, '\0')), std::nullopt);
+}
+
+TEST_F(SdlRendererTest, APictureLargerThanTheRendererTakesIsRefusedBeforeDecoding) {
+    TempFolder folder;
+    // Wider than any renderer takes, yet cheap to try should it be decoded.
+    const auto path = folder / "wide.png";
+    { std::ofstream(path, std::ios::binary) << PngHeader(1u << 20, 1); }
+    CapturingLogSink log;
+    EXPECT_EQ(_renderer->LoadTexture(path), TextureId::Placeholder);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Texture \"" + path.string() +
+                                                    "\" could not be loaded: it is 1048576x1 pixels, larger "
+                                                    "than the renderer's "));
 }

@@ -1,10 +1,13 @@
 #include "platform/files/DataFolders.h"
 
+#include "platform/log/Log.h"
 #include "platform/util/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,4 +61,29 @@ TEST_F(DataFolders, TheReadOnlyFolderIsContentUntilSet) {
     EXPECT_EQ(ReadOnlyDataFolder(), _folder.Path());
     SetReadOnlyDataFolder({});
     EXPECT_EQ(ReadOnlyDataFolder(), "content");
+}
+
+TEST_F(DataFolders, AFolderThatCannotBeMadeIsLoggedWithItsCause) {
+    using quelvar::platform::CapturingLogSink;
+    using quelvar::platform::LogLevel;
+    struct Case {
+        const char* Name;
+        std::filesystem::path Folder;
+        const char* Cause;
+    };
+    { std::ofstream(_folder / "file") << "x"; }
+    std::filesystem::create_symlink("loop", _folder / "loop");
+    const std::vector<Case> cases = {
+        {"UnderAFile", _folder / "file" / "Quelvar", "Not a directory"},
+        {"AFile", _folder / "file", "Not a directory"},
+        {"ALinkLoop", _folder / "loop", "Too many levels of symbolic links"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        CapturingLogSink log;
+        SetWritableDataFolder(testCase.Folder);
+        EXPECT_EQ(WritableDataFolder(), testCase.Folder);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't create the data folder " + testCase.Folder.string() +
+                                                      ": " + testCase.Cause));
+    }
 }

@@ -79,7 +79,7 @@ protected:
 
     static SpriteRenderer& AddSprite(SceneObject& object, Rect area, Color tint, int order) {
         auto& sprite = object.AddComponent<SpriteRenderer>();
-        sprite.LocalOffset = area.Origin();
+        sprite.Object().Transform().LocalPosition = {area.X, area.Y, 0};
         sprite.Size = {area.Width, area.Height};
         sprite.Tint = tint;
         sprite.OrderInLayer = order;

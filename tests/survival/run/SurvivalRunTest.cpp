@@ -249,15 +249,19 @@ TEST(SurvivalRunFreshProcess, DISABLED_ContinuesTheSavedRun) {
     run.AcceptCard(1);
     run.EndDay();
     EXPECT_EQ(data.CurrentDay, 4);
-    auto continued = JSONUtilities::SplitJSON(run.RunFileText());
-    auto original = JSONUtilities::SplitJSON(*dayFour);
+    const auto continued = JSONUtilities::SplitJSON(run.RunFileText());
+    const auto original = JSONUtilities::SplitJSON(*dayFour);
     ASSERT_EQ(continued.size(), original.size());
-    ASSERT_EQ(original.count("MB_EventManager"), 1u);
-    const auto originalLog = nlohmann::json::parse(original.at("MB_EventManager"))["List"];
+    const auto* originalDays = original.Find("MB_EventManager");
+    ASSERT_NE(originalDays, nullptr);
+    const auto originalLog = nlohmann::json::parse(*originalDays)["List"];
     ASSERT_GE(originalLog.size(), 3u);
     EXPECT_NE(originalLog[0]["DayParameters"]["CrewAlive"], -1) << "day 1 keeps its figures";
-    for (const auto& [id, record] : original)
-        EXPECT_EQ(continued.at(id), record) << id;
+    for (const auto& [id, record] : original) {
+        const auto* read = continued.Find(id);
+        ASSERT_NE(read, nullptr) << id;
+        EXPECT_EQ(*read, record) << id;
+    }
 }
 
 // A picture of its own for each grab: a plain colour with a square that moves.

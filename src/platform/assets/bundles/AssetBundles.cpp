@@ -1,16 +1,16 @@
 #include "platform/assets/bundles/AssetBundles.h"
 
 #include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/PngHeader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <optional>
 
 namespace quelvar::platform {
@@ -24,16 +24,9 @@ AssetBundles*& Installed() {
 
 // Width and height from a PNG file's header, or none when it is not a PNG.
 std::optional<Size> PngSize(const std::filesystem::path& file) {
-    std::array<unsigned char, 24> header{};
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
-    constexpr std::array<unsigned char, 8> SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), header.begin())) return std::nullopt;
-    auto bigEndian = [&header](size_t at) {
-        return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
-                                  header[at + 3]);
-    };
-    return Size{bigEndian(16), bigEndian(20)};
+    const auto size = PngSizeOfFile(file);
+    if (!size) return std::nullopt;
+    return Size{static_cast<float>(size->Width), static_cast<float>(size->Height)};
 }
 
 void ReportError(const std::filesystem::path& file, const std::string& where, const std::string& message) {
@@ -180,12 +173,18 @@ std::unique_ptr<AssetBundle> AssetBundles::Read(const std::filesystem::path& fil
         ReportError(file, "", "is already loaded");
         return nullptr;
     }
-    const auto text = files::ReadFile(file);
+    std::string error;
+    const auto text = files::ReadFile(file, error);
     if (!text) {
-        ReportError(file, "", "cannot be read");
+        ReportError(file, "", "cannot be read: " + error);
         return nullptr;
     }
-    const auto manifest = nlohmann::json::parse(*text, nullptr, false);
+    auto parsed = json::TryParse<nlohmann::json>(*text, error);
+    if (!parsed) {
+        ReportError(file, "", "bad JSON: " + error);
+        return nullptr;
+    }
+    auto& manifest = *parsed;
     if (!manifest.is_object() || !manifest.contains("Atlases") || !manifest["Atlases"].is_array()) {
         ReportError(file, "", "is not a manifest with a list of \"Atlases\"");
         return nullptr;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scavenge/ScavengePlayersManager.h"
+#include "scavenge/ShipGenerator.h"
+
+#include <vector>
+
+namespace quelvar {
+
+class GlobalBoolVariable;
+class SaveEvent;
+namespace platform {
+class SceneManager;
+}
+
+// What the scavenge scene takes from the game's assets; tests give their own.
+struct ScavengeSceneAssets {
+    SaveEvent* GameProgressSaveEvent = nullptr;
+    SaveEvent* StatsSaveEvent = nullptr;
+    GlobalBoolVariable* IsContinueAvailable = nullptr;
+    std::vector<AvatarTemplate> AvailableCharacters{{"Captain", "Captain", true, 4, 0, 0.2f, 0.6f}};
+    ShipGenerator::ShipBuilder ShipBuilder = ShipGenerator::BuildTestShip;
+};
+
+// "Scavenge_start": hubs first, then the journal, the generator, the players,
+// the camera, the clock and its screen, and the manager last, which starts the run.
+void RegisterScavengeScene(platform::SceneManager& scenes, ScavengeSceneAssets assets);
+
+} // namespace quelvar

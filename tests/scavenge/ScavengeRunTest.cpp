@@ -1,0 +1,135 @@
+#include "ScavengeRunFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using ::testing::Contains;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+constexpr Vector3 IN_POD{4, 0, 0};
+constexpr Vector3 OUTSIDE{-4, 0, 0};
+
+struct Flow {
+    const char* Name;
+    std::function<void(quelvar::testing::ScavengeRunTest&)> Play;
+    bool Won;
+    std::vector<std::string> FromHunt;
+};
+
+class ScavengeRunFlowTest : public quelvar::testing::ScavengeRunTest {
+protected:
+    // The events from the hunt's start to the run's end (the unload's trigger exits left out).
+    std::vector<std::string> FromHunt() const {
+        const auto hunt = std::find(events.begin(), events.end(), "StartedvHunt");
+        auto end = std::find_if(hunt, events.end(),
+                                [](const auto& event) { return event == "Won" || event == "Lost"; });
+        return {hunt, end == events.end() ? end : end + 1};
+    }
+    // The loading routine still names the hand cursor, which comes with its own issue.
+    std::vector<std::string> RunErrors() const {
+        auto errors = Errors();
+        std::erase(errors, "There is no HandCursor to hide the mouse cursor");
+        return errors;
+    }
+
+    void Run(const Flow& flow) {
+        SCOPED_TRACE(flow.Name);
+        StartRun();
+        ASSERT_TRUE(Explore());
+        flow.Play(*this);
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                return engine.Scenes().FindScene("Survival") || Manager() == nullptr ||
+                       Manager()->ScavengeState() == ScavengeState::Summary;
+            },
+            6000));
+        ASSERT_TRUE(
+            StepUntil([this, &flow] { return !flow.Won || engine.Scenes().FindScene("Survival"); }, 600));
+        EXPECT_EQ(events.front(), "FinishedLoading");
+        EXPECT_EQ(events.at(1), "StartedIntro");
+        EXPECT_EQ(events.at(2), "StartedExploration");
+        EXPECT_THAT(FromHunt(), ElementsAreArray(flow.FromHunt));
+        if (flow.Won) {
+            EXPECT_THAT(requests, Contains("Scavenge_start -> Survival"));
+        } else {
+            EXPECT_THAT(requests, ::testing::Not(Contains("Scavenge_start -> Survival")));
+            EXPECT_NE(Manager(), nullptr);
+            EXPECT_NE(UiRoot::Current()->Find("Summary/Replay"), nullptr);
+        }
+        EXPECT_TRUE(RunErrors().empty()) << RunErrors().front();
+    }
+};
+
+const std::vector<std::string> WON_AT_TIME_OUT{"StartedvHunt", "Pod.TheHuntStarted", "Pod.TimeOut",
+                                               "StartedOutro", "StartedOutroWon",    "Won"};
+
+TEST_F(ScavengeRunFlowTest, AWalkIntoThePodWinsAndReachesSurvival) {
+    Run({"walk in",
+         [](auto& run) {
+             run.input.Hold(Key::Right);
+             ASSERT_TRUE(run.StepUntil([&run] { return run.Avatar()->IsNearRescuePod(); }, 600));
+             run.input.Release(Key::Right);
+             EXPECT_TRUE(run.Avatar()->HasEverMoved());
+         },
+         true, WON_AT_TIME_OUT});
+}
+
+TEST_F(ScavengeRunFlowTest, LeavingThePodOneFrameBeforeTimeOutLoses) {
+    Run({"leaves",
+         [](auto& run) {
+             run.PlaceAvatar(IN_POD);
+             run.StepUntilTimeOutIsNext();
+             run.PlaceAvatar(OUTSIDE);
+         },
+         false,
+         {"StartedvHunt", "Pod.TheHuntStarted", "Pod.Actor_Exited", "Pod.TimeOut", "StartedOutro",
+          "StartedOutroLost", "Lost"}});
+}
+
+TEST_F(ScavengeRunFlowTest, EnteringThePodOneFrameBeforeTimeOutWins) {
+    Run({"enters",
+         [](auto& run) {
+             run.StepUntilTimeOutIsNext();
+             run.PlaceAvatar(IN_POD);
+         },
+         true,
+         {"StartedvHunt", "Pod.TheHuntStarted", "Pod.Actor_Entered", "Pod.TimeOut", "StartedOutro",
+          "StartedOutroWon", "Won"}});
+}
+
+TEST_F(ScavengeRunFlowTest, APressInThePodWithThreeSecondsLeftSkipsWithOneTimeOut) {
+    Run({"skip at 3",
+         [](auto& run) {
+             run.PlaceAvatar(IN_POD);
+             ASSERT_TRUE(run.HuntShows(3));
+             EXPECT_TRUE(run.Manager()->CanActiveJump());
+             run.input.PressNextFrame(Key::Space);
+             run.Frame();
+             run.Frame();
+             EXPECT_EQ(run.Manager()->CurrentTime(), 3);
+         },
+         true, WON_AT_TIME_OUT});
+}
+
+TEST_F(ScavengeRunFlowTest, APressWithSixSecondsLeftDoesNotSkip) {
+    Run({"press at 6",
+         [](auto& run) {
+             run.PlaceAvatar(IN_POD);
+             ASSERT_TRUE(run.HuntShows(6));
+             EXPECT_FALSE(run.Manager()->CanActiveJump());
+             run.input.PressNextFrame(Key::Space);
+             run.Frame();
+             run.Frame();
+             EXPECT_EQ(run.Manager()->ScavengeState(), ScavengeState::Hunt);
+             ASSERT_TRUE(run.HuntShows(5));
+             EXPECT_TRUE(run.Manager()->CanActiveJump());
+         },
+         true, WON_AT_TIME_OUT});
+}
+
+} // namespace

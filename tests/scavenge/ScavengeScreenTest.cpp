@@ -1,0 +1,66 @@
+#include "ScavengeRunFixture.h"
+
+#include "platform/errors/EngineException.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/sprites/SceneLayer.h"
+
+#include <cstdlib>
+#include <memory>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+
+namespace {
+
+// The run drawn in a real window; set QUELVAR_SCREENSHOT_DIR to keep the frame for a look.
+class ScavengeScreenTest : public quelvar::testing::ScavengeRunTest {
+protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<SdlRenderer>();
+        } catch (const EngineException& error) {
+            GTEST_SKIP() << "no SDL video: " << error.what();
+        }
+    }
+
+    PixelBuffer DrawFrame(const std::string& keepAs = {}) {
+        sdl->BeginFrame();
+        layer.Draw(*sdl);
+        sdl->Draw(*UiRoot::Current());
+        PixelBuffer pixels = sdl->ReadPixels();
+        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR"); folder && !keepAs.empty()) {
+            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
+        }
+        sdl->EndFrame();
+        return pixels;
+    }
+
+    std::unique_ptr<SdlRenderer> sdl;
+    SceneLayer layer;
+};
+
+TEST_F(ScavengeScreenTest, TheShipAtASlantWithTheCameraOnTheAvatarAndTheClockTurning) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    input.Hold(Key::Right);
+    input.Hold(Key::Up);
+    ASSERT_TRUE(StepUntil([this] { return Avatar()->Object().Transform().Position().X > 0; }, 600));
+    input.Release(Key::Up);
+    input.Release(Key::Right);
+    ASSERT_TRUE(HuntShows(30));
+    const PixelBuffer frame = DrawFrame("scavenge-hunt.png");
+    ASSERT_EQ(frame.Width, 1920);
+    // The camera follows the avatar: its standing sprite rises from near the centre.
+    const Color avatar = frame.At(960, 560);
+    EXPECT_GT(avatar.R, 200);
+    EXPECT_GT(avatar.G, 150);
+    // Half the hunt gone: the right half of the dial is red, the left half not.
+    const Color right = frame.At(1840, 130);
+    const Color left = frame.At(1740, 130);
+    EXPECT_GT(right.R, right.G + 60);
+    EXPECT_LT(left.R, left.G + 60);
+    // Floor, pod, four walls, the crate, the avatar and its shadow.
+    EXPECT_EQ(layer.Drawn().size(), 9u);
+}
+
+} // namespace
