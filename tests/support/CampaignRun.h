@@ -14,6 +14,7 @@
 #include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
@@ -75,6 +76,7 @@ public:
         RegisterSoundTypes(database);
         RegisterGraphTypes(database);
         RegisterCrewNodeClasses(NodeRegistry::Instance());
+        RegisterWorldNodeClasses(NodeRegistry::Instance());
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);

@@ -36,19 +36,6 @@ void SetAllNamed(std::vector<Parameter>& parameters, std::string_view name, Targ
     if (!found) throw QuelvarEventParameterNotFoundException(eventName, name);
 }
 
-// Reads the list of {"Name", reference} records; the references bind once
-// every asset exists, so the list is sized before any is requested.
-template <typename Parameter, typename Target>
-void ReadParameters(platform::AssetReader& reader, std::string_view field, std::vector<Parameter>& parameters,
-                    const char* referenceField, Target* Parameter::*target) {
-    auto entries = reader.NestedList(field);
-    parameters.resize(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        parameters[i].Name = entries[i]->Required<std::string>("Name");
-        entries[i]->Reference(referenceField, parameters[i].*target);
-    }
-}
-
 } // namespace
 
 void QuelvarEvent::Run() {

@@ -3,6 +3,7 @@
 #include "core/base/GuidPrefixes.h"
 #include "core/save/ISaveable.h"
 #include "graph/model/NodeCanvas.h"
+#include "platform/assets/AssetReader.h"
 #include "platform/l10n/LocalizedString.h"
 
 #include <cstdint>
@@ -35,6 +36,20 @@ struct ItemParameter {
     std::string Name;
     IItem* Item = nullptr;
 };
+
+// Reads the list of {"Name", reference} records; the references bind once
+// every asset exists, so the list is sized before any is requested.
+template <typename Parameter, typename Target>
+inline void ReadParameters(platform::AssetReader& reader, std::string_view field,
+                           std::vector<Parameter>& parameters, const char* referenceField,
+                           Target* Parameter::*target) {
+    auto entries = reader.NestedList(field);
+    parameters.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        parameters[i].Name = entries[i]->Required<std::string>("Name");
+        entries[i]->Reference(referenceField, parameters[i].*target);
+    }
+}
 
 // Base of the event canvases: a graph run phase by phase, each Run one step
 // of the kind's phase machine, with named character and item parameters and

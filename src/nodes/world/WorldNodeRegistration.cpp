@@ -1,7 +1,11 @@
 #include "nodes/world/WorldNodeRegistration.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "nodes/world/CalendarNodes.h"
+#include "nodes/world/CalendarQueryNodes.h"
 #include "nodes/world/DeckNodes.h"
+#include "nodes/world/ResourceNodes.h"
+#include "nodes/world/ScheduleNodes.h"
 
 namespace quelvar {
 
@@ -10,6 +14,27 @@ void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DeactivateDeckNode>("DeactivateDeckNode");
     nodes.Register<IsDeckActiveNode>("IsDeckActiveNode");
     nodes.Register<GetRandomEventFromDeckNode>("GetRandomEventFromDeckNode");
+    nodes.Register<AddResourceNode>("AddResourceNode");
+    nodes.Register<RemoveResourceNode>("RemoveResourceNode");
+    nodes.Register<AddReourceVisualNode>("AddReourceVisualNode");
+    nodes.Register<RemoveResourceVisualNode>("RemoveResourceVisualNode");
+    nodes.Register<ScheduleNodeLegacy>("ScheduleNodeLegacy");
+    nodes.Register<ScheduleNode>("ScheduleNode");
+    nodes.Register<ScheduleV2Node>("ScheduleV2Node");
+    nodes.Register<ScheduleV3Node>("ScheduleV3Node");
+    nodes.Register<ScheduleAdditionalEventNode>("ScheduleAdditionalEventNode");
+    nodes.Register<DescheduleAdditionalEventNode>("DescheduleAdditionalEventNode");
+    nodes.Register<DescheduleNode>("DescheduleNode");
+    nodes.Register<DescheduleReportEventNode>("DescheduleReportEventNode");
+    nodes.Register<DescheduleReportEventOnDayNode>("DescheduleReportEventOnDayNode");
+    nodes.Register<RescheduleNode>("RescheduleNode");
+    nodes.Register<IsEventScheduledNode>("IsEventScheduledNode");
+    nodes.Register<IsEventScheduleV2Node>("IsEventScheduleV2Node");
+    nodes.Register<IsReportEventScheduledNode>("IsReportEventScheduledNode");
+    nodes.Register<IsReportEventScheduledOnDayNode>("IsReportEventScheduledOnDayNode");
+    nodes.Register<IsSurvivalEventScheduledOnDayNode>("IsSurvivalEventScheduledOnDayNode");
+    nodes.Register<WasEventExecutedNode>("WasEventExecutedNode");
+    nodes.Register<WasExpeditionExecutedNode>("WasExpeditionExecutedNode");
 }
 
 } // namespace quelvar

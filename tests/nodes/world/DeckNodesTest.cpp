@@ -57,7 +57,7 @@ protected:
         RegisterWorldNodeClasses(NodeRegistry::Instance());
         NodeRegistry::Instance().Register<TestBranchNode>("DeckTestBranchNode");
         NodeRegistry::Instance().Register<TestAssetNode>("TestAssetNode");
-        database.LoadFolder(QUELVAR_FIXTURES_DIR "/nodes/world");
+        database.LoadFolder(QUELVAR_FIXTURES_DIR "/nodes/world/decks");
         BranchRuns = 0;
     }
 
