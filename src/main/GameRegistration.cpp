@@ -15,8 +15,8 @@
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
-#include "sharing/SharingRegistration.h"
 #include "scavenge/ScavengeScene.h"
+#include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
@@ -62,8 +62,7 @@ void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& asset
     RegisterFirstScene(engine.Scenes());
     RegisterFlowScenes(engine, assets, input);
     RegisterSurvivalScene(engine.Scenes(), assets);
-    // The run's save events and the continue flag come with their content.
-    RegisterScavengeScene(engine.Scenes(), {});
+    RegisterScavengeScene(engine.Scenes(), assets);
 }
 
 } // namespace quelvar

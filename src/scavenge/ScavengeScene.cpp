@@ -5,7 +5,11 @@
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "core/hubs/GlobalEventHubResolver.h"
+#include "core/save/SaveEvent.h"
+#include "graph/variables/GlobalVariables.h"
 #include "outcomes/stats/StatsManager.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/log/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
@@ -68,70 +72,100 @@ ScavengeClock& BuildClock(SceneObject& hud) {
     return clock;
 }
 
+void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
+    // Sources subscribe as they are made: the resolver and the hubs come first.
+    auto& hubs = scene.CreateObject("GlobalHubs");
+    hubs.AddComponent<GlobalEventHubResolver>();
+    hubs.AddComponent<GlobalActorEventsHub>();
+    hubs.AddComponent<GlobalScavengeItemEventsHub>();
+    hubs.AddComponent<GlobalScavengeManagerEventsHub>();
+
+    StatsManagerLinks statsLinks;
+    statsLinks.Save = assets.StatsSaveEvent;
+    auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
+
+    auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>();
+    generator.Builder = assets.ShipBuilder;
+
+    auto& camera = scene.CreateObject("Camera");
+    camera.AddComponent<Camera2D>();
+    auto& follow = camera.AddComponent<CameraFollow>();
+
+    auto& players = scene.CreateObject("ScavengePlayersManager").AddComponent<ScavengePlayersManager>();
+    players.AvailableCharacters = assets.AvailableCharacters;
+    players.VirtualCamera = &follow;
+
+    auto& hud = scene.CreateObject("Hud");
+    auto& clock = BuildClock(hud);
+    auto& pauseObject = hud.CreateChild("PauseButton");
+    auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
+    pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100}).Color = BUTTON_COLOR;
+
+    auto& summary = scene.CreateObject("ScavengeSummaryScreen");
+    auto& summaryLayer = summary.AddComponent<UiLayer>("Summary", ScreenLayers::SCENE + 2).Root();
+    AddBackground(summaryLayer);
+    auto& manager = scene.CreateObject("ScavengeManager");
+    const Weak<ShipGenerator> ship(&generator);
+    auto& replay = summaryLayer.AddChild<Button>("Replay", Rect{610, 700, 300, 90});
+    replay.Color = BUTTON_COLOR;
+    replay.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship)
+            game->StartScavenge(ship->GetScavangeScenes());
+    });
+    auto& menu = summaryLayer.AddChild<Button>("Menu", Rect{1010, 700, 300, 90});
+    menu.Color = BUTTON_COLOR;
+    menu.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
+    });
+    summary.SetActive(false);
+
+    ScavengeManager::Links links;
+    links.PlayersManager = &players;
+    links.Generator = &generator;
+    links.Clock = &clock;
+    links.IntroTimeline = &Timeline(manager, "IntroTimeline", ScavangeAction::START);
+    links.WinOutroTimeline = &Timeline(manager, "WinOutroTimeline", ScavangeAction::SHOW_SUMMARY);
+    links.LoseOutroTimeline = &Timeline(manager, "LoseOutroTimeline", ScavangeAction::SHOW_SUMMARY);
+    links.SummaryScreen = &summary;
+    links.PauseButton = &pauseObject;
+    links.Stats = &stats;
+    links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
+    links.StatsSaveEvent = assets.StatsSaveEvent;
+    links.IsContinueAvailable = assets.IsContinueAvailable;
+    manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
+}
+
+template <typename T>
+T* ContentAsset(const AssetDatabase& database, std::string_view component, const char* key) {
+    std::string guid;
+    SceneSettings(SCENE_FILE, component).Read(key, guid);
+    if (guid.empty()) return nullptr;
+    auto* asset = database.Find<T>(guid);
+    if (!asset)
+        Log::Error("{0}.json: {1}.{2}: there is no such asset '{3}'", SCENE_FILE, component, key, guid);
+    return asset;
+}
+
 } // namespace
 
+ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
+    ScavengeSceneAssets assets;
+    assets.StatsSaveEvent = ContentAsset<SaveEvent>(database, "StatsManager", "_saveEvent");
+    assets.GameProgressSaveEvent =
+        ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");
+    assets.IsContinueAvailable =
+        ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "isContinueAvailable");
+    return assets;
+}
+
 void RegisterScavengeScene(SceneManager& scenes, ScavengeSceneAssets assets) {
-    scenes.RegisterScene(SceneNames::SCAVENGE, [assets](Scene& scene) {
-        // Sources subscribe as they are made: the resolver and the hubs come first.
-        auto& hubs = scene.CreateObject("GlobalHubs");
-        hubs.AddComponent<GlobalEventHubResolver>();
-        hubs.AddComponent<GlobalActorEventsHub>();
-        hubs.AddComponent<GlobalScavengeItemEventsHub>();
-        hubs.AddComponent<GlobalScavengeManagerEventsHub>();
+    scenes.RegisterScene(SceneNames::SCAVENGE, [assets](Scene& scene) { BuildScavengeScene(scene, assets); });
+}
 
-        StatsManagerLinks statsLinks;
-        statsLinks.Save = assets.StatsSaveEvent;
-        auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
-
-        auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>();
-        generator.Builder = assets.ShipBuilder;
-
-        auto& camera = scene.CreateObject("Camera");
-        camera.AddComponent<Camera2D>();
-        auto& follow = camera.AddComponent<CameraFollow>();
-
-        auto& players = scene.CreateObject("ScavengePlayersManager").AddComponent<ScavengePlayersManager>();
-        players.AvailableCharacters = assets.AvailableCharacters;
-        players.VirtualCamera = &follow;
-
-        auto& hud = scene.CreateObject("Hud");
-        auto& clock = BuildClock(hud);
-        auto& pauseObject = hud.CreateChild("PauseButton");
-        auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
-        pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100}).Color = BUTTON_COLOR;
-
-        auto& summary = scene.CreateObject("ScavengeSummaryScreen");
-        auto& summaryLayer = summary.AddComponent<UiLayer>("Summary", ScreenLayers::SCENE + 2).Root();
-        AddBackground(summaryLayer);
-        auto& manager = scene.CreateObject("ScavengeManager");
-        const Weak<ShipGenerator> ship(&generator);
-        auto& replay = summaryLayer.AddChild<Button>("Replay", Rect{610, 700, 300, 90});
-        replay.Color = BUTTON_COLOR;
-        replay.OnClick.AddListener([ship] {
-            if (auto* game = GameManager::Instance(); game && ship)
-                game->StartScavenge(ship->GetScavangeScenes());
-        });
-        auto& menu = summaryLayer.AddChild<Button>("Menu", Rect{1010, 700, 300, 90});
-        menu.Color = BUTTON_COLOR;
-        menu.OnClick.AddListener([ship] {
-            if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
-        });
-        summary.SetActive(false);
-
-        ScavengeManager::Links links;
-        links.PlayersManager = &players;
-        links.Generator = &generator;
-        links.Clock = &clock;
-        links.IntroTimeline = &Timeline(manager, "IntroTimeline", ScavangeAction::START);
-        links.WinOutroTimeline = &Timeline(manager, "WinOutroTimeline", ScavangeAction::SHOW_SUMMARY);
-        links.LoseOutroTimeline = &Timeline(manager, "LoseOutroTimeline", ScavangeAction::SHOW_SUMMARY);
-        links.SummaryScreen = &summary;
-        links.PauseButton = &pauseObject;
-        links.Stats = &stats;
-        links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
-        links.StatsSaveEvent = assets.StatsSaveEvent;
-        links.IsContinueAvailable = assets.IsContinueAvailable;
-        manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
+void RegisterScavengeScene(SceneManager& scenes, const AssetDatabase& database) {
+    // Resolved when the scene is built: the content is loaded by then.
+    scenes.RegisterScene(SceneNames::SCAVENGE, [&database](Scene& scene) {
+        BuildScavengeScene(scene, ReadScavengeSceneAssets(database));
     });
 }
 

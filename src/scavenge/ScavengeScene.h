@@ -10,8 +10,9 @@ namespace quelvar {
 class GlobalBoolVariable;
 class SaveEvent;
 namespace platform {
+class AssetDatabase;
 class SceneManager;
-}
+} // namespace platform
 
 // What the scavenge scene takes from the game's assets; tests give their own.
 struct ScavengeSceneAssets {
@@ -25,5 +26,9 @@ struct ScavengeSceneAssets {
 // "Scavenge_start": hubs first, then the journal, the generator, the players,
 // the camera, the clock and its screen, and the manager last, which starts the run.
 void RegisterScavengeScene(platform::SceneManager& scenes, ScavengeSceneAssets assets);
+
+// The game's own: Scavenge_start.json names the save events and the continue flag by guid.
+ScavengeSceneAssets ReadScavengeSceneAssets(const platform::AssetDatabase& database);
+void RegisterScavengeScene(platform::SceneManager& scenes, const platform::AssetDatabase& database);
 
 } // namespace quelvar
