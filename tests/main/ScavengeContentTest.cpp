@@ -3,24 +3,45 @@
 #include "core/save/SaveEvent.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/bundles/AssetBundles.h"
 #include "platform/files/DataFolders.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/scene/EngineTest.h"
+#include "platform/ui/UiRoot.h"
 #include "scavenge/ScavengeScene.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using namespace quelvar;
 using namespace quelvar::platform;
+using ::testing::HasSubstr;
 
-// The run's saves as the game's own content names them: without them every
-// save of a played run fails with "save store is not ready".
-TEST(ScavengeContent, TheRunsSaveEventsAndContinueFlagResolveFromTheGamesContent) {
-    files::SetReadOnlyDataFolder(QUELVAR_CONTENT_DIR);
+namespace {
+
+// "Scavenge_start" as the game registers it, on the game's own content.
+class ScavengeContent : public platform::testing::EngineTest {
+protected:
+    ScavengeContent() {
+        files::SetReadOnlyDataFolder(QUELVAR_CONTENT_DIR);
+        RegisterGameTypes(database);
+        database.LoadFolder(QUELVAR_CONTENT_DIR "/assets");
+    }
+    ~ScavengeContent() override {
+        engine.Scenes().UnloadAll();
+        files::SetReadOnlyDataFolder({});
+    }
+
+    UiRoot screen;
+    HeadlessRenderer renderer;
+    AssetBundles bundles{renderer};
+    ScopedMainBundles mainBundles{bundles};
     AssetDatabase database;
-    RegisterGameTypes(database);
-    database.LoadFolder(QUELVAR_CONTENT_DIR "/assets");
+};
 
+// Without them every save of a played run fails with "save store is not ready".
+TEST_F(ScavengeContent, TheRunsSaveEventsAndContinueFlagResolve) {
     const auto assets = ReadScavengeSceneAssets(database);
-    files::SetReadOnlyDataFolder({});
 
     ASSERT_NE(assets.GameProgressSaveEvent, nullptr);
     EXPECT_EQ(assets.GameProgressSaveEvent->DataTag(), "survivalGameplay");
@@ -28,5 +49,20 @@ TEST(ScavengeContent, TheRunsSaveEventsAndContinueFlagResolveFromTheGamesContent
     EXPECT_EQ(assets.StatsSaveEvent->DataTag(), "GlobalGameData");
     ASSERT_NE(assets.IsContinueAvailable, nullptr);
     EXPECT_EQ(assets.IsContinueAvailable->Name(), "IsGameContinue");
-    EXPECT_TRUE(database.Errors().empty());
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
+
+TEST_F(ScavengeContent, TheBuiltScenesJournalRegistersWithTheStatisticsSaveEvent) {
+    RegisterScavengeScene(engine.Scenes(), database);
+    engine.Scenes().LoadScene("Scavenge_start", LoadSceneMode::Single);
+    engine.Step(FRAME_SECONDS);
+    for (const auto& error : log.Texts(LogLevel::Error))
+        ADD_FAILURE() << error;
+    ASSERT_NE(engine.Scenes().FindScene("Scavenge_start"), nullptr);
+
+    const auto* statistics = database.Find<SaveEvent>("save_global");
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_THAT(statistics->CollectData(), HasSubstr("MB_StatsManager_StatsManager"));
+}
+
+} // namespace
