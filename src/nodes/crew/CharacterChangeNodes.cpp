@@ -1,6 +1,7 @@
 #include "nodes/crew/CharacterChangeNodes.h"
 
 #include "graph/events/ExpeditionEvent.h"
+#include "outcomes/goals/Goal.h"
 #include "platform/assets/AssetReader.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
@@ -22,6 +23,10 @@ bool IsReturnDecided(const QuelvarEvent* event) {
     return expedition && expedition->ReturnEvaluated() && expedition->CharacterReturned();
 }
 
+bool IsGoalCanvas(const NodeCanvas& canvas) {
+    return dynamic_cast<const Goal*>(&canvas) != nullptr;
+}
+
 } // namespace
 
 void CharacterChangeNode::LoadFields(platform::AssetReader& reader) {
@@ -37,7 +42,8 @@ void AddStatusNode::Execute(NodeCanvas& canvas) {
     GetInputValue(Input(CHARACTER_INPUT_INDEX), _character, canvas);
     GetInputValue(Input(STATUS_INPUT_INDEX), _status, canvas);
     // This path has no flow check: an open "Out" fails in the continuation.
-    if (IsReturnDecided(ParentEvent()) && _status && _status->PreventsReturnFromExpedition()) {
+    if (!IsGoalCanvas(canvas) && IsReturnDecided(ParentEvent()) && _status &&
+        _status->PreventsReturnFromExpedition()) {
         ContinueFlow(OUTPUT_OUT_INDEX, canvas);
         return;
     }
@@ -71,9 +77,11 @@ template <typename Property> void CharacterValueNode<Property>::Execute(NodeCanv
     if (_flowCheck == FlowCheck::BEFORE_CHANGE) CheckAreAllFlowOutputsConnected();
     GetInputValue(Input(CHARACTER_INPUT_INDEX), _character, canvas);
     GetInputValue(Input(AMOUNT_INPUT_INDEX), _amount, canvas);
-    auto& member = RequireCharacter().RuntimeData();
-    if (!_property) throw MissingValueException(GetID(), _propertyField);
-    Apply(member, _property->Id(), _amount);
+    if (ChangesOn(canvas)) {
+        auto& member = RequireCharacter().RuntimeData();
+        if (!_property) throw MissingValueException(GetID(), _propertyField);
+        Apply(member, _property->Id(), _amount);
+    }
     if (_flowCheck == FlowCheck::AFTER_CHANGE) CheckAreAllFlowOutputsConnected();
     ContinueFlow(OUTPUT_OUT_INDEX, canvas);
 }
@@ -92,6 +100,11 @@ void ModifyNeedNode::Apply(RuntimeCharacterData& member, const std::string& need
         member.ChangeNeedValueWithLimit(needId, amount);
     else
         member.ChangeNeedValue(needId, amount);
+}
+
+// Goals read a need change's inputs but leave the need alone.
+bool ModifyNeedNode::ChangesOn(const NodeCanvas& canvas) const {
+    return !IsGoalCanvas(canvas);
 }
 
 void SetNeedNode::Apply(RuntimeCharacterData& member, const std::string& needId, float value) {

@@ -82,6 +82,8 @@ protected:
         : _flowCheck(flowCheck), _propertyField(propertyField), _amountField(amountField) {}
 
     virtual void Apply(RuntimeCharacterData& member, const std::string& propertyId, float amount) = 0;
+    // Whether the node changes anything on the canvas running it.
+    virtual bool ChangesOn(const NodeCanvas&) const { return true; }
 
 private:
     FlowCheck _flowCheck;
@@ -99,6 +101,7 @@ public:
 
 private:
     void Apply(RuntimeCharacterData& member, const std::string& needId, float amount) override;
+    bool ChangesOn(const NodeCanvas& canvas) const override;
 };
 
 class SetNeedNode final : public CharacterValueNode<CharacterNeed> {

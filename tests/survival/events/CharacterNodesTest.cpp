@@ -2,6 +2,8 @@
 
 #include "graph/events/ExpeditionEvent.h"
 #include "nodes/crew/BreakCharacterNodes.h"
+#include "outcomes/goals/Goal.h"
+#include "outcomes/goals/GoalRegistration.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/items/IItem.h"
 
@@ -104,6 +106,31 @@ TEST_F(CharacterNodesTest, AfterAReturnIsDecidedNoStatusMayKeepTheMemberAway) {
     expedition.SetCharacterReturned(false);
     Run(expedition, ADD_CRITICAL);
     EXPECT_TRUE(Ada().RuntimeData().HasStatus("status_critical"));
+}
+
+// Goals have no parent event: neither node asks for one there.
+class GoalCanvasCharacterNodesTest : public CharacterNodesTest {
+protected:
+    Goal& LoadGoal() {
+        RegisterGoalTypes(database);
+        database.LoadFolder(QUELVAR_FIXTURES_DIR "/nodes/crew/goals");
+        return Get<Goal>("goal_crew_changes");
+    }
+    Goal& goal = LoadGoal();
+    static constexpr size_t GOAL_ADD_CRITICAL = 0, GOAL_MODIFY_FOOD = 2;
+};
+
+TEST_F(GoalCanvasCharacterNodesTest, AStatusIsAddedWithoutTheExpeditionTest) {
+    Run(goal, GOAL_ADD_CRITICAL);
+    EXPECT_TRUE(Ada().RuntimeData().HasStatus("status_critical"));
+}
+
+TEST_F(GoalCanvasCharacterNodesTest, ANeedChangeReadsItsInputsAndChangesNothing) {
+    Run(changes, SET_FOOD);
+    Run(goal, GOAL_MODIFY_FOOD);
+    EXPECT_FLOAT_EQ(Food(Ada()), 0.4f);
+    Run(changes, MODIFY_FOOD);
+    EXPECT_FLOAT_EQ(Food(Ada()), 0.15f) << "the same change in an event applies";
 }
 
 TEST_F(CharacterNodesTest, TheBreakdownClassesShareAnIdentifierAndDifferInTheirOutputs) {
