@@ -6,9 +6,8 @@ file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(content_option)
 if(DAMAGED_SETTINGS)
-  # Not yet a real check: no content save event has the tag "settings" yet, so
-  # the store never reads this file and the run cannot tell it from a fresh one.
-  # It becomes real once the settings save event exists in content/.
+  # The store reads it through the content's "settings" save event, says so,
+  # and start-up goes on to the menu.
   file(WRITE "${DATA_DIR}/settings" "{broken")
 endif()
 if(MISSING_CONTENT)
@@ -27,6 +26,12 @@ foreach(scene Startup Opening Menu)
     message(FATAL_ERROR "the scene ${scene} was never loaded:\n${output}")
   endif()
 endforeach()
+if(DAMAGED_SETTINGS)
+  string(FIND "${output}" "[warning] Decrypt Exception: ${DATA_DIR}//settings:" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the damaged settings file was not read:\n${output}")
+  endif()
+endif()
 if(MISSING_CONTENT)
   foreach(said
       "[warning] The content folder ${DATA_DIR}/no_content/assets is missing (No such file or directory)"
