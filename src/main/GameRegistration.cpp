@@ -28,6 +28,7 @@
 #include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
+#include "survival/systems/SystemRegistration.h"
 
 namespace quelvar {
 
@@ -44,6 +45,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
     RegisterExpeditionTypes(assets);
+    RegisterShipSystemTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);

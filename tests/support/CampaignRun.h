@@ -44,6 +44,7 @@
 #include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
 #include "survival/scheduler/SchedulerManager.h"
+#include "survival/systems/SystemRegistration.h"
 
 #include <filesystem>
 #include <string>
@@ -80,6 +81,7 @@ public:
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);
+        RegisterShipSystemTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
         RegisterStatsTypes(database);
