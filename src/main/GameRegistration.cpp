@@ -9,6 +9,7 @@
 #include "core/sound/SoundRegistration.h"
 #include "core/version/VersionRegistration.h"
 #include "graph/GraphRegistration.h"
+#include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -41,6 +42,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterGraphTypes(assets);
     RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterWorldNodeClasses(NodeRegistry::Instance());
+    RegisterCraftingNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);

@@ -13,6 +13,7 @@
 #include "core/sound/SoundRegistration.h"
 #include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
+#include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -78,6 +79,7 @@ public:
         RegisterGraphTypes(database);
         RegisterCrewNodeClasses(NodeRegistry::Instance());
         RegisterWorldNodeClasses(NodeRegistry::Instance());
+        RegisterCraftingNodeClasses(NodeRegistry::Instance());
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);

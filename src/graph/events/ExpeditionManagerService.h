@@ -2,9 +2,12 @@
 
 #include "graph/runtime/SceneService.h"
 
+#include <cstdint>
+
 namespace quelvar {
 
 class Character;
+class PlanetDeck;
 
 // What graphs need of the survival scene's expedition manager.
 class IExpeditionManagerService {
@@ -15,6 +18,10 @@ public:
 
     // The crew member of the running expedition (of the last one after a return), or none.
     virtual Character* GetExpeditionCharacter() = 0;
+    // The planet the station is at; none in space, as before any expedition exists.
+    virtual PlanetDeck* GetPlanet() { return nullptr; }
+    // The current planet's enabled destinations the bay's level reaches; 0 in space.
+    virtual int32_t AvailableDestinationsCount() { return 0; }
 };
 
 // The expedition manager installs itself here for as long as it lives.
