@@ -21,6 +21,7 @@
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/decks/DeckRegistration.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterDeckTypes(assets);
     RegisterExpeditionTypes(assets);
     RegisterShipSystemTypes(assets);
+    RegisterWorkshopTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);

@@ -32,6 +32,7 @@
 #include "sharing/SharingRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CrewRegistration.h"
@@ -84,6 +85,7 @@ public:
         RegisterItemTypes(database);
         RegisterDeckTypes(database);
         RegisterShipSystemTypes(database);
+        RegisterWorkshopTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
         RegisterStatsTypes(database);

@@ -2,6 +2,7 @@
 
 #include "core/content/ContentManager.h"
 #include "core/flow/ScreenWidgets.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -13,6 +14,7 @@
 #include "station/props/PropLampsController.h"
 #include "station/windows/DisplayView.h"
 #include "station/windows/WindowView.h"
+#include "station/workshop/CraftingSystemView.h"
 #include "survival/daycycle/SurvivalData.h"
 
 #include <array>
@@ -154,6 +156,33 @@ PropLampsController::LampRule LampRuleOf(int hintIndex, const StationPropsLinks&
     }
 }
 
+// Five day marks along the bench's foot and the four-day sign above them.
+void AddWorkshopProp(SceneObject& prop, CraftingView& window, const StationPropsLinks& links) {
+    CraftingSystemView::Parts parts;
+    parts.Workshop = links.Workshop->View.State.Workshop;
+    parts.IsRunEnding = links.IsRunEnding;
+    for (int i = 0; i < 5; ++i) {
+        auto& mark = prop.CreateChild("DayIndicator" + std::to_string(i));
+        AddSprite(mark, {24.0f + 40.0f * static_cast<float>(i), 300, 28, 28}, LAMP_YELLOW, LAMP_ORDER,
+                  nullptr);
+        parts.DaysIndicators.emplace_back(&mark);
+    }
+    auto& four = prop.CreateChild("FourDaysIndicator");
+    AddSprite(four, {24, 260, 188, 28}, LAMP_GREEN, LAMP_ORDER, nullptr);
+    parts.FourDaysIndicator = &four;
+    AnimatorLayer layer;
+    layer.States = {{CraftingSystemView::IDLE_ANIMATION, 1, std::string("Workshop_Idle"), true, {}},
+                    {CraftingSystemView::WORKING_ANIMATION, 1, std::string("Workshop_Working"), true, {}}};
+    parts.Animators.emplace_back(&prop.AddComponent<Animator>(AnimatorController{{}, {layer}}));
+    SystemView::Links system;
+    system.Pipeline = links.Pipeline;
+    system.LampsList = links.Lamps;
+    system.SystemLamps = BuildLamps(prop);
+    auto& view = prop.AddComponent<CraftingSystemView>(std::move(system), std::move(parts));
+    view.SetWindowView(&window);
+    view.SetRunEndingQuery(links.IsRunEnding);
+}
+
 } // namespace
 
 void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
@@ -161,8 +190,12 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     CursorTapHereIndicator::Links hints;
     hints.SystemsIndicatorImages.resize(PROPS.size());
     std::vector<SceneObject*> props;
+    CraftingView* workshopWindow = nullptr;
     for (const auto& kind : PROPS) {
-        auto& window = BuildWindow(scene, kind, links);
+        const bool workshop =
+            kind.HintIndex == CursorTapHereIndicator::CRAFTING_INDICATOR_INDEX && links.Workshop;
+        if (workshop) workshopWindow = &BuildWorkshopWindow(scene, *links.Workshop);
+        WindowView& window = workshop ? *workshopWindow : BuildWindow(scene, kind, links);
         auto& prop = scene.CreateObject(kind.Object);
         props.push_back(&prop);
         AddSprite(prop, kind.Area, kind.Tint, 0, kind.Picture);
@@ -171,6 +204,7 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
             hint,
             {kind.Area.Width / 2 - HINT_SIZE.Width / 2, -HINT_SIZE.Height, HINT_SIZE.Width, HINT_SIZE.Height},
             HINT, HINT_ORDER, nullptr);
+        if (workshop) continue;
         auto& display = prop.AddComponent<DisplayView>();
         display.SetWindowView(&window);
         display.SetRunEndingQuery(links.IsRunEnding);
@@ -180,11 +214,21 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     hints.PreviousCaptain = links.PreviousCaptain;
     hints.Lamps = links.Lamps;
     hints.IsRunEnding = links.IsRunEnding;
-    scene.CreateObject("CursorTapHereIndicator").AddComponent<CursorTapHereIndicator>(std::move(hints));
+    auto& indicators =
+        scene.CreateObject("CursorTapHereIndicator").AddComponent<CursorTapHereIndicator>(std::move(hints));
+    if (workshopWindow) {
+        workshopWindow->SetIndicators(&indicators);
+        if (links.OnWorkshopWindowBuilt) links.OnWorkshopWindowBuilt(*workshopWindow);
+    }
     // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
-    for (size_t i = 0; i < PROPS.size(); ++i)
+    for (size_t i = 0; i < PROPS.size(); ++i) {
+        if (workshopWindow && PROPS[i].HintIndex == CursorTapHereIndicator::CRAFTING_INDICATOR_INDEX) {
+            AddWorkshopProp(*props[i], *workshopWindow, links);
+            continue;
+        }
         props[i]->AddComponent<PropLampsController>(BuildLamps(*props[i]),
                                                     LampRuleOf(PROPS[i].HintIndex, links), links.Lamps);
+    }
 }
 
 } // namespace quelvar

@@ -2,6 +2,10 @@
 
 #include "platform/lifetime/Delegate.h"
 #include "platform/render/Color.h"
+#include "station/workshop/WorkshopWindow.h"
+
+#include <functional>
+#include <optional>
 
 namespace quelvar {
 
@@ -11,6 +15,7 @@ class Scene;
 
 class CharacterSet;
 class ComputerLampsListenerList;
+class EndOfDayListenerList;
 class GlobalIntVariable;
 class SurvivalData;
 
@@ -21,6 +26,11 @@ struct StationPropsLinks {
     GlobalIntVariable* PreviousCaptain = nullptr;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
+    // The workshop's window and prop; without them it keeps the placeholder.
+    std::optional<WorkshopWindowLinks> Workshop;
+    // Hands the built workshop window on (the crafting manager runs its night steps).
+    std::function<void(CraftingView&)> OnWorkshopWindowBuilt;
+    EndOfDayListenerList* Pipeline = nullptr;
 };
 
 // Lamp colours, told apart at a glance.

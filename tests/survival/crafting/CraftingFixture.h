@@ -59,8 +59,9 @@ protected:
     CampaignRun& Run() { return *run; }
     platform::Scene& SurvivalScene() { return *Run().engine.Scenes().FindScene("Survival"); }
 
-    // The workshop's manager as the scene sets it up, with a stand-in window.
+    // The scene's workshop manager; a stand-in window's where the scene has none.
     CraftingManager& AddManager() {
+        if (auto* existing = CraftingManager::Instance()) return *existing;
         auto& object = SurvivalScene().CreateObject("Workshop");
         auto& window = object.AddComponent<WorkshopWindowStandIn>();
         CraftingManagerLinks links;
