@@ -179,7 +179,10 @@ void CraftingSummaryAnimationController::SetVisible(bool visible, bool force) {
     }
     auto* animator = _links.Animator.Get();
     if (!animator) return;
-    if (force) animator->Play(visible ? STATE_VISIBLE : STATE_HIDDEN);
+    if (force) {
+        animator->Play(visible ? STATE_VISIBLE : STATE_HIDDEN);
+        _restingState = visible ? STATE_VISIBLE : STATE_HIDDEN;
+    }
     animator->SetBool(VAR_VISIBLE, visible);
 }
 
@@ -234,8 +237,13 @@ void CraftingSummaryAnimationController::CustomUpdate() {
     auto* animator = _links.Animator.Get();
     auto* paper = _links.Paper.Get();
     if (!animator || !paper) return;
-    const float played = std::clamp(animator->NormalizedTime(), 0.0f, 1.0f);
-    const bool showing = animator->CurrentStateName() == STATE_VISIBLE;
+    const auto& state = animator->CurrentStateName();
+    const bool showing = state == STATE_VISIBLE;
+    float played = 1.0f;
+    if (state != _restingState) {
+        played = std::clamp(animator->NormalizedTime(), 0.0f, 1.0f);
+        if (played >= 1.0f) _restingState = state;
+    }
     const float from = showing ? _links.HiddenX : _links.ShownX;
     const float to = showing ? _links.ShownX : _links.HiddenX;
     paper->Rect.X = from + (to - from) * played;

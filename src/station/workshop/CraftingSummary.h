@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +114,8 @@ private:
     bool _transition = false;
     bool _queuedTransition = false;
     bool _forceTransition = false;
+    // The state the paper rests in; a different one playing slides it.
+    std::string _restingState = STATE_HIDDEN;
 };
 
 } // namespace quelvar
