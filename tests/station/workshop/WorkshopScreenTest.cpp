@@ -251,6 +251,18 @@ TEST_F(WorkshopScreenTest, TheReactivationReservesTheWholeRequirementSoNoOtherPl
     EXPECT_EQ(Reserved("resource_mineral"), 0);
 }
 
+TEST_F(WorkshopScreenTest, AnItemWhoseCostsStopShortOfItsLevelIsLeftOutWithAWarning) {
+    StartDay();
+    Drill().BaseRuntimeData().SetLevel(4); // beyond its three per-level entries
+    OpenWorkshop();
+    ASSERT_NE(WindowView::CurrentlyOpenedWindowView(), nullptr);
+    TapWidget(std::string(ACTION_PAGE) + "Recycle");
+    TapWidget("Repaired/ActionPage/Decision");
+    EXPECT_FALSE(Get<Widget>(std::string(LIST) + "ITEM_DRILL").Visible);
+    EXPECT_TRUE(Get<Widget>(std::string(LIST) + "ITEM_GEL").Visible);
+    EXPECT_TRUE(Run().log.Contains(LogLevel::Warning, "The workshop leaves Drill out"));
+}
+
 class WorkshopScreenshotTest : public WorkshopScreenTest {};
 
 // Set QUELVAR_SCREENSHOT_DIR to keep the frame for a look.
