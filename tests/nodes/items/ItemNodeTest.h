@@ -111,6 +111,11 @@ protected:
         return names;
     }
     static std::string NameOf(const IItem* item) { return item ? item->Name() : "<none>"; }
+    // A durable item in its starting state, then damaged.
+    static void Damaged(Item& item) {
+        item.ResetData();
+        item.SetDamage();
+    }
 
     const std::vector<EventContentData>& Logged() const {
         static const std::vector<EventContentData> none;

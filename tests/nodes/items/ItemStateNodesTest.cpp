@@ -24,10 +24,6 @@ protected:
         return Pull<T>(STATE, node, output);
     }
     std::string Term(int32_t output) { return Out<LocalizedString>("Break", output).Term; }
-    void Damaged(Item& item) {
-        item.ResetData();
-        item.SetDamage();
-    }
 
     FakeExpeditionItems expeditions;
 };
