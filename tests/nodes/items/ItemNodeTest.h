@@ -55,7 +55,7 @@ protected:
         RegisterWorldNodeClasses(nodes);
         nodes.Register<ItemTestProbeNode>("ItemTestProbeNode");
         nodes.Register<ItemTestEndNode>("ItemTestEndNode");
-        database.LoadFolder(QUELVAR_FIXTURES_DIR "/nodes/items");
+        database.LoadFolder(QUELVAR_FIXTURES_DIR "/nodes/items/unit");
         EXPECT_TRUE(database.Errors().empty()) << database.Errors().front();
         Save().ResetGame();
         Food().RuntimeData().SetPlannedConsumption(4);
