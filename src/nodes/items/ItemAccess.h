@@ -9,9 +9,7 @@
 
 namespace quelvar {
 
-class ConsumableRemedium;
 class IItem;
-class ItemList;
 class ItemManager;
 class NodeCanvas;
 class PlayerResources;

@@ -8,7 +8,6 @@
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/items/Item.h"
 #include "survival/items/PlayerResources.h"
-#include "survival/items/Remedium.h"
 #include "survival/scheduler/SchedulerManager.h"
 
 #include <algorithm>

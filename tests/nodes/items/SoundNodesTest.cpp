@@ -91,8 +91,13 @@ TEST_F(SoundNodesTest, ADelayedSoundWaitsInGameTimeThenAFrameAndOutlivesItsScene
 }
 
 TEST_F(SoundNodesTest, TheMusicSwitchesThroughTheEndOfDayManagerOrTheFlowGoesOn) {
+    {
+        FakeEndOfDay gone;
+        EndOfDayManagerService::Install(gone, gone.LifetimeToken());
+    }
     Run(SOUNDS, "Music");
-    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"End of day manager instance is null"});
+    EXPECT_EQ(log.Texts(LogLevel::Error), std::vector<std::string>{"End of day manager instance is null"})
+        << "a manager that is gone reads as none";
     EndOfDayManagerService::Install(endOfDay, endOfDay.LifetimeToken());
     log.Clear();
     Run(SOUNDS, "Music");
