@@ -144,13 +144,14 @@ TEST_F(ItemListNodesTest, ExclusionsGrowWithinARunByItemIdAndANewRunRestoresTheA
     EXPECT_EQ(Drawn("Draw Missing"), "Medkit");
     Exclude({});
     EXPECT_EQ(Drawn("Draw Missing"), "Medkit") << "the lamp stays excluded";
-    Exclude({&Medkit()});
+    Exclude({&Get<Remedium>("it_medkit_spare")});
     std::string failure = FailureOf([&] { Pull("it_lists", "Draw Missing", 2); });
     EXPECT_NE(failure.find("EE_GetRandomItemV2Node doesn't have output of id 2"), std::string::npos)
         << failure;
     Exclude({});
     draws.Script({0});
-    EXPECT_EQ(Drawn("Draw Missing"), "Water") << "the bad pull merged the medkit first";
+    EXPECT_EQ(Drawn("Draw Missing"), "Water")
+        << "the bad pull merged first a spare that shares the medkit's item id";
     Water().Add();
     EXPECT_FALSE(Pull<bool>("it_lists", "Draw Missing", 1));
     EXPECT_EQ(Drawn("Draw Missing"), "<none>");
