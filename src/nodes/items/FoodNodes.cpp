@@ -33,15 +33,12 @@ float FreeAmount(const ConsumableRemedium& consumable) {
 } // namespace
 
 void ConsumableChangeNode::Execute(NodeCanvas& canvas) {
-    float amount = _amount;
-    if (_kind.AmountIntoField) {
-        GetInputValue(Input(AmountInput()), _amount, canvas);
-        amount = _amount;
-    } else {
-        amount = GetInputValue(Input(AmountInput()), std::as_const(_amount), canvas);
-    }
+    // Some kinds keep a pulled amount in their field; the others use it for this run only.
+    if (_kind.AmountIntoField) GetInputValue(Input(AmountInput()), _amount, canvas);
+    const float amount =
+        _kind.AmountIntoField ? _amount : GetInputValue(Input(AmountInput()), std::as_const(_amount), canvas);
     if (_kind.HasStarlogSwitch) GetInputValue(Input(SwitchInput()), _showStarlogGraphic, canvas);
-    if (!_kind.OnFood) GetInputValue(Input(1), _consumableRemedium, canvas);
+    if (!_kind.OnFood) GetInputValue(Input(CONSUMABLE_INPUT_INDEX), _consumableRemedium, canvas);
     ConsumableRemedium& consumable = Target();
     if (_kind.Adds) {
         consumable.Add(amount);

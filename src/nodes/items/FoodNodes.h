@@ -30,6 +30,8 @@ struct ConsumableChangeKind {
 class ConsumableChangeNode : public ResourceNode {
 public:
     static constexpr std::string_view FOOD_ID = "item_food";
+    // The consumable nodes only.
+    static constexpr int32_t CONSUMABLE_INPUT_INDEX = 1;
     static constexpr int32_t OUT_OUTPUT_INDEX = 0;
     static constexpr int32_t CURRENT_AMOUNT_OUTPUT_INDEX = 1;
     static constexpr int32_t IS_OPERATION_FINISHED_OUTPUT_INDEX = 2;
@@ -43,7 +45,7 @@ protected:
 
 private:
     // Port positions differ: the consumable nodes take "Consumable object" first.
-    int32_t AmountInput() const { return _kind.OnFood ? 1 : 2; }
+    int32_t AmountInput() const { return _kind.OnFood ? 1 : CONSUMABLE_INPUT_INDEX + 1; }
     int32_t SwitchInput() const { return AmountInput() + 1; }
     ConsumableRemedium& Target() const;
     void Remove(ConsumableRemedium& consumable, float amount, NodeCanvas& canvas);
