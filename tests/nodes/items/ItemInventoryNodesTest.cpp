@@ -79,7 +79,9 @@ TEST_F(ItemInventoryNodesTest, AddingShowsALineForAConsumableOrAnItemNotOwnedAnd
     Lamp().Remove();
     Run("it_expedition", "Add Lamp");
     EXPECT_EQ(Collected().back(), "item_lamp from expedition");
-    EXPECT_EQ(ItemFlowsEnded, 6);
+    Run("it_expedition", "Call Stocking");
+    EXPECT_EQ(Collected().back(), "item_medkit") << "a sub-graph called by an expedition is no expedition";
+    EXPECT_EQ(ItemFlowsEnded, 8);
 }
 
 TEST_F(ItemInventoryNodesTest, AddingTheItemOfTheWorkshopsJobInterruptsIt) {
