@@ -118,6 +118,10 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     };
     addStep("PreviousCaptain", 30, -1, "MENU_PREVIOUS_CAPTAIN");
     addStep("NextCaptain", PANEL_WIDTH - 150, 1, "MENU_NEXT_CAPTAIN");
+    // The panel is the computer's one screen, shown once the start-up has reset the run, so
+    // that the captain it picks is the one the run starts with.
+    manager.computerScreens.push_back(Weak<SceneObject>(&object));
+    object.SetActive(false);
 }
 
 ExitPromptPanel& BuildExitPrompt(Scene& scene) {
@@ -173,6 +177,9 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     manager.optionsManager = &options;
     manager.onComplete.AddListener([target = Weak<OptionsManager>(&options)] {
         if (target) target->RefreshLanguage();
+    });
+    manager.onComplete.AddListener([target = Weak<MenuManager>(&manager)] {
+        if (target) target->ShowComputerScreen(0);
     });
 
     const Weak<MenuManager> target(&manager);
