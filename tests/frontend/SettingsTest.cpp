@@ -36,9 +36,27 @@ protected:
         settings.ResetData();
     }
 
+    ~SettingsTest() override { settings.Unregister(); }
+
+    // A closed store over the settings' save event, which the settings are a member of.
+    StorageDataManager& StoreWithSettings() {
+        settings.SetSaveEvent(&event);
+        settings.Register();
+        engine.Scenes().RegisterScene("Store", [](platform::Scene&) {});
+        engine.Scenes().LoadScene("Store");
+        engine.Step(0.02);
+        auto& store = engine.Scenes().FindScene("Store")->CreateObject("Store").AddComponent<StorageDataManager>();
+        store.SetSaveEventList({&event});
+        store.SetEncryptionSettings({"settingsPass9", "salt998877"});
+        engine.Step(0.02);
+        return store;
+    }
+
     TempFolder folder;
     platform::CapturingLogSink log;
+    SaveEvent event{SaveEventSettings{StorageDataManager::SETTINGS_FILENAME}};
     SettingsSO settings;
+    platform::Engine engine;
 };
 
 TEST_F(SettingsTest, AFileStartsFromTheConstructorDefaultsNotTheAuthoredOnes) {
@@ -113,17 +131,7 @@ TEST_F(SettingsTest, TokensOfAnOlderFileMoveToTheProtectedStorage) {
 }
 
 TEST_F(SettingsTest, TheFileIsReadThroughItsSaveEventAndASaveBeforeTheStoreOpensWritesNothing) {
-    platform::Engine engine;
-    SaveEvent event(SaveEventSettings{StorageDataManager::SETTINGS_FILENAME});
-    settings.SetSaveEvent(&event);
-    settings.Register();
-    engine.Scenes().RegisterScene("Store", [](platform::Scene&) {});
-    engine.Scenes().LoadScene("Store");
-    engine.Step(0.02);
-    auto& store = engine.Scenes().FindScene("Store")->CreateObject("Store").AddComponent<StorageDataManager>();
-    store.SetSaveEventList({&event});
-    store.SetEncryptionSettings({"settingsPass9", "salt998877"});
-    engine.Step(0.02);
+    auto& store = StoreWithSettings();
 
     settings.RuntimeData().Save();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Storage data not initialized"));
@@ -137,7 +145,17 @@ TEST_F(SettingsTest, TheFileIsReadThroughItsSaveEventAndASaveBeforeTheStoreOpens
     store.Load(StorageDataManager::SETTINGS_FILENAME, [] {}, true, false);
     EXPECT_FLOAT_EQ(settings.RuntimeData().gammaVal, 0.4f);
     EXPECT_FLOAT_EQ(settings.RuntimeData().musicVolume, 0.9f);
-    settings.Unregister();
+}
+
+TEST_F(SettingsTest, ADamagedFileLeavesTheAuthoredDefaultsInForce) {
+    ASSERT_TRUE(platform::files::WriteFileReplacing(StorageDataManager::PathOf(StorageDataManager::SETTINGS_FILENAME),
+                                                    "{broken"));
+    auto& store = StoreWithSettings();
+    store.Initialize(ConsoleUser(-1), [] {});
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Decrypt Exception"));
+    EXPECT_FLOAT_EQ(settings.RuntimeData().musicVolume, 0.9f);
+    EXPECT_FLOAT_EQ(settings.RuntimeData().gammaVal, 0.7f);
+    EXPECT_EQ(settings.RuntimeData().keyboardMap, "azerty");
 }
 
 } // namespace
