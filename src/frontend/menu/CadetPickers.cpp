@@ -19,8 +19,11 @@ std::string Translate(const LocalizedString& text) {
     return Localization::Instance().GetTranslation(text.Term).value_or(std::string());
 }
 
+// A slot without a picture shows nothing rather than its plain colour.
 void Show(const Weak<Image>& slot, const AuthoredSprite& picture) {
-    if (slot) slot->Sprite = picture.Get();
+    if (!slot) return;
+    slot->Sprite = picture.Get();
+    slot->Visible = slot->Sprite.has_value();
 }
 
 } // namespace
