@@ -2,7 +2,13 @@
 
 #include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
+#include "frontend/menu/ExitPromptPanel.h"
+#include "frontend/menu/IconManager.h"
 #include "outcomes/missions/MissionManagerData.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/input/IInput.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/files/Files.h"
 #include "platform/scene/Find.h"
 #include "support/CampaignRun.h"
@@ -127,6 +133,92 @@ TEST_F(MenuTest, SurvivalOnlyWithoutACaptainStays) {
     EXPECT_TRUE(run.Get<CharacterList>("crew_list").CharactersInGame().empty());
     EXPECT_FALSE(Flag("survival_only").Value);
     StaysInMenu();
+}
+
+// Escape presses delivered in the next frame.
+class EscapeInput : public platform::IInput {
+public:
+    bool Next = false;
+
+protected:
+    void CollectEvents() override {
+        if (_held) ReleaseKey(platform::Key::Escape);
+        _held = std::exchange(Next, false);
+        if (_held) PressKey(platform::Key::Escape);
+    }
+
+private:
+    bool _held = false;
+};
+
+// The menu entered again with sound and a renderer: what its start-up sets up.
+class MenuStartupTest : public MenuTest {
+protected:
+    MenuStartupTest() { platform::SetActiveRenderer(&renderer); }
+    ~MenuStartupTest() override { platform::SetActiveRenderer(nullptr); }
+
+    void EnterMenu() {
+        run.Game().LoadMenu();
+        ASSERT_TRUE(StepUntilScene("Menu"));
+    }
+    void Frame() {
+        input.BeginFrame();
+        run.Step();
+    }
+    platform::SceneObject& Prompt() { return Menu().exitPromptPanel->Object(); }
+
+    platform::HeadlessAudioOutput* output = new platform::HeadlessAudioOutput();
+    platform::AudioSystem audio{
+        platform::SoundTable::Load(std::filesystem::path(QUELVAR_CONTENT_DIR) / "audio" / "events.json"),
+        std::unique_ptr<platform::IAudioOutput>(output)};
+    platform::ScopedMainAudio mainAudio{audio};
+    platform::HeadlessRenderer renderer;
+    EscapeInput input;
+};
+
+TEST_F(MenuStartupTest, TheSavedVolumesAndGammaAreAppliedAndOnlyLaterVisitsPlayTheTheme) {
+    EXPECT_FALSE(Flag("menu_first_time").Value) << "the first visit ended at construction";
+    run.Get<GlobalBoolVariable>("menu_first_time").Value = true;
+    EnterMenu();
+    EXPECT_FLOAT_EQ(audio.GetBus("bus:/Master/Music").GetVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(audio.GetBus("bus:/Master/SFX").GetVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(audio.GetBus("bus:/Master/UIMenu").GetVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(audio.GetBus("bus:/Master/Animation").GetVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(audio.GetBus("bus:/Master").GetVolume(), 0.9f);
+    EXPECT_FLOAT_EQ(renderer.PostExposure(), 0.3f);
+    EXPECT_TRUE(output->Played().empty()) << "no theme on the first visit";
+    EXPECT_FALSE(Flag("menu_first_time").Value);
+
+    EnterMenu();
+    EXPECT_EQ(output->Played(), std::vector<std::string>{"event:/Menu/MainTheme"});
+}
+
+TEST_F(MenuStartupTest, TheBackKeyOpensTheExitPromptOnlyWhileNoPanelIsOpen) {
+    EnterMenu();
+    ASSERT_FALSE(Prompt().ActiveSelf());
+    input.Next = true;
+    Frame();
+    EXPECT_TRUE(Prompt().ActiveSelf());
+    Menu().exitPromptPanel->OnClickGoBackToGame();
+    Frame();
+    EXPECT_FALSE(Prompt().ActiveSelf());
+}
+
+TEST_F(MenuStartupTest, FromStartupWithTheTutorialDoneTheExitButtonWaitsItsDelay) {
+    Flag("from_startup").Value = true;
+    run.Game().LoadMenu();
+    // The menu's first frame consumes the flag.
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && Flag("from_startup").Value; ++frame)
+        run.Step();
+    ASSERT_FALSE(Flag("from_startup").Value);
+    auto& menu = Menu();
+    EXPECT_FALSE(menu.exitButtonIconManager->isInteractable);
+    run.StepSeconds(1.9);
+    EXPECT_FALSE(menu.exitButtonIconManager->isInteractable);
+    run.StepSeconds(0.2);
+    EXPECT_TRUE(menu.exitButtonIconManager->isInteractable);
+    EXPECT_FALSE(menu.continueIconManager->isInteractable) << "no run to continue";
+    EXPECT_EQ(menu.continueIconManager->TextLabel->Style.Color, menu.continueIconManager->NotInteractableTextColor);
 }
 
 } // namespace
