@@ -67,7 +67,8 @@ protected:
 
 TEST_F(MenuScreenTest, TheMenuStartsASurvivalOnlyRunAndADayIsPlayed) {
     run.Game().LoadMenu();
-    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && run.Game().LoadingManager()->CurrentlyLoading(); ++frame)
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && run.Game().LoadingManager()->CurrentlyLoading();
+         ++frame)
         run.Step();
     run.StepSeconds(2);
     EXPECT_FLOAT_EQ(sdl->PostExposure(), 0.3f) << "the saved gamma";

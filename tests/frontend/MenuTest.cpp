@@ -1,15 +1,15 @@
 #include "frontend/menu/MenuManager.h"
 
-#include "frontend/pause/PauseMenu.h"
-#include "graph/variables/GlobalVariables.h"
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
+#include "frontend/pause/PauseMenu.h"
+#include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioOutput.h"
+#include "platform/files/Files.h"
 #include "platform/input/IInput.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/files/Files.h"
 #include "platform/scene/Find.h"
 #include "support/CampaignRun.h"
 #include "support/TempFolder.h"
@@ -31,9 +31,8 @@ protected:
     static constexpr int CY = 2;
 
     MenuTest() {
-        run.engine.Scenes().RegisterScene("Scavenge_start", [](platform::Scene& scene) {
-            scene.CreateObject("ScavengeStandIn");
-        });
+        run.engine.Scenes().RegisterScene(
+            "Scavenge_start", [](platform::Scene& scene) { scene.CreateObject("ScavengeStandIn"); });
     }
 
     MenuManager& Menu() {
@@ -45,7 +44,8 @@ protected:
     bool StepUntilScene(const char* name) {
         for (int frame = 0; frame < CampaignRun::MAX_FRAMES; ++frame) {
             run.Step();
-            if (run.engine.Scenes().FindScene(name) && !run.Game().LoadingManager()->CurrentlyLoading()) return true;
+            if (run.engine.Scenes().FindScene(name) && !run.Game().LoadingManager()->CurrentlyLoading())
+                return true;
         }
         return false;
     }
@@ -86,14 +86,13 @@ TEST_P(MenuStartTest, RequestsItsSceneWithTheRunsFlags) {
     EXPECT_EQ(run.Get<MissionManagerData>("mmd_campaign").CurrentMission(), &run.Get<Mission>("ms_survival"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, MenuStartTest,
-                         ::testing::Values(StartCase{"NewGame", [](MenuManager& m) { m.StartNewGame(); },
-                                                     "Scavenge_start", false, false},
-                                           StartCase{"Tutorial", [](MenuManager& m) { m.LoadTutorial(); },
-                                                     "Scavenge_start", true, false},
-                                           StartCase{"SurvivalOnly", [](MenuManager& m) { m.StartSurvival(); },
-                                                     "Survival", false, true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Actions, MenuStartTest,
+    ::testing::Values(
+        StartCase{"NewGame", [](MenuManager& m) { m.StartNewGame(); }, "Scavenge_start", false, false},
+        StartCase{"Tutorial", [](MenuManager& m) { m.LoadTutorial(); }, "Scavenge_start", true, false},
+        StartCase{"SurvivalOnly", [](MenuManager& m) { m.StartSurvival(); }, "Survival", false, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(MenuTest, ASurvivalOnlyRunIsPlayedAndThenContinuedFromItsSave) {
     Menu().StartSurvival();
@@ -120,7 +119,8 @@ TEST_F(MenuTest, ContinueWithoutTheRunsFileClearsTheFlagAndStays) {
     Flag("is_game_continue").Value = true;
     ASSERT_FALSE(platform::files::Exists(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME)));
     Menu().ContinueGame();
-    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "Cannot continue the run: there is no file survivalGameplay"));
+    EXPECT_TRUE(
+        run.log.Contains(LogLevel::Error, "Cannot continue the run: there is no file survivalGameplay"));
     EXPECT_FALSE(Flag("is_game_continue").Value);
     StaysInMenu();
 }
@@ -218,7 +218,8 @@ TEST_F(MenuStartupTest, FromStartupWithTheTutorialDoneTheExitButtonWaitsItsDelay
     run.StepSeconds(0.2);
     EXPECT_TRUE(menu.exitButtonIconManager->isInteractable);
     EXPECT_FALSE(menu.continueIconManager->isInteractable) << "no run to continue";
-    EXPECT_EQ(menu.continueIconManager->TextLabel->Style.Color, menu.continueIconManager->NotInteractableTextColor);
+    EXPECT_EQ(menu.continueIconManager->TextLabel->Style.Color,
+              menu.continueIconManager->NotInteractableTextColor);
 }
 
 } // namespace

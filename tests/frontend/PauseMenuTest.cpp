@@ -83,7 +83,8 @@ protected:
             Frame();
     }
     bool SoundPaused() {
-        return audio.GetBus(PauseMenu::MUSIC_BUS).GetPaused() && audio.GetBus(PauseMenu::SFX_BUS).GetPaused() &&
+        return audio.GetBus(PauseMenu::MUSIC_BUS).GetPaused() &&
+               audio.GetBus(PauseMenu::SFX_BUS).GetPaused() &&
                audio.GetBus(PauseMenu::ANIMATION_BUS).GetPaused();
     }
     bool SettingsWritten() {
@@ -96,9 +97,9 @@ protected:
     }
 
     TempFolder folder;
-    platform::AudioSystem audio{platform::SoundTable::Load(std::filesystem::path(QUELVAR_CONTENT_DIR) / "audio" /
-                                                           "events.json"),
-                                std::make_unique<platform::HeadlessAudioOutput>()};
+    platform::AudioSystem audio{
+        platform::SoundTable::Load(std::filesystem::path(QUELVAR_CONTENT_DIR) / "audio" / "events.json"),
+        std::make_unique<platform::HeadlessAudioOutput>()};
     platform::ScopedMainAudio mainAudio{audio};
     TestInput input;
     CampaignRun run{folder.Path()};

@@ -45,7 +45,8 @@ protected:
         engine.Scenes().RegisterScene("Store", [](platform::Scene&) {});
         engine.Scenes().LoadScene("Store");
         engine.Step(0.02);
-        auto& store = engine.Scenes().FindScene("Store")->CreateObject("Store").AddComponent<StorageDataManager>();
+        auto& store =
+            engine.Scenes().FindScene("Store")->CreateObject("Store").AddComponent<StorageDataManager>();
         store.SetSaveEventList({&event});
         store.SetEncryptionSettings({"settingsPass9", "salt998877"});
         engine.Step(0.02);
@@ -142,14 +143,15 @@ TEST_F(SettingsTest, TheFileIsReadThroughItsSaveEventAndASaveBeforeTheStoreOpens
     settings.RuntimeData().Save();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "done"));
     settings.RuntimeData().gammaVal = 0;
-    store.Load(StorageDataManager::SETTINGS_FILENAME, [] {}, true, false);
+    store.Load(
+        StorageDataManager::SETTINGS_FILENAME, [] {}, true, false);
     EXPECT_FLOAT_EQ(settings.RuntimeData().gammaVal, 0.4f);
     EXPECT_FLOAT_EQ(settings.RuntimeData().musicVolume, 0.9f);
 }
 
 TEST_F(SettingsTest, ADamagedFileLeavesTheAuthoredDefaultsInForce) {
-    ASSERT_TRUE(platform::files::WriteFileReplacing(StorageDataManager::PathOf(StorageDataManager::SETTINGS_FILENAME),
-                                                    "{broken"));
+    ASSERT_TRUE(platform::files::WriteFileReplacing(
+        StorageDataManager::PathOf(StorageDataManager::SETTINGS_FILENAME), "{broken"));
     auto& store = StoreWithSettings();
     store.Initialize(ConsoleUser(-1), [] {});
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Decrypt Exception"));

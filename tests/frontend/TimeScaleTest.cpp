@@ -31,37 +31,35 @@ TEST_P(TimeScaleTest, TheEngineScaleIsTheProductOfTheFactors) {
     EXPECT_FLOAT_EQ(ZdTime::timeScale(), GetParam().engine);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Factors, TimeScaleTest,
-    ::testing::Values(
-        TimeScaleCase{"PauseOverSlowMotion",
-                      [] {
-                          ZdTime::SetBulletTimeScale(0.5f);
-                          ZdTime::SetPauseTimeScale(0);
-                      },
-                      0, 0},
-        TimeScaleCase{"ResumeKeepsSlowMotion",
-                      [] {
-                          ZdTime::SetBulletTimeScale(0.5f);
-                          ZdTime::SetPauseTimeScale(0);
-                          ZdTime::SetPauseTimeScale(1);
-                      },
-                      1, 0.5f},
-        TimeScaleCase{"LastValueOfOneFactorCounts",
-                      [] {
-                          ZdTime::SetIntroductionTimeScale(0.25f);
-                          ZdTime::SetIntroductionTimeScale(0.8f);
-                          ZdTime::SetBulletTimeScale(0.5f);
-                      },
-                      1, 0.4f},
-        TimeScaleCase{"ResetAfterPause",
-                      [] {
-                          ZdTime::SetIntroductionTimeScale(3);
-                          ZdTime::SetPauseTimeScale(0);
-                          ZdTime::ResetTimeScale();
-                      },
-                      1, 1}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Factors, TimeScaleTest,
+                         ::testing::Values(TimeScaleCase{"PauseOverSlowMotion",
+                                                         [] {
+                                                             ZdTime::SetBulletTimeScale(0.5f);
+                                                             ZdTime::SetPauseTimeScale(0);
+                                                         },
+                                                         0, 0},
+                                           TimeScaleCase{"ResumeKeepsSlowMotion",
+                                                         [] {
+                                                             ZdTime::SetBulletTimeScale(0.5f);
+                                                             ZdTime::SetPauseTimeScale(0);
+                                                             ZdTime::SetPauseTimeScale(1);
+                                                         },
+                                                         1, 0.5f},
+                                           TimeScaleCase{"LastValueOfOneFactorCounts",
+                                                         [] {
+                                                             ZdTime::SetIntroductionTimeScale(0.25f);
+                                                             ZdTime::SetIntroductionTimeScale(0.8f);
+                                                             ZdTime::SetBulletTimeScale(0.5f);
+                                                         },
+                                                         1, 0.4f},
+                                           TimeScaleCase{"ResetAfterPause",
+                                                         [] {
+                                                             ZdTime::SetIntroductionTimeScale(3);
+                                                             ZdTime::SetPauseTimeScale(0);
+                                                             ZdTime::ResetTimeScale();
+                                                         },
+                                                         1, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace quelvar

@@ -103,7 +103,8 @@ public:
     std::vector<std::string> Errors() const {
         auto errors = log.Texts(platform::LogLevel::Error);
         std::erase_if(errors, [](const std::string& error) {
-            return error.find("Menu.json: ") != std::string::npos && error.find("there is no such asset") != std::string::npos;
+            return error.find("Menu.json: ") != std::string::npos &&
+                   error.find("there is no such asset") != std::string::npos;
         });
         return errors;
     }

@@ -41,11 +41,13 @@ public:
         Read(key, guid);
         if (guid.empty()) return nullptr;
         auto* asset = assets.Find<T>(guid);
-        if (!asset) platform::Log::Error("{0}: {1}.{2}: there is no such asset '{3}'", _path, _component, key, guid);
+        if (!asset)
+            platform::Log::Error("{0}: {1}.{2}: there is no such asset '{3}'", _path, _component, key, guid);
         return asset;
     }
     // The same for a list of guids; entries that name no such asset are logged and left out.
-    template <typename T> std::vector<T*> AssetList(const platform::AssetDatabase& assets, std::string_view key) const {
+    template <typename T>
+    std::vector<T*> AssetList(const platform::AssetDatabase& assets, std::string_view key) const {
         std::vector<std::string> guids;
         Read(key, guids);
         std::vector<T*> found;
@@ -53,7 +55,8 @@ public:
             if (auto* asset = assets.Find<T>(guid)) {
                 found.push_back(asset);
             } else {
-                platform::Log::Error("{0}: {1}.{2}: there is no such asset '{3}'", _path, _component, key, guid);
+                platform::Log::Error("{0}: {1}.{2}: there is no such asset '{3}'", _path, _component, key,
+                                     guid);
             }
         }
         return found;

@@ -37,7 +37,8 @@ void MakeCaptain(const CharacterList& allCharacters, Character& captain) {
 
 void CadetIcon::SetValues() {
     const bool available = isCharAvailable && isCharAvailable->Value;
-    if (image) image->Sprite = available && character ? character->StaticData().Icons().ButtonIcon() : std::nullopt;
+    if (image)
+        image->Sprite = available && character ? character->StaticData().Icons().ButtonIcon() : std::nullopt;
     if (nameText)
         nameText->Text = available && character ? Translate(character->StaticData().Name()) : LOCKED_TEXT;
 }
@@ -89,8 +90,9 @@ void CadetPanelIcon::Clicked() {
     if (!cadet || !cadet->character) return;
     Show(posture, cadet->posture);
     if (description) {
-        description->Text = Log::Format(descriptionTemplate, cadet->character->FullName(), Translate(cadet->bio),
-                                        Translate(personalGoalText), Translate(cadet->personalGoal));
+        description->Text =
+            Log::Format(descriptionTemplate, cadet->character->FullName(), Translate(cadet->bio),
+                        Translate(personalGoalText), Translate(cadet->personalGoal));
     }
     SetCaptain();
 }

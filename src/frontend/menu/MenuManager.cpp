@@ -125,7 +125,8 @@ void MenuManager::StartSurvival() {
 void MenuManager::ContinueGame() {
     auto* store = StorageDataManager::TheInstance();
     if (!store || !_links.gameSaveEvent) {
-        Log::Error("Cannot continue the run: {0}", store ? "the menu has no run save event" : "there is no save store");
+        Log::Error("Cannot continue the run: {0}",
+                   store ? "the menu has no run save event" : "there is no save store");
         return;
     }
     const Weak<MenuManager> self(this);
@@ -164,7 +165,8 @@ void MenuManager::SaveGlobalGameDataAfterComingBackFromSurvival() {
     auto* store = StorageDataManager::TheInstance();
     if (!store) return;
     store->Save(
-        StorageDataManager::STATS_FILENAME, [] { Log::Info("done saving global game data"); }, nullptr, true, false);
+        StorageDataManager::STATS_FILENAME, [] { Log::Info("done saving global game data"); }, nullptr, true,
+        false);
 }
 
 void MenuManager::ShowComputerScreen(int index) {

@@ -65,7 +65,8 @@ MenuManager::Links ReadLinks(const AssetDatabase& assets) {
     links.characterList = file.Asset<CharacterList>(assets, "_characterList");
     links.missionData = file.Asset<MissionManagerData>(assets, "_missionManagerData");
     links.survivalMission = file.Asset<Mission>(assets, "_survivalMission");
-    if (!links.survivalMission && links.missionData) links.survivalMission = links.missionData->SurvivalMission();
+    if (!links.survivalMission && links.missionData)
+        links.survivalMission = links.missionData->SurvivalMission();
     file.Read("_exitButtonDelay", links.exitButtonDelay);
     file.Read("mainMenuTheme", links.mainMenuTheme);
     file.Read("MASTER_BUS", links.MASTER_BUS);
@@ -159,8 +160,8 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto* continueFlag = checkFile.Asset<GlobalBoolVariable>(assets, "_isContinueAvailableVariable");
     auto* globalData = checkFile.Asset<SaveEvent>(assets, "_globalGameDataSaveEvent");
     if (continueFlag && globalData) {
-        auto& check =
-            wiring.Object().AddComponent<ResetSurvivalSaveOnNewVersion>(continueFlag, globalData, deletedVersion);
+        auto& check = wiring.Object().AddComponent<ResetSurvivalSaveOnNewVersion>(continueFlag, globalData,
+                                                                                  deletedVersion);
         wiring.OnStart.push_back([&check] { check.CheckIfShouldDeleteSurvivalSave(); });
     }
 
@@ -183,7 +184,9 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     });
 
     const Weak<MenuManager> target(&manager);
-    const auto rect = [](int row) { return Rect{BUTTON_LEFT, 380 + row * 110.0f, BUTTON_WIDTH, BUTTON_HEIGHT}; };
+    const auto rect = [](int row) {
+        return Rect{BUTTON_LEFT, 380 + row * 110.0f, BUTTON_WIDTH, BUTTON_HEIGHT};
+    };
     auto& newGame = AddIconButton<IconManagerNewGameClick>(menu, layer, "NewGame", rect(0), "MENU_NEW_GAME");
     newGame.tutorialCompleted = tutorialCompleted;
     newGame.OnClick.AddListener([target] {
@@ -215,8 +218,9 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto& versionLabel = layer.AddChild<Label>("Version", Rect{1400, 960, 480, 100});
     versionLabel.Style.FontSize = 28;
     versionLabel.Style.Horizontal = HorizontalAlignment::Right;
-    version.AddComponent<SetGameVersion>(SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
-                                         Weak<Label>(&versionLabel));
+    version.AddComponent<SetGameVersion>(
+        SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
+        Weak<Label>(&versionLabel));
 
     auto& prompt = BuildExitPrompt(scene);
     manager.exitPromptPanel = &prompt;

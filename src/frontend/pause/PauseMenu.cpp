@@ -44,7 +44,8 @@ void PauseMenu::Update() {
         for (const bool hasFocus : input->FocusChanges())
             OnApplicationFocus(hasFocus);
     }
-    if (_currentGameState == EGameState::GamePlay && InputPlayer::Player0().GetButtonDown(InputPlayer::PAUSE_MENU))
+    if (_currentGameState == EGameState::GamePlay &&
+        InputPlayer::Player0().GetButtonDown(InputPlayer::PAUSE_MENU))
         TogglePauseGame();
     // One pause after a focus loss, not one per frame without focus.
     if (!_hasFocus && _currentGameState == EGameState::GamePlay && !_paused) {
@@ -65,7 +66,8 @@ void PauseMenu::TogglePauseGame() {
     }
     if (_currentGameState == EGameState::GamePlay) {
         const bool scavenging = ShipGenerator::I() != nullptr;
-        if (auto* cursor = HandCursor::Instance(); scavenging && cursor) cursor->SetMouseCursorVisible(_paused);
+        if (auto* cursor = HandCursor::Instance(); scavenging && cursor)
+            cursor->SetMouseCursorVisible(_paused);
         if (_pausePanel) _pausePanel->SetActive(_paused);
         if (_restartBtn) _restartBtn->SetActive(scavenging);
     }

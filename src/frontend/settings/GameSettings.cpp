@@ -43,7 +43,8 @@ void GameSettings::Save() const {
 void SaveSettingsFile(const char* successLog) {
     auto* store = StorageDataManager::TheInstance();
     if (!store) {
-        platform::Log::Error("Cannot save {0}: there is no save store", StorageDataManager::SETTINGS_FILENAME);
+        platform::Log::Error("Cannot save {0}: there is no save store",
+                             StorageDataManager::SETTINGS_FILENAME);
         return;
     }
     const std::string log = successLog;

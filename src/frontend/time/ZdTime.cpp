@@ -31,7 +31,8 @@ float ZdTime::timeScale() {
 }
 
 void ZdTime::Apply() {
-    platform::Engine::Current().Clock().SetTimeScale(_pauseTimeScale * _introductionTimeScale * _bulletTimeScale);
+    platform::Engine::Current().Clock().SetTimeScale(_pauseTimeScale * _introductionTimeScale *
+                                                     _bulletTimeScale);
 }
 
 } // namespace quelvar

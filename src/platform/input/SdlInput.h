@@ -11,9 +11,9 @@ namespace quelvar::platform {
 
 class SdlSystem;
 
-// Keyboard, mouse, game controller Start and window events from SDL. Touches arrive as SDL's mouse events, so a
-// finger and the left mouse button both drive the pointer; the pointer is in reference
-// coordinates once an SdlRenderer has set up the window.
+// Keyboard, mouse, game controller Start and window events from SDL. Touches arrive as SDL's mouse events, so
+// a finger and the left mouse button both drive the pointer; the pointer is in reference coordinates once an
+// SdlRenderer has set up the window.
 class SdlInput : public IInput {
 public:
     // Throws EngineException when SDL cannot start.

@@ -42,7 +42,6 @@ void ApplyPostExposure(SDL_Renderer* renderer, float exposure) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-
 constexpr int WINDOW_WIDTH = 1280;
 constexpr int WINDOW_HEIGHT = 720;
 constexpr int FRAME_WIDTH = static_cast<int>(REFERENCE_RESOLUTION.Width);

@@ -8,8 +8,8 @@
 #include "core/save/SaveEvent.h"
 #include "core/save/SaveFileCipher.h"
 #include "core/save/StorageDataManager.h"
-#include "frontend/pause/PauseMenu.h"
 #include "frontend/PreStartupManager.h"
+#include "frontend/pause/PauseMenu.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/bundles/AssetBundles.h"
 #include "platform/files/DataFolders.h"
@@ -115,7 +115,8 @@ protected:
     std::vector<std::string> Errors() const {
         auto errors = log.Texts(LogLevel::Error);
         std::erase_if(errors, [](const std::string& error) {
-            return error.find("Menu.json: ") != std::string::npos && error.find("there is no such asset") != std::string::npos;
+            return error.find("Menu.json: ") != std::string::npos &&
+                   error.find("there is no such asset") != std::string::npos;
         });
         return errors;
     }
