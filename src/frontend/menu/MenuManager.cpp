@@ -1,6 +1,8 @@
 #include "frontend/menu/MenuManager.h"
 
 #include "core/flow/GameManager.h"
+#include "core/flow/LoadingManager.h"
+#include "core/flow/LoadingObscurerController.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
 #include "frontend/menu/ExitPromptPanel.h"
@@ -197,6 +199,23 @@ void MenuManager::SetMouseCursorVisible(bool visible) {
 
 void MenuManager::RefreshRaptainCursor() {
     if (auto* cursor = HandCursor::Instance()) cursor->RefreshCaptainCursor();
+}
+
+LoadingObscurerController* MenuManager::Obscurer() {
+    auto* game = GameManager::Instance();
+    return game && game->LoadingManager() ? game->LoadingManager()->ObscurerController() : nullptr;
+}
+
+void MenuManager::InstantlyHideObscurer() {
+    if (auto* obscurer = Obscurer()) obscurer->InstantlyHideObscurer();
+}
+
+void MenuManager::InstantlyShowObscurer() {
+    if (auto* obscurer = Obscurer()) obscurer->InstantlyShowObscurer();
+}
+
+void MenuManager::HideObscurer() {
+    if (auto* obscurer = Obscurer()) StartRoutine(obscurer->HideObscurer());
 }
 
 bool MenuManager::IsAnyPanelActive() const {

@@ -16,6 +16,7 @@ class ExitPromptPanel;
 class GlobalBoolVariable;
 class GlobalIntVariable;
 class IconManager;
+class LoadingObscurerController;
 class Mission;
 class MissionManagerData;
 class OptionsManager;
@@ -73,6 +74,10 @@ public:
     void StopMusic();
     void SetMouseCursorVisible(bool visible);
     void RefreshRaptainCursor();
+    // The game manager's loading curtain; nothing without a game manager.
+    void InstantlyHideObscurer();
+    void InstantlyShowObscurer();
+    void HideObscurer();
     bool IsAnyPanelActive() const;
     void ResetData();
 
@@ -88,6 +93,7 @@ private:
     void SetPreviousCaptain(const Character* captain);
     void MakeSurvivalMissionCurrent();
     void StartContinuedRun();
+    static LoadingObscurerController* Obscurer();
 
     Links _links;
 };
