@@ -1,7 +1,7 @@
 #include "survival/crafting/CraftingManager.h"
 
 #include "graph/events/QuelvarEvent.h"
-#include "graph/events/WorkshopService.h"
+#include "graph/runtime/CraftingManagerService.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/errors/EngineException.h"
 #include "platform/random/Random.h"
@@ -24,11 +24,14 @@ using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
 constexpr const char* SYSTEM_NAME = "CraftingManager";
 
 // The item nodes reach the workshop through this seam.
-class WorkshopSeam final : public IWorkshopService {
+class WorkshopSeam final : public ICraftingManagerService {
 public:
     bool IsCraftingOngoing() const override { return CraftingManager::IsCraftingOngoing(); }
     bool InterruptCraftingIfOngoing(IItem& item) override {
         return CraftingManager::InterruptCraftingIfOngoing(item);
+    }
+    EPlannedCraftingAction GetInterruptedOperation() const override {
+        return CraftingManager::GetInterruptedOperation();
     }
 };
 
@@ -52,14 +55,14 @@ bool ItemWasLocked(const OngoingCraftingActionData& job) {
 void CraftingManager::CustomAwake() {
     if (!_instance.Get()) {
         _instance = this;
-        WorkshopService::Install(Seam(), LifetimeToken());
+        CraftingManagerService::Install(Seam(), LifetimeToken());
     }
     RegisterSteps();
 }
 
 void CraftingManager::CustomTeardown() {
     UnregisterSteps();
-    if (Instance() == this) WorkshopService::Uninstall(Seam());
+    if (Instance() == this) CraftingManagerService::Uninstall(Seam());
 }
 
 void CraftingManager::RegisterSteps() {

@@ -24,6 +24,7 @@ using A = EPlannedCraftingAction;
 // Stands in for the expedition manager: the station is in space with two destinations counted.
 struct FakeBay : platform::Trackable, IExpeditionManagerService {
     Character* GetExpeditionCharacter() override { return nullptr; }
+    std::vector<IItem*> GetExpeditionItems() override { return {}; }
     int32_t AvailableDestinationsCount() override { return 2; }
 };
 

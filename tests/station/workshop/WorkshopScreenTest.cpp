@@ -7,6 +7,7 @@
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
+#include "support/FreshProcess.h"
 #include "support/TapFeed.h"
 #include "survival/crafting/CraftingFixture.h"
 #include "survival/items/ConsumableRemedium.h"
@@ -15,14 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-
-extern char** environ;
 
 using namespace quelvar;
 using namespace quelvar::platform;
@@ -106,26 +102,6 @@ protected:
     HeadlessRenderer renderer;
 };
 
-int RunInFreshProcess(const std::string& test, const std::filesystem::path& folder) {
-    const std::string filter = "--gtest_filter=" + test;
-    const std::string disabled = "--gtest_also_run_disabled_tests";
-    std::vector<std::string> environment{std::string(FRESH_FOLDER) + "=" + folder.string()};
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable);
-    std::vector<char*> envp;
-    for (auto& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()),
-                            const_cast<char*>(disabled.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST_F(WorkshopScreenTest, AnUpgradePlannedByTapsIsPaidOnItsFirstNightAndFinishesOnTheThirdAfterAFreshStart) {
     StartDay();
     PlanDrillUpgrade();
@@ -139,9 +115,9 @@ TEST_F(WorkshopScreenTest, AnUpgradePlannedByTapsIsPaidOnItsFirstNightAndFinishe
     EXPECT_EQ(Amount("res_mineral"), 3);
     EXPECT_TRUE(data.IsOngoing);
     EXPECT_EQ(data.CraftingTotalTime, 3);
-    EXPECT_EQ(
-        RunInFreshProcess("WorkshopFreshProcess.DISABLED_FinishesTheUpgradeOnTheThirdNight", folder.Path()),
-        0);
+    EXPECT_EQ(RunInFreshProcess("WorkshopFreshProcess.DISABLED_FinishesTheUpgradeOnTheThirdNight",
+                                FRESH_FOLDER, folder.Path()),
+              0);
 }
 
 TEST_F(WorkshopScreenTest,
