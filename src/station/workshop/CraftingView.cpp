@@ -22,6 +22,7 @@ using namespace platform;
 namespace {
 
 using A = EPlannedCraftingAction;
+constexpr float ENTRY_SPACING = 10;
 
 size_t ActionSlot(A action) {
     return static_cast<size_t>(action) - 1;
@@ -165,6 +166,8 @@ void CraftingView::ShowDecisionPage() {
 
 void CraftingView::ShowContentPage() {
     const auto terms = EntryTexts();
+    // Shown entries close up, in list order, from the first entry's place.
+    float nextY = -1;
     for (auto& entry : _widgets.Entries) {
         const auto look =
             entry.Item ? LookOfItemEntry(_links.State, *entry.Item, terms)
@@ -172,6 +175,11 @@ void CraftingView::ShowContentPage() {
         auto* toggle = entry.Toggle.Get();
         if (!toggle) continue;
         toggle->Visible = look.Visible;
+        if (nextY < 0) nextY = toggle->Rect.Y;
+        if (look.Visible) {
+            toggle->Rect.Y = nextY;
+            nextY += toggle->Rect.Height + ENTRY_SPACING;
+        }
         toggle->Interactable = look.Interactable;
         if (auto* disabled = entry.Disabled.Get()) disabled->Visible = !look.Interactable;
         if (auto* text = entry.DisabledText.Get()) text->Text = look.DisabledReason;
