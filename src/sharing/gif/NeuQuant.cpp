@@ -1,5 +1,7 @@
 #include "sharing/gif/NeuQuant.h"
 
+#include "sharing/gif/LearningData.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -40,8 +42,16 @@ constexpr int ALPHA_RAD_BIAS = 1 << (ALPHA_BIAS_SHIFT + RAD_BIAS_SHIFT);
 
 } // namespace
 
-NeuQuant::NeuQuant(std::span<const std::uint8_t> picture, int sampleFactor)
-    : _picture(picture), _sampleFactor(sampleFactor) {
+// The contest's loops over the entries are most of the learning time: where the
+// processor has AVX2 they run in its wider registers, with the same results.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QUELVAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUELVAR_WIDE_VECTORS
+#endif
+
+NeuQuant::NeuQuant(int sampleFactor, int sampleBudget)
+    : _sampleFactor(sampleFactor), _sampleBudget(sampleBudget) {
     for (int i = 0; i < NET_SIZE; ++i) {
         const int start = (i << (NET_BIAS_SHIFT + 8)) / NET_SIZE;
         for (auto& channel : _learning)
@@ -51,8 +61,8 @@ NeuQuant::NeuQuant(std::span<const std::uint8_t> picture, int sampleFactor)
     }
 }
 
-void NeuQuant::Process() {
-    Learn();
+void NeuQuant::Process(const LearningData& picture) {
+    Learn(picture);
     UnbiasNet();
     BuildIndex();
 }
@@ -68,22 +78,11 @@ std::array<std::uint8_t, NeuQuant::NET_SIZE * 3> NeuQuant::ColourMap() const {
     return map;
 }
 
-void NeuQuant::Learn() {
-    const int length = static_cast<int>(_picture.size());
+void NeuQuant::Learn(const LearningData& picture) {
+    // Offsets count bytes of three per pixel, as the published form does.
+    const int length = static_cast<int>(picture.PixelCount() * 3);
     if (length < MIN_PICTURE_BYTES) _sampleFactor = 1;
     const int alphaDec = 30 + (_sampleFactor - 1) / 3;
-    const int samplePixels = length / (3 * _sampleFactor);
-    int delta = samplePixels / CYCLES;
-    int alpha = INIT_ALPHA;
-    int radius = INIT_RADIUS;
-
-    const auto setRadPower = [this, &alpha](int rad) {
-        for (int i = 0; i < rad; ++i)
-            _radPower[i] = alpha * (((rad * rad - i * i) * RAD_BIAS) / (rad * rad));
-    };
-    int rad = radius >> RADIUS_BIAS_SHIFT;
-    if (rad <= 1) rad = 0;
-    setRadPower(rad);
 
     int step;
     if (length < MIN_PICTURE_BYTES)
@@ -97,11 +96,27 @@ void NeuQuant::Learn() {
     else
         step = 3 * PRIME4;
 
+    int samplePixels = length / (3 * _sampleFactor);
+    if (_sampleBudget != UNBOUNDED)
+        samplePixels = std::min(samplePixels, std::max(_sampleBudget, 2 * (length / step)));
+    int delta = samplePixels / CYCLES;
+    int alpha = INIT_ALPHA;
+    int radius = INIT_RADIUS;
+
+    const auto setRadPower = [this, &alpha](int rad) {
+        for (int i = 0; i < rad; ++i)
+            _radPower[i] = alpha * (((rad * rad - i * i) * RAD_BIAS) / (rad * rad));
+    };
+    int rad = radius >> RADIUS_BIAS_SHIFT;
+    if (rad <= 1) rad = 0;
+    setRadPower(rad);
+
     int pix = 0;
     for (int i = 0; i < samplePixels;) {
-        const int c0 = _picture[pix] << NET_BIAS_SHIFT;
-        const int c1 = _picture[pix + 1] << NET_BIAS_SHIFT;
-        const int c2 = _picture[pix + 2] << NET_BIAS_SHIFT;
+        const auto pixel = picture.Pixel(static_cast<size_t>(pix / 3));
+        const int c0 = pixel[0] << NET_BIAS_SHIFT;
+        const int c1 = pixel[1] << NET_BIAS_SHIFT;
+        const int c2 = pixel[2] << NET_BIAS_SHIFT;
         const int winner = Contest(c0, c1, c2);
         AlterSingle(alpha, winner, c0, c1, c2);
         if (rad != 0) AlterNeighbours(rad, winner, c0, c1, c2);
@@ -195,7 +210,7 @@ int NeuQuant::Map(int c0, int c1, int c2) const {
 // Finds the closest entry, and the closest once each entry's frequency bias is
 // counted, which is the one that learns. Split into plain loops over the
 // entries, which the compiler vectorises; the first best entry still wins.
-int NeuQuant::Contest(int c0, int c1, int c2) {
+QUELVAR_WIDE_VECTORS int NeuQuant::Contest(int c0, int c1, int c2) {
     const auto& [n0, n1, n2] = _learning;
     std::array<int, NET_SIZE> distances;
     std::array<int, NET_SIZE> biasDistances;
