@@ -78,6 +78,36 @@ std::array<std::uint8_t, NeuQuant::NET_SIZE * 3> NeuQuant::ColourMap() const {
     return map;
 }
 
+// Finds the closest entry, and the closest once each entry's frequency bias is
+// counted, which is the one that learns. Split into plain loops over the
+// entries, which the compiler vectorises; the first best entry still wins. Defined
+// before its first use, as multiversioned functions must be.
+QUELVAR_WIDE_VECTORS int NeuQuant::Contest(int c0, int c1, int c2) {
+    const auto& [n0, n1, n2] = _learning;
+    std::array<int, NET_SIZE> distances;
+    std::array<int, NET_SIZE> biasDistances;
+    int bestDistance = std::numeric_limits<int>::max();
+    int bestBiasDistance = bestDistance;
+    for (int i = 0; i < NET_SIZE; ++i) {
+        distances[i] = std::abs(n0[i] - c0) + std::abs(n1[i] - c1) + std::abs(n2[i] - c2);
+        biasDistances[i] = distances[i] - (_bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
+        bestDistance = std::min(bestDistance, distances[i]);
+        bestBiasDistance = std::min(bestBiasDistance, biasDistances[i]);
+    }
+    for (int i = 0; i < NET_SIZE; ++i) {
+        const int betaFreq = _freq[i] >> BETA_SHIFT;
+        _freq[i] -= betaFreq;
+        _bias[i] += betaFreq << GAMMA_SHIFT;
+    }
+    const int bestPos =
+        static_cast<int>(std::find(distances.begin(), distances.end(), bestDistance) - distances.begin());
+    const int bestBiasPos = static_cast<int>(
+        std::find(biasDistances.begin(), biasDistances.end(), bestBiasDistance) - biasDistances.begin());
+    _freq[bestPos] += BETA;
+    _bias[bestPos] -= BETA_GAMMA;
+    return bestBiasPos;
+}
+
 void NeuQuant::Learn(const LearningData& picture) {
     // Offsets count bytes of three per pixel, as the published form does.
     const int length = static_cast<int>(picture.PixelCount() * 3);
@@ -205,35 +235,6 @@ int NeuQuant::Map(int c0, int c1, int c2) const {
         }
     }
     return best;
-}
-
-// Finds the closest entry, and the closest once each entry's frequency bias is
-// counted, which is the one that learns. Split into plain loops over the
-// entries, which the compiler vectorises; the first best entry still wins.
-QUELVAR_WIDE_VECTORS int NeuQuant::Contest(int c0, int c1, int c2) {
-    const auto& [n0, n1, n2] = _learning;
-    std::array<int, NET_SIZE> distances;
-    std::array<int, NET_SIZE> biasDistances;
-    int bestDistance = std::numeric_limits<int>::max();
-    int bestBiasDistance = bestDistance;
-    for (int i = 0; i < NET_SIZE; ++i) {
-        distances[i] = std::abs(n0[i] - c0) + std::abs(n1[i] - c1) + std::abs(n2[i] - c2);
-        biasDistances[i] = distances[i] - (_bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
-        bestDistance = std::min(bestDistance, distances[i]);
-        bestBiasDistance = std::min(bestBiasDistance, biasDistances[i]);
-    }
-    for (int i = 0; i < NET_SIZE; ++i) {
-        const int betaFreq = _freq[i] >> BETA_SHIFT;
-        _freq[i] -= betaFreq;
-        _bias[i] += betaFreq << GAMMA_SHIFT;
-    }
-    const int bestPos =
-        static_cast<int>(std::find(distances.begin(), distances.end(), bestDistance) - distances.begin());
-    const int bestBiasPos = static_cast<int>(
-        std::find(biasDistances.begin(), biasDistances.end(), bestBiasDistance) - biasDistances.begin());
-    _freq[bestPos] += BETA;
-    _bias[bestPos] -= BETA_GAMMA;
-    return bestBiasPos;
 }
 
 void NeuQuant::AlterSingle(int alpha, int i, int c0, int c1, int c2) {
