@@ -42,14 +42,6 @@ constexpr int ALPHA_RAD_BIAS = 1 << (ALPHA_BIAS_SHIFT + RAD_BIAS_SHIFT);
 
 } // namespace
 
-// The contest's loops over the entries are most of the learning time: where the
-// processor has AVX2 they run in its wider registers, with the same results.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define QUELVAR_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define QUELVAR_WIDE_VECTORS
-#endif
-
 NeuQuant::NeuQuant(int sampleFactor, int sampleBudget)
     : _sampleFactor(sampleFactor), _sampleBudget(sampleBudget) {
     for (int i = 0; i < NET_SIZE; ++i) {
@@ -78,34 +70,73 @@ std::array<std::uint8_t, NeuQuant::NET_SIZE * 3> NeuQuant::ColourMap() const {
     return map;
 }
 
-// Finds the closest entry, and the closest once each entry's frequency bias is
-// counted, which is the one that learns. Split into plain loops over the
-// entries, which the compiler vectorises; the first best entry still wins. Defined
-// before its first use, as multiversioned functions must be.
-QUELVAR_WIDE_VECTORS int NeuQuant::Contest(int c0, int c1, int c2) {
-    const auto& [n0, n1, n2] = _learning;
-    std::array<int, NET_SIZE> distances;
-    std::array<int, NET_SIZE> biasDistances;
+namespace {
+
+using Channels = std::array<std::array<int, NeuQuant::NET_SIZE>, 3>;
+using Entries = std::array<int, NeuQuant::NET_SIZE>;
+
+struct Winners {
+    int Closest;
+    int ClosestWithBias;
+};
+
+// The closest entry, and the closest once each entry's frequency bias is
+// counted. Split into plain loops over the entries, which the compiler
+// vectorises; the first best entry still wins.
+[[gnu::always_inline]] inline Winners ClosestOf(const Channels& learning, const Entries& bias, int c0, int c1,
+                                                int c2) {
+    const auto& [n0, n1, n2] = learning;
+    Entries distances;
+    Entries biasDistances;
     int bestDistance = std::numeric_limits<int>::max();
     int bestBiasDistance = bestDistance;
-    for (int i = 0; i < NET_SIZE; ++i) {
+    for (int i = 0; i < NeuQuant::NET_SIZE; ++i) {
         distances[i] = std::abs(n0[i] - c0) + std::abs(n1[i] - c1) + std::abs(n2[i] - c2);
-        biasDistances[i] = distances[i] - (_bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
+        biasDistances[i] = distances[i] - (bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
         bestDistance = std::min(bestDistance, distances[i]);
         bestBiasDistance = std::min(bestBiasDistance, biasDistances[i]);
     }
+    const auto first = [](const Entries& values, int value) {
+        return static_cast<int>(std::find(values.begin(), values.end(), value) - values.begin());
+    };
+    return {first(distances, bestDistance), first(biasDistances, bestBiasDistance)};
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The search is most of the learning time: where the processor has AVX2 its
+// loops run in the wider registers, with the same results. Chosen at run time
+// by hand, not by an ifunc, whose resolver would run before a sanitizer's
+// runtime is ready.
+[[gnu::target("avx2")]] Winners WideClosest(const Channels& learning, const Entries& bias, int c0, int c1,
+                                            int c2) {
+    return ClosestOf(learning, bias, c0, c1, c2);
+}
+
+Winners Closest(const Channels& learning, const Entries& bias, int c0, int c1, int c2) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) return WideClosest(learning, bias, c0, c1, c2);
+    return ClosestOf(learning, bias, c0, c1, c2);
+}
+#else
+Winners Closest(const Channels& learning, const Entries& bias, int c0, int c1, int c2) {
+    return ClosestOf(learning, bias, c0, c1, c2);
+}
+#endif
+
+} // namespace
+
+// The closest entry gains frequency, every other one loses a little; the
+// closest with the bias counted is the one that learns.
+int NeuQuant::Contest(int c0, int c1, int c2) {
+    const auto winners = Closest(_learning, _bias, c0, c1, c2);
     for (int i = 0; i < NET_SIZE; ++i) {
         const int betaFreq = _freq[i] >> BETA_SHIFT;
         _freq[i] -= betaFreq;
         _bias[i] += betaFreq << GAMMA_SHIFT;
     }
-    const int bestPos =
-        static_cast<int>(std::find(distances.begin(), distances.end(), bestDistance) - distances.begin());
-    const int bestBiasPos = static_cast<int>(
-        std::find(biasDistances.begin(), biasDistances.end(), bestBiasDistance) - biasDistances.begin());
-    _freq[bestPos] += BETA;
-    _bias[bestPos] -= BETA_GAMMA;
-    return bestBiasPos;
+    _freq[winners.Closest] += BETA;
+    _bias[winners.Closest] -= BETA_GAMMA;
+    return winners.ClosestWithBias;
 }
 
 void NeuQuant::Learn(const LearningData& picture) {
