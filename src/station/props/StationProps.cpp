@@ -9,11 +9,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
 #include "station/cursor/CursorTapHereIndicator.h"
+#include "station/event/EventComputerController.h"
+#include "station/event/EventView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/PropLampsController.h"
+#include "station/starlog/StarlogComputerController.h"
+#include "station/starlog/StarlogView.h"
 #include "station/windows/DisplayView.h"
 #include "station/windows/WindowView.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/events/QuelvarEventManager.h"
+#include "survival/scheduler/SchedulerManager.h"
 
 #include <array>
 #include <string>
@@ -96,8 +102,11 @@ SpriteRenderer& AddSprite(SceneObject& object, Rect area, Color tint, int order,
     return sprite;
 }
 
-WindowView& BuildWindow(Scene& scene, const PropKind& kind, const StationPropsLinks& links) {
-    auto& object = scene.CreateObject(kind.Window);
+constexpr Color PAPER{245, 240, 220, 255};
+
+// A placeholder window titled after its screen, until the screen itself exists.
+WindowView& BuildPlaceholderWindow(SceneObject& object, const PropKind& kind,
+                                   const StationPropsLinks& links) {
     auto& layer = object.AddComponent<UiLayer>(kind.Window, ScreenLayers::WINDOWS).Root();
     auto& panel = layer.AddChild<Image>("Panel", WINDOW_PANEL);
     panel.Color = PANEL;
@@ -113,78 +122,145 @@ WindowView& BuildWindow(Scene& scene, const PropKind& kind, const StationPropsLi
     return window;
 }
 
-Lamps BuildLamps(SceneObject& prop) {
+struct PropLamps {
+    Lamps Light;
+    Weak<SceneObject> Red;
+    Weak<SceneObject> Yellow;
+    Weak<SceneObject> Green;
+};
+
+PropLamps BuildLamps(SceneObject& prop) {
     const auto lamp = [&prop](const char* name, int place, Color colour) {
         auto& object = prop.CreateChild(name);
         AddSprite(object, {20.0f + 48.0f * static_cast<float>(place), 16, LAMP_SIZE.Width, LAMP_SIZE.Height},
                   colour, LAMP_ORDER, "survival_lamp");
-        return Lamps::Lamp{Weak<SceneObject>(&object), {}};
+        return Weak<SceneObject>(&object);
     };
-    const auto red = lamp("RedLamp", 0, LAMP_RED);
-    const auto yellow = lamp("YellowLamp", 1, LAMP_YELLOW);
-    const auto green = lamp("GreenLamp", 2, LAMP_GREEN);
-    return {green, yellow, red};
+    PropLamps lamps;
+    lamps.Red = lamp("RedLamp", 0, LAMP_RED);
+    lamps.Yellow = lamp("YellowLamp", 1, LAMP_YELLOW);
+    lamps.Green = lamp("GreenLamp", 2, LAMP_GREEN);
+    lamps.Light = Lamps({lamps.Green, {}}, {lamps.Yellow, {}}, {lamps.Red, {}});
+    return lamps;
 }
 
 bool Ending(const StationPropsLinks& links) {
     return links.IsRunEnding && links.IsRunEnding();
 }
 
-// The lamp rules of the real props' controllers; the workshop and the map have no system yet.
+// The lamp rules of the props whose controllers come with their screens.
 PropLampsController::LampRule LampRuleOf(int hintIndex, const StationPropsLinks& links) {
     auto* data = links.Data;
-    switch (hintIndex) {
-    case CursorTapHereIndicator::EVENT_INDICATOR_INDEX:
-        return [data, links] {
-            if (!data || Ending(links)) return ELampState::RED;
-            if (data->DailyEventResolved) return ELampState::GREEN;
-            return data->StarlogOpenedOnFirstDay() ? ELampState::YELLOW_BLINKING : ELampState::RED;
-        };
-    case CursorTapHereIndicator::STARLOG_INDICATOR_INDEX:
-        return [data] {
-            return data && data->StarlogOpened() ? ELampState::GREEN : ELampState::YELLOW_BLINKING;
-        };
-    case CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX:
+    if (hintIndex == CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX)
         return [data, links] {
             return !data || !data->DailyEventResolved || Ending(links) ? ELampState::RED
                                                                        : ELampState::YELLOW_BLINKING;
         };
-    default:
-        return [] { return ELampState::YELLOW; };
-    }
+    return [] { return ELampState::YELLOW; };
+}
+
+// Accepting a card logs its position for the day's running survival event.
+void RecordDaysChoice(int32_t choice) {
+    auto* events = QuelvarEventManager::Instance();
+    const auto* scheduler = SchedulerManager::Instance();
+    if (events)
+        events->SetDaysChoiceForStarlog(choice, scheduler ? scheduler->GetCurrentSurvivalEventIndex() : 0);
+}
+
+struct Prop {
+    const PropKind* Kind;
+    SceneObject* Object;
+    PropLamps Lamps;
+};
+
+const Prop& Find(const std::vector<Prop>& props, int hintIndex) {
+    for (const auto& prop : props)
+        if (prop.Kind->HintIndex == hintIndex) return prop;
+    return props.front();
+}
+
+void BuildEventWindow(Scene& scene, const std::vector<Prop>& props, const StationPropsLinks& links,
+                      Weak<CursorTapHereIndicator> hints) {
+    const auto& computer = Find(props, CursorTapHereIndicator::EVENT_INDICATOR_INDEX);
+    const auto& dayDisplay = Find(props, CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX);
+    auto& paper = computer.Object->CreateChild("EventPaper");
+    AddSprite(paper, {computer.Kind->Area.Width - 90, 70, 70, 90}, PAPER, LAMP_ORDER, nullptr);
+    paper.SetActive(false);
+
+    EventViewLinks windowLinks;
+    windowLinks.Cards.Data = links.Data;
+    windowLinks.Cards.Resources = links.Resources;
+    windowLinks.Cards.RecordDaysChoice = Delegate<void(int32_t)>::BindStatic<&RecordDaysChoice>();
+    windowLinks.RedLightEndOfDay = dayDisplay.Lamps.Red;
+    windowLinks.YellowLightOfEndDay = dayDisplay.Lamps.Yellow;
+    windowLinks.YellowLightEvent = computer.Lamps.Yellow;
+    windowLinks.GreenLightEvent = computer.Lamps.Green;
+    windowLinks.EventPaper = Weak<SceneObject>(&paper);
+    windowLinks.CursorIndicator = hints;
+    auto& object = scene.CreateObject(computer.Kind->Window);
+    auto& layer = object.AddComponent<UiLayer>(computer.Kind->Window, ScreenLayers::WINDOWS).Root();
+    auto& window = object.AddComponent<EventView>(std::move(windowLinks), layer);
+    window.SetComputerLampsListenerList(links.Lamps);
+
+    auto& controller = computer.Object->AddComponent<EventComputerController>(
+        ConsoleLinks{links.Data, computer.Lamps.Light, links.Lamps, hints});
+    controller.SetWindowView(&window);
+    controller.SetRunEndingQuery(links.IsRunEnding);
+}
+
+void BuildStarlogWindow(Scene& scene, const std::vector<Prop>& props, const StationPropsLinks& links,
+                        Weak<CursorTapHereIndicator> hints) {
+    const auto& console = Find(props, CursorTapHereIndicator::STARLOG_INDICATOR_INDEX);
+    auto& object = scene.CreateObject(console.Kind->Window);
+    auto& layer = object.AddComponent<UiLayer>(console.Kind->Window, ScreenLayers::WINDOWS).Root();
+    auto& window = object.AddComponent<StarlogView>(
+        StarlogViewLinks{links.Data, links.EndOfDay, links.IsRunEnding}, layer);
+    window.SetComputerLampsListenerList(links.Lamps);
+    auto& controller = console.Object->AddComponent<StarlogComputerController>(
+        ConsoleLinks{links.Data, console.Lamps.Light, links.Lamps, hints});
+    controller.SetWindowView(&window);
+    controller.SetRunEndingQuery(links.IsRunEnding);
 }
 
 } // namespace
 
 void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     AddSprite(scene.CreateObject("StationWall"), {0, 0, 1920, 1080}, WALL, -1, nullptr);
-    CursorTapHereIndicator::Links hints;
-    hints.SystemsIndicatorImages.resize(PROPS.size());
-    std::vector<SceneObject*> props;
+    CursorTapHereIndicator::Links hintLinks;
+    hintLinks.SystemsIndicatorImages.resize(PROPS.size());
+    std::vector<Prop> props;
     for (const auto& kind : PROPS) {
-        auto& window = BuildWindow(scene, kind, links);
         auto& prop = scene.CreateObject(kind.Object);
-        props.push_back(&prop);
         AddSprite(prop, kind.Area, kind.Tint, 0, kind.Picture);
         auto& hint = prop.CreateChild("TapHere");
-        hints.SystemsIndicatorImages[static_cast<size_t>(kind.HintIndex)] = &AddSprite(
+        hintLinks.SystemsIndicatorImages[static_cast<size_t>(kind.HintIndex)] = &AddSprite(
             hint,
             {kind.Area.Width / 2 - HINT_SIZE.Width / 2, -HINT_SIZE.Height, HINT_SIZE.Width, HINT_SIZE.Height},
             HINT, HINT_ORDER, nullptr);
-        auto& display = prop.AddComponent<DisplayView>();
+        props.push_back({&kind, &prop, BuildLamps(prop)});
+    }
+    hintLinks.Data = links.Data;
+    hintLinks.AllCharacters = links.AllCharacters;
+    hintLinks.PreviousCaptain = links.PreviousCaptain;
+    hintLinks.Lamps = links.Lamps;
+    hintLinks.IsRunEnding = links.IsRunEnding;
+    auto& hints = scene.CreateObject("CursorTapHereIndicator")
+                      .AddComponent<CursorTapHereIndicator>(std::move(hintLinks));
+    // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
+    BuildEventWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
+    BuildStarlogWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
+    for (const auto& prop : props) {
+        const int index = prop.Kind->HintIndex;
+        if (index == CursorTapHereIndicator::EVENT_INDICATOR_INDEX ||
+            index == CursorTapHereIndicator::STARLOG_INDICATOR_INDEX)
+            continue;
+        auto& window = BuildPlaceholderWindow(scene.CreateObject(prop.Kind->Window), *prop.Kind, links);
+        auto& display = prop.Object->AddComponent<DisplayView>();
         display.SetWindowView(&window);
         display.SetRunEndingQuery(links.IsRunEnding);
+        prop.Object->AddComponent<PropLampsController>(prop.Lamps.Light, LampRuleOf(index, links),
+                                                       links.Lamps);
     }
-    hints.Data = links.Data;
-    hints.AllCharacters = links.AllCharacters;
-    hints.PreviousCaptain = links.PreviousCaptain;
-    hints.Lamps = links.Lamps;
-    hints.IsRunEnding = links.IsRunEnding;
-    scene.CreateObject("CursorTapHereIndicator").AddComponent<CursorTapHereIndicator>(std::move(hints));
-    // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
-    for (size_t i = 0; i < PROPS.size(); ++i)
-        props[i]->AddComponent<PropLampsController>(BuildLamps(*props[i]),
-                                                    LampRuleOf(PROPS[i].HintIndex, links), links.Lamps);
 }
 
 } // namespace quelvar

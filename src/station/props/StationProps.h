@@ -11,6 +11,8 @@ class Scene;
 
 class CharacterSet;
 class ComputerLampsListenerList;
+class EndOfDayListenerList;
+class PlayerResources;
 class GlobalIntVariable;
 class SurvivalData;
 
@@ -19,6 +21,8 @@ struct StationPropsLinks {
     ComputerLampsListenerList* Lamps = nullptr;
     CharacterSet* AllCharacters = nullptr;
     GlobalIntVariable* PreviousCaptain = nullptr;
+    PlayerResources* Resources = nullptr;
+    EndOfDayListenerList* EndOfDay = nullptr;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
 };
@@ -29,8 +33,9 @@ inline constexpr platform::Color LAMP_YELLOW{240, 210, 40, 255};
 inline constexpr platform::Color LAMP_GREEN{40, 210, 70, 255};
 
 // The station's props on the scene layer (the event computer, the journal console, the day
-// display, the workshop and the map), each with its three lamps and a placeholder window
-// that the real screens replace, and the first-day tap-here hints over them.
+// display, the workshop and the map), each with its three lamps and its window, and the
+// first-day tap-here hints over them. The event window attaches to the scene's event
+// manager, which must exist already. The screens not built yet have placeholder windows.
 void BuildStationProps(platform::Scene& scene, const StationPropsLinks& links);
 
 } // namespace quelvar

@@ -280,6 +280,8 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.Lamps = file.Asset<ComputerLampsListenerList>("_computerLampsListenerList");
     links.AllCharacters = file.Asset<CharacterSet>("_allCharacters");
     links.PreviousCaptain = file.Asset<GlobalIntVariable>("_previousCaptain");
+    links.Resources = file.Asset<PlayerResources>("_playerResources");
+    links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
