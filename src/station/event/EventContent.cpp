@@ -25,6 +25,7 @@ constexpr Color TEXT_COLOUR{235, 235, 225, 255};
 constexpr int TEXT_SIZE = 34;
 constexpr int TOP_TEXT_SIZE = 44;
 constexpr float ICON_LABEL_WIDTH = 240;
+constexpr float SMALLEST_PLAIN_AMOUNT = 1e-5f;
 
 Label& AddTextLabel(Widget& parent, float width, int fontSize) {
     auto& label = parent.AddChild<Label>("Text", platform::Rect{0, 0, width, 0});
@@ -186,8 +187,12 @@ std::string FormatIconAmount(ETextIconContentType type, float amount) {
         throw std::out_of_range("type");
     }
     if (std::fabs(amount - 1.0f) <= TextIconContent::AMOUNT_TOLERANCE) return text;
-    std::array<char, 32> digits{};
-    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), amount);
+    // Written as a general number format writes it: plain digits, an exponent only for tiny amounts.
+    const auto format = amount != 0.0f && std::fabs(amount) < SMALLEST_PLAIN_AMOUNT
+                            ? std::chars_format::scientific
+                            : std::chars_format::fixed;
+    std::array<char, 64> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), amount, format);
     text.append(digits.data(), written.ptr);
     return text;
 }

@@ -110,8 +110,8 @@ EventContent* CreateContentWidget(platform::Widget& parent, std::string name, fl
 // alignment or icon kind.
 void FillContentWidget(EventContent& widget, const EventContentData& content);
 
-// "+" or "-" by kind, then the amount in the shortest form that reads back the same; an
-// amount within AMOUNT_TOLERANCE of 1 shows the sign alone.
+// "+" or "-" by kind, then the amount in the shortest digits that read back the same (with an
+// exponent only below 0.00001); an amount within AMOUNT_TOLERANCE of 1 shows the sign alone.
 std::string FormatIconAmount(ETextIconContentType type, float amount);
 
 } // namespace quelvar
