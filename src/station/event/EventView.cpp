@@ -28,8 +28,8 @@ constexpr Color DISPLAY_COLOUR{20, 30, 40, 255};
 constexpr Color WHITE{255, 255, 255, 255};
 constexpr Rect SCROLL{40, 100, 1120, 440};
 constexpr float CARD_TOP = 570;
-constexpr Size CARD_SIZE{220, 260};
-constexpr float CARD_STEP = 250;
+constexpr Size CARD_SIZE{200, 240};
+constexpr float CARD_STEP = 225;
 constexpr float CONTENT_SPACING = 20;
 
 void SetActive(const Weak<SceneObject>& object, bool active) {
@@ -82,17 +82,17 @@ void EventView::BuildWidgets(Widget& layerRoot) {
         widgets.Button->OnClick.AddListener([view = Weak<EventView>(this), position] {
             if (auto* found = view.Get()) found->OnCardTapped(position);
         });
-        widgets.Icon = &widgets.Button->AddChild<Image>("Icon", Rect{20, 20, 180, 180});
+        widgets.Icon = &widgets.Button->AddChild<Image>("Icon", Rect{20, 20, 160, 160});
         widgets.Icon->Color = WHITE;
         // The card's pictures let the tap through to the card.
         widgets.Icon->BlocksPointer = false;
-        widgets.PickedMark = &widgets.Button->AddChild<Image>("Picked", Rect{0, 220, CARD_SIZE.Width, 40});
+        widgets.PickedMark = &widgets.Button->AddChild<Image>("Picked", Rect{0, 200, CARD_SIZE.Width, 40});
         widgets.PickedMark->Color = PICKED_COLOUR;
         widgets.PickedMark->BlocksPointer = false;
     }
-    auto& display = panel.AddChild<Image>("CurrentChoiceDisplay", Rect{1000, CARD_TOP, 160, 160});
+    auto& display = panel.AddChild<Image>("CurrentChoiceDisplay", Rect{960, CARD_TOP, 200, 200});
     display.Color = DISPLAY_COLOUR;
-    _currentChoiceComputer = &display.AddChild<Image>("CurrentChoice", Rect{10, 10, 140, 140});
+    _currentChoiceComputer = &display.AddChild<Image>("CurrentChoice", Rect{20, 20, 160, 160});
     _currentChoiceComputer->Color = WHITE;
     _acceptButton =
         &AddTextButton(panel, "Accept", {PANEL.Width - 300, PANEL.Height - 110, 260, 80}, "Accept");

@@ -1,6 +1,8 @@
 #include "graph/events/SurvivalEvent.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/StatsManager.h"
+#include "platform/errors/EngineException.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/ui/Image.h"
 #include "station/event/EventContent.h"
@@ -15,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,4 +250,51 @@ TEST_F(EventWindowTest, WhileTheRunEndsTheComputerIsRedAndOpensNothing) {
     EXPECT_EQ(station.OpenWindow(), "none");
     station.TapProp("StarlogComputer");
     EXPECT_EQ(station.OpenWindow(), "StarlogWindow") << "the journal still opens";
+}
+
+namespace {
+
+// The window drawn by the SDL renderer; under a virtual display it shows on the screen.
+class EventWindowScreenTest : public EventWindowTest {
+protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<SdlRenderer>();
+        } catch (const EngineException& error) {
+            GTEST_SKIP() << "no SDL video: " << error.what();
+        }
+    }
+
+    PixelBuffer DrawFrame(const std::string& keepAs) {
+        sdl->BeginFrame();
+        station.sceneLayer.Draw(*sdl);
+        sdl->Draw(run.screen);
+        PixelBuffer pixels = sdl->ReadPixels();
+        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
+        }
+        sdl->EndFrame();
+        return pixels;
+    }
+
+    Color At(const PixelBuffer& pixels, const std::string& path, float dx, float dy) const {
+        const auto area = station.WindowWidget("EventWindow", path)->ScreenRect();
+        return pixels.At(static_cast<int>(area.X + dx), static_cast<int>(area.Y + dy));
+    }
+
+    std::unique_ptr<SdlRenderer> sdl;
+};
+
+} // namespace
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frame for a look.
+TEST_F(EventWindowScreenTest, ShowsTheEventAndMarksThePickedCard) {
+    ReadJournal();
+    station.TapProp("EventComputer");
+    station.TapWidget("EventWindow", "Card2");
+    const auto frame = DrawFrame("event-window.png");
+    EXPECT_EQ(At(frame, "Card2/Picked", 4, 4), (Color{60, 220, 110, 255})) << "the picked card's mark";
+    EXPECT_EQ(At(frame, "Card3", 4, 4), (Color{70, 90, 130, 255})) << "the other card, unmarked";
+    EXPECT_EQ(At(frame, "Card3", 4, 230), (Color{70, 90, 130, 255}));
+    EXPECT_EQ(At(frame, "Card0", 4, 4), (Color{30, 50, 90, 255})) << "an unused card leaves the panel";
 }
