@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
 #include "station/cursor/CursorTapHereIndicator.h"
+#include "station/endofday/DayDisplayView.h"
+#include "station/endofday/EndOfDayView.h"
 #include "station/event/EventComputerController.h"
 #include "station/event/EventView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
@@ -103,6 +105,9 @@ SpriteRenderer& AddSprite(SceneObject& object, Rect area, Color tint, int order,
 }
 
 constexpr Color PAPER{245, 240, 220, 255};
+constexpr Color DAY_CLOCK_DIGIT{250, 180, 60, 255};
+// Over the props, under every window.
+constexpr int DAY_CLOCK_SORT_ORDER = ScreenLayers::SCENE + 5;
 
 // A placeholder window titled after its screen, until the screen itself exists.
 WindowView& BuildPlaceholderWindow(SceneObject& object, const PropKind& kind,
@@ -144,19 +149,9 @@ PropLamps BuildLamps(SceneObject& prop) {
     return lamps;
 }
 
-bool Ending(const StationPropsLinks& links) {
-    return links.IsRunEnding && links.IsRunEnding();
-}
-
-// The lamp rules of the props whose controllers come with their screens.
-PropLampsController::LampRule LampRuleOf(int hintIndex, const StationPropsLinks& links) {
-    auto* data = links.Data;
-    if (hintIndex == CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX)
-        return [data, links] {
-            return !data || !data->DailyEventResolved || Ending(links) ? ELampState::RED
-                                                                       : ELampState::YELLOW_BLINKING;
-        };
-    return [] { return ELampState::YELLOW; };
+// Props whose systems do not exist yet show yellow.
+ELampState PendingSystemLamp() {
+    return ELampState::YELLOW;
 }
 
 // Accepting a card logs its position for the day's running survival event.
@@ -179,8 +174,8 @@ const Prop& Find(const std::vector<Prop>& props, int hintIndex) {
     return props.front();
 }
 
-void BuildEventWindow(Scene& scene, const std::vector<Prop>& props, const StationPropsLinks& links,
-                      Weak<CursorTapHereIndicator> hints) {
+EventView& BuildEventWindow(Scene& scene, const std::vector<Prop>& props, const StationPropsLinks& links,
+                            Weak<CursorTapHereIndicator> hints) {
     const auto& computer = Find(props, CursorTapHereIndicator::EVENT_INDICATOR_INDEX);
     const auto& dayDisplay = Find(props, CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX);
     auto& paper = computer.Object->CreateChild("EventPaper");
@@ -204,6 +199,49 @@ void BuildEventWindow(Scene& scene, const std::vector<Prop>& props, const Statio
 
     auto& controller = computer.Object->AddComponent<EventComputerController>(
         ConsoleLinks{links.Data, computer.Lamps.Light, links.Lamps, hints});
+    controller.SetWindowView(&window);
+    controller.SetRunEndingQuery(links.IsRunEnding);
+    return window;
+}
+
+DayDisplayView::Clock BuildDayClock(Scene& scene, const PropKind& kind) {
+    auto& layer =
+        scene.CreateObject("DayClock").AddComponent<UiLayer>("DayClock", DAY_CLOCK_SORT_ORDER).Root();
+    DayDisplayView::Clock clock;
+    for (size_t digit = 0; digit < clock.Digits.size(); ++digit) {
+        auto& label = layer.AddChild<Label>(
+            "Digit" + std::to_string(digit),
+            Rect{kind.Area.X + 50 + 65 * static_cast<float>(digit), kind.Area.Y + 70, 60, 100});
+        label.Style.FontSize = 80;
+        label.Style.Bold = true;
+        label.Style.Color = DAY_CLOCK_DIGIT;
+        label.Style.Horizontal = HorizontalAlignment::Center;
+        label.Style.Vertical = VerticalAlignment::Middle;
+        clock.Digits.at(digit) = &label;
+        for (int value = 0; value < 10; ++value)
+            clock.DigitImages.at(digit).push_back(std::to_string(value));
+    }
+    clock.NullDigit = "-";
+    return clock;
+}
+
+void BuildDayDisplay(Scene& scene, const std::vector<Prop>& props, const StationPropsLinks& links,
+                     Weak<CursorTapHereIndicator> hints, EventView& eventView) {
+    const auto& display = Find(props, CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX);
+    EndOfDayViewLinks windowLinks;
+    windowLinks.Data = links.Data;
+    windowLinks.Event = Weak<EventView>(&eventView);
+    windowLinks.Crew = links.Crew;
+    windowLinks.RationingListeners = links.RationingListeners;
+    windowLinks.RationItems = links.RationItems;
+    windowLinks.EndOfDayButtonOffset = links.EndOfDayButtonOffset;
+    auto& object = scene.CreateObject(display.Kind->Window);
+    auto& layer = object.AddComponent<UiLayer>(display.Kind->Window, ScreenLayers::WINDOWS).Root();
+    auto& window = object.AddComponent<EndOfDayView>(std::move(windowLinks), layer);
+    window.SetComputerLampsListenerList(links.Lamps);
+    auto& controller = display.Object->AddComponent<DayDisplayView>(
+        ConsoleLinks{links.Data, display.Lamps.Light, links.Lamps, hints}, links.EndOfDay,
+        BuildDayClock(scene, *display.Kind));
     controller.SetWindowView(&window);
     controller.SetRunEndingQuery(links.IsRunEnding);
 }
@@ -247,19 +285,22 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     auto& hints = scene.CreateObject("CursorTapHereIndicator")
                       .AddComponent<CursorTapHereIndicator>(std::move(hintLinks));
     // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
-    BuildEventWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
+    auto& eventView = BuildEventWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
     BuildStarlogWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
+    BuildDayDisplay(scene, props, links, Weak<CursorTapHereIndicator>(&hints), eventView);
+    // The workshop and the map until their screens exist.
     for (const auto& prop : props) {
         const int index = prop.Kind->HintIndex;
         if (index == CursorTapHereIndicator::EVENT_INDICATOR_INDEX ||
-            index == CursorTapHereIndicator::STARLOG_INDICATOR_INDEX)
+            index == CursorTapHereIndicator::STARLOG_INDICATOR_INDEX ||
+            index == CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX)
             continue;
         auto& window = BuildPlaceholderWindow(scene.CreateObject(prop.Kind->Window), *prop.Kind, links);
         auto& display = prop.Object->AddComponent<DisplayView>();
         display.SetWindowView(&window);
         display.SetRunEndingQuery(links.IsRunEnding);
-        prop.Object->AddComponent<PropLampsController>(prop.Lamps.Light, LampRuleOf(index, links),
-                                                       links.Lamps);
+        prop.Object->AddComponent<PropLampsController>(
+            prop.Lamps.Light, PropLampsController::LampRule(PendingSystemLamp), links.Lamps);
     }
 }
 

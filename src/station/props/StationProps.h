@@ -3,13 +3,18 @@
 #include "platform/lifetime/Delegate.h"
 #include "platform/render/Color.h"
 
+#include <vector>
+
 namespace quelvar {
 
 namespace platform {
 class Scene;
 }
 
+class CharacterList;
 class CharacterSet;
+class IItem;
+class RationingListenerList;
 class ComputerLampsListenerList;
 class EndOfDayListenerList;
 class PlayerResources;
@@ -23,6 +28,11 @@ struct StationPropsLinks {
     GlobalIntVariable* PreviousCaptain = nullptr;
     PlayerResources* Resources = nullptr;
     EndOfDayListenerList* EndOfDay = nullptr;
+    CharacterList* Crew = nullptr;
+    RationingListenerList* RationingListeners = nullptr;
+    // What the end-of-day window's crew rows can ration.
+    std::vector<IItem*> RationItems;
+    float EndOfDayButtonOffset = 2;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
 };

@@ -39,6 +39,7 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/ActiveDecksListenerList.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
 #include "survival/items/PlayerResources.h"
@@ -282,6 +283,10 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.PreviousCaptain = file.Asset<GlobalIntVariable>("_previousCaptain");
     links.Resources = file.Asset<PlayerResources>("_playerResources");
     links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
+    links.Crew = file.Asset<CharacterList>("_characterList");
+    links.RationingListeners = file.Asset<RationingListenerList>("_rationingListenerList");
+    links.RationItems = file.Assets<IItem>("_rationItems");
+    file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
