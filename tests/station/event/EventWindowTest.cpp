@@ -8,7 +8,7 @@
 #include "station/event/EventContent.h"
 #include "station/event/EventView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
-#include "station/props/StationScene.h"
+#include "station/props/SignalCampaign.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/DeckList.h"
 #include "survival/events/QuelvarEventManager.h"
@@ -30,29 +30,11 @@ using namespace quelvar::testing;
 
 namespace {
 
-// A new game whose every day asks the signal question of the fixture campaign: a heading, a
-// text and a picture, then the yes and no cards; the report tells the answer.
-class EventWindowTest : public ::testing::Test {
+class EventWindowTest : public SignalCampaignTest {
 protected:
-    EventWindowTest() : run(folder.Path()), station(run) {
-        auto& scheduler = run.Get<Scheduler>("scheduler");
-        scheduler.SetMissionEvents(scheduler.SurvivalConfigureEvent(), scheduler.InitialEvent(),
-                                   &run.Get<DeckList>("question_decks"));
-        run.StartNewGame();
-    }
+    static EventView& Window() { return EventWindow(); }
 
-    SurvivalData& Data() { return run.Get<SurvivalData>("survival_data"); }
-    static EventView& Window() { return *FindFirst<EventView>(); }
-
-    void ReadJournal() {
-        station.TapProp("StarlogComputer");
-        station.TapWidget("StarlogWindow", "Close");
-    }
-
-    bool Shown(const std::string& path) const {
-        const auto* widget = station.WindowWidget("EventWindow", path);
-        return widget && widget->IsVisibleInHierarchy();
-    }
+    bool Shown(const std::string& path) const { return SignalCampaignTest::Shown("EventWindow", path); }
 
     // What the window stacks, one line per widget: its kind and text.
     static std::vector<std::string> Content() {
@@ -69,20 +51,12 @@ protected:
         return shown;
     }
 
-    const DayEventContentList& DayLog(int day) const {
-        return QuelvarEventManager::Instance()->DayEventContentLists().at(static_cast<size_t>(day - 1));
-    }
-
     std::vector<std::string> DayLogTexts(int day) const {
         std::vector<std::string> texts;
         for (const auto& record : DayLog(day).EventContentList())
             if (record.ContentType == EEventContentType::TEXT) texts.push_back(record.ShownText());
         return texts;
     }
-
-    TempFolder folder;
-    CampaignRun run;
-    StationScene station;
 };
 
 const std::vector<std::string> QUESTION{"heading: A signal",
