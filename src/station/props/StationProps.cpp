@@ -11,6 +11,8 @@
 #include "station/cursor/CursorTapHereIndicator.h"
 #include "station/endofday/DayDisplayView.h"
 #include "station/endofday/EndOfDayView.h"
+#include "station/endofday/RationingView.h"
+#include "station/endofday/RationsView.h"
 #include "station/event/EventComputerController.h"
 #include "station/event/EventView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
@@ -21,6 +23,7 @@
 #include "station/windows/WindowView.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/items/IItem.h"
 #include "survival/scheduler/SchedulerManager.h"
 
 #include <array>
@@ -106,6 +109,10 @@ SpriteRenderer& AddSprite(SceneObject& object, Rect area, Color tint, int order,
 
 constexpr Color PAPER{245, 240, 220, 255};
 constexpr Color DAY_CLOCK_DIGIT{250, 180, 60, 255};
+constexpr Rect RATIONS_AREA{120, 950, 200, 110};
+constexpr float RATIONS_STEP = 240;
+constexpr Color RATIONS_TINT{120, 100, 80, 255};
+constexpr Color RATION_VISUAL_TINT{230, 200, 90, 255};
 // Over the props, under every window.
 constexpr int DAY_CLOCK_SORT_ORDER = ScreenLayers::SCENE + 5;
 
@@ -246,6 +253,45 @@ void BuildDayDisplay(Scene& scene, const std::vector<Prop>& props, const Station
     controller.SetRunEndingQuery(links.IsRunEnding);
 }
 
+// One rations prop per crew slot along the floor, each opening its member's rationing window.
+void BuildRations(Scene& scene, const StationPropsLinks& links) {
+    for (int slot = 0; slot < EndOfDayView::ROW_COUNT; ++slot) {
+        const auto name = std::to_string(slot);
+        RationingViewLinks windowLinks;
+        windowLinks.Crew = links.Crew;
+        windowLinks.CharacterIndex = slot;
+        windowLinks.Rations = links.Rations;
+        windowLinks.RationingListeners = links.RationingListeners;
+        windowLinks.EndOfDay = links.EndOfDay;
+        windowLinks.RationItems = links.RationItems;
+        windowLinks.Needs = links.Needs;
+        auto& object = scene.CreateObject("RationingWindow" + name);
+        auto& layer = object.AddComponent<UiLayer>("RationingWindow" + name, ScreenLayers::WINDOWS).Root();
+        auto& window = object.AddComponent<RationingView>(std::move(windowLinks), layer);
+        window.SetComputerLampsListenerList(links.Lamps);
+
+        auto& prop = scene.CreateObject("Rations" + name);
+        const Rect area{RATIONS_AREA.X + RATIONS_STEP * static_cast<float>(slot), RATIONS_AREA.Y,
+                        RATIONS_AREA.Width, RATIONS_AREA.Height};
+        AddSprite(prop, area, RATIONS_TINT, 0, "survival_rations");
+        RationsViewLinks propLinks{links.Crew,
+                                   slot,
+                                   links.Rations,
+                                   links.RationingListeners,
+                                   links.EndOfDay,
+                                   Weak<WindowView>(&window),
+                                   {}};
+        for (size_t item = 0; item < links.RationItems.size(); ++item) {
+            auto& visual = prop.CreateChild("Ration_" + links.RationItems[item]->ItemId());
+            AddSprite(visual, {16 + 56 * static_cast<float>(item), 30, 44, 44}, RATION_VISUAL_TINT,
+                      LAMP_ORDER, nullptr);
+            visual.SetActive(false);
+            propLinks.RationVisuals.push_back({links.RationItems[item], Weak<SceneObject>(&visual)});
+        }
+        prop.AddComponent<RationsView>(std::move(propLinks));
+    }
+}
+
 void BuildStarlogWindow(Scene& scene, const std::vector<Prop>& props, const StationPropsLinks& links,
                         Weak<CursorTapHereIndicator> hints) {
     const auto& console = Find(props, CursorTapHereIndicator::STARLOG_INDICATOR_INDEX);
@@ -288,6 +334,7 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     auto& eventView = BuildEventWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
     BuildStarlogWindow(scene, props, links, Weak<CursorTapHereIndicator>(&hints));
     BuildDayDisplay(scene, props, links, Weak<CursorTapHereIndicator>(&hints), eventView);
+    BuildRations(scene, links);
     // The workshop and the map until their screens exist.
     for (const auto& prop : props) {
         const int index = prop.Kind->HintIndex;

@@ -12,6 +12,8 @@ class Scene;
 }
 
 class CharacterList;
+class CharacterNeed;
+class RationingData;
 class CharacterSet;
 class IItem;
 class RationingListenerList;
@@ -32,6 +34,9 @@ struct StationPropsLinks {
     RationingListenerList* RationingListeners = nullptr;
     // What the end-of-day window's crew rows can ration.
     std::vector<IItem*> RationItems;
+    // What the rationing windows show of each member.
+    std::vector<CharacterNeed*> Needs;
+    RationingData* Rations = nullptr;
     float EndOfDayButtonOffset = 2;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;

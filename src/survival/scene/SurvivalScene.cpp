@@ -30,6 +30,7 @@
 #include "station/props/StationProps.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterManager.h"
+#include "survival/crew/CharacterNeed.h"
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatusList.h"
 #include "survival/daycycle/Director.h"
@@ -286,6 +287,8 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.Crew = file.Asset<CharacterList>("_characterList");
     links.RationingListeners = file.Asset<RationingListenerList>("_rationingListenerList");
     links.RationItems = file.Assets<IItem>("_rationItems");
+    links.Needs = file.Assets<CharacterNeed>("_needs");
+    links.Rations = file.Asset<RationingData>("_rationingData");
     file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
