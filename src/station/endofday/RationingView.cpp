@@ -75,6 +75,10 @@ Toggle& AddToggle(Widget& parent, std::string name, Rect area) {
     return toggle;
 }
 
+Localization::ParameterSource ParameterSourceOf(RationingView& view) {
+    return Localization::ParameterSource::Bind<&RationingView::GetParameterValue>(view);
+}
+
 } // namespace
 
 void RationingViewRationToggleController::OnShow() {
@@ -176,6 +180,7 @@ void RationingView::CustomStart() {
 
 void RationingView::CustomTeardown() {
     WindowView::CustomTeardown();
+    Localization::Instance().RemoveParameterSource(ParameterSourceOf(*this));
     if (_links.EndOfDay)
         _links.EndOfDay->UnregisterOnEndOfDay(OnEndOfDay::Bind<&RationingView::ResetToggles>(*this),
                                               EndOfDayListenerList::RESET_LAYER);
@@ -197,9 +202,27 @@ Character* RationingView::GetCharacter() const {
 }
 
 void RationingView::OnShow() {
+    Localization::Instance().AddParameterSource(ParameterSourceOf(*this));
     RefreshRationItemCounts();
     ShowToggles();
     SetCharacterInfo();
+}
+
+void RationingView::OnHide() {
+    Localization::Instance().RemoveParameterSource(ParameterSourceOf(*this));
+}
+
+std::optional<std::string> RationingView::GetParameterValue(std::string_view parameter) const {
+    const auto* member = GetCharacter();
+    const auto bar = parameter.find('|');
+    if (!member || parameter.find(CHARACTER_SEX_PARAMETER) == std::string_view::npos ||
+        bar == std::string_view::npos)
+        return std::nullopt;
+    const auto options = parameter.substr(bar + 1);
+    const auto slash = options.find('/');
+    if (member->StaticData().Female()) return std::string(options.substr(0, slash));
+    if (slash == std::string_view::npos) return std::nullopt;
+    return std::string(options.substr(slash + 1, options.find('/', slash + 1) - slash - 1));
 }
 
 void RationingView::RefreshRationItemCounts() {

@@ -5,7 +5,9 @@
 #include "station/helpers/ToggleController.h"
 #include "station/windows/WindowView.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvar {
@@ -69,6 +71,7 @@ private:
 class RationingView : public WindowView {
 public:
     static constexpr int32_t RESET_LISTENER_LIST_PRIORITY = 30;
+    static constexpr std::string_view CHARACTER_SEX_PARAMETER = "TTCHARACTER_SEX";
 
     RationingView(RationingViewLinks links, platform::Widget& layerRoot);
 
@@ -87,9 +90,12 @@ public:
     bool IsItemRationedForThisCharacter(const IItem& item) const;
     // The member's value of the need; 0, with a warning, for a member without it.
     float GetNeedValueForCharacter(const CharacterNeed& need) const;
+    // While shown, texts may word themselves by the member's sex: "TTCHARACTER_SEX|she/he".
+    std::optional<std::string> GetParameterValue(std::string_view parameter) const;
 
 protected:
     void OnShow() override;
+    void OnHide() override;
     void CustomAwake() override;
     void CustomStart() override;
     void CustomTeardown() override;

@@ -1,4 +1,5 @@
 #include "platform/errors/EngineException.h"
+#include "platform/l10n/Localization.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -82,6 +83,16 @@ TEST_F(RationingViewTest, AMemberWhoCannotBeRationedOpensNoWindow) {
     EXPECT_EQ(station.OpenWindow(), "none") << "no third member";
     station.TapProp("Rations0");
     EXPECT_EQ(station.OpenWindow(), "RationingWindow0");
+}
+
+TEST_F(RationingViewTest, WhileShownTextsWordThemselvesByTheMembersSex) {
+    const auto text = [] { return Localization::Instance().GetTranslation("RATION_SEX"); };
+    station.TapProp("Rations0");
+    EXPECT_EQ(text(), "She waits for a ration");
+    station.Tap(BESIDE_WINDOWS);
+    EXPECT_NE(text(), "She waits for a ration") << "a closed window answers nothing";
+    station.TapProp("Rations1");
+    EXPECT_EQ(text(), "He waits for a ration");
 }
 
 namespace {
