@@ -34,6 +34,7 @@
 #include "survival/crafting/CraftingManager.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterManager.h"
+#include "survival/crew/CharacterNeed.h"
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatusList.h"
 #include "survival/daycycle/Director.h"
@@ -300,7 +301,7 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
     const ComponentSettings managerFile(assets, "CraftingManager");
     auto* scheduler = managerFile.Asset<Scheduler>("_scheduler");
     links.OnWorkshopWindowBuilt = [&scene, workshop, resources, scheduler,
-                                   pipeline = links.Pipeline](CraftingView& view) {
+                                   pipeline = links.EndOfDay](CraftingView& view) {
         CraftingManagerLinks manager;
         manager.Workshop = workshop;
         manager.EndOfDay = pipeline;
@@ -319,10 +320,17 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.Lamps = file.Asset<ComputerLampsListenerList>("_computerLampsListenerList");
     links.AllCharacters = file.Asset<CharacterSet>("_allCharacters");
     links.PreviousCaptain = file.Asset<GlobalIntVariable>("_previousCaptain");
+    links.Resources = file.Asset<PlayerResources>("_playerResources");
+    links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
+    links.Crew = file.Asset<CharacterList>("_characterList");
+    links.RationingListeners = file.Asset<RationingListenerList>("_rationingListenerList");
+    links.RationItems = file.Assets<IItem>("_rationItems");
+    links.Needs = file.Assets<CharacterNeed>("_needs");
+    links.Rations = file.Asset<RationingData>("_rationingData");
+    file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
-    links.Pipeline = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
     AddWorkshop(scene, assets, links);
     BuildStationProps(scene, links);
 }
