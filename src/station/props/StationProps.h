@@ -13,7 +13,8 @@ namespace quelvar {
 
 namespace platform {
 class Scene;
-}
+class Widget;
+} // namespace platform
 
 class CharacterList;
 class CharacterNeed;
@@ -26,6 +27,7 @@ class EndOfDayListenerList;
 class PlayerResources;
 class GlobalIntVariable;
 class SurvivalData;
+class WindowView;
 
 struct StationPropsLinks {
     SurvivalData* Data = nullptr;
@@ -48,6 +50,8 @@ struct StationPropsLinks {
     std::optional<WorkshopWindowLinks> Workshop;
     // Hands the built workshop window on (the crafting manager runs its night steps).
     std::function<void(CraftingView&)> OnWorkshopWindowBuilt;
+    // Lets the workshop put its paper on the end-of-day desk.
+    std::function<void(WindowView&, platform::Widget&)> OnEndOfDayWindowBuilt;
 };
 
 // Lamp colours, told apart at a glance.

@@ -29,6 +29,7 @@
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crafting/CraftingManager.h"
@@ -297,6 +298,11 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
     window.ListedSystems = file.Assets<ShipSystem>("_listedSystems");
     window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
     window.Lamps = links.Lamps;
+    links.OnEndOfDayWindowBuilt = [workshop, resources, lengths = window.Lengths](WindowView& desk,
+                                                                                  Widget& root) {
+        AddCraftingPaperToEndOfDayWindow(desk, root,
+                                         {workshop, lengths, resources, {}, std::nullopt, {}, {}});
+    };
     links.Workshop = std::move(window);
     const ComponentSettings managerFile(assets, "CraftingManager");
     auto* scheduler = managerFile.Asset<Scheduler>("_scheduler");

@@ -239,6 +239,31 @@ TEST_F(WorkshopScreenTest, AnItemWhoseCostsStopShortOfItsLevelIsLeftOutWithAWarn
     EXPECT_TRUE(Run().log.Contains(LogLevel::Warning, "The workshop leaves Drill out"));
 }
 
+TEST_F(WorkshopScreenTest, TheEndOfDayDeskShowsThePlannedJobsPaper) {
+    StartDay();
+    const auto deskPaper = [this]() -> Widget& {
+        auto* paper = Run().screen.Find("EndOfDayWindow/Panel/CraftingSummaryPaper");
+        if (!paper) throw EngineException("no paper on the desk");
+        return *paper;
+    };
+    const auto openDesk = [this] {
+        sceneLayer.Draw(renderer);
+        for (const auto& sprite : sceneLayer.Drawn())
+            if (sprite.Object == "DayDisplay") {
+                Tap({sprite.Area.X + sprite.Area.Width / 2, sprite.Area.Y + sprite.Area.Height / 2});
+                return;
+            }
+        FAIL() << "no day display drawn";
+    };
+    openDesk();
+    EXPECT_FALSE(deskPaper().Visible) << "nothing planned";
+    Tap(BESIDE_WINDOW);
+    PlanDrillUpgrade();
+    openDesk();
+    ASSERT_TRUE(deskPaper().Visible);
+    EXPECT_EQ(dynamic_cast<Label&>(*deskPaper().Find("Slot0/Text")).Text, "5/5");
+}
+
 class WorkshopScreenshotTest : public WorkshopScreenTest {};
 
 // Set QUELVAR_SCREENSHOT_DIR to keep the frame for a look.
