@@ -160,6 +160,11 @@ TEST_F(WorkshopScreenTest,
     EXPECT_EQ(Reserved("resource_mineral"), 0);
     EXPECT_EQ(Workshop().RuntimeData().PlannedCraftingActionData.PlannedCraftingAction,
               EPlannedCraftingAction::NONE);
+
+    // At 2 of 3 the gel can be crafted again.
+    dynamic_cast<ConsumableRemedium&>(Run().Get<IItem>("asset_gel")).RuntimeData().SetAmount(2.0f);
+    OpenWorkshop();
+    EXPECT_EQ(Text(std::string(ACTION_PAGE) + "Craft/Count"), "2");
 }
 
 TEST_F(WorkshopScreenTest, ASwitchWhileThePaperFlipsWithAFlipQueuedIsIgnored) {
