@@ -15,7 +15,7 @@
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/loop/Engine.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/run/ScavengeScene.h"
 #include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"

@@ -8,7 +8,7 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/ui/UiRoot.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/run/ScavengeScene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 #include "core/save/SaveEvent.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/GlobalScavengeManagerEventsHub.h"
-#include "scavenge/PlayerController.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/actor/PlayerController.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/run/ScavengeScene.h"
 #include "survival/crew/CharacterList.h"
 
 #include <gtest/gtest.h>

@@ -11,9 +11,9 @@
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengePlayersManager.h"
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/actor/ScavengePlayersManager.h"
+#include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/run/ScavengeManager.h"
 #include "station/cursor/HandCursor.h"
 #include "support/TempFolder.h"
 

@@ -1,8 +1,8 @@
-#include "scavenge/ShadowForActor.h"
+#include "scavenge/world/ShadowForActor.h"
 
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
-#include "scavenge/SpriteZOrder.h"
+#include "scavenge/world/SpriteZOrder.h"
 
 namespace quelvar {
 

@@ -1,4 +1,4 @@
-#include "scavenge/SpriteZOrder.h"
+#include "scavenge/world/SpriteZOrder.h"
 
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"

@@ -1,11 +1,11 @@
-#include "scavenge/PlayerController.h"
+#include "scavenge/actor/PlayerController.h"
 
 #include "platform/input/InputPlayer.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/ActorBrain.h"
-#include "scavenge/ScavengeManager.h"
+#include "scavenge/actor/ActorBrain.h"
+#include "scavenge/run/ScavengeManager.h"
 
 #include <algorithm>
 #include <cmath>

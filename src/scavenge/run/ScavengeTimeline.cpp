@@ -1,11 +1,11 @@
-#include "scavenge/ScavengeTimeline.h"
+#include "scavenge/run/ScavengeTimeline.h"
 
 #include "core/flow/SceneSettings.h"
 #include "platform/files/DataFolders.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
-#include "scavenge/ScavengeManager.h"
+#include "scavenge/run/ScavengeManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/hubs/GlobalEventsHub.h"
-#include "scavenge/ScavengeItem.h"
+#include "scavenge/items/ScavengeItem.h"
 
 namespace quelvar {
 

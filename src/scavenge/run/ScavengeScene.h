@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scavenge/ScavengePlayersManager.h"
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/actor/ScavengePlayersManager.h"
+#include "scavenge/generation/ShipGenerator.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "scavenge/RescurePodEntrance.h"
+#include "scavenge/items/RescurePodEntrance.h"
 
 #include "platform/scene/SceneObject.h"
-#include "scavenge/PlayerController.h"
+#include "scavenge/actor/PlayerController.h"
 
 namespace quelvar {
 

@@ -1,14 +1,14 @@
-#include "scavenge/ScavengePlayersManager.h"
+#include "scavenge/actor/ScavengePlayersManager.h"
 
 #include "platform/input/InputPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Colliders.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/ActorBrain.h"
-#include "scavenge/CameraFollow.h"
-#include "scavenge/PlayerController.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ShadowForActor.h"
+#include "scavenge/actor/ActorBrain.h"
+#include "scavenge/actor/PlayerController.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/world/CameraFollow.h"
+#include "scavenge/world/ShadowForActor.h"
 
 namespace quelvar {
 

@@ -1,4 +1,4 @@
-#include "scavenge/CameraSettings.h"
+#include "scavenge/world/CameraSettings.h"
 
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"

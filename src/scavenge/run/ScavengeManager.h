@@ -5,7 +5,7 @@
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
 #include "platform/loop/RoutineHandle.h"
-#include "scavenge/RescurePodEntrance.h"
+#include "scavenge/items/RescurePodEntrance.h"
 
 #include <string>
 

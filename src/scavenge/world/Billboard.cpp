@@ -1,4 +1,4 @@
-#include "scavenge/Billboard.h"
+#include "scavenge/world/Billboard.h"
 
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"

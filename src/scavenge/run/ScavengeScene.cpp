@@ -1,4 +1,4 @@
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/run/ScavengeScene.h"
 
 #include "core/flow/GameManager.h"
 #include "core/flow/SceneNames.h"
@@ -16,14 +16,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
-#include "scavenge/CameraFollow.h"
-#include "scavenge/GlobalActorEventsHub.h"
-#include "scavenge/GlobalScavengeItemEventsHub.h"
-#include "scavenge/GlobalScavengeManagerEventsHub.h"
-#include "scavenge/ScavengeClock.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengeTimeline.h"
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/actor/GlobalActorEventsHub.h"
+#include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/items/GlobalScavengeItemEventsHub.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeClock.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/run/ScavengeTimeline.h"
+#include "scavenge/world/CameraFollow.h"
 
 namespace quelvar {
 

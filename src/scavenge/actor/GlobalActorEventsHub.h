@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/hubs/GlobalEventsHub.h"
-#include "scavenge/ActorBrain.h"
+#include "scavenge/actor/ActorBrain.h"
 
 namespace quelvar {
 

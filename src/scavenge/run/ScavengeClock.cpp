@@ -1,4 +1,4 @@
-#include "scavenge/ScavengeClock.h"
+#include "scavenge/run/ScavengeClock.h"
 
 #include "platform/loop/Awaitables.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "scavenge/ScavengeManager.h"
+#include "scavenge/run/ScavengeManager.h"
 
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
@@ -11,12 +11,12 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/GlobalScavengeManagerEventsHub.h"
-#include "scavenge/RescurePodEntrance.h"
-#include "scavenge/ScavengeClock.h"
-#include "scavenge/ScavengePlayersManager.h"
-#include "scavenge/ScavengeTimeline.h"
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/actor/ScavengePlayersManager.h"
+#include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/items/RescurePodEntrance.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeClock.h"
+#include "scavenge/run/ScavengeTimeline.h"
 
 #include <algorithm>
 #include <cmath>

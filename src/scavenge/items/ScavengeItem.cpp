@@ -1,6 +1,6 @@
-#include "scavenge/ScavengeItem.h"
+#include "scavenge/items/ScavengeItem.h"
 
-#include "scavenge/GlobalScavengeItemEventsHub.h"
+#include "scavenge/items/GlobalScavengeItemEventsHub.h"
 
 namespace quelvar {
 

@@ -1,4 +1,4 @@
-#include "scavenge/SpinFree.h"
+#include "scavenge/world/SpinFree.h"
 
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"

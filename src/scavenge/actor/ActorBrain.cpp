@@ -1,6 +1,6 @@
-#include "scavenge/ActorBrain.h"
+#include "scavenge/actor/ActorBrain.h"
 
-#include "scavenge/GlobalActorEventsHub.h"
+#include "scavenge/actor/GlobalActorEventsHub.h"
 
 namespace quelvar {
 

@@ -1,4 +1,4 @@
-#include "scavenge/CameraFollow.h"
+#include "scavenge/world/CameraFollow.h"
 
 #include "platform/loop/Time.h"
 #include "platform/scene/SceneObject.h"

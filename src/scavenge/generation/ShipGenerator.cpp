@@ -1,11 +1,11 @@
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/generation/ShipGenerator.h"
 
 #include "platform/loop/Awaitables.h"
 #include "platform/physics/Colliders.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
-#include "scavenge/RescurePodEntrance.h"
-#include "scavenge/SpriteZOrder.h"
+#include "scavenge/items/RescurePodEntrance.h"
+#include "scavenge/world/SpriteZOrder.h"
 
 namespace quelvar {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/hubs/GlobalEventsHub.h"
-#include "scavenge/ScavengeManager.h"
+#include "scavenge/run/ScavengeManager.h"
 
 namespace quelvar {
 
