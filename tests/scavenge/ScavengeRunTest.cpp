@@ -1,4 +1,5 @@
 #include "ScavengeRunFixture.h"
+#include "support/ShipContent.h"
 
 #include <gmock/gmock.h>
 
@@ -11,8 +12,8 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-constexpr Vector3 IN_POD{4, 0, 0};
-constexpr Vector3 OUTSIDE{-4, 0, 0};
+constexpr Vector3 IN_POD = quelvar::testing::SHIP_POD;
+constexpr Vector3 OUTSIDE = quelvar::testing::SHIP_SPAWN;
 
 struct Flow {
     const char* Name;
@@ -55,9 +56,10 @@ protected:
         EXPECT_EQ(events.at(2), "StartedExploration");
         EXPECT_THAT(FromHunt(), ElementsAreArray(flow.FromHunt));
         if (flow.Won) {
-            EXPECT_THAT(requests, Contains("Scavenge_start -> Survival"));
+            // The ship's scenes go first among those the transition unloads.
+            EXPECT_THAT(requests, Contains("module_left_a -> Survival"));
         } else {
-            EXPECT_THAT(requests, ::testing::Not(Contains("Scavenge_start -> Survival")));
+            EXPECT_THAT(requests, ::testing::Not(Contains(::testing::HasSubstr("-> Survival"))));
             EXPECT_NE(Manager(), nullptr);
             EXPECT_NE(UiRoot::Current()->Find("Summary/Replay"), nullptr);
         }
@@ -71,9 +73,9 @@ const std::vector<std::string> WON_AT_TIME_OUT{"StartedvHunt", "Pod.TheHuntStart
 TEST_F(ScavengeRunFlowTest, AWalkIntoThePodWinsAndReachesSurvival) {
     Run({"walk in",
          [](auto& run) {
-             run.input.Hold(Key::Right);
+             run.input.Hold(Key::Down);
              ASSERT_TRUE(run.StepUntil([&run] { return run.Avatar()->IsNearRescuePod(); }, 600));
-             run.input.Release(Key::Right);
+             run.input.Release(Key::Down);
              EXPECT_TRUE(run.Avatar()->HasEverMoved());
          },
          true, WON_AT_TIME_OUT});

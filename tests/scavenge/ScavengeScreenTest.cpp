@@ -59,8 +59,8 @@ TEST_F(ScavengeScreenTest, TheShipAtASlantWithTheCameraOnTheAvatarAndTheClockTur
     const Color left = frame.At(1740, 130);
     EXPECT_GT(right.R, right.G + 60);
     EXPECT_LT(left.R, left.G + 60);
-    // Floor, pod, four walls, the crate, the avatar and its shadow.
-    EXPECT_EQ(layer.Drawn().size(), 9u);
+    // The generated ship around the avatar: floors, walls, doors, furniture and items; the rest is culled.
+    EXPECT_GT(layer.Drawn().size(), 60u);
 }
 
 } // namespace

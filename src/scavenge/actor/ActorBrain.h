@@ -12,6 +12,8 @@ class ActorBrain : public EventSource<ActorBrain, ActorEventsArgs, ActorEvents> 
 public:
     float Speed() const { return _speed; }
     int Intelligence() const { return _intelligence; }
+    int HandsCount() const { return _handsCount; }
+    void SetHandsCount(int hands) { _handsCount = hands; }
     void SetAttributes(float speed, int intelligence) {
         _speed = speed;
         _intelligence = intelligence;
@@ -26,6 +28,7 @@ protected:
 private:
     float _speed = 0;
     int _intelligence = 0;
+    int _handsCount = 4;
     const platform::InputPlayer* _player = nullptr;
 };
 

@@ -1,5 +1,12 @@
 #include "scavenge/actor/PlayerController.h"
 
+#include "core/random/RandomCollectionOperations.h"
+#include "platform/log/Log.h"
+#include "scavenge/items/ItemSpawnPoint.h"
+#include "scavenge/items/ScavengeItem.h"
+#include "scavenge/items/ScavengeItemKinds.h"
+#include "survival/crew/CharacterList.h"
+
 #include "platform/input/InputPlayer.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
@@ -13,8 +20,55 @@
 namespace quelvar {
 
 void PlayerController::CustomAwake() {
+    _instance = this;
     _actor = Object().GetComponent<ActorBrain>();
     _body = Object().GetComponent<platform::Rigidbody>();
+}
+
+void PlayerController::CustomTeardown() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+int PlayerController::AvailableHands() const {
+    auto* actor = _actor.Get();
+    return actor ? actor->HandsCount() : 0;
+}
+
+bool PlayerController::CheckIfCrewSpaceAvailable(const IItem* item) {
+    const auto* crew = dynamic_cast<const ScavengeCharacterItem*>(item);
+    return !crew || !crew->characterList || crew->characterList->GetCharacterCount() < MAX_CREW_SIZE;
+}
+
+void PlayerController::HighlightTarget() {
+    if (_currentInteractedSpawnPoint.empty()) return;
+    auto* target = RandomCollectionOperations::LastElement(_currentInteractedSpawnPoint).Get();
+    if (!target) return;
+    const auto* item = target->Item();
+    const auto* data = item ? item->ScavengeItemData() : nullptr;
+    target->HighLight(CheckIfCrewSpaceAvailable(data ? data->survivalItemRef : nullptr) ? AvailableHands()
+                                                                                        : 0);
+}
+
+void PlayerController::AddSpawnPointInRange(ItemSpawnPoint* point) {
+    if (!point || !point->IsItemAvailable()) return;
+    if (!_currentInteractedSpawnPoint.empty())
+        if (auto* target = _currentInteractedSpawnPoint.back().Get()) target->DeHighLight();
+    _currentInteractedSpawnPoint.emplace_back(point);
+    HighlightTarget();
+}
+
+void PlayerController::RemoveSpawnPointFromRange(ItemSpawnPoint* point) {
+    if (!point) return;
+    try {
+        point->DeHighLight();
+        auto found = std::find_if(_currentInteractedSpawnPoint.begin(), _currentInteractedSpawnPoint.end(),
+                                  [point](const auto& entry) { return entry.Get() == point; });
+        if (found != _currentInteractedSpawnPoint.end()) _currentInteractedSpawnPoint.erase(found);
+        std::erase_if(_currentInteractedSpawnPoint, [](const auto& entry) { return !entry; });
+        HighlightTarget();
+    } catch (const std::exception& error) {
+        platform::Log::Error("{0}", error.what());
+    }
 }
 
 void PlayerController::Init(const platform::InputPlayer& player, ScavengeManager& manager) {

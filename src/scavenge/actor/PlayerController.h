@@ -6,6 +6,8 @@
 #include "platform/math/Vector.h"
 #include "platform/physics/Colliders.h"
 
+#include <vector>
+
 namespace quelvar::platform {
 class InputPlayer;
 class SceneObject;
@@ -14,6 +16,8 @@ class SceneObject;
 namespace quelvar {
 
 class ActorBrain;
+class IItem;
+class ItemSpawnPoint;
 class ScavengeManager;
 
 // Reads the player's input, moves the avatar every physics step, knows
@@ -31,7 +35,23 @@ public:
     float JumpDelay = 0.2f;
     float JumpTweenDuration = 0.6f;
 
+    static constexpr int MAX_CREW_SIZE = 4;
+
+    // The most recently created avatar.
+    static PlayerController* Instance() { return _instance.Get(); }
+
     void Init(const platform::InputPlayer& player, ScavengeManager& manager);
+
+    // The newest point in reach is the target, outlined by the hands still free.
+    void AddSpawnPointInRange(ItemSpawnPoint* point);
+    void RemoveSpawnPointFromRange(ItemSpawnPoint* point);
+    const std::vector<platform::Weak<ItemSpawnPoint>>& SpawnPointsInRange() const {
+        return _currentInteractedSpawnPoint;
+    }
+    // The hand bar's free slots; until it exists, every hand.
+    int AvailableHands() const;
+    // False for a crew member whose crew list is full.
+    static bool CheckIfCrewSpaceAvailable(const IItem* item);
     ActorBrain* Actor() const { return _actor.Get(); }
 
     void PauseCharacter() { _pause = true; }
@@ -53,6 +73,7 @@ public:
 
 protected:
     void CustomAwake() override;
+    void CustomTeardown() override;
     void CustomUpdate() override;
     void FixedUpdate() override;
 
@@ -60,6 +81,10 @@ private:
     platform::Routine JumpTo(platform::Vector3 target);
     void DecideAction();
 
+    void HighlightTarget();
+
+    inline static platform::Weak<PlayerController> _instance;
+    std::vector<platform::Weak<ItemSpawnPoint>> _currentInteractedSpawnPoint;
     platform::Weak<ActorBrain> _actor;
     platform::Weak<platform::Rigidbody> _body;
     platform::Weak<ScavengeManager> _manager;

@@ -1,5 +1,7 @@
 #include "scavenge/actor/ScavengePlayersManager.h"
 
+#include "scavenge/seethrough/CameraTransparency.h"
+
 #include "platform/input/InputPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Colliders.h"
@@ -18,12 +20,15 @@ using platform::SceneObject;
 namespace {
 
 constexpr float AVATAR_RADIUS = 0.3f;
+constexpr int AVATAR_LAYER = 10;
 
 // The avatar: brain, controller, body, sprite and shadow; the camera target sits at its head.
 PlayerController& BuildAvatar(SceneObject& at, const AvatarTemplate& character) {
     auto& avatar = at.CreateChild(character.Name);
     avatar.SetActive(false);
     avatar.SetTag("Player");
+    // Spawn points find the avatar by this layer.
+    avatar.SetLayer(AVATAR_LAYER);
     auto& body = avatar.AddComponent<platform::Rigidbody>();
     body.FixedRotation = true;
     avatar.AddComponent<platform::CircleCollider>().Radius = AVATAR_RADIUS;
@@ -80,7 +85,9 @@ bool ScavengePlayersManager::Init(quelvar::ScavengeManager& manager) {
     _scavenge = &manager;
     _players.emplace_back(&controller);
     controller.Init(platform::InputPlayer::Player0(), manager);
-    // The see-through walls come with their own issue; the cameras follow the target now.
+    if (auto* transparency = CameraTransparency.Get()) transparency->SetTarget(controller.Object());
+    for (const auto& additional : AdditionalCameraTransparency)
+        if (auto* transparency = additional.Get()) transparency->SetTarget(controller.Object());
     auto* target = controller.CameraTarget.Get();
     if (auto* camera = VirtualCamera.Get()) camera->SetFollowed(target);
     for (const auto& additional : AdditionalVirtualCameras)

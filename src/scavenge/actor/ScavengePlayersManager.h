@@ -14,6 +14,7 @@ class SceneObject;
 namespace quelvar {
 
 class CameraFollow;
+class CameraTransparency;
 class PlayerController;
 class ScavengeManager;
 
@@ -36,6 +37,8 @@ public:
     std::vector<AvatarTemplate> AvailableCharacters;
     platform::Weak<CameraFollow> VirtualCamera;
     std::vector<platform::Weak<CameraFollow>> AdditionalVirtualCameras;
+    platform::Weak<quelvar::CameraTransparency> CameraTransparency;
+    std::vector<platform::Weak<quelvar::CameraTransparency>> AdditionalCameraTransparency;
 
     // None once the scavenge scene is gone.
     static ScavengePlayersManager* Instance() { return _instance.Get(); }

@@ -17,12 +17,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
+#include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/GlobalScavengeItemEventsHub.h"
+#include "scavenge/items/ScavangeItemData.h"
+#include "scavenge/items/ScavangeItemsDatabase.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeTimeline.h"
+#include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/walls/Material.h"
+#include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/world/CameraFollow.h"
 
 namespace quelvar {
@@ -32,6 +38,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* SCENE_FILE = "Scavenge_start";
+constexpr float RAY_ORIGIN_DEPTH = 8;
 constexpr Color CLOCK_FACE{30, 34, 52, 230};
 constexpr Color CLOCK_RED{200, 40, 40, 200};
 constexpr Color CLOCK_HAND{235, 235, 235, 255};
@@ -84,8 +91,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     statsLinks.Save = assets.StatsSaveEvent;
     auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
 
-    auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>();
-    generator.Builder = assets.ShipBuilder;
+    auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>(assets.Generator);
 
     auto& camera = scene.CreateObject("Camera");
     camera.AddComponent<Camera2D>();
@@ -94,6 +100,13 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     auto& players = scene.CreateObject("ScavengePlayersManager").AddComponent<ScavengePlayersManager>();
     players.AvailableCharacters = assets.AvailableCharacters;
     players.VirtualCamera = &follow;
+    // Rays start in front of the captain, so what stands between camera and captain fades.
+    auto& rayOrigin = camera.CreateChild("RaycastOrigin");
+    rayOrigin.Transform().LocalPosition = {0, -RAY_ORIGIN_DEPTH, 0};
+    auto& transparency = camera.AddComponent<CameraTransparency>();
+    transparency._raycastOrigin = &rayOrigin;
+    transparency._raycastLength = RAY_ORIGIN_DEPTH;
+    players.CameraTransparency = &transparency;
 
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
@@ -148,8 +161,40 @@ T* ContentAsset(const AssetDatabase& database, std::string_view component, const
 
 } // namespace
 
+ShipGeneratorSettings ReadShipGeneratorSettings(const AssetDatabase& database) {
+    ShipGeneratorSettings settings;
+    const SceneSettings file(SCENE_FILE, "ShipGenerator");
+    json::Json seed = json::Json::object();
+    file.Read("Seed", seed);
+    for (auto [key, target] : {std::pair{"RoomSeed", &settings.Seed.RoomSeed},
+                               {"CorridorSeed", &settings.Seed.CorridorSeed},
+                               {"LeftModuleSeed", &settings.Seed.LeftModuleSeed},
+                               {"RightModuleSeed", &settings.Seed.RightModuleSeed},
+                               {"ItemSeed", &settings.Seed.ItemSeed}})
+        if (seed.contains(key) && seed[key].is_number_integer()) *target = seed[key].get<int>();
+    file.Read("StreamSeed", settings.StreamSeed);
+    file.Read("TransparentWalls", settings.TransparentWalls);
+    std::vector<float> pivot;
+    file.Read("Pivot", pivot);
+    if (pivot.size() == 3) settings.Pivot = {pivot[0], pivot[1], pivot[2]};
+    settings.ShipModulesDatabase =
+        ContentAsset<ShipModulesDatabase>(database, "ShipGenerator", "ShipModulesDatabase");
+    settings.RoomsDatabase = ContentAsset<RoomsDatabase>(database, "ShipGenerator", "RoomsDatabase");
+    settings.RoomMaterialsDatabase =
+        ContentAsset<RoomMaterialsDatabase>(database, "ShipGenerator", "RoomMaterialsDatabase");
+    settings.RoomTransparentMaterialsDatabase =
+        ContentAsset<RoomMaterialsDatabase>(database, "ShipGenerator", "RoomTransparentMaterialsDatabase");
+    settings.RoomFloorMaterialsDatabase =
+        ContentAsset<RoomMaterialsDatabase>(database, "ShipGenerator", "RoomFloorMaterialsDatabase");
+    settings.OutsideMaterial = ContentAsset<Material>(database, "ShipGenerator", "OutsideMaterial");
+    settings._soup = ContentAsset<ScavangeItemData>(database, "ShipGenerator", "_soup");
+    settings.ItemsDatabase = ContentAsset<ScavangeItemsDatabase>(database, "ShipGenerator", "itemsDatabase");
+    return settings;
+}
+
 ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
     ScavengeSceneAssets assets;
+    assets.Generator = ReadShipGeneratorSettings(database);
     assets.StatsSaveEvent = ContentAsset<SaveEvent>(database, "StatsManager", "_saveEvent");
     assets.GameProgressSaveEvent =
         ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");

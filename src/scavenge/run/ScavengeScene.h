@@ -20,12 +20,15 @@ struct ScavengeSceneAssets {
     SaveEvent* StatsSaveEvent = nullptr;
     GlobalBoolVariable* IsContinueAvailable = nullptr;
     std::vector<AvatarTemplate> AvailableCharacters{{"Captain", "Captain", true, 4, 0, 0.2f, 0.6f}};
-    ShipGenerator::ShipBuilder ShipBuilder = ShipGenerator::BuildTestShip;
+    ShipGeneratorSettings Generator;
 };
 
 // "Scavenge_start": hubs first, then the journal, the generator, the players,
 // the camera, the clock and its screen, and the manager last, which starts the run.
 void RegisterScavengeScene(platform::SceneManager& scenes, ScavengeSceneAssets assets);
+
+// The generator's settings and assets as Scavenge_start.json names them.
+ShipGeneratorSettings ReadShipGeneratorSettings(const platform::AssetDatabase& database);
 
 // The game's own: Scavenge_start.json names the save events and the continue flag by guid.
 ScavengeSceneAssets ReadScavengeSceneAssets(const platform::AssetDatabase& database);
