@@ -83,7 +83,7 @@ std::string ShipGenerator::PickModule(const std::vector<SceneField>& scenes, int
     if (scenes.empty())
         throw platform::EngineException(std::string("the ship has no ") + side + " module scenes");
     if (seed < 0) {
-        used = static_cast<int>(RandomCollectionOperations::RandomIndex(_stream, scenes.size()));
+        used = static_cast<int>(RandomCollectionOperations::RandomIndex(Stream(), scenes.size()));
         return scenes[static_cast<size_t>(used)].SceneName();
     }
     used = seed;
@@ -156,7 +156,7 @@ std::optional<std::vector<RoomType>> ShipGenerator::ChooseOrder(const std::vecto
     const auto& rooms = *_settings.RoomsDatabase;
     if (_runtimeSeed.RoomSeed >= 0) {
         auto order = perm(sequence, _runtimeSeed.RoomSeed, n);
-        if (!rooms.CanGenerate(shapes, order, _stream)) {
+        if (!rooms.CanGenerate(shapes, order, Stream())) {
             Log::Error("Can not generate ship for this seed. Seed {0} : Rooms {1} RoomTypes : {2}",
                        _runtimeSeed.RoomSeed, RoomTypesListPrint(order), n);
             return std::nullopt;
@@ -171,12 +171,12 @@ std::optional<std::vector<RoomType>> ShipGenerator::ChooseOrder(const std::vecto
         candidates[i] = static_cast<int>(i);
     int tries = 0;
     while (!candidates.empty()) {
-        const auto at = RandomCollectionOperations::RandomIndex(_stream, candidates.size());
+        const auto at = RandomCollectionOperations::RandomIndex(Stream(), candidates.size());
         const int candidate = candidates[at];
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
         ++tries;
         auto order = perm(sequence, candidate, n);
-        if (rooms.CanGenerate(shapes, order, _stream)) {
+        if (rooms.CanGenerate(shapes, order, Stream())) {
             Log::Info("Seed: {0}. Tries: {1}. Elapsed: {2}ms", candidate, tries, watch.ElapsedMilliseconds());
             return order;
         }
@@ -214,16 +214,16 @@ platform::Routine ShipGenerator::LoadRooms() {
 
     if (corridorSlot) {
         const auto room = _settings.RoomsDatabase->GetRoom(corridorSlot->RoomShape, RoomType::Corridor, true,
-                                                           _runtimeSeed.CorridorSeed, _stream);
-        if (room) _stillLoading.push_back(&LoadRoom(*room->RoomData, *corridorSlot, RoomType::Corridor));
+                                                           _runtimeSeed.CorridorSeed, Stream());
+        if (room) LoadRoom(*room->RoomData, *corridorSlot, RoomType::Corridor);
     }
     for (RoomType type : *order) {
         if (slots.empty()) break;
         auto slot = slots.front();
-        const auto room = _settings.RoomsDatabase->GetRoom(slot->RoomShape, type, false, -1, _stream);
+        const auto room = _settings.RoomsDatabase->GetRoom(slot->RoomShape, type, false, -1, Stream());
         Log::Info("Loading Shape {0} : Rooms {1}", RoomShapeName(slot->RoomShape), RoomTypeName(type));
         slots.erase(slots.begin());
-        if (room) _stillLoading.push_back(&LoadRoom(*room->RoomData, *slot, type));
+        if (room) LoadRoom(*room->RoomData, *slot, type);
     }
     co_await platform::NextFrame();
     while (!_stillLoading.empty())
@@ -241,7 +241,7 @@ platform::Routine ShipGenerator::LoadRooms() {
     }
     _itemsDistribute.AddSpawnPoints(_spawnPoints);
     int itemSeed = _runtimeSeed.ItemSeed;
-    if (itemSeed == -1) itemSeed = _stream.Range(0, 100000);
+    if (itemSeed == -1) itemSeed = Stream().Range(0, 100000);
     _runtimeItemSeed = itemSeed;
     co_await StartRoutine(_itemsDistribute.SpawnItems(itemSeed, {}));
     co_await platform::NextFrame();
@@ -249,6 +249,8 @@ platform::Routine ShipGenerator::LoadRooms() {
 
 ModuleLoader& ShipGenerator::LoadRoom(const RoomData& room, RoomSlot& slot, RoomType type) {
     auto& loader = *_loaders.emplace_back(std::make_unique<ModuleLoader>(room.Scene.SceneName()));
+    // Listed before it starts: a load that fails at once reports before LoadRoom returns.
+    _stillLoading.push_back(&loader);
     const Weak<RoomSlot> target(&slot);
     StartRoutine(loader.Load(slot.Object().Transform().Position(),
                              [this, type, target](ModuleLoader& done, Module* module) {

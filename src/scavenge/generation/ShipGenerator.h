@@ -69,6 +69,10 @@ public:
     // Whether the generation ended for want of its modules; the run then fails.
     bool GenerationFailed() const { return _generationFailed; }
 
+    // Replaces the seeded stream (tests watch or script its draws).
+    void SetStream(platform::IRandomSource& stream) { _streamOverride = &stream; }
+    platform::IRandomSource& Stream() { return _streamOverride ? *_streamOverride : _stream; }
+
     // Runs to its end; throws EngineException when the modules cannot be had.
     platform::Routine GenerateShip();
     void EnableItems();
@@ -116,6 +120,7 @@ private:
 
     ShipGeneratorSettings _settings;
     platform::MersenneTwisterRandom _stream;
+    platform::IRandomSource* _streamOverride = nullptr;
     ItemsDistribute _itemsDistribute;
     BaseSeed _runtimeSeed;
     int _runtimeLeftModuleSeed = -1;
