@@ -159,6 +159,7 @@ void RegisterShipComponents(SceneComponents& components) {
         spawner.Range = reader.TemplateList("Range");
         spawner.InheritRotation = reader.Optional<bool>("InheritRotation", false);
         spawner.Scale111 = reader.Optional<bool>("Scale111", false);
+        reader.WiredCalls("Spawned", spawner.SpawnedCalls);
     });
     components.Register("SpaceDoors", [](Reader& reader) {
         auto& doors = reader.Object().AddComponent<SpaceDoors>();

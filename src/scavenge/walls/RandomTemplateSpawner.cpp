@@ -25,6 +25,8 @@ platform::Routine RandomTemplateSpawner::Show() {
     if (Scale111) instance.Transform().LocalScale = {1, 1};
     _instance = &instance;
     Spawned.Invoke(this, &instance);
+    for (const auto& call : SpawnedCalls)
+        call.Invoke();
 }
 
 } // namespace quelvar

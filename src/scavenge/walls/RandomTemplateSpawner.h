@@ -4,6 +4,7 @@
 #include "core/events/GenericEvent.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
+#include "scavenge/scenes/SceneComponentReader.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     bool InheritRotation = false;
     bool Scale111 = false;
     GenericEvent<RandomTemplateSpawner*, platform::SceneObject*> Spawned;
+    // What the scene file wires to Spawned.
+    std::vector<WiredCall> SpawnedCalls;
 
     platform::SceneObject* Instance() const { return _instance.Get(); }
     // Replaces the instance with a new random one; templates come from the process generator.
