@@ -1,4 +1,5 @@
 #include "core/random/Range.h"
+#include "platform/assets/JsonAssetReader.h"
 #include "platform/loop/Engine.h"
 #include "platform/physics/Colliders.h"
 #include "platform/random/MersenneTwisterRandom.h"
@@ -17,6 +18,8 @@
 #include "scavenge/items/ScavengeItem.h"
 #include "scavenge/items/ScavengeItemKinds.h"
 #include "survival/crew/Character.h"
+#include "survival/items/ConsumableRemedium.h"
+#include "survival/items/Remedium.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -294,6 +297,34 @@ TEST_F(ItemPlacementTest, TheRangeCheckAddsThePointOnlyWithTheAvatarInsideAndOut
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ItemSpawnPoint SphereCollider is not assigned Bare"));
 }
 
+TEST_F(ItemPlacementTest, EnablingAListOfItemsLeavesTheOthersOutAndNotesALyingSoup) {
+    auto& soup = Data("Soup", {});
+    auto& tool = Data("Tool", {});
+    auto& other = Data("Other", {});
+    ShipGeneratorSettings settings;
+    settings._soup = &soup;
+    auto& ship = scene.CreateObject("Generator").AddComponent<ShipGenerator>(settings);
+    MersenneTwisterRandom random(1);
+    for (auto* data : {&soup, &tool, &other}) {
+        auto& point = Point(RoomType::Cafeteria);
+        point.AssignItem(*data, random);
+        ship.SpawnPoints().emplace_back(&point);
+    }
+    ship.DisableItems();
+    ship.EnableItems({&tool});
+    EXPECT_TRUE(ship.CollectingSoups()) << "a soup lies on the ship, though the list lacks it";
+    EXPECT_FALSE(ship.ItemsEnabled());
+    EXPECT_FALSE(points[0]->IsItemAvailable());
+    EXPECT_TRUE(points[1]->IsItemAvailable());
+    EXPECT_FALSE(points[2]->IsItemAvailable());
+    ship.EnableItems();
+    EXPECT_TRUE(points[2]->IsItemAvailable());
+    EXPECT_TRUE(ship.ItemsEnabled());
+    ship.DisableItems();
+    EXPECT_FALSE(points[1]->IsItemAvailable());
+    EXPECT_FALSE(ship.CollectingSoups());
+}
+
 TEST_F(ItemPlacementTest, PlainPointsRegisterWithTheirRoomOnTheirSecondFrame) {
     auto& plain = Point(RoomType::Cafeteria);
     auto& priority = room->Object().CreateChild("Priority").AddComponent<PriorityItemSpawnPoint>();
@@ -303,6 +334,51 @@ TEST_F(ItemPlacementTest, PlainPointsRegisterWithTheirRoomOnTheirSecondFrame) {
     ASSERT_EQ(room->SpawnPoints().size(), 1u);
     EXPECT_EQ(room->SpawnPoints()[0].Get(), &plain);
     (void)priority;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScavengeItemsTotals, CountOwnedItemKindsOnceAndLeaveOutSoupPickUpsAndCrew) {
+    Remedium owned;
+    owned.RuntimeData().SetIsAvailable(true);
+    Remedium ownedBefore;
+    ownedBefore.RuntimeData().SetIsAvailable(true);
+    Remedium missing;
+    ConsumableRemedium soupItem;
+    soupItem.RuntimeData().SetAmount(5.75f);
+    ScavangeResource pickUp;
+    const auto data = [](IItem* item) {
+        auto entry = std::make_unique<ScavangeItemData>();
+        entry->survivalItemRef = item;
+        return entry;
+    };
+    auto tool = data(&owned), kit = data(&ownedBefore), lost = data(&missing), soup = data(&soupItem),
+         supplies = data(&pickUp);
+    ScavangeItemsDatabase database;
+    database.Soup = soup.get();
+    database.scavangeItems = {
+        {tool.get(), {1, 3}}, {soup.get(), {}}, {supplies.get(), {}}, {kit.get(), {}}, {lost.get(), {}}};
+    std::vector<std::string> ids;
+    EXPECT_EQ(database.TotalItemsGathered(ids), 2);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(database.TotalSoupsGathered(), 5);
+    EXPECT_FALSE(database.CheckHandsFullAchievement(ids)) << "three kinds, two held";
+    ids.push_back("another");
+    EXPECT_TRUE(database.CheckHandsFullAchievement(ids));
+}
+
+TEST(ScavengeItemsContent, APickUpWithoutResourcesIsReportedAndGivesNothing) {
+    const auto record = nlohmann::ordered_json::parse(
+        R"({"_staticData": {"_itemId": "pickup"}, "resources": [], "amount": {"Min": 1, "Max": 2}})");
+    ContentReport report;
+    JsonAssetReader reader(record, "items.json", "pickup", report);
+    ScavangeResource pickUp;
+    pickUp.Load(reader);
+    EXPECT_THAT(report.Errors(), ::testing::Contains(::testing::HasSubstr(
+                                     "field 'resources': a resource pick-up needs at least one resource")));
+    pickUp.Add();
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/items/ScavengeItemKinds.h"
 #include "survival/crew/Character.h"
+#include "survival/items/ConsumableRemedium.h"
+
+#include <algorithm>
 
 namespace quelvar {
 
@@ -59,6 +62,39 @@ void ScavangeItemsDatabase::ResetState() const {
     for (const auto& entry : allScavangeItems())
         if (entry.scavangeItems && entry.scavangeItems->survivalItemRef)
             entry.scavangeItems->survivalItemRef->CreateNewRuntimeData();
+}
+
+namespace {
+
+bool CountsAsItemKind(const ScavangeItemDataEntry& entry, const ScavangeItemData* soup) {
+    const auto* data = entry.scavangeItems;
+    return data && data != soup && data->survivalItemRef &&
+           !dynamic_cast<const ScavangeResource*>(data->survivalItemRef);
+}
+
+} // namespace
+
+int ScavangeItemsDatabase::TotalItemsGathered(std::vector<std::string>& ids) const {
+    int count = 0;
+    for (const auto& entry : scavangeItems) {
+        if (!CountsAsItemKind(entry, Soup)) continue;
+        const auto* item = entry.scavangeItems->survivalItemRef;
+        if (!item->BaseRuntimeData().IsAvailable()) continue;
+        ++count;
+        ids.push_back(item->ItemId());
+    }
+    return count;
+}
+
+int ScavangeItemsDatabase::TotalSoupsGathered() const {
+    const auto* soup = Soup ? dynamic_cast<const ConsumableRemedium*>(Soup->survivalItemRef) : nullptr;
+    return soup ? static_cast<int>(soup->RuntimeData().Amount()) : 0;
+}
+
+bool ScavangeItemsDatabase::CheckHandsFullAchievement(const std::vector<std::string>& ids) const {
+    const auto kinds = std::count_if(scavangeItems.begin(), scavangeItems.end(),
+                                     [this](const auto& entry) { return CountsAsItemKind(entry, Soup); });
+    return static_cast<std::ptrdiff_t>(ids.size()) >= kinds;
 }
 
 } // namespace quelvar

@@ -3,6 +3,7 @@
 #include "core/base/TZAsset.h"
 #include "core/random/Range.h"
 
+#include <string>
 #include <vector>
 
 namespace quelvar {
@@ -33,6 +34,12 @@ public:
     const ScavangeItemDataEntry* CaptainCharacter() const;
     // Renews every placed kind: the crew list empties, pick-up resources go to 0.
     void ResetState() const;
+    // Item kinds owned now, for whatever reason, each counted once and its id
+    // appended; the soup, resource pick-ups and crew are left out.
+    int TotalItemsGathered(std::vector<std::string>& ids) const;
+    // The soup's amount, truncated.
+    int TotalSoupsGathered() const;
+    bool CheckHandsFullAchievement(const std::vector<std::string>& ids) const;
 
 private:
     static const ScavengeCharacterItem* CrewItem(const ScavangeItemDataEntry& entry);
