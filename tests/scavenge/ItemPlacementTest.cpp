@@ -12,6 +12,7 @@
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/generation/Module.h"
 #include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/items/DropSoup.h"
 #include "scavenge/items/ItemSpawnPoint.h"
 #include "scavenge/items/ItemsDistribute.h"
 #include "scavenge/items/ScavangeItemsDatabase.h"
@@ -379,6 +380,71 @@ TEST(ScavengeItemsContent, APickUpWithoutResourcesIsReportedAndGivesNothing) {
     EXPECT_THAT(report.Errors(), ::testing::Contains(::testing::HasSubstr(
                                      "field 'resources': a resource pick-up needs at least one resource")));
     pickUp.Add();
+}
+
+} // namespace
+
+namespace {
+
+class SoupMachineTest : public ItemPlacementTest {
+protected:
+    SoupMachineTest() {
+        engine.Templates().Register("soup_point", [](SceneObject& root) {
+            root.AddComponent<CircleCollider>().IsTrigger = true;
+            root.AddComponent<RuntimeItemSpawnPoint>();
+        });
+        auto& object = room->Object().CreateChild("SoupMachine");
+        object.SetActive(false);
+        object.Transform().LocalPosition = {3, 1, 0};
+        machine = &object.AddComponent<DropSoup>();
+        machine->_itemSpawnPoint = "soup_point";
+        machine->_soup = &soup;
+        machine->_maxSoupsToDrop = 2;
+        auto& insideObject = object.CreateChild("Inside");
+        inside = &insideObject.AddComponent<ItemSpawnPoint>();
+        object.SetActive(true);
+        auto& captain = scene.CreateObject("Captain");
+        captain.AddComponent<ActorBrain>();
+        captain.AddComponent<PlayerController>();
+        avatar = &captain.AddComponent<CircleCollider>();
+        crate = &scene.CreateObject("Crate").AddComponent<CircleCollider>();
+        engine.Step(FRAME_SECONDS);
+        MersenneTwisterRandom random(1);
+        inside->AssignItem(soup, random);
+    }
+
+    ScavangeItemData& soup = Data("Soup", {});
+    DropSoup* machine = nullptr;
+    ItemSpawnPoint* inside = nullptr;
+    CircleCollider* avatar = nullptr;
+    CircleCollider* crate = nullptr;
+};
+
+TEST_F(SoupMachineTest, DropsOnlyOnceItsOwnSoupIsGoneAndUpToItsLimitUntilReset) {
+    machine->OnCollisionEnter(*avatar);
+    EXPECT_EQ(machine->SoupDropped(), 0) << "its own soup still lies there";
+    inside->Collect(0.5f);
+    machine->OnCollisionEnter(*crate);
+    EXPECT_EQ(machine->SoupDropped(), 0) << "only the captain's body";
+    const size_t before = generator->SpawnPoints().size();
+    for (int bump = 0; bump < 3; ++bump)
+        machine->OnCollisionEnter(*avatar);
+    EXPECT_EQ(machine->SoupDropped(), 2);
+    ASSERT_EQ(machine->DroppedSoups().size(), 2u);
+    EXPECT_EQ(generator->SpawnPoints().size(), before + 2);
+    auto* dropped = machine->DroppedSoups()[0].Get();
+    EXPECT_FLOAT_EQ(dropped->Transform().Position().X, 3.225f);
+    EXPECT_FLOAT_EQ(dropped->Transform().Position().Y, 0.25f);
+    EXPECT_FLOAT_EQ(dropped->Transform().Angle(), 90);
+    EXPECT_EQ(dropped->GetComponent<ScavengeItem>()->ScavengeItemData(), &soup);
+
+    generator->RestoreItems({{inside, &soup}});
+    engine.Step(FRAME_SECONDS);
+    EXPECT_EQ(machine->SoupDropped(), 0);
+    EXPECT_TRUE(machine->DroppedSoups().empty());
+    EXPECT_TRUE(inside->IsItemAvailable()) << "its own soup is back";
+    std::erase_if(generator->SpawnPoints(), [](const auto& point) { return !point; });
+    EXPECT_EQ(generator->SpawnPoints().size(), before) << "the drops are gone with their points";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "scavenge/generation/RoomSlot.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipModule.h"
+#include "scavenge/items/DropSoup.h"
 #include "scavenge/items/ItemSpawnPoint.h"
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/items/ScavengeItem.h"
@@ -71,6 +72,7 @@ ShipGenerator::~ShipGenerator() = default;
 void ShipGenerator::CustomAwake() {
     _instance = this;
     _itemsDistribute.Reset();
+    _soupMachines.clear();
 }
 
 void ShipGenerator::CustomTeardown() {
@@ -312,6 +314,18 @@ void ShipGenerator::DisableItems() {
     });
     _itemsEnabled = false;
     _collectingSoups = false;
+}
+
+void ShipGenerator::AddSoupMachine(DropSoup& machine) {
+    _soupMachines.emplace_back(&machine);
+}
+
+void ShipGenerator::RestoreItems(
+    const std::vector<std::pair<ItemSpawnPoint*, const ScavangeItemData*>>& pickUps) {
+    for (auto& machine : _soupMachines)
+        if (machine) machine->ResetDroppedSoups();
+    for (const auto& [point, data] : pickUps)
+        if (point && data) point->Restore(*data);
 }
 
 void ShipGenerator::CloseDors() {

@@ -17,6 +17,7 @@
 namespace quelvar {
 
 class BottomCorridorWall;
+class DropSoup;
 class Material;
 class ModuleLoader;
 class Module;
@@ -78,6 +79,10 @@ public:
     void EnableItems();
     void EnableItems(const std::vector<const ScavangeItemData*>& items);
     void DisableItems();
+    // Soup machines join on their first frame.
+    void AddSoupMachine(DropSoup& machine);
+    // The soup machines' drops go, then each pick-up's point takes its item back.
+    void RestoreItems(const std::vector<std::pair<ItemSpawnPoint*, const ScavangeItemData*>>& pickUps);
     void CloseDors();
     void DoorsSetToFunctional();
     GameManager::SceneList GetScavangeScenes() const;
@@ -136,6 +141,7 @@ private:
     std::vector<platform::Weak<platform::Scene>> _scenes;
     std::vector<platform::Weak<ItemSpawnPoint>> _spawnPoints;
     std::vector<platform::Weak<ShipModule>> _shipModules;
+    std::vector<platform::Weak<DropSoup>> _soupMachines;
     platform::Weak<RescurePodEntrance> _rescurePodEntrance;
     platform::Weak<platform::SceneObject> _playerSpawn;
     std::vector<std::pair<platform::Weak<Room>, RoomType>> _roomList;

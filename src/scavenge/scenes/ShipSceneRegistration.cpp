@@ -1,5 +1,6 @@
 #include "scavenge/scenes/ShipSceneRegistration.h"
 
+#include "graph/variables/GlobalVariables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/physics/Colliders.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -7,6 +8,7 @@
 #include "scavenge/generation/RoomSlot.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipModule.h"
+#include "scavenge/items/DropSoup.h"
 #include "scavenge/items/ItemSpawnPoint.h"
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/items/ScavangeItemData.h"
@@ -213,6 +215,14 @@ void RegisterItemComponents(SceneComponents& components) {
         item.PickUpSoundPath = reader.Optional<std::string>("PickUpSoundPath");
     });
     Plain<RescurePodEntrance>("RescurePodEntrance");
+    components.Register("DropSoup", [](Reader& reader) {
+        auto& machine = reader.Object().AddComponent<DropSoup>();
+        machine._itemSpawnPoint = reader.Template("_itemSpawnPoint");
+        machine._soup = reader.Asset<ScavangeItemData>("_soup");
+        machine._maxSoupsToDrop = reader.Optional<int>("_maxSoupsToDrop", 1);
+        machine._offset = reader.Vector("_offset", machine._offset);
+        machine._isTutorial = reader.Asset<GlobalBoolVariable>("_isTutorial");
+    });
 }
 
 } // namespace
