@@ -80,8 +80,12 @@ public:
     int32_t AcutalDay() const override;
     RationingManager* GetRationingManager() const override { return _rationingManager.Get(); }
     // The scene's rationing manager, made after this manager; may stay unset.
-    void SetRationingManager(platform::Weak<RationingManager> manager) { _rationingManager = std::move(manager); }
-    quelvar::MusicManager* SurvivalMusicManager() const { return _settings.SurvivalMusicManager.Get(); }
+    void SetRationingManager(platform::Weak<RationingManager> manager) {
+        _rationingManager = std::move(manager);
+    }
+    quelvar::MusicManager* SurvivalMusicManager() const override {
+        return _settings.SurvivalMusicManager.Get();
+    }
     const EndOfDayManagerSettings& Settings() const { return _settings; }
 
 protected:
