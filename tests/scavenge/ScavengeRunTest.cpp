@@ -1,4 +1,6 @@
 #include "ScavengeRunFixture.h"
+#include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/walls/SpaceDoors.h"
 #include "support/ShipContent.h"
 
 #include <gmock/gmock.h>
@@ -132,6 +134,30 @@ TEST_F(ScavengeRunFlowTest, APressWithSixSecondsLeftDoesNotSkip) {
              EXPECT_TRUE(run.Manager()->CanActiveJump());
          },
          true, WON_AT_TIME_OUT});
+}
+
+// The generated ship in play: the wall between camera and captain fades, and
+// each module's damaged doors open and close on their own.
+TEST_F(ScavengeRunFlowTest, OnTheGeneratedShipWallsFadeAndDamagedDoorsCycle) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    const auto faded = [] {
+        for (auto* wall : FindAll<CameraTransparencyWall>())
+            if (wall->IsTransparent()) return true;
+        return false;
+    };
+    EXPECT_FALSE(faded()) << "nothing between camera and captain in the corridor";
+    // Just above the bottom wall of a left room: that wall stands between camera and captain.
+    PlaceAvatar({-7.5f, -2, 0});
+    EXPECT_TRUE(StepUntil(faded, 60));
+    std::vector<SpaceDoors*> damaged;
+    for (auto* doors : FindAll<SpaceDoors>())
+        if (doors->doorOperational == DoorOperationalState::Damaged) damaged.push_back(doors);
+    ASSERT_EQ(damaged.size(), 2u) << "one group of one door per module";
+    const bool startedOpen = damaged[0]->AreOpen();
+    EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() != startedOpen; }, 250));
+    EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() == startedOpen; }, 250));
+    EXPECT_TRUE(RunErrors().empty()) << RunErrors().front();
 }
 
 } // namespace
