@@ -19,13 +19,13 @@ void CameraTransparency::SetTarget(SceneObject& target) {
 }
 
 ICameraTransparent* CameraTransparency::Handler(SceneObject& object) {
-    auto found = _cache.find(&object);
-    if (found == _cache.end()) {
+    auto& cached = _cache[&object];
+    if (cached.Object.Get() != &object) {
         platform::Component* handler = object.GetComponent<CameraTransparencyWall>();
         if (!handler) handler = object.GetComponent<CameraTransparencyObject>();
-        found = _cache.emplace(&object, handler).first;
+        cached = {&object, handler};
     }
-    return dynamic_cast<ICameraTransparent*>(found->second.Get());
+    return dynamic_cast<ICameraTransparent*>(cached.Handler.Get());
 }
 
 void CameraTransparency::CustomUpdate() {

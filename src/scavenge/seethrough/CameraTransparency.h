@@ -39,8 +39,13 @@ private:
     platform::Weak<platform::SceneObject> _target;
     bool _inited = false;
     platform::Vector2 _direction;
-    // Misses are kept too, so each object is looked up once.
-    std::unordered_map<const platform::SceneObject*, platform::Weak<platform::Component>> _cache;
+    // Misses are kept too, so each object is looked up once; the object's own
+    // handle tells a live entry from one whose address was reused.
+    struct CachedHandler {
+        platform::Weak<platform::SceneObject> Object;
+        platform::Weak<platform::Component> Handler;
+    };
+    std::unordered_map<const platform::SceneObject*, CachedHandler> _cache;
 };
 
 // A prop that fades its renderers' alpha.
