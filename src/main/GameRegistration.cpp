@@ -16,8 +16,11 @@
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
+#include "platform/files/DataFolders.h"
 #include "platform/loop/Engine.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/run/ScavengeScene.h"
+#include "scavenge/scenes/SceneFile.h"
+#include "scavenge/scenes/ShipSceneRegistration.h"
 #include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
@@ -61,6 +64,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterEndGameTypes(assets);
     RegisterLampsTypes(assets);
     RegisterStationHelperTypes(assets);
+    RegisterScavengeAssetTypes(assets);
     sharing::RegisterSharingTypes(assets);
     RegisterFrontendTypes(assets);
 }
@@ -71,6 +75,9 @@ void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& asset
     RegisterFlowScenes(engine, assets, input);
     RegisterSurvivalScene(engine.Scenes(), assets);
     RegisterScavengeScene(engine.Scenes(), assets);
+    RegisterShipSceneComponents();
+    RegisterShipSceneFiles(platform::files::ReadOnlyDataFolder() / "scavenge", engine.Scenes(),
+                           engine.Templates(), assets);
 }
 
 } // namespace quelvar
