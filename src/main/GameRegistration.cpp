@@ -20,6 +20,7 @@
 #include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
+#include "station/cards/CardsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
@@ -47,6 +48,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterExpeditionTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
+    RegisterActionConditionTypes(assets);
     RegisterStatsTypes(assets);
     RegisterGoalTypes(assets);
     RegisterGoalNodeClasses(NodeRegistry::Instance());

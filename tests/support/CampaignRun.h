@@ -32,6 +32,7 @@
 #include "platform/ui/UiRoot.h"
 #include "sharing/SharingRegistration.h"
 #include "station/lamps/LampsRegistration.h"
+#include "station/cards/CardsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -87,6 +88,7 @@ public:
         RegisterDeckTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
+        RegisterActionConditionTypes(database);
         RegisterStatsTypes(database);
         RegisterGoalTypes(database);
         RegisterGoalNodeClasses(NodeRegistry::Instance());
