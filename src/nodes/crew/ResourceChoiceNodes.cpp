@@ -70,8 +70,12 @@ NodeValue DisplayChooseResourceNode::GetValue(int32_t outputIndex, NodeCanvas&) 
 }
 
 void DisplayChooseResourceNode::LoadFields(platform::AssetReader& reader) {
-    for (size_t k = 0; k < _resources.size(); ++k)
-        _resources[k].Load(*reader.Nested(RESOURCE_FIELDS[k]));
+    // An offered amount may have no resource: its card stays off.
+    for (size_t k = 0; k < _resources.size(); ++k) {
+        const auto resource = reader.Nested(RESOURCE_FIELDS[k]);
+        resource->Reference("Resource", _resources[k].Resource);
+        _resources[k].Amount = resource->Optional<int>("Amount");
+    }
     _useResource = reader.Optional<bool>("_useResource");
 }
 
