@@ -3,6 +3,7 @@
 #include "graph/model/NodeRegistry.h"
 #include "nodes/crew/AttributeChoiceNodes.h"
 #include "nodes/crew/BreakCharacterNodes.h"
+#include "nodes/crew/CharacterChoiceNodes.h"
 #include "nodes/crew/CharacterChangeNodes.h"
 #include "nodes/crew/CharacterPredicateNodes.h"
 #include "nodes/crew/CharacterQueryNodes.h"
@@ -31,6 +32,10 @@ void RegisterCrewNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DisplayChooseSpriteNode>("DisplayChooseSpriteNode");
     nodes.Register<GetSpriteResultNode>("GetSpriteResultNode");
     nodes.Register<SplitPlayerInputNode>("SplitPlayerInputNode");
+    nodes.Register<DisplayChooseCharacterNode>("DisplayChooseCharacterNode");
+    nodes.Register<DisplayChooseCharacterListNode>("DisplayChooseCharacterListNode");
+    nodes.Register<GetCharacterResultNode>("GetCharacterResultNode");
+    nodes.Register<GetCharacterResultListNode>("GetCharacterResultListNode");
     nodes.Register<GetIconTermForActionConditionNode>("GetIconTermForActionConditionNode");
     nodes.Register<DisplayTextNode>("DisplayTextNode");
     nodes.Register<DisplayTopTextNode>("DisplayTopTextNode");

@@ -114,7 +114,8 @@ protected:
         EXPECT_TRUE(database.Errors().empty()) << database.Errors().front();
         world.scene->CreateObject("Items").AddComponent<ItemManager>(Get<ItemList>("item_list"), Store());
         manager->AttachEventView(_view, _view.LifetimeToken());
-        for (const char* graph : {"choice-attribute", "choice-resource", "choice-sprite", "choice-split"})
+        for (const char* graph :
+             {"choice-attribute", "choice-resource", "choice-sprite", "choice-split", "choice-character"})
             Event(graph).SetCurrentPhase(EQuelvarEventPhase::REPORT);
         ChoiceBranchesRun.clear();
     }
@@ -402,6 +403,47 @@ TEST_F(ChoiceKindNodesTest, PictureCardKeptGivesTheOptionNumberOfItsOption) {
                       .GetValueWithErrorHandling<int32_t>(GetSpriteResultNode::CHOICE_OUTPUT_INDEX, day),
                   c.Option);
     }
+}
+
+TEST_F(ChoiceKindNodesTest, CharacterPickFollowsTheOptionThatIsThePickedMember) {
+    struct Case {
+        const char* Name;
+        int32_t Position;
+        const char* Branch;
+    };
+    // Inputs 1 (Ada) and 3 (Bo): Bo stands on the last card, Ada on the one before.
+    const Case cases[] = {{"Bo on the last card", 3, "Bo"}, {"Ada on the card before", 2, "Ada"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ChoiceBranchesRun.clear();
+        auto& day = Day("choice-character");
+        day.SetWasEventSuccessful(false);
+        Run(day, 0);
+        EXPECT_FALSE(_view.Cards.Card(0).Enabled());
+        EXPECT_FALSE(_view.Cards.Card(1).Enabled());
+        _view.Pick(c.Position);
+        KeepPickedCard();
+        Run(day, 1);
+        ResetCards();
+        EXPECT_EQ(ChoiceBranchesRun, std::vector<std::string>{c.Branch});
+        EXPECT_TRUE(day.WasEventSuccessful());
+    }
+}
+
+TEST_F(ChoiceKindNodesTest, ALockedMemberCannotBePickedAndAnUnconnectedListSetsUpNoCards) {
+    auto& day = Day("choice-character");
+    Bo().Lock();
+    Run(day, 0);
+    EXPECT_FALSE(_view.Cards.Card(3).Interactable());
+    EXPECT_TRUE(_view.Cards.Card(2).Interactable());
+    _view.Pick(2);
+    KeepPickedCard();
+
+    const size_t logged = manager->DayEventContentLists().at(0).EventContentList().size();
+    Run(day, 5);
+    EXPECT_EQ(manager->DayEventContentLists().at(0).EventContentList().size(), logged);
+    // The list result node needs its list.
+    EXPECT_NE(FailureOf(day, 6).find("needs a character list"), std::string::npos);
 }
 
 TEST_F(ChoiceKindNodesTest, SplitConsumesTheChosenRecordAndFallsBackToTheLastPair) {
