@@ -3,8 +3,8 @@
 #include "graph/model/NodeRegistry.h"
 #include "nodes/crew/AttributeChoiceNodes.h"
 #include "nodes/crew/BreakCharacterNodes.h"
-#include "nodes/crew/CharacterChoiceNodes.h"
 #include "nodes/crew/CharacterChangeNodes.h"
+#include "nodes/crew/CharacterChoiceNodes.h"
 #include "nodes/crew/CharacterPredicateNodes.h"
 #include "nodes/crew/CharacterQueryNodes.h"
 #include "nodes/crew/CrewFactNodes.h"
@@ -12,6 +12,7 @@
 #include "nodes/crew/CrewListNodes.h"
 #include "nodes/crew/EventParameterNodes.h"
 #include "nodes/crew/EventTextNodes.h"
+#include "nodes/crew/ItemChoiceNodes.h"
 #include "nodes/crew/RandomPickNodes.h"
 #include "nodes/crew/ResourceChoiceNodes.h"
 #include "nodes/crew/SplitPlayerInputNode.h"
@@ -36,6 +37,9 @@ void RegisterCrewNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DisplayChooseCharacterListNode>("DisplayChooseCharacterListNode");
     nodes.Register<GetCharacterResultNode>("GetCharacterResultNode");
     nodes.Register<GetCharacterResultListNode>("GetCharacterResultListNode");
+    nodes.Register<DisplayChooseItemNode>("DisplayChooseItemNode");
+    nodes.Register<GetItemResultNode>("GetItemResultNode");
+    nodes.Register<GetItemResultOptionNode>("GetItemResultOptionNode");
     nodes.Register<GetIconTermForActionConditionNode>("GetIconTermForActionConditionNode");
     nodes.Register<DisplayTextNode>("DisplayTextNode");
     nodes.Register<DisplayTopTextNode>("DisplayTopTextNode");

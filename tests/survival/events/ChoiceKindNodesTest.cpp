@@ -10,6 +10,8 @@
 #include "station/cards/ChoiceCardsController.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterNeedParameters.h"
+#include "survival/items/ConsumableRemedium.h"
+#include "survival/items/Item.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
 #include "survival/items/PlayerResources.h"
@@ -114,8 +116,8 @@ protected:
         EXPECT_TRUE(database.Errors().empty()) << database.Errors().front();
         world.scene->CreateObject("Items").AddComponent<ItemManager>(Get<ItemList>("item_list"), Store());
         manager->AttachEventView(_view, _view.LifetimeToken());
-        for (const char* graph :
-             {"choice-attribute", "choice-resource", "choice-sprite", "choice-split", "choice-character"})
+        for (const char* graph : {"choice-attribute", "choice-resource", "choice-sprite", "choice-split",
+                                  "choice-character", "choice-item"})
             Event(graph).SetCurrentPhase(EQuelvarEventPhase::REPORT);
         ChoiceBranchesRun.clear();
     }
@@ -444,6 +446,70 @@ TEST_F(ChoiceKindNodesTest, ALockedMemberCannotBePickedAndAnUnconnectedListSetsU
     EXPECT_EQ(manager->DayEventContentLists().at(0).EventContentList().size(), logged);
     // The list result node needs its list.
     EXPECT_NE(FailureOf(day, 6).find("needs a character list"), std::string::npos);
+}
+
+TEST_F(ChoiceKindNodesTest, ItemPickIsUsedWithTwoStageWearAndBranchesOnTheItem) {
+    struct Case {
+        const char* Name;
+        int32_t Position;
+        const char* Branch;
+        bool Success;
+        // The last line of the report: "" for none written by the pick.
+        const char* Line;
+        bool KnifeDamaged;
+        bool KnifeAvailable;
+        float Soup;
+    };
+    auto& knife = Get<Item>("asset_knife");
+    auto& soup = Get<ConsumableRemedium>("asset_soup");
+    knife.SetDurability(1);
+    // Knife and soup on the two cards before the no-choice card.
+    const Case cases[] = {
+        {"knife wears to damaged", 1, "Knife", true, "damaged", true, true, 2.5f},
+        {"damaged knife is lost", 1, "Knife", true, "subtraction", false, false, 2.5f},
+        {"soup spends one ratio", 2, "Soup", true, "subtraction", false, false, 1.5f},
+        {"no choice", 3, "No item", false, "", false, false, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ChoiceBranchesRun.clear();
+        auto& day = Day("choice-item");
+        Run(day, 0);
+        EXPECT_EQ(LoggedPictures(), (std::vector<std::string>{"", "", "", "no_choice_card"}));
+        const size_t logged = manager->DayEventContentLists().at(0).EventContentList().size();
+        _view.Pick(c.Position);
+        KeepPickedCard();
+        Run(day, 1);
+        ResetCards();
+
+        EXPECT_EQ(ChoiceBranchesRun, std::vector<std::string>{c.Branch});
+        EXPECT_EQ(day.WasEventSuccessful(), c.Success);
+        EXPECT_EQ(knife.IsDamaged(), c.KnifeDamaged);
+        EXPECT_EQ(knife.BaseRuntimeData().IsAvailable(), c.KnifeAvailable);
+        EXPECT_FLOAT_EQ(soup.RuntimeData().Amount(), c.Soup);
+        const auto& contents = manager->DayEventContentLists().at(0).EventContentList();
+        if (std::string(c.Line).empty()) {
+            EXPECT_EQ(contents.size(), logged);
+            continue;
+        }
+        ASSERT_EQ(contents.size(), logged + 1);
+        EXPECT_EQ(contents.back().Damaged, std::string(c.Line) == "damaged");
+        EXPECT_EQ(contents.back().IconType == ETextIconContentType::SUBTRACTION,
+                  std::string(c.Line) == "subtraction");
+    }
+}
+
+TEST_F(ChoiceKindNodesTest, ItemOptionNodeUsesOnlyAMatchedOptionMarkedForUse) {
+    auto& knife = Get<Item>("asset_knife");
+    knife.SetDurability(1);
+    auto& day = Day("choice-item");
+    Run(day, 0);
+    _view.Pick(1);
+    KeepPickedCard();
+    Run(day, 5);
+    EXPECT_EQ(ChoiceBranchesRun, std::vector<std::string>{"Knife"});
+    EXPECT_FALSE(knife.IsDamaged());
+    EXPECT_EQ(knife.Durability(), 1);
 }
 
 TEST_F(ChoiceKindNodesTest, SplitConsumesTheChosenRecordAndFallsBackToTheLastPair) {
