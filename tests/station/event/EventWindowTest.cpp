@@ -1,3 +1,4 @@
+#include "core/flow/RaycastCatcher.h"
 #include "graph/events/SurvivalEvent.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/StatsManager.h"
@@ -224,6 +225,23 @@ TEST_F(EventWindowTest, WhileTheRunEndsTheComputerIsRedAndOpensNothing) {
     EXPECT_EQ(station.OpenWindow(), "none");
     station.TapProp("StarlogComputer");
     EXPECT_EQ(station.OpenWindow(), "StarlogWindow") << "the journal still opens";
+    station.Tap(BESIDE_WINDOWS);
+
+    // The end-day button leaves the catcher raised through the night; on the morning of the
+    // ending the journal stays shut and lets it go.
+    run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = false;
+    Answer("Card2");
+    station.TapProp("DayDisplay");
+    ASSERT_EQ(station.OpenWindow(), "EndOfDayWindow");
+    run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = true;
+    station.TapWidget("EndOfDayWindow", "EndDay");
+    run.StepSeconds(2.1);
+    EXPECT_TRUE(run.Game().RaycastCatcher()->IsBlockingRaycasts()) << "input stays blocked at night";
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && run.DayCycle().NightRunning(); ++frame)
+        run.Step();
+    run.StepSeconds(0.2);
+    EXPECT_EQ(station.OpenWindow(), "none");
+    EXPECT_FALSE(run.Game().RaycastCatcher()->IsBlockingRaycasts());
 }
 
 namespace {
