@@ -24,6 +24,7 @@
 #include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
+#include "station/cards/CardsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterWorkshopTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
+    RegisterActionConditionTypes(assets);
     RegisterStatsTypes(assets);
     RegisterGoalTypes(assets);
     RegisterGoalNodeClasses(NodeRegistry::Instance());

@@ -33,6 +33,7 @@
 #include "platform/ui/UiRoot.h"
 #include "sharing/SharingRegistration.h"
 #include "station/lamps/LampsRegistration.h"
+#include "station/cards/CardsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/Character.h"
@@ -93,6 +94,7 @@ public:
         RegisterWorkshopTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
+        RegisterActionConditionTypes(database);
         RegisterStatsTypes(database);
         RegisterGoalTypes(database);
         RegisterGoalNodeClasses(NodeRegistry::Instance());

@@ -5,9 +5,11 @@
 #include "survival/items/GameResource.h"
 
 #include <cstdint>
+#include <string>
 
 namespace quelvar {
 
+class BaseActionCondition;
 class Character;
 class CharacterAttribute;
 class IItem;
@@ -24,6 +26,9 @@ public:
     int32_t ChoosenNumber() const { return _choosenNumber; }
     void SetChoosenNumber(int32_t value) { _choosenNumber = value; }
 
+    // The answer as text; the empty text while the answer is unset.
+    virtual std::string ToString() const { return {}; }
+
     // The current decision, or none.
     static PlayerDecision* CurrentlyUsedPlayerDecision() { return CURRENTLY_USED_PLAYER_DECISION.Get(); }
 
@@ -39,6 +44,7 @@ class PlayerYesNoDecision : public PlayerDecision {
 public:
     bool Result() const { return _result; }
     void SetResult(bool value) { _result = value; }
+    std::string ToString() const override { return _result ? "True" : "False"; }
 
 private:
     bool _result = false;
@@ -54,6 +60,8 @@ public:
     // The crew's combined value is tested instead of one member's.
     bool IsTeam() const { return _isTeam; }
     void SetIsTeam(bool value) { _isTeam = value; }
+    // The attribute's translated name.
+    std::string ToString() const override;
 
 private:
     CharacterAttribute* _result = nullptr;
@@ -64,12 +72,15 @@ private:
 class PlayerCharacterDecision : public PlayerDecision {
 public:
     quelvar::Character* Result = nullptr;
+    // A member has no text of its own: the record's class name.
+    std::string ToString() const override;
 };
 
 // The chosen item; none for the no-choice card.
 class PlayerItemDecision : public PlayerDecision {
 public:
     IItem* Result = nullptr;
+    std::string ToString() const override;
 };
 
 // The chosen amount; empty for the no-choice card.
@@ -78,6 +89,15 @@ public:
     GameResource Result;
     // The chosen amount is spent.
     bool UseResource = false;
+    std::string ToString() const override;
+};
+
+// The chosen picture option.
+class PlayerSpriteDecision : public PlayerDecision {
+public:
+    BaseActionCondition* Result = nullptr;
+    // The option's picture name.
+    std::string ToString() const override;
 };
 
 } // namespace quelvar

@@ -1,8 +1,10 @@
 #include "nodes/crew/CrewNodeRegistration.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "nodes/crew/AttributeChoiceNodes.h"
 #include "nodes/crew/BreakCharacterNodes.h"
 #include "nodes/crew/CharacterChangeNodes.h"
+#include "nodes/crew/CharacterChoiceNodes.h"
 #include "nodes/crew/CharacterPredicateNodes.h"
 #include "nodes/crew/CharacterQueryNodes.h"
 #include "nodes/crew/CrewFactNodes.h"
@@ -10,7 +12,11 @@
 #include "nodes/crew/CrewListNodes.h"
 #include "nodes/crew/EventParameterNodes.h"
 #include "nodes/crew/EventTextNodes.h"
+#include "nodes/crew/ItemChoiceNodes.h"
 #include "nodes/crew/RandomPickNodes.h"
+#include "nodes/crew/ResourceChoiceNodes.h"
+#include "nodes/crew/SplitPlayerInputNode.h"
+#include "nodes/crew/SpriteChoiceNodes.h"
 #include "nodes/crew/YesNoNodes.h"
 
 namespace quelvar {
@@ -18,6 +24,23 @@ namespace quelvar {
 void RegisterCrewNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DisplayYesNoNode>("DisplayYesNoNode");
     nodes.Register<GetYesNoResultNode>("GetYesNoResultNode");
+    nodes.Register<DisplayChooseAttributeNode>("DisplayChooseAttributeNode");
+    nodes.Register<GetAttributeResultNode>("GetAttributeResultNode");
+    nodes.Register<TestAttributeNode>("TestAttributeNode");
+    nodes.Register<MakePersonalityChoiceNode>("MakePersonalityChoiceNode");
+    nodes.Register<DisplayChooseResourceNode>("DisplayChooseResourceNode");
+    nodes.Register<GetResourceResultNode>("GetResourceResultNode");
+    nodes.Register<DisplayChooseSpriteNode>("DisplayChooseSpriteNode");
+    nodes.Register<GetSpriteResultNode>("GetSpriteResultNode");
+    nodes.Register<SplitPlayerInputNode>("SplitPlayerInputNode");
+    nodes.Register<DisplayChooseCharacterNode>("DisplayChooseCharacterNode");
+    nodes.Register<DisplayChooseCharacterListNode>("DisplayChooseCharacterListNode");
+    nodes.Register<GetCharacterResultNode>("GetCharacterResultNode");
+    nodes.Register<GetCharacterResultListNode>("GetCharacterResultListNode");
+    nodes.Register<DisplayChooseItemNode>("DisplayChooseItemNode");
+    nodes.Register<GetItemResultNode>("GetItemResultNode");
+    nodes.Register<GetItemResultOptionNode>("GetItemResultOptionNode");
+    nodes.Register<GetIconTermForActionConditionNode>("GetIconTermForActionConditionNode");
     nodes.Register<DisplayTextNode>("DisplayTextNode");
     nodes.Register<DisplayTopTextNode>("DisplayTopTextNode");
     nodes.Register<DisplayPureTextNode>("DisplayPureTextNode");

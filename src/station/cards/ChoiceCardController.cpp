@@ -1,5 +1,6 @@
 #include "station/cards/ChoiceCardController.h"
 
+#include "platform/log/Log.h"
 #include "station/cards/BaseActionCondition.h"
 #include "station/cards/ChoiceCardsController.h"
 #include "survival/crew/Character.h"
@@ -103,6 +104,12 @@ void ChoiceCardController::DisableCard() {
     _choiceType = EPlayerChoice::NONE;
 }
 
+const ChoiceCardController* ChoiceCardController::OtherPickedCard() const {
+    const ChoiceCardController* picked =
+        _choiceCardsController ? _choiceCardsController->GetPlayerChoice() : nullptr;
+    return picked != this ? picked : nullptr;
+}
+
 bool ChoiceCardController::CanReserveResource() const {
     if (!_playerResources || !_gameResource.Resource) return false;
     const ChoiceCardController* picked =
@@ -114,6 +121,20 @@ bool ChoiceCardController::CanReserveResource() const {
         amount -= picked->_reservedAmount;
     return _playerResources->CanLock(*_gameResource.Resource, amount);
 }
+
+namespace {
+
+// A broken condition keeps its card from being picked; the cards around it go on.
+bool CanSelectCondition(const BaseActionCondition& condition, const ChoiceCardController* pickedCard) {
+    try {
+        return condition.CanSelect(pickedCard);
+    } catch (const std::exception& error) {
+        platform::Log::Error(error.what());
+        return false;
+    }
+}
+
+} // namespace
 
 bool ChoiceCardController::ComputeInteractable() const {
     switch (_choiceType) {
@@ -127,7 +148,7 @@ bool ChoiceCardController::ComputeInteractable() const {
     case EPlayerChoice::RESOURCE:
         return !_useResource || CanReserveResource();
     case EPlayerChoice::SPRITE:
-        return !_actionCondition || _actionCondition->CanSelect();
+        return !_actionCondition || CanSelectCondition(*_actionCondition, OtherPickedCard());
     default:
         return true;
     }

@@ -87,6 +87,8 @@ private:
     void Enable(EPlayerChoice choice);
     bool ComputeInteractable() const;
     bool CanReserveResource() const;
+    // The card picked now when it is not this one.
+    const ChoiceCardController* OtherPickedCard() const;
     void ReleaseResource();
 
     std::optional<platform::Sprite> _image;

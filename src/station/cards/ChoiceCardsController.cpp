@@ -55,15 +55,16 @@ bool ChoiceCardsController::FillFromLastCard(const std::array<Option*, 4>& optio
         SetAllCardsDisabled();
         return false;
     }
-    int32_t nextOption = CARD_COUNT - 1;
+    std::array<bool, CARD_COUNT> isSet{};
+    std::ranges::transform(options, isSet.begin(), [](const Option* option) { return option != nullptr; });
+    const auto placed = PlaceFromLastCard(isSet, firstPosition);
     for (int32_t position = firstPosition; position >= 0; --position) {
-        while (nextOption >= 0 && !options.at(static_cast<size_t>(nextOption)))
-            --nextOption;
-        if (nextOption < 0) {
+        const int32_t option = placed.at(static_cast<size_t>(position));
+        if (option < 0) {
             Card(position).DisableCard();
             continue;
         }
-        place(Card(position), *options.at(static_cast<size_t>(nextOption--)));
+        place(Card(position), *options.at(static_cast<size_t>(option)));
         ++_currentAmountOfEnabledCards;
     }
     _acceptInteractable = false;
@@ -93,9 +94,7 @@ void ChoiceCardsController::SetItemCards(std::array<IItem*, 4> items, bool useCa
                                          std::optional<platform::Sprite> noChoiceIcon) {
     _currentAmountOfEnabledCards = 0;
     int32_t firstPosition = CARD_COUNT - 1;
-    const bool noChoiceCard = useCardAsNoChoice && !items[3] &&
-                              std::ranges::any_of(items, [](const IItem* item) { return item != nullptr; });
-    if (noChoiceCard) {
+    if (UsesNoChoiceCard(items, useCardAsNoChoice)) {
         Card(3).SetCurrentChoiceType(EPlayerChoice::NO_CHOICE, std::move(noChoiceIcon));
         _currentAmountOfEnabledCards = 1;
         firstPosition = 2;

@@ -116,6 +116,33 @@ void EventView::SetChoiceContent() {
     RefreshCardWidgets();
 }
 
+void EventView::SetChoiceContent(Character* character,
+                                 const std::array<const CharacterAttribute*, 4>& attributes) {
+    _choiceCardsController.SetCharacterCards(character, attributes);
+    RefreshCardWidgets();
+}
+
+void EventView::SetChoiceContent(bool useResource, const GameResource& resource1,
+                                 const GameResource& resource2, const GameResource& resource3) {
+    _choiceCardsController.SetResourceCards(useResource, &resource1, &resource2, &resource3, _noChoiceIcon);
+    RefreshCardWidgets();
+}
+
+void EventView::SetChoiceContent(const std::array<IItem*, 4>& items, bool useCardAsNoChoice) {
+    _choiceCardsController.SetItemCards(items, useCardAsNoChoice, _noChoiceIcon);
+    RefreshCardWidgets();
+}
+
+void EventView::SetChoiceContent(const std::array<Character*, 4>& characters) {
+    _choiceCardsController.SetCharacterCards(characters);
+    RefreshCardWidgets();
+}
+
+void EventView::SetChoiceContent(const std::array<BaseActionCondition*, 4>& choices) {
+    _choiceCardsController.SetSpriteCards(choices);
+    RefreshCardWidgets();
+}
+
 void EventView::SetIgnoreCharacterLock(bool ignore) {
     _choiceCardsController.SetIgnoreCharacterLock(ignore);
 }
@@ -159,6 +186,7 @@ void EventView::CustomAwake() {
     events->AttachEventView(*this, LifetimeToken());
     _yesIcon = ContentManager::GetSprite(events->Icons().YesIcon);
     _noIcon = ContentManager::GetSprite(events->Icons().NoIcon);
+    _noChoiceIcon = ContentManager::GetSprite(events->Icons().NoChoiceIcon);
 }
 
 void EventView::OnShow() {

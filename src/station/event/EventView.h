@@ -49,6 +49,13 @@ public:
     // IEventView: the widget of the record's kind; choice records only go to the day log.
     void AddContent(const EventContentData& content) override;
     void SetChoiceContent() override;
+    void SetChoiceContent(Character* character,
+                          const std::array<const CharacterAttribute*, 4>& attributes) override;
+    void SetChoiceContent(bool useResource, const GameResource& resource1, const GameResource& resource2,
+                          const GameResource& resource3) override;
+    void SetChoiceContent(const std::array<IItem*, 4>& items, bool useCardAsNoChoice) override;
+    void SetChoiceContent(const std::array<Character*, 4>& characters) override;
+    void SetChoiceContent(const std::array<BaseActionCondition*, 4>& choices) override;
     void SetIgnoreCharacterLock(bool ignore) override;
     ChoiceCardController* GetPlayerChoice() override { return _yesterdayPlayerChoice; }
     // Night hooks: keep the accepted card for the report graphs, then empty the window.
@@ -81,6 +88,7 @@ private:
     EventViewLinks _links;
     std::optional<platform::Sprite> _yesIcon;
     std::optional<platform::Sprite> _noIcon;
+    std::optional<platform::Sprite> _noChoiceIcon;
     ChoiceCardsController _choiceCardsController;
     platform::Widget* _contentHolder = nullptr;
     platform::ScrollView* _scrollSlider = nullptr;

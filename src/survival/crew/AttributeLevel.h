@@ -20,6 +20,8 @@ public:
     const SRange& Range() const { return _range; }
     std::optional<platform::Sprite> Icon() const { return _icon.Get(); }
     std::optional<platform::Sprite> TeamIcon() const { return _teamIcon.Get(); }
+    const std::string& IconName() const { return _icon.Name(); }
+    const std::string& TeamIconName() const { return _teamIcon.Name(); }
     const platform::LocalizedString& NameTerm() const { return _name; }
     // What the scavenge phase takes from a member at this level.
     float ScavengeValue() const { return _scavengeValue; }

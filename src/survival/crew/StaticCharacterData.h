@@ -29,6 +29,7 @@ public:
     void Load(platform::AssetReader& reader);
 
     std::optional<platform::Sprite> JournalIcon() const { return _journalIcon.Get(); }
+    const std::string& JournalIconName() const { return _journalIcon.Name(); }
     std::optional<platform::Sprite> CursorIcon() const { return _cursorIcon.Get(); }
     std::optional<platform::Sprite> ButtonIcon() const { return _buttonIcon.Get(); }
     std::optional<platform::Sprite> DeadIcon() const { return _deadIcon.Get(); }

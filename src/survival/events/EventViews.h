@@ -2,6 +2,7 @@
 
 #include "survival/events/EventContentData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +10,12 @@
 
 namespace quelvar {
 
+class BaseActionCondition;
+class Character;
+class CharacterAttribute;
 class ChoiceCardController;
+class GameResource;
+class IItem;
 
 // What the survival event manager hands the event window. The window builds
 // the content widget of each record's kind.
@@ -20,6 +26,15 @@ public:
     virtual void AddContent(const EventContentData& content) = 0;
     // The yes and no cards.
     virtual void SetChoiceContent() = 0;
+    // The attributes of one crew member, or of the whole crew without one.
+    virtual void SetChoiceContent(Character* character,
+                                  const std::array<const CharacterAttribute*, 4>& attributes) = 0;
+    // Amounts without a resource leave their card off; the last card is the no-choice card.
+    virtual void SetChoiceContent(bool useResource, const GameResource& resource1,
+                                  const GameResource& resource2, const GameResource& resource3) = 0;
+    virtual void SetChoiceContent(const std::array<IItem*, 4>& items, bool useCardAsNoChoice) = 0;
+    virtual void SetChoiceContent(const std::array<Character*, 4>& characters) = 0;
+    virtual void SetChoiceContent(const std::array<BaseActionCondition*, 4>& choices) = 0;
     virtual void SetIgnoreCharacterLock(bool ignoreLock) = 0;
     // The card the window kept at the last end of day, or none.
     virtual ChoiceCardController* GetPlayerChoice() = 0;

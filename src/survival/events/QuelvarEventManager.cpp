@@ -8,8 +8,16 @@
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "station/cards/BaseActionCondition.h"
+#include "station/cards/ChoiceCardsController.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterAttribute.h"
+#include "survival/crew/CharacterAttributeValue.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/decks/DeckListenerService.h"
+#include "survival/items/IItem.h"
+#include "survival/items/IItemStaticData.h"
+#include "survival/items/Resource.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 
 #include <algorithm>
@@ -107,6 +115,76 @@ void QuelvarEventManager::DisplayChoiceContent() {
     if (auto* view = _eventView.Get()) view->SetChoiceContent();
     AddEventContentDataToDay(_links.CurrentDay(),
                              EventContentData::Choice({"", "", _icons.YesIcon, _icons.NoIcon}));
+}
+
+namespace {
+
+// The pictures of the cards a fill from firstPosition down leaves, by position, as the cards
+// show them.
+template <typename Option, typename PictureOf>
+std::vector<std::string> PicturesByPosition(const std::array<Option*, 4>& options, int32_t firstPosition,
+                                            PictureOf pictureOf) {
+    std::array<bool, 4> isSet{};
+    std::ranges::transform(options, isSet.begin(), [](const Option* option) { return option != nullptr; });
+    const auto placed = ChoiceCardsController::PlaceFromLastCard(isSet, firstPosition);
+    std::vector<std::string> pictures(placed.size());
+    for (size_t position = 0; position < placed.size(); ++position) {
+        if (placed[position] >= 0)
+            pictures[position] = pictureOf(*options.at(static_cast<size_t>(placed[position])));
+    }
+    return pictures;
+}
+
+} // namespace
+
+void QuelvarEventManager::DisplayChoiceContent(Character* character,
+                                               const std::array<const CharacterAttribute*, 4>& attributes) {
+    if (auto* view = _eventView.Get()) view->SetChoiceContent(character, attributes);
+    auto pictures = PicturesByPosition(attributes, 3, [character](const CharacterAttribute& attribute) {
+        if (!character) {
+            return attribute
+                .GetAttributeLevel(CharacterAttribute::CalculateTeamAttributeValue(attribute.Id()))
+                .TeamIconName();
+        }
+        const auto* value = character->RuntimeData().GetAttributeByObject(attribute);
+        return attribute.GetAttributeLevel(value ? value->Value() : 0.0f).IconName();
+    });
+    AddEventContentDataToDay(_links.CurrentDay(), EventContentData::Choice(std::move(pictures)));
+}
+
+void QuelvarEventManager::DisplayChoiceContent(bool useResource, const GameResource& resource1,
+                                               const GameResource& resource2, const GameResource& resource3) {
+    if (auto* view = _eventView.Get()) view->SetChoiceContent(useResource, resource1, resource2, resource3);
+    std::vector<std::string> pictures;
+    for (const GameResource* resource : {&resource1, &resource2, &resource3})
+        pictures.push_back(resource->Resource ? resource->Resource->IconName() : std::string());
+    pictures.push_back(_icons.NoChoiceIcon);
+    AddEventContentDataToDay(_links.CurrentDay(), EventContentData::Choice(std::move(pictures)));
+}
+
+void QuelvarEventManager::DisplayChoiceContent(const std::array<IItem*, 4>& items, bool useCardAsNoChoice) {
+    if (auto* view = _eventView.Get()) view->SetChoiceContent(items, useCardAsNoChoice);
+    const bool noChoiceCard = ChoiceCardsController::UsesNoChoiceCard(items, useCardAsNoChoice);
+    auto pictures = PicturesByPosition(items, noChoiceCard ? 2 : 3, [](const IItem& item) {
+        return item.BaseStaticData().IconJournalName();
+    });
+    if (noChoiceCard) pictures.back() = _icons.NoChoiceIcon;
+    AddEventContentDataToDay(_links.CurrentDay(), EventContentData::Choice(std::move(pictures)));
+}
+
+void QuelvarEventManager::DisplayChoiceContent(const std::array<Character*, 4>& characters) {
+    if (auto* view = _eventView.Get()) view->SetChoiceContent(characters);
+    auto pictures = PicturesByPosition(characters, 3, [](const Character& character) {
+        return character.StaticData().Icons().JournalIconName();
+    });
+    AddEventContentDataToDay(_links.CurrentDay(), EventContentData::Choice(std::move(pictures)));
+}
+
+void QuelvarEventManager::DisplayChoiceContent(const std::array<BaseActionCondition*, 4>& choices) {
+    if (auto* view = _eventView.Get()) view->SetChoiceContent(choices);
+    auto pictures =
+        PicturesByPosition(choices, 3, [](const BaseActionCondition& choice) { return choice.SpriteName(); });
+    AddEventContentDataToDay(_links.CurrentDay(), EventContentData::Choice(std::move(pictures)));
 }
 
 void QuelvarEventManager::SetIgnoreLockForCharacterChoice(bool ignoreLock) {

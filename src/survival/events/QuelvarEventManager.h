@@ -9,6 +9,7 @@
 #include "survival/events/DayEventContentList.h"
 #include "survival/events/EventViews.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,7 +19,12 @@
 
 namespace quelvar {
 
+class BaseActionCondition;
+class Character;
+class CharacterAttribute;
 class CharacterList;
+class GameResource;
+class IItem;
 class EndOfDayListenerList;
 class NodeCanvas;
 class SaveEvent;
@@ -92,6 +98,15 @@ public:
 
     // The yes and no cards; logs none, none, yes, no.
     void DisplayChoiceContent() override;
+    // The forms below set up the cards of their kind and log each card's picture by position,
+    // none for a card left off.
+    void DisplayChoiceContent(Character* character,
+                              const std::array<const CharacterAttribute*, 4>& attributes);
+    void DisplayChoiceContent(bool useResource, const GameResource& resource1, const GameResource& resource2,
+                              const GameResource& resource3);
+    void DisplayChoiceContent(const std::array<IItem*, 4>& items, bool useCardAsNoChoice);
+    void DisplayChoiceContent(const std::array<Character*, 4>& characters);
+    void DisplayChoiceContent(const std::array<BaseActionCondition*, 4>& choices);
     void SetIgnoreLockForCharacterChoice(bool ignoreLock);
     // Stores the card picked for the day's survival event at that index.
     void SetDaysChoiceForStarlog(int32_t choice, int32_t survivalEventIndex);

@@ -28,6 +28,7 @@ public:
     int MaxLevel() const { return _maxLevel; }
     std::optional<platform::Sprite> ButtonIcon() const { return _buttonIcon.Get(); }
     std::optional<platform::Sprite> IconJournal() const { return _iconJournal.Get(); }
+    const std::string& IconJournalName() const { return _iconJournal.Name(); }
     const platform::LocalizedString& IconTerm() const { return _iconTerm; }
     // The level and ownership at the start of a run.
     int Level() const { return _level; }

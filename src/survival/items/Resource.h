@@ -17,6 +17,7 @@ public:
     // The display name; DataAsset::Name() stays the asset's own name.
     const platform::LocalizedString& NameTerm() const { return _name; }
     std::optional<platform::Sprite> Icon() const { return _icon.Get(); }
+    const std::string& IconName() const { return _icon.Name(); }
     const platform::LocalizedString& IconTerm() const { return _iconTerm; }
     // The translated name; the term without a translation; the asset's name without a term.
     std::string DisplayName() const;

@@ -21,6 +21,17 @@ namespace quelvar::testing {
 struct RecordingEventView : platform::Trackable, IEventView {
     void AddContent(const EventContentData& content) override { Shown.push_back(content); }
     void SetChoiceContent() override { ++YesNoCardsSet; }
+    void SetChoiceContent(Character*, const std::array<const CharacterAttribute*, 4>&) override {
+        KindsSet.push_back("attribute");
+    }
+    void SetChoiceContent(bool, const GameResource&, const GameResource&, const GameResource&) override {
+        KindsSet.push_back("resource");
+    }
+    void SetChoiceContent(const std::array<IItem*, 4>&, bool) override { KindsSet.push_back("item"); }
+    void SetChoiceContent(const std::array<Character*, 4>&) override { KindsSet.push_back("character"); }
+    void SetChoiceContent(const std::array<BaseActionCondition*, 4>&) override {
+        KindsSet.push_back("sprite");
+    }
     void SetIgnoreCharacterLock(bool ignoreLock) override { IgnoreLock = ignoreLock; }
     ChoiceCardController* GetPlayerChoice() override { return nullptr; }
     void SetPlayerChoice() override {}
@@ -28,6 +39,8 @@ struct RecordingEventView : platform::Trackable, IEventView {
 
     std::vector<EventContentData> Shown;
     int YesNoCardsSet = 0;
+    // The card kinds set up, in call order.
+    std::vector<std::string> KindsSet;
     bool IgnoreLock = false;
 };
 
