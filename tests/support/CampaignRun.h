@@ -19,12 +19,14 @@
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/bundles/AssetBundles.h"
 #include "platform/errors/EngineException.h"
 #include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
@@ -48,12 +50,35 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar::testing {
 
 inline const std::filesystem::path CAMPAIGN = QUELVAR_FIXTURES_DIR "/campaign";
 
-// The game on the fixture campaign of tests/fixtures/campaign, headless: the
+// Where a campaign's files are: the read-only data folder (scene settings,
+// bundles), the folders of its data assets and its terms.
+struct CampaignContent {
+    std::filesystem::path Root;
+    std::vector<std::filesystem::path> AssetFolders;
+    std::filesystem::path Terms;
+    // Whether its bundles hold the common pack, which start-up loads before the menu.
+    bool HasCommonPack = false;
+};
+
+inline CampaignContent FixtureCampaign() {
+    return {CAMPAIGN, {CAMPAIGN / "assets"}, CAMPAIGN / "terms.json"};
+}
+
+#ifdef QUELVAR_CONTENT_DIR
+// The game's own content under content/, with the content-pack lists beside the bundles.
+inline CampaignContent GameContent() {
+    const std::filesystem::path root = QUELVAR_CONTENT_DIR;
+    return {root, {root / "assets", root / "bundles"}, root / "l10n" / "terms.json", true};
+}
+#endif
+
+// The game on a campaign (by default the fixture of tests/fixtures/campaign), headless: the
 // persistent services from their templates, the save store opened on a data
 // folder of the test's, and the "Loading" and "Survival" scenes. One lives at
 // a time; a second one after the first is gone is a fresh start of the game.
@@ -65,12 +90,13 @@ public:
     // The first caption's delay, fades and display, with room to spare.
     static constexpr double FIRST_CAPTION_SECONDS = 8;
 
-    explicit CampaignRun(const std::filesystem::path& dataFolder) {
+    explicit CampaignRun(const std::filesystem::path& dataFolder,
+                         const CampaignContent& content = FixtureCampaign()) {
         platform::files::SetWritableDataFolder(dataFolder);
-        platform::files::SetReadOnlyDataFolder(CAMPAIGN);
+        platform::files::SetReadOnlyDataFolder(content.Root);
         StorageManager::ResetState();
         ContentManager::ResetState();
-        platform::Localization::Instance().LoadTerms(CAMPAIGN / "terms.json");
+        platform::Localization::Instance().LoadTerms(content.Terms);
         RegisterSaveTypes(database);
         RegisterContentTypes(database);
         RegisterSoundTypes(database);
@@ -90,7 +116,8 @@ public:
         RegisterEndGameTypes(database);
         RegisterLampsTypes(database);
         sharing::RegisterSharingTypes(database);
-        database.LoadFolder(CAMPAIGN / "assets");
+        for (const auto& folder : content.AssetFolders)
+            database.LoadFolder(folder);
 
         RegisterManagerTemplates(engine.Templates(), database);
         RegisterLoadingScene(engine.Scenes());
@@ -105,6 +132,7 @@ public:
         auto& store = Store();
         store.SetEncryptionSettings({"campaignPass14", "salt012345"});
         store.Initialize(ConsoleUser(-1), [] {});
+        if (content.HasCommonPack) LoadCommonPack();
     }
 
     ~CampaignRun() {
@@ -125,6 +153,16 @@ public:
     EndOfDayManager& DayCycle() const { return *EndOfDayManager::Instance(); }
 
     void Step() { engine.Step(FRAME); }
+
+    // What start-up does before the menu: the loading screen's posters come from this pack.
+    void LoadCommonPack() {
+        auto* content = Game().ContentManager();
+        if (!content) throw platform::EngineException("the game manager has no content manager");
+        const auto loading = content->StartRoutine(content->LoadCommonAsset());
+        for (int frame = 0; frame < MAX_FRAMES && loading.IsRunning(); ++frame)
+            Step();
+        if (loading.IsRunning()) throw platform::EngineException("the common pack did not load");
+    }
 
     // Until the scene transition has ended, then as long as the first caption shows.
     void WaitUntilDayStarted() {
@@ -185,6 +223,10 @@ public:
 
     platform::CapturingLogSink log;
     platform::UiRoot screen;
+    // Bundles of this run only: a later run in the same process loads them afresh.
+    platform::HeadlessRenderer renderer;
+    platform::AssetBundles bundles{renderer};
+    platform::ScopedMainBundles mainBundles{bundles};
     platform::AssetDatabase database;
     platform::Engine engine;
 };
