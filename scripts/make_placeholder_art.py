@@ -61,6 +61,11 @@ PICTURES = {
         ("portrait_corwin", 2, (120, 40, 110), "letter:C", (255, 220, 250)),
         ("portrait_nadia", 2, (20, 110, 130), "letter:N", (220, 250, 255)),
         ("portrait_emeka", 2, (110, 110, 30), "letter:E", (255, 255, 210)),
+        ("poster_scavenge", 3, (90, 20, 20), "bolt", (255, 200, 120)),
+        ("poster_rations", 3, (60, 45, 25), "tin", (240, 210, 140)),
+        ("poster_expeditions", 3, (15, 25, 60), "crescent", (150, 200, 255)),
+        ("poster_crew", 3, (10, 40, 60), "capsule", (200, 240, 255)),
+        ("poster_storms", 3, (40, 10, 30), "streaks", (255, 150, 110)),
     ],
     "Survival": [
         ("icon_food", 1, (90, 70, 50), "tin", (220, 190, 120)),

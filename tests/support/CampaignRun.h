@@ -20,6 +20,8 @@
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/bundles/AssetBundles.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/errors/EngineException.h"
 #include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
@@ -91,7 +93,8 @@ public:
     static constexpr double FIRST_CAPTION_SECONDS = 8;
 
     explicit CampaignRun(const std::filesystem::path& dataFolder,
-                         const CampaignContent& content = FixtureCampaign()) {
+                         const CampaignContent& content = FixtureCampaign())
+        : audio(SoundsOf(content), std::make_unique<platform::HeadlessAudioOutput>()), mainAudio(audio) {
         platform::files::SetWritableDataFolder(dataFolder);
         platform::files::SetReadOnlyDataFolder(content.Root);
         StorageManager::ResetState();
@@ -153,6 +156,11 @@ public:
     EndOfDayManager& DayCycle() const { return *EndOfDayManager::Instance(); }
 
     void Step() { engine.Step(FRAME); }
+
+    static platform::SoundTable SoundsOf(const CampaignContent& content) {
+        const auto table = content.Root / "audio" / "events.json";
+        return std::filesystem::exists(table) ? platform::SoundTable::Load(table) : platform::SoundTable();
+    }
 
     // What start-up does before the menu: the loading screen's posters come from this pack.
     void LoadCommonPack() {
@@ -227,6 +235,9 @@ public:
     platform::HeadlessRenderer renderer;
     platform::AssetBundles bundles{renderer};
     platform::ScopedMainBundles mainBundles{bundles};
+    // The campaign's sound events, when it has a table of them.
+    platform::AudioSystem audio;
+    platform::ScopedMainAudio mainAudio;
     platform::AssetDatabase database;
     platform::Engine engine;
 };
