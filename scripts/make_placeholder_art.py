@@ -100,6 +100,9 @@ PICTURES = {
         ("event_water_leak", 3, (30, 40, 50), "drop", (90, 160, 230)),
         ("event_inventory", 3, (50, 40, 30), "tin", (200, 200, 160)),
         ("event_birthday", 3, (70, 20, 70), "flame", (255, 200, 60)),
+        ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
+        ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
+        ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
     ],
 }
 
