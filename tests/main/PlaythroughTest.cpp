@@ -33,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 30;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{1, 5, 6, 13};
+constexpr std::array SEEDS{2, 4, 20};
 
 struct NightSave {
     int Day = 0;

@@ -7,10 +7,14 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/flow/ManagerTemplates.h"
+#include "core/framework/FrameworkRegistration.h"
 #include "core/save/ConsoleUser.h"
 #include "core/save/SaveRegistration.h"
 #include "core/save/StorageDataManager.h"
 #include "core/sound/SoundRegistration.h"
+#include "core/version/VersionRegistration.h"
+#include "frontend/FrontendRegistration.h"
+#include "frontend/menu/MenuScene.h"
 #include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
 #include "nodes/crew/CrewNodeRegistration.h"
@@ -33,6 +37,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
 #include "sharing/SharingRegistration.h"
+#include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/Character.h"
@@ -43,6 +48,7 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/DeckRegistration.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
 #include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
@@ -92,8 +98,14 @@ public:
     // The first caption's delay, fades and display, with room to spare.
     static constexpr double FIRST_CAPTION_SECONDS = 8;
 
-    explicit CampaignRun(const std::filesystem::path& dataFolder,
-                         const CampaignContent& content = FixtureCampaign())
+    // The menu is a bare scene, or the game's main menu with WITH_MENU.
+    static constexpr bool WITH_MENU = true;
+
+    explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false)
+        : CampaignRun(dataFolder, FixtureCampaign(), withMenu) {}
+
+    CampaignRun(const std::filesystem::path& dataFolder, const CampaignContent& content,
+                bool withMenu = false)
         : audio(SoundsOf(content), std::make_unique<platform::HeadlessAudioOutput>()), mainAudio(audio) {
         platform::files::SetWritableDataFolder(dataFolder);
         platform::files::SetReadOnlyDataFolder(content.Root);
@@ -103,12 +115,15 @@ public:
         RegisterSaveTypes(database);
         RegisterContentTypes(database);
         RegisterSoundTypes(database);
+        RegisterFrameworkTypes(database);
+        RegisterVersionTypes(database);
         RegisterGraphTypes(database);
         RegisterCrewNodeClasses(NodeRegistry::Instance());
         RegisterWorldNodeClasses(NodeRegistry::Instance());
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);
+        RegisterExpeditionTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
         RegisterStatsTypes(database);
@@ -118,19 +133,26 @@ public:
         RegisterDayCycleTypes(database);
         RegisterEndGameTypes(database);
         RegisterLampsTypes(database);
+        RegisterStationHelperTypes(database);
         sharing::RegisterSharingTypes(database);
+        RegisterFrontendTypes(database);
         for (const auto& folder : content.AssetFolders)
             database.LoadFolder(folder);
 
         RegisterManagerTemplates(engine.Templates(), database);
         RegisterLoadingScene(engine.Scenes());
         RegisterSurvivalScene(engine.Scenes(), database);
-        engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
+        if (withMenu) {
+            RegisterMenuScene(engine.Scenes(), database);
+        } else {
+            engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
+        }
         engine.Scenes().LoadScene("Menu", platform::LoadSceneMode::Single);
         Step();
         auto& menu = *engine.Scenes().FindScene("Menu");
         engine.Templates().Instantiate(STORAGE_MANAGER_TEMPLATE, menu);
         engine.Templates().Instantiate(GAME_MANAGER_TEMPLATE, menu);
+        engine.Templates().Instantiate(PAUSE_MENU_TEMPLATE, menu);
         Step();
         auto& store = Store();
         store.SetEncryptionSettings({"campaignPass14", "salt012345"});
