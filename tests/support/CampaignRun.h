@@ -56,6 +56,7 @@
 #include "survival/scheduler/SchedulerManager.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,8 +71,9 @@ struct CampaignContent {
     std::filesystem::path Root;
     std::vector<std::filesystem::path> AssetFolders;
     std::filesystem::path Terms;
-    // Whether its bundles hold the common pack, which start-up loads before the menu.
-    bool HasCommonPack = false;
+    // Loaded as the game's start-up does: bundles and sound table of its own, and the
+    // common pack before the menu.
+    bool AsStartUp = false;
 };
 
 inline CampaignContent FixtureCampaign() {
@@ -105,8 +107,14 @@ public:
         : CampaignRun(dataFolder, FixtureCampaign(), withMenu) {}
 
     CampaignRun(const std::filesystem::path& dataFolder, const CampaignContent& content,
-                bool withMenu = false)
-        : audio(SoundsOf(content), std::make_unique<platform::HeadlessAudioOutput>()), mainAudio(audio) {
+                bool withMenu = false) {
+        if (content.AsStartUp) {
+            bundles.emplace(renderer);
+            mainBundles.emplace(*bundles);
+            audio.emplace(platform::SoundTable::Load(content.Root / "audio" / "events.json"),
+                          std::make_unique<platform::HeadlessAudioOutput>());
+            mainAudio.emplace(*audio);
+        }
         platform::files::SetWritableDataFolder(dataFolder);
         platform::files::SetReadOnlyDataFolder(content.Root);
         StorageManager::ResetState();
@@ -157,7 +165,7 @@ public:
         auto& store = Store();
         store.SetEncryptionSettings({"campaignPass14", "salt012345"});
         store.Initialize(ConsoleUser(-1), [] {});
-        if (content.HasCommonPack) LoadCommonPack();
+        if (content.AsStartUp) LoadCommonPack();
     }
 
     ~CampaignRun() {
@@ -178,11 +186,6 @@ public:
     EndOfDayManager& DayCycle() const { return *EndOfDayManager::Instance(); }
 
     void Step() { engine.Step(FRAME); }
-
-    static platform::SoundTable SoundsOf(const CampaignContent& content) {
-        const auto table = content.Root / "audio" / "events.json";
-        return std::filesystem::exists(table) ? platform::SoundTable::Load(table) : platform::SoundTable();
-    }
 
     // What start-up does before the menu: the loading screen's posters come from this pack.
     void LoadCommonPack() {
@@ -253,13 +256,13 @@ public:
 
     platform::CapturingLogSink log;
     platform::UiRoot screen;
-    // Bundles of this run only: a later run in the same process loads them afresh.
+    // With content loaded as start-up does: bundles of this run only (a later run in the
+    // same process loads them afresh) and the content's sound events.
     platform::HeadlessRenderer renderer;
-    platform::AssetBundles bundles{renderer};
-    platform::ScopedMainBundles mainBundles{bundles};
-    // The campaign's sound events, when it has a table of them.
-    platform::AudioSystem audio;
-    platform::ScopedMainAudio mainAudio;
+    std::optional<platform::AssetBundles> bundles;
+    std::optional<platform::ScopedMainBundles> mainBundles;
+    std::optional<platform::AudioSystem> audio;
+    std::optional<platform::ScopedMainAudio> mainAudio;
     platform::AssetDatabase database;
     platform::Engine engine;
 };
