@@ -12,8 +12,6 @@
 #include "platform/scene/SceneObject.h"
 #include "station/registry/SurvivalReferenceList.h"
 #include "survival/items/ItemList.h"
-#include "survival/items/PlayerResources.h"
-#include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/scheduler/ScheduledDay.h"
 #include "survival/scheduler/Scheduler.h"
 
@@ -53,22 +51,14 @@ std::vector<std::string> ErrorsOf(const CampaignRun& run) {
     return errors;
 }
 
-void AddAutopilot(CampaignRun& run, platform::Scene& scene) {
-    scene.CreateObject("Autopilot")
-        .AddComponent<SurvivalAutopilot>(SurvivalAutopilotLinks{
-            &run.Get<SurvivalData>("survival_data"), &run.Get<PlayerResources>("player_resources"),
-            &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list"),
-            &run.Get<EndOfDayListenerList>("pipeline")});
-}
-
 // The menu's survival-only start, then the days: the autopilot plays each
 // day, and each night's save is kept.
 RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
     RunOutcome outcome;
     platform::Random::Seed(seed);
     CampaignRun run(folder, GameContent());
-    OnSurvivalSceneLoaded pilot(run.engine.Scenes(),
-                                [&run](platform::Scene& scene) { AddAutopilot(run, scene); });
+    const SurvivalAutopilot pilot({&run.Get<SurvivalData>("survival_data"),
+                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
     run.Get<GlobalBoolVariable>("var_survival_only").Value = true;
     run.StartNewGame(1);
     const auto& data = run.Get<SurvivalData>("survival_data");
@@ -77,7 +67,7 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
         if (const auto* scheduled = run.Get<Scheduler>("scheduler").CurrentScheduledDay())
             for (const auto& entry : scheduled->SurvivalEvents())
                 if (entry.Event) outcome.Drawn.insert(entry.Event->Guid());
-        platform::FindFirst<SurvivalAutopilot>()->PlayDay();
+        pilot.PlayDay();
         run.EndDay();
         if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText()});
     }

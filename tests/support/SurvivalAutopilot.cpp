@@ -1,17 +1,17 @@
 #include "support/SurvivalAutopilot.h"
 
+#include "platform/errors/EngineException.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
+#include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterNeed.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/daycycle/SurvivalData.h"
-#include "survival/events/QuelvarEventManager.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
-#include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/rationing/RationingManager.h"
 #include "survival/scheduler/SchedulerManager.h"
 
@@ -23,9 +23,6 @@ namespace {
 
 // A member is fed what raises a need of theirs that is below this.
 constexpr float NEED_TO_RATION = 0.6f;
-// After the event window keeps the picked card (PreEventSystems 1) and the
-// report graphs have read it; the window's own reset sits here.
-constexpr int CARD_RESET_ORDER = 2;
 
 template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData& member) {
     for (const Influence& influence : item.GetInfluencesForCurrentLevel().Influences()) {
@@ -39,50 +36,27 @@ template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData
 
 } // namespace
 
-SurvivalAutopilot::SurvivalAutopilot(const SurvivalAutopilotLinks& links)
-    : _links(links),
-      _cards(ChoiceCardsLinks{
-          links.Data, links.Resources,
-          platform::Delegate<void(int32_t)>::Bind<&SurvivalAutopilot::RecordDaysChoice>(*this)}) {}
-
-void SurvivalAutopilot::Start() {
-    _links.Pipeline->RegisterOnEndOfDay(
-        EndOfDayListenerList::OnEndOfDay::Bind<&SurvivalAutopilot::ResetCards>(*this),
-        EndOfDayListenerList::PREPARE_SYSTEM_LAYER, CARD_RESET_ORDER, "autopilot");
-    QuelvarEventManager::Instance()->AttachEventView(*this, LifetimeToken());
-}
-
-void SurvivalAutopilot::PlayDay() {
+void SurvivalAutopilot::PlayDay() const {
     PickCard();
     Ration();
 }
 
-void SurvivalAutopilot::AddContent(const EventContentData& content) {
-    _shown.push_back(content.ShownText());
-}
-
-void SurvivalAutopilot::SetChoiceContent() {
-    _cards.SetYesNoCards(std::nullopt, std::nullopt);
-}
-
-void SurvivalAutopilot::RecordDaysChoice(int32_t choice) {
-    QuelvarEventManager::Instance()->SetDaysChoiceForStarlog(
-        choice, SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-}
-
-void SurvivalAutopilot::PickCard() {
+void SurvivalAutopilot::PickCard() const {
+    auto* window = platform::FindFirst<EventView>();
+    if (!window) throw platform::EngineException("the survival scene has no event window");
+    auto& cards = window->Cards();
     std::vector<ChoiceCardController*> enabled;
     for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position)
-        if (_cards.Card(position).Enabled()) enabled.push_back(&_cards.Card(position));
+        if (cards.Card(position).Enabled()) enabled.push_back(&cards.Card(position));
     if (!enabled.empty()) {
         const auto turn = static_cast<size_t>(_links.Data->CurrentDay +
                                               SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        _cards.SetCurrentChoice(*enabled[turn % enabled.size()]);
+        cards.SetCurrentChoice(*enabled[turn % enabled.size()]);
     }
-    _cards.AcceptChoice();
+    window->OnAcceptButtonPressed();
 }
 
-void SurvivalAutopilot::Ration() {
+void SurvivalAutopilot::Ration() const {
     auto* rationing = platform::FindFirst<RationingManager>();
     if (!rationing) return;
     const auto ration = [&](IItem& item, int index, bool helps) {
