@@ -17,6 +17,7 @@
 #include "frontend/menu/MenuScene.h"
 #include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
+#include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -40,6 +41,7 @@
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CrewRegistration.h"
@@ -54,6 +56,7 @@
 #include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
 #include "survival/scheduler/SchedulerManager.h"
+#include "survival/systems/SystemRegistration.h"
 
 #include <filesystem>
 #include <optional>
@@ -128,10 +131,13 @@ public:
         RegisterGraphTypes(database);
         RegisterCrewNodeClasses(NodeRegistry::Instance());
         RegisterWorldNodeClasses(NodeRegistry::Instance());
+        RegisterCraftingNodeClasses(NodeRegistry::Instance());
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);
         RegisterExpeditionTypes(database);
+        RegisterShipSystemTypes(database);
+        RegisterWorkshopTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
         RegisterStatsTypes(database);
