@@ -8,7 +8,9 @@ the file name, so different events sound different.
 
 Bundles: one bundle per content pack under content/bundles/, named
 "<bundle>.<variant>": a JSON manifest of its atlases, each a PNG of coloured
-shapes with named sprite rectangles.
+shapes with named sprite rectangles. Pictures of the content (portraits, item
+and resource icons, event pictures) each get a colour and a shape of their own,
+portraits the member's initial, so that they can be told apart at a glance.
 
 Standard library only, so it runs wherever Python 3 does.
 """
@@ -48,6 +50,71 @@ NAMED_SPRITES = {
 }
 WHITE = (255, 255, 255)
 VARIANT_SPRITE_SIZES = {"low": 32}
+
+# Pack name -> content pictures: (name, width and height in cells, background, shape, foreground).
+# A shape is one that picture_pixel draws, or "letter:X" for a portrait's initial.
+PICTURES = {
+    "Common": [
+        ("portrait_captain", 2, (40, 60, 110), "letter:M", (250, 220, 120)),
+        ("portrait_tobin", 2, (150, 70, 30), "letter:T", (255, 240, 220)),
+        ("portrait_ilse", 2, (40, 120, 60), "letter:I", (230, 255, 230)),
+        ("portrait_corwin", 2, (120, 40, 110), "letter:C", (255, 220, 250)),
+        ("portrait_nadia", 2, (20, 110, 130), "letter:N", (220, 250, 255)),
+        ("portrait_emeka", 2, (110, 110, 30), "letter:E", (255, 255, 210)),
+        ("poster_scavenge", 3, (90, 20, 20), "bolt", (255, 200, 120)),
+        ("poster_rations", 3, (60, 45, 25), "tin", (240, 210, 140)),
+        ("poster_expeditions", 3, (15, 25, 60), "crescent", (150, 200, 255)),
+        ("poster_crew", 3, (10, 40, 60), "capsule", (200, 240, 255)),
+        ("poster_storms", 3, (40, 10, 30), "streaks", (255, 150, 110)),
+    ],
+    "Survival": [
+        ("icon_food", 1, (90, 70, 50), "tin", (220, 190, 120)),
+        ("icon_water", 1, (20, 40, 80), "drop", (110, 180, 255)),
+        ("icon_medkit", 1, (235, 235, 235), "cross", (210, 40, 40)),
+        ("icon_tablets", 1, (60, 30, 70), "capsule", (250, 160, 60)),
+        ("icon_chemical", 1, (30, 70, 40), "flask", (120, 240, 120)),
+        ("icon_mineral", 1, (60, 60, 70), "diamond", (190, 190, 210)),
+        ("icon_power", 1, (50, 40, 10), "bolt", (255, 220, 40)),
+        ("card_yes", 1, (30, 90, 40), "tick", (180, 255, 180)),
+        ("card_no", 1, (100, 30, 30), "saltire", (255, 190, 190)),
+        ("card_no_choice", 1, (60, 60, 60), "ring", (210, 210, 210)),
+        ("event_station", 3, (10, 15, 40), "station", (200, 200, 220)),
+        ("event_quiet_day", 3, (15, 20, 50), "dots", (240, 240, 200)),
+        ("event_hull_hiss", 3, (70, 70, 80), "wave", (200, 230, 255)),
+        ("event_drifting_pod", 3, (10, 30, 60), "capsule", (170, 220, 240)),
+        ("event_cargo_crate", 3, (40, 30, 20), "crate", (210, 150, 70)),
+        ("event_power_dip", 3, (20, 20, 20), "bolt", (160, 140, 40)),
+        ("event_card_game", 3, (20, 70, 40), "diamond", (230, 40, 60)),
+        ("event_fever_bug", 3, (80, 60, 20), "circle", (250, 120, 50)),
+        ("event_meteor_shower", 3, (30, 10, 10), "streaks", (250, 170, 90)),
+        ("event_solar_flare", 3, (80, 30, 0), "star", (255, 230, 80)),
+        ("event_radio_chatter", 3, (30, 30, 60), "rings", (140, 255, 200)),
+        ("event_greenhouse", 3, (20, 50, 20), "leaf", (120, 230, 90)),
+        ("event_workout", 3, (60, 50, 70), "bars", (240, 200, 240)),
+        ("event_strange_noise", 3, (15, 15, 25), "zigzag", (200, 200, 255)),
+        ("event_quarrel", 3, (70, 20, 40), "saltire", (255, 170, 120)),
+        ("event_distress_call", 3, (60, 0, 0), "triangle", (255, 80, 80)),
+        ("event_old_charts", 3, (70, 60, 30), "grid", (240, 220, 170)),
+        ("event_wreck_scrap", 3, (40, 40, 50), "crate", (150, 160, 180)),
+        ("event_wreck_field_ends", 3, (20, 20, 35), "crescent", (190, 190, 230)),
+        ("event_water_leak", 3, (30, 40, 50), "drop", (90, 160, 230)),
+        ("event_inventory", 3, (50, 40, 30), "tin", (200, 200, 160)),
+        ("event_birthday", 3, (70, 20, 70), "flame", (255, 200, 60)),
+        ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
+        ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
+        ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
+    ],
+}
+
+# Capitals of the initials, 5 x 7, row by row.
+GLYPHS = {
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "I": ["01110", "00100", "00100", "00100", "00100", "00100", "01110"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "N": ["10001", "11001", "10101", "10101", "10011", "10001", "10001"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+}
 
 
 def tone(frequencies, seconds, volume=0.5):
@@ -106,6 +173,73 @@ def shape_pixel(shape, x, y, size):
     return y >= size / 5 and abs(x - centre) <= (y - size / 5) / 2
 
 
+def picture_pixel(shape, u, v):
+    """Whether the point (u, v) of a picture, both from 0 to 1 (v down), belongs to its shape."""
+    x, y = u - 0.5, v - 0.5
+    r = math.hypot(x, y)
+    if shape.startswith("letter:"):
+        glyph = GLYPHS[shape.split(":", 1)[1]]
+        if not (0.2 <= u < 0.8 and 0.15 <= v < 0.85):
+            return r > 0.47
+        return glyph[int((v - 0.15) / 0.7 * 7)][int((u - 0.2) / 0.6 * 5)] == "1"
+    if shape == "circle":
+        return r < 0.3
+    if shape == "ring":
+        return 0.22 < r < 0.32
+    if shape == "rings":
+        return any(abs(r - k) < 0.03 for k in (0.1, 0.2, 0.3, 0.4))
+    if shape == "diamond":
+        return abs(x) + abs(y) < 0.32
+    if shape == "triangle":
+        return v > 0.2 and v < 0.8 and abs(x) < (v - 0.2) * 0.6
+    if shape == "cross":
+        return (abs(x) < 0.1 and abs(y) < 0.32) or (abs(y) < 0.1 and abs(x) < 0.32)
+    if shape == "saltire":
+        return (abs(x - y) < 0.09 or abs(x + y) < 0.09) and r < 0.38
+    if shape == "tick":
+        return (abs(y - (x + 0.05)) < 0.09 and -0.3 < x < -0.05) or (abs(y + 1.2 * x - 0.03) < 0.1 and -0.1 < x < 0.32)
+    if shape == "star":
+        angle = math.atan2(y, x)
+        return r < 0.18 + 0.14 * (0.5 + 0.5 * math.cos(5 * angle))
+    if shape == "drop":
+        return (r < 0.22 and v > 0.45) or (v <= 0.45 and v > 0.12 and abs(x) < (v - 0.12) * 0.65)
+    if shape == "capsule":
+        inside = abs(y) < 0.15 and abs(x) < 0.3 or math.hypot(abs(x) - 0.3, y) < 0.15
+        return inside and not (abs(x) < 0.015)
+    if shape == "flask":
+        return (abs(x) < 0.07 and 0.15 < v < 0.45) or (0.45 <= v < 0.82 and abs(x) < 0.07 + (v - 0.45) * 0.7)
+    if shape == "bolt":
+        return (0.12 < v < 0.52 and abs(x - (0.1 - (v - 0.12) * 0.5)) < 0.08) or \
+               (0.48 < v < 0.88 and abs(x - (0.1 - (v - 0.48) * 0.5)) < 0.08)
+    if shape == "tin":
+        return abs(x) < 0.25 and abs(y) < 0.3 and not (abs(y) < 0.05)
+    if shape == "crate":
+        box = abs(x) < 0.3 and abs(y) < 0.3
+        edge = abs(x) > 0.25 or abs(y) > 0.25 or abs(x - y) < 0.05 or abs(x + y) < 0.05
+        return box and edge
+    if shape == "dots":
+        return math.hypot((u * 6) % 1 - 0.5, (v * 4) % 1 - 0.5) < 0.12 and (int(u * 6) + int(v * 4)) % 3 == 0
+    if shape == "wave":
+        return abs(y - 0.12 * math.sin(u * 4 * math.pi)) < 0.06
+    if shape == "streaks":
+        return abs(((u - v) * 5) % 1 - 0.5) < 0.08 and (u + v) % 0.5 < 0.3
+    if shape == "leaf":
+        return math.hypot(x * 1.8, y + 0.0) < 0.3 and abs(x) > 0.02 or (abs(x) < 0.02 and abs(y) < 0.35)
+    if shape == "bars":
+        return abs(y) < 0.3 and int(u * 8) % 2 == 0 and abs(x) < 0.35
+    if shape == "zigzag":
+        return abs(y - 0.15 * (abs((u * 4) % 2 - 1) * 2 - 1)) < 0.05
+    if shape == "grid":
+        return (abs((u * 6) % 1 - 0.5) < 0.05 or abs((v * 4) % 1 - 0.5) < 0.05) or math.hypot(x - 0.15, y + 0.1) < 0.06
+    if shape == "crescent":
+        return r < 0.3 and math.hypot(x - 0.12, y + 0.05) > 0.25
+    if shape == "flame":
+        return (abs(x) < 0.04 and 0.55 < v < 0.85) or (math.hypot(x, (v - 0.42) * 0.7) < 0.12)
+    if shape == "station":
+        return (abs(y) < 0.05 and abs(x) < 0.42) or r < 0.16 or (abs(x) > 0.3 and abs(x) < 0.42 and abs(y) < 0.18)
+    raise ValueError("unknown picture shape " + shape)
+
+
 def write_png(path, width, height, rows):
     def chunk(kind, data):
         body = kind + data
@@ -119,28 +253,47 @@ def write_png(path, width, height, rows):
     path.write_bytes(png)
 
 
+def tinted_cell(shape, colour, size):
+    return lambda x, y: list(colour) + [255] if shape_pixel(shape, x, y, size) else [0, 0, 0, 0]
+
+
+def picture_cell(shape, background, foreground, width, height):
+    """A picture on its own background, with a thin light frame."""
+    def pixel(x, y):
+        if x < 1 or y < 1 or x >= width - 1 or y >= height - 1:
+            return [255, 255, 255, 255]
+        # Wide pictures keep their shapes round: the shape sits in a square at the centre.
+        side = min(width, height)
+        u = (x - (width - side) / 2 + 0.5) / side
+        v = (y - (height - side) / 2 + 0.5) / side
+        inside = 0 <= u <= 1 and picture_pixel(shape, u, v)
+        return list(foreground if inside else background) + [255]
+    return pixel
+
+
 def make_bundles():
     BUNDLES.mkdir(parents=True, exist_ok=True)
     for pack, (bundle, colour) in PACKS.items():
         for variant, size in VARIANT_SPRITE_SIZES.items():
             atlas = pack + "Atlas"
             texture = f"{bundle}.{variant}.png"
-            cells = [(f"{pack.lower()}_{shape}", shape, colour) for shape in SHAPES]
-            cells += [(name, shape, WHITE) for name, shape in NAMED_SPRITES.get(pack, [])]
-            width, height = size * len(cells), size
-            rows = []
-            for y in range(height):
-                row = []
-                for x in range(width):
-                    _, shape, cell_colour = cells[x // size]
-                    inside = shape_pixel(shape, x % size, y, size)
-                    row += list(cell_colour) + [255] if inside else [0, 0, 0, 0]
-                rows.append(row)
+            cells = [(f"{pack.lower()}_{shape}", size, size, tinted_cell(shape, colour, size))
+                     for shape in SHAPES]
+            cells += [(name, size, size, tinted_cell(shape, WHITE, size)) for name, shape in NAMED_SPRITES.get(pack, [])]
+            for name, scale, background, shape, foreground in PICTURES.get(pack, []):
+                height = size * 2 if scale > 1 else size
+                cells.append((name, size * scale, height, picture_cell(shape, background, foreground, size * scale, height)))
+            width, height = sum(cell[1] for cell in cells), max(cell[2] for cell in cells)
+            rows = [[] for _ in range(height)]
+            sprites = []
+            x = 0
+            for name, cell_width, cell_height, pixel in cells:
+                for y in range(height):
+                    for u in range(cell_width):
+                        rows[y] += pixel(u, y) if y < cell_height else [0, 0, 0, 0]
+                sprites.append({"Name": name, "X": x, "Y": 0, "Width": cell_width, "Height": cell_height})
+                x += cell_width
             write_png(BUNDLES / texture, width, height, rows)
-            sprites = [
-                {"Name": name, "X": i * size, "Y": 0, "Width": size, "Height": size}
-                for i, (name, _, _) in enumerate(cells)
-            ]
             manifest = {"Atlases": [{"Name": atlas, "Texture": texture, "Sprites": sprites}]}
             (BUNDLES / f"{bundle}.{variant}").write_text(json.dumps(manifest, indent=2) + "\n")
             print("made", (BUNDLES / f"{bundle}.{variant}").relative_to(ROOT))

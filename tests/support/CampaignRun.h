@@ -7,10 +7,12 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/flow/ManagerTemplates.h"
+#include "core/framework/FrameworkRegistration.h"
 #include "core/save/ConsoleUser.h"
 #include "core/save/SaveRegistration.h"
 #include "core/save/StorageDataManager.h"
 #include "core/sound/SoundRegistration.h"
+#include "core/version/VersionRegistration.h"
 #include "frontend/FrontendRegistration.h"
 #include "frontend/menu/MenuScene.h"
 #include "graph/GraphRegistration.h"
@@ -22,16 +24,21 @@
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/bundles/AssetBundles.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/errors/EngineException.h"
 #include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
 #include "sharing/SharingRegistration.h"
+#include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/cards/CardsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
@@ -44,6 +51,7 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/DeckRegistration.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 #include "survival/items/ItemRegistration.h"
 #include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
@@ -52,14 +60,39 @@
 #include "survival/systems/SystemRegistration.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar::testing {
 
 inline const std::filesystem::path CAMPAIGN = QUELVAR_FIXTURES_DIR "/campaign";
 
-// The game on the fixture campaign of tests/fixtures/campaign, headless: the
+// Where a campaign's files are: the read-only data folder (scene settings,
+// bundles), the folders of its data assets and its terms.
+struct CampaignContent {
+    std::filesystem::path Root;
+    std::vector<std::filesystem::path> AssetFolders;
+    std::filesystem::path Terms;
+    // Loaded as the game's start-up does: bundles and sound table of its own, and the
+    // common pack before the menu.
+    bool AsStartUp = false;
+};
+
+inline CampaignContent FixtureCampaign() {
+    return {CAMPAIGN, {CAMPAIGN / "assets"}, CAMPAIGN / "terms.json"};
+}
+
+#ifdef QUELVAR_CONTENT_DIR
+// The game's own content under content/, with the content-pack lists beside the bundles.
+inline CampaignContent GameContent() {
+    const std::filesystem::path root = QUELVAR_CONTENT_DIR;
+    return {root, {root / "assets", root / "bundles"}, root / "l10n" / "terms.json", true};
+}
+#endif
+
+// The game on a campaign (by default the fixture of tests/fixtures/campaign), headless: the
 // persistent services from their templates, the save store opened on a data
 // folder of the test's, and the "Loading" and "Survival" scenes. One lives at
 // a time; a second one after the first is gone is a fresh start of the game.
@@ -74,15 +107,28 @@ public:
     // The menu is a bare scene, or the game's main menu with WITH_MENU.
     static constexpr bool WITH_MENU = true;
 
-    explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false) {
+    explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false)
+        : CampaignRun(dataFolder, FixtureCampaign(), withMenu) {}
+
+    CampaignRun(const std::filesystem::path& dataFolder, const CampaignContent& content,
+                bool withMenu = false) {
+        if (content.AsStartUp) {
+            bundles.emplace(renderer);
+            mainBundles.emplace(*bundles);
+            audio.emplace(platform::SoundTable::Load(content.Root / "audio" / "events.json"),
+                          std::make_unique<platform::HeadlessAudioOutput>());
+            mainAudio.emplace(*audio);
+        }
         platform::files::SetWritableDataFolder(dataFolder);
-        platform::files::SetReadOnlyDataFolder(CAMPAIGN);
+        platform::files::SetReadOnlyDataFolder(content.Root);
         StorageManager::ResetState();
         ContentManager::ResetState();
-        platform::Localization::Instance().LoadTerms(CAMPAIGN / "terms.json");
+        platform::Localization::Instance().LoadTerms(content.Terms);
         RegisterSaveTypes(database);
         RegisterContentTypes(database);
         RegisterSoundTypes(database);
+        RegisterFrameworkTypes(database);
+        RegisterVersionTypes(database);
         RegisterGraphTypes(database);
         RegisterCrewNodeClasses(NodeRegistry::Instance());
         RegisterWorldNodeClasses(NodeRegistry::Instance());
@@ -90,6 +136,7 @@ public:
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);
+        RegisterExpeditionTypes(database);
         RegisterShipSystemTypes(database);
         RegisterWorkshopTypes(database);
         RegisterRationingTypes(database);
@@ -102,9 +149,11 @@ public:
         RegisterDayCycleTypes(database);
         RegisterEndGameTypes(database);
         RegisterLampsTypes(database);
+        RegisterStationHelperTypes(database);
         sharing::RegisterSharingTypes(database);
         RegisterFrontendTypes(database);
-        database.LoadFolder(CAMPAIGN / "assets");
+        for (const auto& folder : content.AssetFolders)
+            database.LoadFolder(folder);
 
         RegisterManagerTemplates(engine.Templates(), database);
         RegisterLoadingScene(engine.Scenes());
@@ -124,6 +173,7 @@ public:
         auto& store = Store();
         store.SetEncryptionSettings({"campaignPass14", "salt012345"});
         store.Initialize(ConsoleUser(-1), [] {});
+        if (content.AsStartUp) LoadCommonPack();
     }
 
     ~CampaignRun() {
@@ -144,6 +194,16 @@ public:
     EndOfDayManager& DayCycle() const { return *EndOfDayManager::Instance(); }
 
     void Step() { engine.Step(FRAME); }
+
+    // What start-up does before the menu: the loading screen's posters come from this pack.
+    void LoadCommonPack() {
+        auto* content = Game().ContentManager();
+        if (!content) throw platform::EngineException("the game manager has no content manager");
+        const auto loading = content->StartRoutine(content->LoadCommonAsset());
+        for (int frame = 0; frame < MAX_FRAMES && loading.IsRunning(); ++frame)
+            Step();
+        if (loading.IsRunning()) throw platform::EngineException("the common pack did not load");
+    }
 
     // Until the scene transition has ended, then as long as the first caption shows.
     void WaitUntilDayStarted() {
@@ -204,6 +264,13 @@ public:
 
     platform::CapturingLogSink log;
     platform::UiRoot screen;
+    // With content loaded as start-up does: bundles of this run only (a later run in the
+    // same process loads them afresh) and the content's sound events.
+    platform::HeadlessRenderer renderer;
+    std::optional<platform::AssetBundles> bundles;
+    std::optional<platform::ScopedMainBundles> mainBundles;
+    std::optional<platform::AudioSystem> audio;
+    std::optional<platform::ScopedMainAudio> mainAudio;
     platform::AssetDatabase database;
     platform::Engine engine;
 };

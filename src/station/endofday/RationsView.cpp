@@ -1,5 +1,6 @@
 #include "station/endofday/RationsView.h"
 
+#include "platform/lifetime/Weak.h"
 #include "platform/scene/SceneObject.h"
 #include "station/windows/PropTap.h"
 #include "station/windows/WindowView.h"
@@ -27,11 +28,15 @@ void RationsView::CustomAwake() {
 
 void RationsView::CustomStart() {
     // Only the first prop gets this order; the others refresh through the rationing callback,
-    // which the rationing listeners also run at night.
-    if (_links.EndOfDay)
+    // which the rationing listeners also run at night. They don't ask for it: the pipeline
+    // would log each refused registration as an error.
+    static platform::Weak<RationsView> nightStep;
+    if (_links.EndOfDay && !nightStep) {
+        nightStep = this;
         _links.EndOfDay->RegisterOnEndOfDay(OnEndOfDayCallback::Bind<&RationsView::OnEndOfDay>(*this),
                                             EndOfDayListenerList::VISUALS_LAYER, ON_END_OF_DAY_PRIORITY,
                                             std::string(SYSTEM_NAME));
+    }
     if (_links.RationingListeners)
         _links.RationingListeners->Register(
             OnRationingChanged::Bind<&RationsView::RefreshOnSceneDisplay>(*this));

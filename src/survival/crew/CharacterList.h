@@ -102,7 +102,10 @@ public:
     void Register() override;
     void Unregister() override;
     std::string ID() const override { return Guid(); }
-    void ResetData() override { _characters.clear(); }
+    void ResetData() override {
+        _characters.clear();
+        _startingCrew = 0;
+    }
 
 private:
     std::vector<Character*> FilterByStatus(std::string_view statusId, bool held) const;

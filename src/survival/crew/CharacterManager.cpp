@@ -38,7 +38,9 @@ void CharacterManager::CustomStart() {
     for (auto* member : _characterList->CharactersInGame())
         member->RuntimeData().SetIsCaptain(false);
     live.front()->RuntimeData().SetIsCaptain(true);
-    _characterList->SetStartingData();
+    // A continued run keeps the count it started with; recounting here made every
+    // member who joined later count as starting crew after a load.
+    if (_characterList->StartingCrew() == 0) _characterList->SetStartingData();
 }
 
 } // namespace quelvar

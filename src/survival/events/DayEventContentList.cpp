@@ -3,9 +3,13 @@
 namespace quelvar {
 
 DayEventContentList::DayEventContentList(const platform::json::Json& record, const SaveEvent* saveEvent) {
-    platform::json::ReadField(record, "PlayerChoices", _playerChoices);
-    // Saves older than the per-event list hold the day's one choice.
-    if (_playerChoices.empty()) _playerChoices.push_back(record.value("PlayerChoice", 0));
+    // Saves older than the per-event list hold the day's one choice. A list that is
+    // there but empty is a day without a choice yet: reading the written-as-0 single
+    // choice into it would make every continued day look as if card 0 had been picked.
+    if (record.contains("PlayerChoices"))
+        platform::json::ReadField(record, "PlayerChoices", _playerChoices);
+    else
+        _playerChoices.push_back(record.value("PlayerChoice", 0));
     if (const auto list = record.find("DayList"); list != record.end() && list->is_array())
         for (const auto& content : *list)
             _dayEventContentList.push_back(EventContentData::Read(content, saveEvent));

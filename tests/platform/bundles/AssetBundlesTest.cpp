@@ -12,6 +12,7 @@ using namespace quelvar::platform;
 using namespace quelvar::platform::testing;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 namespace {
 
@@ -56,10 +57,12 @@ TEST_F(AssetBundlesTest, AShippedBundleLoadsItsAtlasWithNamedSprites) {
     const auto atlas = std::dynamic_pointer_cast<SpriteAtlas>(assets[0]);
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->Tag(), "SurvivalAtlas");
-    EXPECT_THAT(atlas->SpriteNames(),
-                ElementsAre("survival_circle", "survival_cross", "survival_day_display",
-                            "survival_event_computer", "survival_journal_console", "survival_lamp",
-                            "survival_map", "survival_square", "survival_triangle", "survival_workshop"));
+    // The station's props, among the content's pictures.
+    EXPECT_THAT(
+        atlas->SpriteNames(),
+        IsSupersetOf({"survival_circle", "survival_cross", "survival_day_display", "survival_event_computer",
+                      "survival_journal_console", "survival_lamp", "survival_map", "survival_square",
+                      "survival_triangle", "survival_workshop", "icon_food", "event_quiet_day"}));
     const auto circle = atlas->GetSprite("survival_circle");
     ASSERT_TRUE(circle.has_value());
     EXPECT_EQ(circle->Texture, renderer.LoadTexture(SHIPPED / "survival_atlases.low.png"));

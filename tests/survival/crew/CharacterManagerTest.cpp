@@ -47,6 +47,18 @@ TEST_F(CharacterManagerTest, TheSceneStartMakesTheFirstLiveMemberTheOneCaptain) 
     EXPECT_EQ(Bo().RuntimeData().CurrentNeeds().size(), 2u);
 }
 
+// A continued run: the count it started with, and a member who joined since.
+TEST_F(CharacterManagerTest, TheSceneStartKeepsTheStartingCountARunAlreadyHas) {
+    Bo().RuntimeData().SetIsCaptain(true);
+    List().AddCharToList(&Bo());
+    List().AddCharToList(&Cy());
+    List().SetStartingData();
+    List().AddCharToList(&Ada());
+    AddManager("Crew");
+    world.Step();
+    EXPECT_EQ(List().StartingCrew(), 2);
+}
+
 TEST_F(CharacterManagerTest, CreationStripsTheCaptainsNeedsAndASecondManagerRemovesItself) {
     Ada().RuntimeData().SetIsCaptain(true);
     Ada().ResetNeeds();

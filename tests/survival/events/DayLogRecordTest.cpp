@@ -62,13 +62,14 @@ TEST_F(DayLogRecordTest, RecordsComeBackWithTheirObjectsResolved) {
     EXPECT_EQ(platform::json::DumpCompact(back.Save()), platform::json::DumpCompact(saved));
 }
 
+// An empty list is a day without a choice yet, also after a load.
 TEST_F(DayLogRecordTest, OlderDayRecordsFillInTheirMissingParts) {
     const struct {
         const char* record;
         std::vector<int32_t> choices;
     } cases[] = {
         {R"({"PlayerChoice":2})", {2}},
-        {R"({"PlayerChoice":2,"PlayerChoices":[]})", {2}},
+        {R"({"PlayerChoice":2,"PlayerChoices":[]})", {}},
         {R"({"PlayerChoice":2,"PlayerChoices":[0,1]})", {0, 1}},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,156 @@
+// The game's playthrough: seeded survival-only runs of the content under
+// content/, headless, for 30 days or until the crew is lost.
+#include "support/CampaignRun.h"
+#include "support/SurvivalAutopilot.h"
+#include "support/TempFolder.h"
+
+#include "core/save/JSONUtilities.h"
+#include "graph/events/SurvivalEvent.h"
+#include "graph/variables/GlobalVariables.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "platform/random/Random.h"
+#include "platform/scene/SceneObject.h"
+#include "station/registry/SurvivalReferenceList.h"
+#include "survival/items/ItemList.h"
+#include "survival/scheduler/ScheduledDay.h"
+#include "survival/scheduler/Scheduler.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace quelvar;
+using namespace quelvar::testing;
+
+namespace {
+
+constexpr int DAYS = 30;
+// Between them these runs draw every survival event of the content.
+constexpr std::array SEEDS{2, 4, 20};
+
+struct NightSave {
+    int Day = 0;
+    std::string Text;
+};
+
+struct RunOutcome {
+    std::set<std::string> Drawn;
+    std::vector<NightSave> Saves;
+    std::vector<std::string> Errors;
+};
+
+std::vector<std::string> ErrorsOf(const CampaignRun& run) {
+    std::vector<std::string> errors;
+    for (const auto& entry : run.log.Entries())
+        if (entry.Level == platform::LogLevel::Error) errors.push_back(entry.Text);
+    return errors;
+}
+
+// The menu's survival-only start, then the days: the autopilot plays each
+// day, and each night's save is kept.
+RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
+    RunOutcome outcome;
+    platform::Random::Seed(seed);
+    CampaignRun run(folder, GameContent());
+    const SurvivalAutopilot pilot({&run.Get<SurvivalData>("survival_data"),
+                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
+    run.Get<GlobalBoolVariable>("var_survival_only").Value = true;
+    run.StartNewGame(1);
+    const auto& data = run.Get<SurvivalData>("survival_data");
+    const auto& ending = run.Get<EndGameData>("end_game_data");
+    for (int day = 1; day <= DAYS && !ending.ShouldEndGame(); ++day) {
+        if (const auto* scheduled = run.Get<Scheduler>("scheduler").CurrentScheduledDay())
+            for (const auto& entry : scheduled->SurvivalEvents())
+                if (entry.Event) outcome.Drawn.insert(entry.Event->Guid());
+        pilot.PlayDay();
+        run.EndDay();
+        if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText()});
+    }
+    outcome.Errors = ErrorsOf(run);
+    return outcome;
+}
+
+// Saves the run's file as soon as the loaded survival scene has started, before its day does.
+class WriteBackOnStart : public platform::Component {
+public:
+    explicit WriteBackOnStart(std::optional<std::string>& written) : _written(&written) {}
+
+protected:
+    void Start() override {
+        auto& store = *StorageDataManager::TheInstance();
+        store.Save(
+            std::string(StorageDataManager::SURVIVAL_FILENAME), [] {}, [] {}, false, false);
+        const auto bytes =
+            platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
+        *_written = bytes ? store.Decrypt(*bytes) : std::string();
+    }
+
+private:
+    std::optional<std::string>* _written;
+};
+
+// A fresh game continues from the saved text and writes its file back at once.
+std::string WrittenBack(const std::string& saved, const std::filesystem::path& folder,
+                        std::vector<std::string>& errors) {
+    CampaignRun run(folder, GameContent());
+    std::optional<std::string> written;
+    OnSurvivalSceneLoaded writeBack(run.engine.Scenes(), [&written](platform::Scene& scene) {
+        scene.CreateObject("WriteBack").AddComponent<WriteBackOnStart>(written);
+    });
+    const auto file = StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME);
+    if (!platform::files::WriteFileReplacing(file, run.Store().Encrypt(saved)))
+        return "(the file was not written)";
+    run.Game().StartSurvival(std::string(StorageDataManager::SURVIVAL_FILENAME));
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && !written; ++frame)
+        run.Step();
+    const auto runErrors = ErrorsOf(run);
+    errors.insert(errors.end(), runErrors.begin(), runErrors.end());
+    return written.value_or("(the survival scene never started)");
+}
+
+class Playthrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(Playthrough, EveryNightSavesWhatAFreshGameWritesBackAndNothingFails) {
+    TempFolder folder;
+    const auto outcome = Play(GetParam(), folder.Path(), true);
+    EXPECT_THAT(outcome.Errors, ::testing::IsEmpty());
+    ASSERT_FALSE(outcome.Saves.empty());
+    for (const auto& [day, text] : outcome.Saves) {
+        TempFolder fresh;
+        std::vector<std::string> errors;
+        const auto written = JSONUtilities::SplitJSON(WrittenBack(text, fresh.Path(), errors));
+        const auto original = JSONUtilities::SplitJSON(text);
+        for (const auto& [id, record] : original) {
+            const auto* back = written.Find(id);
+            EXPECT_TRUE(back && *back == record)
+                << id << " in the save that starts day " << day << "\n saved: " << record
+                << "\n  back: " << (back ? *back : std::string("(none)"));
+        }
+        EXPECT_EQ(written.size(), original.size()) << "the save that starts day " << day;
+        EXPECT_THAT(errors, ::testing::IsEmpty()) << "continuing on day " << day;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, ::testing::ValuesIn(SEEDS));
+
+TEST(PlaythroughCoverage, TheSeededRunsDrawEverySurvivalEvent) {
+    std::set<std::string> drawn;
+    for (const int seed : SEEDS) {
+        TempFolder folder;
+        const auto outcome = Play(seed, folder.Path(), false);
+        drawn.insert(outcome.Drawn.begin(), outcome.Drawn.end());
+    }
+    TempFolder folder;
+    const CampaignRun content(folder.Path(), GameContent());
+    std::vector<std::string> neverDrawn;
+    for (const auto* event : content.Get<SurvivalReferenceList>("survival_registry").SurvivalEvents)
+        if (event && !drawn.contains(event->Guid())) neverDrawn.push_back(event->Guid());
+    EXPECT_THAT(neverDrawn, ::testing::IsEmpty()) << "authored survival events no seed draws";
+}
+
+} // namespace
