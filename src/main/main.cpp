@@ -5,6 +5,7 @@
 
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/credentials/CredentialStore.h"
 #include "platform/files/DataFolders.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     Log::AddSink(std::make_shared<ConsoleLogSink>());
     ConfigureFolders(options);
     App::SetHeadless(options.Headless);
+    // A headless run keeps the account's secrets out of the data folder.
+    CredentialStore::UseMemory(options.Headless);
 
     auto backends = CreateBackends({options.Headless, options.InputScript});
     if (!backends.Ok()) {

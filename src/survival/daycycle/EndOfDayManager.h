@@ -101,7 +101,9 @@ public:
     void SetRationingManager(platform::Weak<RationingManager> manager) {
         _rationingManager = std::move(manager);
     }
-    quelvar::MusicManager* SurvivalMusicManager() const { return _settings.SurvivalMusicManager.Get(); }
+    quelvar::MusicManager* SurvivalMusicManager() const override {
+        return _settings.SurvivalMusicManager.Get();
+    }
     const EndOfDayManagerSettings& Settings() const { return _settings; }
 
 protected:
