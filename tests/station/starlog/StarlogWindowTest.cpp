@@ -1,0 +1,159 @@
+#include "platform/l10n/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "station/event/ChoiceSummaryEventContent.h"
+#include "station/event/EventContent.h"
+#include "station/props/SignalCampaign.h"
+#include "station/starlog/StarlogView.h"
+#include "support/FreshProcess.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/CharacterStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace quelvar::testing {
+namespace {
+
+constexpr const char* FRESH_FOLDER = "QUELVAR_STARLOG_FRESH_FOLDER";
+
+// What a page shows, top to bottom: texts as they read, icon lines as "line <amount>", choice
+// summaries as "choice <picked slot>".
+void CollectLines(const platform::Widget& widget, std::vector<std::string>& lines) {
+    if (!widget.Visible) return;
+    if (const auto* text = dynamic_cast<const TextContent*>(&widget)) {
+        lines.push_back(text->CurrentText());
+        return;
+    }
+    if (const auto* line = dynamic_cast<const TextIconContent*>(&widget)) {
+        lines.push_back("line " + line->TextLabel().Text);
+        return;
+    }
+    if (const auto* summary = dynamic_cast<const ChoiceSummaryEventContent*>(&widget)) {
+        std::string picked = "choice";
+        for (size_t slot = 0; slot < ChoiceSummaryEventContent::SLOT_COUNT; ++slot)
+            if (summary->Slot(slot).Visible && summary->Slot(slot).Color.A == 255)
+                picked += " " + std::to_string(slot);
+        lines.push_back(picked);
+        return;
+    }
+    for (const auto& child : widget.Children())
+        CollectLines(*child, lines);
+}
+
+StarlogView& Journal() {
+    return *platform::FindFirst<StarlogView>();
+}
+
+// The page the journal shows, and its day title.
+struct ShownPage {
+    std::string Title;
+    std::vector<std::string> Lines;
+    bool operator==(const ShownPage&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownPage& page) {
+    out << page.Title << ":";
+    for (const auto& line : page.Lines)
+        out << " [" << line << "]";
+    return out;
+}
+
+ShownPage ShownJournalPage(const StationScene& station) {
+    ShownPage page;
+    page.Title = static_cast<platform::Label*>(station.WindowWidget("StarlogWindow", "DayText"))->Text;
+    for (const auto& list : Journal().ReportPanel().CurrentContent())
+        if (list.Holder->Visible) CollectLines(*list.Holder, page.Lines);
+    return page;
+}
+
+// Leafing back from day 4 after three answered days, where day 1 and day 2 also logged a line
+// worded with the crew and Bo died on day 2: day 4 holds the third night's report alone, the
+// earlier days are rebuilt from the log, and days 1 and 2 read with the two of them.
+const std::vector<ShownPage> PAGES_BACK_FROM_DAY_4{
+    {"Day 4", {"", "We answered the signal.", "line -"}},
+    {"Day 3",
+     {"A signal", "We answered the signal.", "line -", "A faint signal calls from the dark. Answer it?",
+      "choice 2"}},
+    {"Day 2",
+     {"A signal", "We answered the signal.", "line -", "A faint signal calls from the dark. Answer it?",
+      "choice 2", "Ada leads two"}},
+    {"Day 1", {"A signal", "A faint signal calls from the dark. Answer it?", "choice 2", "Ada leads two"}},
+};
+
+std::vector<ShownPage> LeafBackThreeDays(StationScene& station) {
+    std::vector<ShownPage> pages{ShownJournalPage(station)};
+    for (int press = 0; press < 3; ++press) {
+        station.TapWidget("StarlogWindow", "DayBackward");
+        pages.push_back(ShownJournalPage(station));
+    }
+    return pages;
+}
+
+bool Interactable(const StationScene& station, const char* button) {
+    return station.WindowWidget("StarlogWindow", button)->IsInteractableInHierarchy();
+}
+
+class StarlogWindowTest : public SignalCampaignTest {
+protected:
+    void LogCrewLine(int day) {
+        QuelvarEventManager::Instance()->AddEventContentDataToDay(
+            day, EventContentData::Line(EEventContentType::TEXT, {"CREW_LINE"}));
+    }
+
+    void PlayDay() {
+        Answer("Card2");
+        run.EndDay();
+        run.StepSeconds(0.2);
+    }
+};
+
+TEST_F(StarlogWindowTest, AfterThreeNightsTheJournalOpensOnDayFourAndLeafsBackThroughTheLog) {
+    ReadJournal();
+    LogCrewLine(1);
+    PlayDay();
+    ASSERT_EQ(station.OpenWindow(), "StarlogWindow") << "the journal opens by itself each morning";
+    station.TapWidget("StarlogWindow", "Close");
+    LogCrewLine(2);
+    run.Get<CharacterList>("crew_list")
+        .CharactersInGame()[1]
+        ->RuntimeData()
+        .AddStatus(&run.Get<CharacterStatus>("status_dead"));
+    PlayDay();
+    station.TapWidget("StarlogWindow", "Close");
+    PlayDay();
+    ASSERT_EQ(station.OpenWindow(), "StarlogWindow");
+
+    EXPECT_FALSE(Interactable(station, "DayForward")) << "never forward on the current day";
+    EXPECT_EQ(LeafBackThreeDays(station), PAGES_BACK_FROM_DAY_4);
+    EXPECT_FALSE(Interactable(station, "DayBackward")) << "never back on day 1";
+    EXPECT_TRUE(Interactable(station, "DayForward"));
+    EXPECT_EQ(platform::Localization::Instance().GetTranslation("CREW_LINE"), "Ada leads one")
+        << "today the crew is one";
+
+    // The night into day 4 saved the run; a fresh process continues it and finds the same pages.
+    EXPECT_EQ(RunInFreshProcess("StarlogWindowFreshProcess.DISABLED_ContinuesWithTheSamePages", FRESH_FOLDER,
+                                folder.Path()),
+              0);
+}
+
+// The second half of the test above, run by it in a process of its own.
+TEST(StarlogWindowFreshProcess, DISABLED_ContinuesWithTheSamePages) {
+    const char* folder = std::getenv(FRESH_FOLDER);
+    if (!folder) GTEST_SKIP() << "runs only in the process another test starts";
+    CampaignRun run(folder);
+    StationScene station(run);
+    run.Continue();
+    EXPECT_EQ(station.OpenWindow(), "none") << "after a load the player opens the journal";
+    station.TapProp("StarlogComputer");
+    ASSERT_EQ(station.OpenWindow(), "StarlogWindow");
+    EXPECT_EQ(LeafBackThreeDays(station), PAGES_BACK_FROM_DAY_4);
+}
+
+} // namespace
+} // namespace quelvar::testing
