@@ -10,6 +10,8 @@
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterStatus.h"
+#include "survival/items/Item.h"
+#include "survival/items/Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -155,5 +157,106 @@ TEST(StarlogWindowFreshProcess, DISABLED_ContinuesWithTheSamePages) {
     EXPECT_EQ(LeafBackThreeDays(station), PAGES_BACK_FROM_DAY_4);
 }
 
+namespace {
+
+// Records the report panel receives, named by what they are.
+enum class Arrives {
+    HEADING_A,
+    HEADING_B,
+    TEXT_T,
+    TEXT_U,
+    MINERAL_PLUS_2,
+    MINERAL_PLUS_3,
+    CHEMICAL_PLUS_3,
+    MINERAL_MINUS_2,
+    MINERAL_MINUS_4,
+    KNIFE_PLUS,
+    KNIFE_DAMAGED
+};
+
+struct PageCase {
+    const char* Name;
+    std::vector<Arrives> Records;
+    std::vector<std::string> Lines;
+};
+
+class ReportPageTest : public SignalCampaignTest, public ::testing::WithParamInterface<PageCase> {
+protected:
+    EventContentData Record(Arrives arrives) {
+        auto& mineral = run.Get<Resource>("res_mineral");
+        auto& knife = run.Get<Item>("asset_knife");
+        switch (arrives) {
+        case Arrives::HEADING_A:
+            return EventContentData::PlainText(EEventContentType::TOP_TEXT, "A");
+        case Arrives::HEADING_B:
+            return EventContentData::PlainText(EEventContentType::TOP_TEXT, "B");
+        case Arrives::TEXT_T:
+            return EventContentData::PlainText(EEventContentType::TEXT, "t");
+        case Arrives::TEXT_U:
+            return EventContentData::PlainText(EEventContentType::TEXT, "u");
+        case Arrives::MINERAL_PLUS_2:
+            return EventContentData::IconLine(ETextIconContentType::ADDITION, 2, mineral);
+        case Arrives::MINERAL_PLUS_3:
+            return EventContentData::IconLine(ETextIconContentType::ADDITION, 3, mineral);
+        case Arrives::CHEMICAL_PLUS_3:
+            return EventContentData::IconLine(ETextIconContentType::ADDITION, 3,
+                                              run.Get<Resource>("res_chemical"));
+        case Arrives::MINERAL_MINUS_2:
+            return EventContentData::IconLine(ETextIconContentType::SUBTRACTION, 2, mineral);
+        case Arrives::MINERAL_MINUS_4:
+            return EventContentData::IconLine(ETextIconContentType::SUBTRACTION, 4, mineral);
+        case Arrives::KNIFE_PLUS:
+            return EventContentData::IconLine(ETextIconContentType::ADDITION, 1, knife);
+        case Arrives::KNIFE_DAMAGED:
+            return EventContentData::DamageLine(true, knife);
+        }
+        return {};
+    }
+};
+
+TEST_P(ReportPageTest, ThePageListsWhatArrivedByItsRules) {
+    auto& panel = Journal().ReportPanel();
+    for (const auto arrives : GetParam().Records)
+        panel.AddContent(Record(arrives));
+    ASSERT_EQ(panel.CurrentContent().size(), 1u);
+    std::vector<std::string> lines;
+    CollectLines(*panel.CurrentContent().front().Holder, lines);
+    EXPECT_EQ(lines, GetParam().Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ReportPageTest,
+    ::testing::Values(
+        PageCase{"SameResourceSums", {Arrives::MINERAL_PLUS_2, Arrives::MINERAL_PLUS_3}, {"", "line +5"}},
+        PageCase{"LossesSumToo", {Arrives::MINERAL_MINUS_2, Arrives::MINERAL_MINUS_4}, {"", "line -6"}},
+        PageCase{"GainThenLossStayApart",
+                 {Arrives::MINERAL_PLUS_2, Arrives::MINERAL_MINUS_4},
+                 {"", "line +2", "line -4"}},
+        PageCase{"OtherResourceHasItsOwnLine",
+                 {Arrives::MINERAL_PLUS_2, Arrives::CHEMICAL_PLUS_3},
+                 {"", "line +2", "line +3"}},
+        PageCase{"ItemAfterResourceHasItsOwnLine",
+                 {Arrives::MINERAL_PLUS_2, Arrives::KNIFE_PLUS},
+                 {"", "line +2", "line +"}},
+        // Damage lines carry no amount: merged, the sum 0 would hide them.
+        PageCase{
+            "DamageLinesStayApart", {Arrives::KNIFE_DAMAGED, Arrives::KNIFE_DAMAGED}, {"", "line ", "line "}},
+        PageCase{"ASecondHeadingJoinsTheFirst", {Arrives::HEADING_A, Arrives::HEADING_B}, {"A\n\nB"}},
+        PageCase{"AHeadingLaterFillsTheOpeningOne",
+                 {Arrives::TEXT_T, Arrives::HEADING_A, Arrives::HEADING_B},
+                 {"A\n\nB", "t"}},
+        // The text is the page's last entry now, so the next line is not summed with the first.
+        PageCase{"TextGoesAboveTheLinesThatOpenedThePage",
+                 {Arrives::MINERAL_PLUS_2, Arrives::TEXT_T, Arrives::MINERAL_PLUS_3},
+                 {"", "t", "line +2", "line +3"}},
+        PageCase{"ALaterTextFollowsTheLines",
+                 {Arrives::TEXT_T, Arrives::MINERAL_PLUS_2, Arrives::TEXT_U},
+                 {"", "t", "line +2", "u"}},
+        PageCase{"LinesAfterATextOpenANewGroup",
+                 {Arrives::MINERAL_PLUS_2, Arrives::TEXT_T, Arrives::TEXT_U, Arrives::MINERAL_PLUS_3},
+                 {"", "t", "line +2", "u", "line +3"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
 } // namespace
 } // namespace quelvar::testing
