@@ -105,17 +105,17 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
          {EStarlogPanelType::STATS, &statsPanel}}};
     for (size_t index = 0; index < kinds.size(); ++index) {
         auto& toggle = toggles.AddChild<Toggle>(std::string(TOGGLE_NAMES[index]),
-                                                Rect{600 + 170 * static_cast<float>(index), 100, 160, 60});
+                                                Rect{520 + 150 * static_cast<float>(index), 100, 140, 60});
         toggle.Color = BUTTON_COLOUR;
-        AddLabel(toggle, "Text", {0, 0, 160, 60}, TOGGLE_NAMES[index], 30);
-        auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 160, 6});
+        AddLabel(toggle, "Text", {0, 0, 140, 60}, TOGGLE_NAMES[index], 30);
+        auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 140, 6});
         mark.Color = TOGGLE_ON_COLOUR;
         toggle.Checkmark = Weak<Widget>(&mark);
         toggle.SetGroup(&toggles);
         toggle.SetIsOnWithoutNotify(index == 0);
         panels.push_back({kinds[index].first, kinds[index].second, &toggle});
     }
-    auto& knob = AddButton(panel, "Knob", {PANEL.Width - 200, 100, 100, 60}, "Knob");
+    auto& knob = AddButton(panel, "Knob", {1130, 100, 90, 60}, "(o)");
     _knobController =
         std::make_unique<KnobController>(std::move(panels), *_dayInfoController, *_contentSlider);
     knob.OnClick.AddListener([view = Weak<StarlogView>(this)] {

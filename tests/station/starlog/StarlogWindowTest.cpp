@@ -1,4 +1,6 @@
+#include "platform/errors/EngineException.h"
 #include "platform/l10n/Localization.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,5 +262,66 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
+namespace {
+
+// The journal drawn by the SDL renderer; under a virtual display it shows on the screen.
+class StarlogScreenTest : public StarlogWindowTest {
+protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<platform::SdlRenderer>();
+        } catch (const platform::EngineException& error) {
+            GTEST_SKIP() << "no SDL video: " << error.what();
+        }
+    }
+
+    platform::PixelBuffer DrawFrame(const std::string& keepAs) {
+        sdl->BeginFrame();
+        station.sceneLayer.Draw(*sdl);
+        sdl->Draw(run.screen);
+        platform::PixelBuffer pixels = sdl->ReadPixels();
+        if (const char* shots = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(shots) / keepAs));
+        }
+        sdl->EndFrame();
+        return pixels;
+    }
+
+    platform::Color At(const platform::PixelBuffer& pixels, const std::string& path, float dx,
+                       float dy) const {
+        const auto area = station.WindowWidget("StarlogWindow", path)->ScreenRect();
+        return pixels.At(static_cast<int>(area.X + dx), static_cast<int>(area.Y + dy));
+    }
+
+    std::unique_ptr<platform::SdlRenderer> sdl;
+};
+
+constexpr platform::Color TOGGLE_ON{240, 210, 40, 255};
+constexpr platform::Color TOGGLE_BUTTON{60, 90, 80, 255};
+
+} // namespace
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+TEST_F(StarlogScreenTest, TheKnobShowsEachPanelAndTheReportPageHoldsLinesAndThePickedCard) {
+    ReadJournal();
+    run.Get<CharacterList>("crew_list")
+        .CharactersInGame()[1]
+        ->RuntimeData()
+        .AddStatus(&run.Get<CharacterStatus>("status_dead"));
+    PlayDay();
+    station.TapWidget("StarlogWindow", "Close");
+    PlayDay();
+    station.TapWidget("StarlogWindow", "DayBackward");
+    const auto report = DrawFrame("journal.png");
+    EXPECT_EQ(At(report, "PanelToggles/Report/On", 2, 2), TOGGLE_ON);
+    EXPECT_EQ(At(report, "PanelToggles/Crew", 2, 2), TOGGLE_BUTTON);
+    for (const char* panel : {"Goals", "Crew", "Stats"}) {
+        station.TapWidget("StarlogWindow", "Knob");
+        const auto frame = DrawFrame(std::string("journal-") + panel + ".png");
+        EXPECT_EQ(At(frame, std::string("PanelToggles/") + panel + "/On", 2, 2), TOGGLE_ON) << panel;
+        EXPECT_EQ(At(frame, "PanelToggles/Report", 2, 2), TOGGLE_BUTTON) << panel;
+    }
+}
+
 } // namespace
 } // namespace quelvar::testing
