@@ -298,7 +298,7 @@ void BuildStarlogWindow(Scene& scene, const std::vector<Prop>& props, const Stat
     auto& object = scene.CreateObject(console.Kind->Window);
     auto& layer = object.AddComponent<UiLayer>(console.Kind->Window, ScreenLayers::WINDOWS).Root();
     auto& window = object.AddComponent<StarlogView>(
-        StarlogViewLinks{links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, {}, {}}, layer);
+        StarlogViewLinks{links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, {}, {}, nullptr, nullptr}, layer);
     window.SetComputerLampsListenerList(links.Lamps);
     auto& controller = console.Object->AddComponent<StarlogComputerController>(
         ConsoleLinks{links.Data, console.Lamps.Light, links.Lamps, hints});

@@ -90,11 +90,12 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
         std::make_unique<ReportPanelController>(reportPanel, CONTENT.Width, *_dayInfoController);
     _dayInfoController->SetReportPanel(_reportPanelController.get());
     auto& goalsPanel = AddPanelGroup(content, "GoalsPanel");
-    AddLabel(goalsPanel, "Goals", {0, 0, CONTENT.Width, 60}, "Goals", 40);
+    _goalsPanelController = std::make_unique<GoalsPanelController>(
+        goalsPanel, _links.Crew, _links.PersonalGoalProgress, _links.PersonalGoalSteps);
     auto& crewPanel = AddPanelGroup(content, "CrewPanel");
     _crewPanelController = std::make_unique<CrewPanelController>(crewPanel, _links.Crew);
     auto& statsPanel = AddPanelGroup(content, "StatsPanel");
-    AddLabel(statsPanel, "Stats", {0, 0, CONTENT.Width, 60}, "Statistics", 40);
+    _statsPanelController = std::make_unique<StatsPanelController>(statsPanel);
 
     auto& toggles = panel.AddChild<ToggleGroup>("PanelToggles", Rect{0, 0, PANEL.Width, PANEL.Height});
     std::vector<KnobController::Panel> panels;
@@ -155,6 +156,8 @@ void StarlogView::PrepareStarlogView() {
 }
 
 void StarlogView::UpdateStatsAndGoalsLaye() {
+    _statsPanelController->UpdateStatsDisplay();
+    _goalsPanelController->UpdateGoalsPanel();
     _crewPanelController->UpdateCrewPanel();
 }
 
@@ -173,6 +176,9 @@ Routine StarlogView::ShowStarlog(double delay) {
 }
 
 void StarlogView::CustomAwake() {
+    // The goal manager and the mission come with the scene, after the window.
+    _goalsPanelController->UpdateGoalsPanel();
+    _statsPanelController->UpdateStatsDisplay();
     if (auto* events = QuelvarEventManager::Instance())
         events->AttachReportPanel(*_reportPanelController, LifetimeToken());
     RegisterSteps(true);

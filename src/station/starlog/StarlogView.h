@@ -4,8 +4,10 @@
 #include "platform/loop/Routine.h"
 #include "station/starlog/CrewPanelController.h"
 #include "station/starlog/DayInfoController.h"
+#include "station/starlog/GoalsPanelController.h"
 #include "station/starlog/KnobController.h"
 #include "station/starlog/ReportPanelController.h"
+#include "station/starlog/StatsPanelController.h"
 #include "station/windows/WindowView.h"
 
 #include <memory>
@@ -31,6 +33,9 @@ struct StarlogViewLinks {
     platform::Delegate<void()> LoadEndGameScene;
     // The pause button, hidden when the end-of-game scene loads; optional.
     platform::Weak<platform::Widget> PauseButton;
+    // The personal goal's progress and number of steps, set by its graph; none shows no pips.
+    GlobalIntVariable* PersonalGoalProgress = nullptr;
+    GlobalIntVariable* PersonalGoalSteps = nullptr;
 };
 
 // The journal window. Reading it is what the first day waits for: closing it, by its button
@@ -61,6 +66,7 @@ public:
     DayInfoController& DayInfo() { return *_dayInfoController; }
     KnobController& Knob() { return *_knobController; }
     CrewPanelController& CrewPanel() { return *_crewPanelController; }
+    GoalsPanelController& GoalsPanel() { return *_goalsPanelController; }
 
 protected:
     void OnClickAway() override { OnCloseWindowButton(); }
@@ -78,6 +84,8 @@ private:
     std::unique_ptr<DayInfoController> _dayInfoController;
     std::unique_ptr<ReportPanelController> _reportPanelController;
     std::unique_ptr<CrewPanelController> _crewPanelController;
+    std::unique_ptr<GoalsPanelController> _goalsPanelController;
+    std::unique_ptr<StatsPanelController> _statsPanelController;
     std::unique_ptr<KnobController> _knobController;
 };
 
