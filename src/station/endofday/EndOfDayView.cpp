@@ -40,6 +40,7 @@ constexpr Rect END_DAY{PANEL.Width - 360, PANEL.Height - 150, 320, 110};
 constexpr float ROW_TOP = 130;
 constexpr float ROW_HEIGHT = 150;
 constexpr float TOGGLE_SIZE = 90;
+constexpr float TOGGLE_STEP = 250;
 
 Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, int fontSize) {
     auto& label = parent.AddChild<Label>(name, area);
@@ -151,18 +152,19 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
                                     Rect{320, ROW_TOP + ROW_HEIGHT * static_cast<float>(index), 820, 130});
         bar.CharacterIcon = &bar.Row->AddChild<Image>("Icon", Rect{0, 10, 110, 110});
         bar.CharacterIcon->Color = WHITE;
-        bar.CharacterName = &AddLabel(*bar.Row, "Name", {130, 10, 260, 110}, "", 36);
-        bar.Rations = &bar.Row->AddChild<Widget>("Rations", Rect{400, 0, 420, 130});
+        bar.CharacterName = &AddLabel(*bar.Row, "Name", {130, 10, 210, 110}, "", 36);
+        bar.Rations = &bar.Row->AddChild<Widget>("Rations", Rect{350, 0, 500, 130});
         for (size_t item = 0; item < _links.RationItems.size(); ++item) {
-            const Rect area{static_cast<float>(item) * 200, 20, TOGGLE_SIZE, TOGGLE_SIZE};
+            const Rect area{static_cast<float>(item) * TOGGLE_STEP, 20, TOGGLE_SIZE, TOGGLE_SIZE};
             auto& toggle = bar.Rations->AddChild<Toggle>("Ration" + std::to_string(item), area);
             toggle.Color = TOGGLE_COLOUR;
             auto& check = toggle.AddChild<Image>("Check", Rect{15, 15, TOGGLE_SIZE - 30, TOGGLE_SIZE - 30});
             check.Color = CHECK_COLOUR;
             check.BlocksPointer = false;
             toggle.Checkmark = &check;
-            AddLabel(*bar.Rations, "Item", {area.X + TOGGLE_SIZE + 10, 20, 100, TOGGLE_SIZE},
-                     ItemName(*_links.RationItems[item]), 28);
+            AddLabel(*bar.Rations, "Item",
+                     {area.X + TOGGLE_SIZE + 10, 20, TOGGLE_STEP - TOGGLE_SIZE - 20, TOGGLE_SIZE},
+                     ItemName(*_links.RationItems[item]), 26);
             bar.ToggleWidgets.push_back(&toggle);
         }
         _rationingBars.push_back(std::move(bar));

@@ -1,4 +1,6 @@
 #include "station/endofday/EndOfDayView.h"
+#include "platform/errors/EngineException.h"
+#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "station/endofday/DayDisplayView.h"
@@ -11,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,4 +167,59 @@ TEST_F(EndOfDayViewTest, ThreeDaysPlayedByTapsFollowTheRationsAndTheAnswers) {
             EXPECT_NE(entry.Level, LogLevel::Error) << entry.Text;
         }
     }
+}
+
+namespace {
+
+// The window drawn by the SDL renderer; under a virtual display it shows on the screen.
+class EndOfDayScreenTest : public EndOfDayViewTest {
+protected:
+    void SetUp() override {
+        try {
+            sdl = std::make_unique<SdlRenderer>();
+        } catch (const EngineException& error) {
+            GTEST_SKIP() << "no SDL video: " << error.what();
+        }
+    }
+
+    PixelBuffer DrawFrame(const std::string& keepAs) {
+        sdl->BeginFrame();
+        station.sceneLayer.Draw(*sdl);
+        sdl->Draw(run.screen);
+        PixelBuffer pixels = sdl->ReadPixels();
+        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
+        }
+        sdl->EndFrame();
+        return pixels;
+    }
+
+    Color Centre(const PixelBuffer& pixels, const std::string& path) const {
+        const auto area = station.WindowWidget(WINDOW, path)->ScreenRect();
+        return pixels.At(static_cast<int>(area.X + area.Width / 2),
+                         static_cast<int>(area.Y + area.Height / 2));
+    }
+
+    std::unique_ptr<SdlRenderer> sdl;
+};
+
+} // namespace
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+TEST_F(EndOfDayScreenTest, TheGlassCoversTheButtonUntilTheDayIsAnsweredAndTheClockTurns) {
+    ReadJournal();
+    station.TapProp("DayDisplay");
+    const auto unanswered = DrawFrame("end-of-day-unanswered.png");
+    EXPECT_NE(Centre(unanswered, "EndDay/Text"), (Color{170, 50, 40, 255})) << "under the glass";
+    station.TapWidget(WINDOW, "Close");
+
+    Answer("Card2");
+    station.TapProp("DayDisplay");
+    RationToggle(0, 0).Tap();
+    const auto answered = DrawFrame("end-of-day.png");
+    EXPECT_EQ(Centre(answered, "Row0/Rations/Ration0"), (Color{90, 220, 110, 255})) << "Ada's soup";
+    EndDayByTaps();
+    station.TapWidget("StarlogWindow", "Close");
+    DrawFrame("day-clock.png");
+    EXPECT_EQ(Clock(), "002");
 }
