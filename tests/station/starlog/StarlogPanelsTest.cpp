@@ -1,3 +1,5 @@
+#include "outcomes/goals/Goal.h"
+#include "outcomes/goals/GoalManager.h"
 #include "platform/scene/Find.h"
 #include "platform/ui/Label.h"
 #include "station/props/StationScene.h"
@@ -109,6 +111,25 @@ TEST_F(StarlogPanelsTest, TheCrewPanelShowsTheLivingFirstThenTheDeadThenTheEmpty
     EXPECT_NE(label("Member0/Attribute0"), "");
     EXPECT_EQ(label("Member0/Attribute1"), "");
     EXPECT_EQ(label("Member0/Name"), "Ada Vance");
+}
+
+TEST_F(StarlogPanelsTest, TheGoalsPanelListsAGoalFinishedAtNightWithItsMark) {
+    auto& goal = run.Get<Goal>("goal_campaign");
+    GoalManager::Instance()->AddActiveGoal(goal);
+    station.TapWidget("StarlogWindow", "Close");
+    run.AcceptCard(0);
+    run.EndDay();
+    run.StepSeconds(0.2);
+    station.TapWidget("StarlogWindow", "PanelToggles/Goals");
+    const auto* entry = station.WindowWidget("StarlogWindow", "CurrentGoals/goal_campaign/Text");
+    ASSERT_TRUE(entry) << "the goal is listed among the current goals";
+    EXPECT_EQ(static_cast<const platform::Label*>(entry)->Text, "Hold the line");
+    EXPECT_TRUE(entry->IsVisibleInHierarchy());
+    // The campaign's goal is reached on its first night: listed as finished.
+    ASSERT_EQ(GoalManager::Instance()->AchievedGoals(), std::vector<Goal*>{&goal});
+    EXPECT_TRUE(Shown("CurrentGoals/goal_campaign/Done"));
+    EXPECT_FALSE(Shown("CurrentGoals/goal_campaign/Fail"));
+    EXPECT_EQ(station.WindowWidget("StarlogWindow", "PersonalGoal")->Children().size(), 0u);
 }
 
 } // namespace
