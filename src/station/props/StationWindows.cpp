@@ -160,7 +160,8 @@ void BuildStarlogWindow(Scene& scene, const StationProp& console, const StationP
     auto& object = scene.CreateObject(console.Window);
     auto& layer = object.AddComponent<UiLayer>(console.Window, ScreenLayers::WINDOWS).Root();
     auto& window = object.AddComponent<StarlogView>(
-        StarlogViewLinks{links.Data, links.EndOfDay, links.IsRunEnding}, layer);
+        StarlogViewLinks{links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, {}, {}, nullptr, nullptr},
+        layer);
     window.SetComputerLampsListenerList(links.Lamps);
     auto& controller = console.Object->AddComponent<StarlogComputerController>(
         ConsoleLinks{links.Data, console.Lamps.Light, links.Lamps, hints});

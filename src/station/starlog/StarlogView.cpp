@@ -5,9 +5,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/events/QuelvarEventManager.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/scheduler/SchedulerManager.h"
+
+#include <array>
+#include <tuple>
 
 namespace quelvar {
 
@@ -17,6 +24,9 @@ namespace {
 
 constexpr std::string_view SYSTEM_NAME = "StarlogView";
 constexpr Rect PANEL{300, 60, 1320, 960};
+constexpr Rect CONTENT{40, 180, PANEL.Width - 80, PANEL.Height - 220};
+constexpr Color TOGGLE_ON_COLOUR{240, 210, 40, 255};
+constexpr std::array<const char*, 4> TOGGLE_NAMES{"Report", "Goals", "Crew", "Stats"};
 constexpr Color PANEL_COLOUR{40, 60, 50, 255};
 constexpr Color BUTTON_COLOUR{60, 90, 80, 255};
 constexpr Color WHITE{255, 255, 255, 255};
@@ -35,6 +45,20 @@ Label& AddLabel(Widget& parent, const char* name, Rect area, const char* text, i
     return label;
 }
 
+Button& AddButton(Widget& parent, const char* name, Rect area, const char* text) {
+    auto& button = parent.AddChild<Button>(name, area);
+    button.Color = BUTTON_COLOUR;
+    AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 36);
+    return button;
+}
+
+LayoutGroup& AddPanelGroup(Widget& parent, const char* name) {
+    auto& group = parent.AddChild<LayoutGroup>(name, Rect{0, 0, CONTENT.Width, 0}, LayoutAxis::Vertical);
+    group.Spacing = 12;
+    group.FitToContent = true;
+    return group;
+}
+
 } // namespace
 
 StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std::move(links)) {
@@ -42,16 +66,64 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     panel.Color = PANEL_COLOUR;
     panel.Visible = false;
     SetPanel(&panel);
-    AddLabel(panel, "Title", {0, 30, PANEL.Width, 80}, "Journal", 56);
-    auto& close = panel.AddChild<Button>("Close", Rect{PANEL.Width - 90, 20, 70, 70});
-    close.Color = BUTTON_COLOUR;
-    AddLabel(close, "Text", {0, 0, 70, 70}, "X", 40);
+    AddLabel(panel, "Title", {0, 20, PANEL.Width, 70}, "Journal", 52);
+    auto& close = AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, "X");
     close.OnClick.AddListener([view = Weak<StarlogView>(this)] {
         if (auto* found = view.Get()) found->OnCloseWindowButton();
     });
-    // The pages come with the journal's panels; the slider is what a close resets.
-    _contentSlider =
-        &panel.AddChild<ScrollView>("Pages", Rect{40, 130, PANEL.Width - 80, PANEL.Height - 170});
+
+    auto& backward = AddButton(panel, "DayBackward", {40, 100, 70, 60}, "<");
+    auto& dayText = AddLabel(panel, "DayText", {120, 100, 300, 60}, "", 40);
+    auto& forward = AddButton(panel, "DayForward", {430, 100, 70, 60}, ">");
+    _dayInfoController = std::make_unique<DayInfoController>(_links.Data, dayText, forward, backward);
+    backward.OnClick.AddListener([view = Weak<StarlogView>(this)] {
+        if (auto* found = view.Get()) found->DayInfo().OnDayBackwardButtonPressed();
+    });
+    forward.OnClick.AddListener([view = Weak<StarlogView>(this)] {
+        if (auto* found = view.Get()) found->DayInfo().OnDayForwardButtonPressed();
+    });
+
+    _contentSlider = &panel.AddChild<ScrollView>("Pages", CONTENT);
+    auto& content = _contentSlider->Content();
+    auto& reportPanel = content.AddChild<Widget>("ReportPanel", Rect{0, 0, CONTENT.Width, 0});
+    _reportPanelController =
+        std::make_unique<ReportPanelController>(reportPanel, CONTENT.Width, *_dayInfoController);
+    _dayInfoController->SetReportPanel(_reportPanelController.get());
+    auto& goalsPanel = AddPanelGroup(content, "GoalsPanel");
+    _goalsPanelController = std::make_unique<GoalsPanelController>(
+        goalsPanel, _links.Crew, _links.PersonalGoalProgress, _links.PersonalGoalSteps);
+    auto& crewPanel = AddPanelGroup(content, "CrewPanel");
+    _crewPanelController = std::make_unique<CrewPanelController>(crewPanel, _links.Crew);
+    auto& statsPanel = AddPanelGroup(content, "StatsPanel");
+    _statsPanelController = std::make_unique<StatsPanelController>(statsPanel);
+
+    auto& toggles = panel.AddChild<ToggleGroup>("PanelToggles", Rect{0, 0, PANEL.Width, PANEL.Height});
+    std::vector<KnobController::Panel> panels;
+    const std::array<std::pair<EStarlogPanelType, Widget*>, 4> kinds{
+        {{EStarlogPanelType::REPORT, &reportPanel},
+         {EStarlogPanelType::GOALS, &goalsPanel},
+         {EStarlogPanelType::CREW, &crewPanel},
+         {EStarlogPanelType::STATS, &statsPanel}}};
+    for (size_t index = 0; index < kinds.size(); ++index) {
+        auto& toggle = toggles.AddChild<Toggle>(std::string(TOGGLE_NAMES[index]),
+                                                Rect{520 + 150 * static_cast<float>(index), 100, 140, 60});
+        toggle.Color = BUTTON_COLOUR;
+        AddLabel(toggle, "Text", {0, 0, 140, 60}, TOGGLE_NAMES[index], 30);
+        auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 140, 6});
+        mark.Color = TOGGLE_ON_COLOUR;
+        toggle.Checkmark = Weak<Widget>(&mark);
+        toggle.SetGroup(&toggles);
+        toggle.SetIsOnWithoutNotify(index == 0);
+        panels.push_back({kinds[index].first, kinds[index].second, &toggle});
+    }
+    auto& knob = AddButton(panel, "Knob", {1130, 100, 90, 60}, "(o)");
+    _knobController =
+        std::make_unique<KnobController>(std::move(panels), *_dayInfoController, *_contentSlider);
+    knob.OnClick.AddListener([view = Weak<StarlogView>(this)] {
+        if (auto* found = view.Get()) found->Knob().OnStarlogKnobPressed();
+    });
+    _dayInfoController->SetDayTextToCurrentDay();
+    _crewPanelController->UpdateCrewPanel();
 }
 
 void StarlogView::OnCloseWindowButton() {
@@ -61,12 +133,32 @@ void StarlogView::OnCloseWindowButton() {
 }
 
 void StarlogView::FinishWindowClose() {
-    // Loading the end-of-game scene from here comes with that scene's manager.
+    if (_links.IsRunEnding && _links.IsRunEnding()) {
+        if (_links.LoadEndGameScene) _links.LoadEndGameScene();
+        if (auto* pause = _links.PauseButton.Get()) pause->Visible = false;
+    }
     _contentSlider->SetVerticalPosition(1);
 }
 
 void StarlogView::PrepareStarlogView() {
     if (_links.Data) _links.Data->SetStarlogOpened(false);
+    _reportPanelController->ClearContents();
+    _contentSlider->SetVerticalPosition(1);
+    const auto* scheduler = SchedulerManager::Instance();
+    auto* events = QuelvarEventManager::Instance();
+    if (!scheduler || !events || !scheduler->DoesCurrentDayHasMultipleSurvivalEvents() ||
+        scheduler->IsCurrentSurvivalEventLast())
+        return;
+    // Tonight's reports then stand alone on the page; the back button brings the day's earlier ones.
+    const auto day = _dayInfoController->CurrentDay();
+    events->CreateStarlogPage(day, false);
+    _reportPanelController->HideAllCurrentReportsForDay(day);
+}
+
+void StarlogView::UpdateStatsAndGoalsLaye() {
+    _statsPanelController->UpdateStatsDisplay();
+    _goalsPanelController->UpdateGoalsPanel();
+    _crewPanelController->UpdateCrewPanel();
 }
 
 void StarlogView::OnDayStarted() {
@@ -84,21 +176,49 @@ Routine StarlogView::ShowStarlog(double delay) {
 }
 
 void StarlogView::CustomAwake() {
-    if (!_links.EndOfDay) return;
-    _links.EndOfDay->RegisterOnEndOfDay(OnEndOfDay::Bind<&StarlogView::PrepareStarlogView>(*this),
-                                        EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER,
-                                        PREPARE_STARLOG_VIEW_PRIORITY, std::string(SYSTEM_NAME));
-    _links.EndOfDay->RegisterOnDayStarted(OnDayStartedCallback::Bind<&StarlogView::OnDayStarted>(*this),
-                                          EndOfDayListenerList::CHANGE_FINISHED, ON_DAY_STARTED_PRIORITY);
+    // The goal manager and the mission come with the scene, after the window.
+    _goalsPanelController->UpdateGoalsPanel();
+    _statsPanelController->UpdateStatsDisplay();
+    if (auto* events = QuelvarEventManager::Instance())
+        events->AttachReportPanel(*_reportPanelController, LifetimeToken());
+    RegisterSteps(true);
 }
 
 void StarlogView::CustomTeardown() {
     WindowView::CustomTeardown();
-    if (!_links.EndOfDay) return;
-    _links.EndOfDay->UnregisterOnEndOfDay(OnEndOfDay::Bind<&StarlogView::PrepareStarlogView>(*this),
-                                          EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER);
-    _links.EndOfDay->UnregisterOnDayStarted(OnDayStartedCallback::Bind<&StarlogView::OnDayStarted>(*this),
-                                            EndOfDayListenerList::CHANGE_FINISHED);
+    RegisterSteps(false);
+}
+
+void StarlogView::RegisterSteps(bool add) {
+    auto* pipeline = _links.EndOfDay;
+    if (!pipeline) return;
+    const std::array<std::tuple<OnEndOfDay, std::string_view, int32_t>, 4> steps{{
+        {OnEndOfDay::Bind<&StarlogView::PrepareStarlogView>(*this),
+         EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER, PREPARE_STARLOG_VIEW_PRIORITY},
+        {OnEndOfDay::Bind<&StarlogView::UpdateDayCounter>(*this),
+         EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER, UPDATE_DAY_COUNTER_PRIORITY},
+        {OnEndOfDay::Bind<&StarlogView::SetNewDayTexts>(*this), EndOfDayListenerList::PREPARE_SYSTEM_LAYER,
+         SET_NEW_DAY_TEXTS_PRIORITY},
+        {OnEndOfDay::Bind<&StarlogView::ResetStarlogPanelToReport>(*this), EndOfDayListenerList::RESET_LAYER,
+         KnobController::RESET_LISTENER_LIST_PRIORITY},
+    }};
+    const std::array<std::pair<OnDayStartedCallback, int32_t>, 2> dayStarted{{
+        {OnDayStartedCallback::Bind<&StarlogView::OnDayStarted>(*this), ON_DAY_STARTED_PRIORITY},
+        {OnDayStartedCallback::Bind<&StarlogView::UpdateStatsAndGoalsLaye>(*this),
+         UPDATE_STATS_AND_GOALS_PRIORITY},
+    }};
+    for (const auto& [step, layer, order] : steps) {
+        if (add)
+            pipeline->RegisterOnEndOfDay(step, layer, order, std::string(SYSTEM_NAME));
+        else
+            pipeline->UnregisterOnEndOfDay(step, layer);
+    }
+    for (const auto& [step, order] : dayStarted) {
+        if (add)
+            pipeline->RegisterOnDayStarted(step, EndOfDayListenerList::CHANGE_FINISHED, order);
+        else
+            pipeline->UnregisterOnDayStarted(step, EndOfDayListenerList::CHANGE_FINISHED);
+    }
 }
 
 } // namespace quelvar

@@ -2,7 +2,15 @@
 
 #include "platform/lifetime/Delegate.h"
 #include "platform/loop/Routine.h"
+#include "station/starlog/CrewPanelController.h"
+#include "station/starlog/DayInfoController.h"
+#include "station/starlog/GoalsPanelController.h"
+#include "station/starlog/KnobController.h"
+#include "station/starlog/ReportPanelController.h"
+#include "station/starlog/StatsPanelController.h"
 #include "station/windows/WindowView.h"
+
+#include <memory>
 
 namespace quelvar {
 
@@ -11,6 +19,7 @@ class ScrollView;
 class Widget;
 } // namespace platform
 
+class CharacterList;
 class EndOfDayListenerList;
 class SurvivalData;
 
@@ -19,6 +28,14 @@ struct StarlogViewLinks {
     EndOfDayListenerList* EndOfDay = nullptr;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
+    CharacterList* Crew = nullptr;
+    // Loads the end-of-game scene once the journal of the last day is closed; none loads nothing.
+    platform::Delegate<void()> LoadEndGameScene;
+    // The pause button, hidden when the end-of-game scene loads; optional.
+    platform::Weak<platform::Widget> PauseButton;
+    // The personal goal's progress and number of steps, set by its graph; none shows no pips.
+    GlobalIntVariable* PersonalGoalProgress = nullptr;
+    GlobalIntVariable* PersonalGoalSteps = nullptr;
 };
 
 // The journal window. Reading it is what the first day waits for: closing it, by its button
@@ -29,6 +46,9 @@ public:
     static constexpr double WAIT_TIME_BEFORE_OPEN_ON_NEW_DAY = 0.05;
     static constexpr int32_t PREPARE_STARLOG_VIEW_PRIORITY = 3;
     static constexpr int32_t ON_DAY_STARTED_PRIORITY = 0;
+    static constexpr int32_t UPDATE_DAY_COUNTER_PRIORITY = 21;
+    static constexpr int32_t SET_NEW_DAY_TEXTS_PRIORITY = 4;
+    static constexpr int32_t UPDATE_STATS_AND_GOALS_PRIORITY = 10;
 
     StarlogView(StarlogViewLinks links, platform::Widget& layerRoot);
 
@@ -38,6 +58,15 @@ public:
     // Day-started step: opens the journal shortly after the morning starts; while the run ends
     // it lets the click-away catcher go instead.
     void OnDayStarted();
+    void UpdateDayCounter() { _dayInfoController->UpdateDayCounter(); }
+    void SetNewDayTexts() { _dayInfoController->SetDayTextToCurrentDay(); }
+    void UpdateStatsAndGoalsLaye();
+
+    ReportPanelController& ReportPanel() { return *_reportPanelController; }
+    DayInfoController& DayInfo() { return *_dayInfoController; }
+    KnobController& Knob() { return *_knobController; }
+    CrewPanelController& CrewPanel() { return *_crewPanelController; }
+    GoalsPanelController& GoalsPanel() { return *_goalsPanelController; }
 
 protected:
     void OnClickAway() override { OnCloseWindowButton(); }
@@ -45,11 +74,19 @@ protected:
     void CustomTeardown() override;
 
 private:
+    void RegisterSteps(bool add);
+    void ResetStarlogPanelToReport() { _knobController->ResetStarlogPanelToReport(); }
     platform::Routine ShowStarlog(double delay);
     void FinishWindowClose();
 
     StarlogViewLinks _links;
     platform::ScrollView* _contentSlider = nullptr;
+    std::unique_ptr<DayInfoController> _dayInfoController;
+    std::unique_ptr<ReportPanelController> _reportPanelController;
+    std::unique_ptr<CrewPanelController> _crewPanelController;
+    std::unique_ptr<GoalsPanelController> _goalsPanelController;
+    std::unique_ptr<StatsPanelController> _statsPanelController;
+    std::unique_ptr<KnobController> _knobController;
 };
 
 } // namespace quelvar

@@ -5,6 +5,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
+#include "station/starlog/ReportPanelParamsController.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatus.h"
@@ -211,6 +212,10 @@ void CharacterList::RegisterInLocalization() {
 }
 
 std::optional<std::string> CharacterList::GetParameterValue(std::string_view parameter) const {
+    // The journal answers these with the crew of the day it rebuilds.
+    if (ReportPanelParamsController::IsHandlingParamsNow() &&
+        ReportPanelParamsController::IsDayParameter(parameter))
+        return std::nullopt;
     if (parameter.starts_with(CAPTAIN_PREFIX)) return CaptainParameter(parameter);
     if (parameter.starts_with(CREW_PREFIX)) return CrewParameter(parameter);
     return std::nullopt;
@@ -240,16 +245,7 @@ std::optional<std::string> CharacterList::CrewParameter(std::string_view paramet
     if (parameter.starts_with(CREW_IS_ALL_FEMALE)) count = IsCrewAllFemale();
     if (!count) return std::nullopt;
 
-    // Options count from 1: option c answers a count of c.
-    const auto options = ParameterOptions(parameter);
-    if (options.size() < static_cast<size_t>(std::max(*count, 0))) {
-        Log::Error("Result is " + std::to_string(*count) + " but there are only " +
-                   std::to_string(options.size()) + " options");
-        Log::Error("It was in " + std::string(parameter));
-        return std::nullopt;
-    }
-    if (*count < 1) return std::nullopt;
-    return std::string(options[static_cast<size_t>(*count - 1)]);
+    return CountedOption(parameter, *count);
 }
 
 std::string CharacterList::Serialize() const {

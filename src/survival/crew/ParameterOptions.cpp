@@ -1,5 +1,9 @@
 #include "survival/crew/ParameterOptions.h"
 
+#include "platform/log/Log.h"
+
+#include <algorithm>
+
 namespace quelvar {
 
 std::vector<std::string_view> ParameterOptions(std::string_view parameter) {
@@ -13,6 +17,18 @@ std::vector<std::string_view> ParameterOptions(std::string_view parameter) {
         if (slash == std::string_view::npos) return options;
         rest.remove_prefix(slash + 1);
     }
+}
+
+std::optional<std::string> CountedOption(std::string_view parameter, int count) {
+    const auto options = ParameterOptions(parameter);
+    if (options.size() < static_cast<size_t>(std::max(count, 0))) {
+        platform::Log::Error("Result is " + std::to_string(count) + " but there are only " +
+                             std::to_string(options.size()) + " options");
+        platform::Log::Error("It was in " + std::string(parameter));
+        return std::nullopt;
+    }
+    if (count < 1) return std::nullopt;
+    return std::string(options[static_cast<size_t>(count - 1)]);
 }
 
 } // namespace quelvar

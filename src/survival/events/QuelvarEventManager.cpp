@@ -307,10 +307,21 @@ void QuelvarEventManager::Deserialize(const std::string& jsonData) {
     platform::json::ReadField(record, "ReportCount", reportCount);
     _reportLastDayCounter = reportCount;
     _dayEventContentLists = std::move(loaded);
-    if (auto* panel = _reportPanelController.Get()) {
-        panel->ClearContents();
-        panel->SetDataAfterLoad();
-    }
+    _readFromSave = true;
+    RefillReportPanel();
+}
+
+void QuelvarEventManager::AttachReportPanel(IReportPanel& panel, std::weak_ptr<const void> lifetime) {
+    _reportPanelController.Attach(panel, std::move(lifetime));
+    // The save is read when the manager registers, before the scene's journal exists.
+    if (_readFromSave) RefillReportPanel();
+}
+
+void QuelvarEventManager::RefillReportPanel() {
+    auto* panel = _reportPanelController.Get();
+    if (!panel) return;
+    panel->ClearContents();
+    panel->SetDataAfterLoad();
     CreateStarlogPage(_links.CurrentDay(), true);
 }
 

@@ -75,9 +75,8 @@ public:
     void AttachEventView(IEventView& view, std::weak_ptr<const void> lifetime) {
         _eventView.Attach(view, lifetime);
     }
-    void AttachReportPanel(IReportPanel& panel, std::weak_ptr<const void> lifetime) {
-        _reportPanelController.Attach(panel, lifetime);
-    }
+    // A panel attached after the log was read from a save is filled as the reading would have.
+    void AttachReportPanel(IReportPanel& panel, std::weak_ptr<const void> lifetime);
 
     // Shows the record in the view of the canvas's phase and, unless the page
     // is being rebuilt, logs it for the current day.
@@ -166,6 +165,7 @@ private:
     DayEventContentList* DayEntry(int32_t day);
     const DayEventContentList* DayEntry(int32_t day) const;
     void ShowOnPage(const DayEventContentList& entry, size_t first);
+    void RefillReportPanel();
 
     QuelvarEventManagerLinks _links;
     ChoiceIcons _icons;
@@ -176,6 +176,7 @@ private:
     std::vector<DayEventContentList> _dayEventContentLists;
     int32_t _reportLastDayCounter = 0;
     bool _isInstance = false;
+    bool _readFromSave = false;
 };
 
 } // namespace quelvar
