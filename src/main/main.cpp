@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ContentCheckMode.h"
 #include "FirstScene.h"
 #include "GameRegistration.h"
 #include "GameServices.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 #include <thread>
 
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
 
     Log::AddSink(std::make_shared<ConsoleLogSink>());
     ConfigureFolders(options);
+    if (options.CheckContent) return RunContentCheck(files::ReadOnlyDataFolder(), std::cout);
     App::SetHeadless(options.Headless);
 
     auto backends = CreateBackends({options.Headless, options.InputScript});

@@ -2,8 +2,10 @@
 
 #include "graph/events/EventManagerService.h"
 #include "graph/events/SurvivalEvent.h"
-#include "station/cards/ChoiceCardController.h"
 #include "outcomes/stats/StatsManager.h"
+#include "station/cards/ChoiceCardController.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <typeinfo>
@@ -63,6 +65,13 @@ const PlayerYesNoDecision& GetYesNoResultNode::CurrentYesNoDecision() const {
                                          ReadableTypeName(typeid(decision)));
     }
     return *yesNo;
+}
+
+void GetYesNoResultNode::OnNodeValidate() {
+    PlayerDecisionNode::OnNodeValidate();
+    if (Inputs().size() <= RESULT_INPUT_INDEX || !Input(RESULT_INPUT_INDEX).IsConnected()) {
+        LogMessage(fmt::format("Result input is not connected: {0}", GetID()), EMessageType::ERROR);
+    }
 }
 
 void GetYesNoResultNode::Execute(NodeCanvas& canvas) {

@@ -43,6 +43,10 @@ public:
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
+protected:
+    // An error when nothing feeds the result input.
+    void OnNodeValidate() override;
+
 private:
     const PlayerYesNoDecision& CurrentYesNoDecision() const;
 
