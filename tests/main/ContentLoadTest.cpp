@@ -1,3 +1,4 @@
+#include "ContentCheckMode.h"
 #include "GameRegistration.h"
 
 #include "platform/assets/AssetDatabase.h"
@@ -5,10 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 
 using namespace quelvar;
 using namespace quelvar::platform;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -21,4 +25,39 @@ TEST(ContentLoad, EveryAssetUnderContentLoadsWithoutAReport) {
     database.LoadFolder(folder);
     EXPECT_THAT(database.Errors(), IsEmpty());
     EXPECT_THAT(database.Warnings(), IsEmpty());
+}
+
+// The authoring checks pass on the shipped content and on the whole test campaign.
+TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoError) {
+    for (const std::string folder :
+         {QUELVAR_CONTENT_DIR "/assets", QUELVAR_FIXTURES_DIR "/campaign/assets"}) {
+        SCOPED_TRACE(folder);
+        const auto report = CheckContentFolder(folder);
+        EXPECT_THAT(report.Errors, IsEmpty());
+        for (const auto& warning : report.Warnings) {
+            std::cout << "warning: " << warning << '\n';
+        }
+    }
+}
+
+TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
+    const std::string folder = QUELVAR_FIXTURES_DIR "/content_check/assets";
+    const std::string file = folder + "/faulty_day.json";
+    const auto report = CheckContentFolder(folder);
+
+    EXPECT_THAT(
+        report.Errors,
+        ElementsAre(file + ": canvas Faulty Day, node 1 (EE_GetYesNoResultNode): Result input is not "
+                           "connected: EE_GetYesNoResultNode",
+                    file + ": canvas Faulty Day, node 2 (EE_ActivateDeckNode): Input Deck is null or not "
+                           "connected in EE_ActivateDeckNode"));
+    EXPECT_THAT(report.Warnings,
+                ElementsAre(file +
+                            ": canvas Faulty Day, node 2 (EE_ActivateDeckNode): IN flow input is not "
+                            "connected in node EE_ActivateDeckNode. This node will never be invoked."));
+
+    // The game's --check-content fails on it.
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 2 errors, 1 warnings\n"));
 }
