@@ -45,19 +45,26 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
     const std::string file = folder + "/faulty_day.json";
     const auto report = CheckContentFolder(folder);
 
+    const std::string day = file + ": canvas Faulty Day, ";
     EXPECT_THAT(
         report.Errors,
-        ElementsAre(file + ": canvas Faulty Day, node 1 (EE_GetYesNoResultNode): Result input is not "
-                           "connected: EE_GetYesNoResultNode",
-                    file + ": canvas Faulty Day, node 2 (EE_ActivateDeckNode): Input Deck is null or not "
-                           "connected in EE_ActivateDeckNode"));
+        ElementsAre(
+            file + ": asset Badly Named Tag has the identifier \"check tag\", which is not well formed",
+            file + ": Sprite Atlas Manager | Location of Atlases Structure Template is not defined in Unset "
+                   "Atlases.",
+            file + ": Sprite Atlas Manager | Atlases Structure Name is not defined in Unset Atlases.",
+            // The missing name of the second is a warning, which its level 9 does not write.
+            file + ": Sprite Atlas Manager | Master atlas variant name is not defined in Unnamed Atlases.\n "
+                   "The 'Master Atlas' property in Variant Sprite Atlases will be null.",
+            day + "node 1 (EE_GetYesNoResultNode): Result input is not connected: EE_GetYesNoResultNode",
+            day +
+                "node 2 (EE_ActivateDeckNode): Input Deck is null or not connected in EE_ActivateDeckNode"));
     EXPECT_THAT(report.Warnings,
-                ElementsAre(file +
-                            ": canvas Faulty Day, node 2 (EE_ActivateDeckNode): IN flow input is not "
-                            "connected in node EE_ActivateDeckNode. This node will never be invoked."));
+                ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in "
+                                  "node EE_ActivateDeckNode. This node will never be invoked."));
 
     // The game's --check-content fails on it.
     std::ostringstream out;
     EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
-    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 2 errors, 1 warnings\n"));
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 6 errors, 1 warnings\n"));
 }
