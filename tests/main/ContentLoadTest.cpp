@@ -57,14 +57,17 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
             file + ": Sprite Atlas Manager | Master atlas variant name is not defined in Unnamed Atlases.\n "
                    "The 'Master Atlas' property in Variant Sprite Atlases will be null.",
             day + "node 1 (EE_GetYesNoResultNode): Result input is not connected: EE_GetYesNoResultNode",
-            day +
-                "node 2 (EE_ActivateDeckNode): Input Deck is null or not connected in EE_ActivateDeckNode"));
+            day + "node 2 (EE_ActivateDeckNode): Input Deck is null or not connected in EE_ActivateDeckNode",
+            day + "node 3 (EE_modifyNeedNode): No Character set nor connected in Modify need",
+            day + "node 3 (EE_modifyNeedNode): No Character Need connected in Modify need"));
+    // The set-need node, as open as the modify-need node, checks nothing.
     EXPECT_THAT(report.Warnings,
-                ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in "
-                                  "node EE_ActivateDeckNode. This node will never be invoked."));
+                ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in node "
+                                  "EE_ActivateDeckNode. This node will never be invoked.",
+                            day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need"));
 
     // The game's --check-content fails on it.
     std::ostringstream out;
     EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
-    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 6 errors, 1 warnings\n"));
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 8 errors, 2 warnings\n"));
 }
