@@ -32,6 +32,7 @@ protected:
 class ForeachNode final : public LoopNode {
 public:
     static constexpr std::string_view ID = "QE_ForEachNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t LIST_INPUT_INDEX = 1;
     static constexpr size_t MAX_ITERATIONS = 100'000;
 
@@ -49,6 +50,7 @@ private:
 class ForIntNode final : public LoopNode {
 public:
     static constexpr std::string_view ID = "QE_ForIntNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t START_INPUT_INDEX = 1;
     static constexpr int32_t END_INPUT_INDEX = 2;
 

@@ -83,6 +83,89 @@ TEST_F(AuthoringTest, DuplicateOfACallNodeKeepsItsFunctionButOnlyTheFixedPorts) 
     EXPECT_THAT(Shapes(copy->Outputs()), ElementsAre(PortShape{"Out", "Flow", false}));
 }
 
+struct CreateCase {
+    std::string ClassName;
+    std::string Title;
+    float Width;
+    float Height;
+    std::vector<PortShape> Inputs;
+    std::vector<PortShape> Outputs;
+    std::vector<bool> MultiInputs;
+};
+
+TEST_F(AuthoringTest, CreateGivesEachKindItsTitleSizeAndPortsInOrder) {
+    const auto open = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false};
+    };
+    const std::vector<CreateCase> cases = {
+        {"GreaterNode",
+         "Greater",
+         150,
+         85,
+         {open("A", "Int"), open("B", "Int")},
+         {open("Result", "Bool")},
+         {false, false}},
+        {"ForIntNode",
+         "For Int",
+         150,
+         75,
+         {open("In", "Flow"), open("Start Index", "Int"), open("End Index", "Int")},
+         {open("Loop", "Flow"), open("Current Index", "Int"), open("End Loop", "Flow")},
+         {true, false, false}},
+        {"AddToListNode",
+         "Add to list",
+         220,
+         50,
+         {open("Add to list", "Flow"), open("List", "CNE_List"), open("Item to add", "Object")},
+         {open("Out", "Flow"), open("List with addition", "CNE_List")},
+         {true, false, false}},
+        {"FloatToIntNode",
+         "Float To Int",
+         150,
+         60,
+         {open("Value", "Float")},
+         {open("Result", "Int")},
+         {false}},
+        {"OnExpeditionEndNode",
+         "On Expedition End",
+         200,
+         30,
+         {},
+         {open("Character Returned", "Flow"), open("Character Lost", "Flow")},
+         {}},
+        {"CastToStatusNode",
+         "Cast To Status",
+         150,
+         75,
+         {open("Object", "Object")},
+         {open("Status", "CharacterStatusConnection")},
+         {false}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.ClassName);
+        auto node = NodeRegistry::Instance().Create(entry.ClassName);
+        ASSERT_NE(node, nullptr);
+        node->Create({5, 7});
+        EXPECT_EQ(node->Name(), entry.Title);
+        EXPECT_FLOAT_EQ(node->Rect().X, 5);
+        EXPECT_FLOAT_EQ(node->Rect().Y, 7);
+        EXPECT_FLOAT_EQ(node->Rect().Width, entry.Width);
+        EXPECT_FLOAT_EQ(node->Rect().Height, entry.Height);
+        EXPECT_EQ(Shapes(node->Inputs()), entry.Inputs);
+        EXPECT_EQ(Shapes(node->Outputs()), entry.Outputs);
+        std::vector<bool> multi;
+        for (const auto* input : node->Inputs()) {
+            multi.push_back(dynamic_cast<const NodeMultiInput*>(input) != nullptr);
+            EXPECT_EQ(input->Side(), NodeSide::Left);
+        }
+        EXPECT_EQ(multi, entry.MultiInputs);
+        for (const auto* output : node->Outputs()) {
+            EXPECT_EQ(output->Side(), NodeSide::Right);
+            EXPECT_FLOAT_EQ(output->SidePosition(), 20);
+        }
+    }
+}
+
 TEST_F(AuthoringTest, AKindWithoutALayoutCannotBeCreated) {
     TestCountNode node;
     EXPECT_THROW(node.Create({0, 0}), platform::EngineException);
