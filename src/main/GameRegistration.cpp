@@ -8,6 +8,7 @@
 #include "core/save/SaveRegistration.h"
 #include "core/sound/SoundRegistration.h"
 #include "core/version/VersionRegistration.h"
+#include "frontend/FrontendRegistration.h"
 #include "graph/GraphRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterLampsTypes(assets);
     RegisterStationHelperTypes(assets);
     sharing::RegisterSharingTypes(assets);
+    RegisterFrontendTypes(assets);
 }
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,

@@ -6,6 +6,7 @@
 
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/credentials/CredentialStore.h"
 #include "platform/files/DataFolders.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     ConfigureFolders(options);
     if (options.CheckContent) return RunContentCheck(files::ReadOnlyDataFolder(), std::cout);
     App::SetHeadless(options.Headless);
+    // A headless run keeps the account's secrets out of the data folder.
+    CredentialStore::UseMemory(options.Headless);
 
     auto backends = CreateBackends({options.Headless, options.InputScript});
     if (!backends.Ok()) {

@@ -99,7 +99,15 @@ public:
     }
     PlayerController* Avatar() const { return platform::FindFirst<PlayerController>(); }
     void PlaceAvatar(platform::Vector3 at) const { Avatar()->Object().Transform().SetPosition(at); }
-    std::vector<std::string> Errors() const { return log.Texts(platform::LogLevel::Error); }
+    // This database holds the flow's types only: the menu's assets, which Menu.json names, are absent.
+    std::vector<std::string> Errors() const {
+        auto errors = log.Texts(platform::LogLevel::Error);
+        std::erase_if(errors, [](const std::string& error) {
+            return error.find("Menu.json: ") != std::string::npos &&
+                   error.find("there is no such asset") != std::string::npos;
+        });
+        return errors;
+    }
 
     std::filesystem::path folder;
     platform::UiRoot screen;

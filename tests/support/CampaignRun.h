@@ -11,6 +11,8 @@
 #include "core/save/SaveRegistration.h"
 #include "core/save/StorageDataManager.h"
 #include "core/sound/SoundRegistration.h"
+#include "frontend/FrontendRegistration.h"
+#include "frontend/menu/MenuScene.h"
 #include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
 #include "nodes/crew/CrewNodeRegistration.h"
@@ -65,7 +67,10 @@ public:
     // The first caption's delay, fades and display, with room to spare.
     static constexpr double FIRST_CAPTION_SECONDS = 8;
 
-    explicit CampaignRun(const std::filesystem::path& dataFolder) {
+    // The menu is a bare scene, or the game's main menu with WITH_MENU.
+    static constexpr bool WITH_MENU = true;
+
+    explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false) {
         platform::files::SetWritableDataFolder(dataFolder);
         platform::files::SetReadOnlyDataFolder(CAMPAIGN);
         StorageManager::ResetState();
@@ -90,17 +95,23 @@ public:
         RegisterEndGameTypes(database);
         RegisterLampsTypes(database);
         sharing::RegisterSharingTypes(database);
+        RegisterFrontendTypes(database);
         database.LoadFolder(CAMPAIGN / "assets");
 
         RegisterManagerTemplates(engine.Templates(), database);
         RegisterLoadingScene(engine.Scenes());
         RegisterSurvivalScene(engine.Scenes(), database);
-        engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
+        if (withMenu) {
+            RegisterMenuScene(engine.Scenes(), database);
+        } else {
+            engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
+        }
         engine.Scenes().LoadScene("Menu", platform::LoadSceneMode::Single);
         Step();
         auto& menu = *engine.Scenes().FindScene("Menu");
         engine.Templates().Instantiate(STORAGE_MANAGER_TEMPLATE, menu);
         engine.Templates().Instantiate(GAME_MANAGER_TEMPLATE, menu);
+        engine.Templates().Instantiate(PAUSE_MENU_TEMPLATE, menu);
         Step();
         auto& store = Store();
         store.SetEncryptionSettings({"campaignPass14", "salt012345"});

@@ -1,6 +1,7 @@
 #include "core/flow/FlowScenes.h"
 
 #include "core/flow/ManagerTemplates.h"
+#include "frontend/menu/MenuScene.h"
 #include "platform/loop/Engine.h"
 
 namespace quelvar {
@@ -11,7 +12,7 @@ void RegisterFlowScenes(platform::Engine& engine, platform::AssetDatabase& asset
     RegisterStartupScene(engine.Scenes());
     RegisterOpeningScene(engine.Scenes(), input);
     RegisterLoadingScene(engine.Scenes());
-    RegisterMenuScene(engine.Scenes());
+    RegisterMenuScene(engine.Scenes(), assets);
 }
 
 } // namespace quelvar

@@ -17,7 +17,5 @@ void RegisterFlowScenes(platform::Engine& engine, platform::AssetDatabase& asset
 void RegisterStartupScene(platform::SceneManager& scenes);
 void RegisterOpeningScene(platform::SceneManager& scenes, const platform::IInput& input);
 void RegisterLoadingScene(platform::SceneManager& scenes);
-// Until the menu's own scene: the title and a quit button.
-void RegisterMenuScene(platform::SceneManager& scenes);
 
 } // namespace quelvar

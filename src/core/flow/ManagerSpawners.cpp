@@ -4,7 +4,7 @@
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
 #include "core/save/StorageDataManager.h"
-#include "frontend/PauseMenu.h"
+#include "frontend/pause/PauseMenu.h"
 #include "platform/app/App.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"

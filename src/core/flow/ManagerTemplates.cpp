@@ -11,7 +11,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
-#include "frontend/PauseMenu.h"
+#include "frontend/pause/PauseMenuPanel.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -80,7 +80,7 @@ void BuildGameManager(SceneObject& root, AssetDatabase& assets) {
 } // namespace
 
 void RegisterManagerTemplates(TemplateRegistry& templates, AssetDatabase& assets) {
-    templates.Register(PAUSE_MENU_TEMPLATE, [](SceneObject& root) { root.AddComponent<PauseMenu>(); });
+    templates.Register(PAUSE_MENU_TEMPLATE, [](SceneObject& root) { BuildPauseMenu(root); });
     templates.Register(STORAGE_MANAGER_TEMPLATE, [&assets](SceneObject& root) {
         root.AddComponent<StorageDataManager>().SetSaveEventList(assets.All<SaveEvent>());
     });

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/log/Log.h"
 
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar {
 
@@ -30,6 +32,34 @@ public:
         } catch (const std::exception& error) {
             platform::Log::Error("{0}: {1}.{2}: {3}", _path, _component, key, error.what());
         }
+    }
+
+    // The asset the setting names by guid; none when it names none, and logged when the
+    // guid is not an asset of the type.
+    template <typename T> T* Asset(const platform::AssetDatabase& assets, std::string_view key) const {
+        std::string guid;
+        Read(key, guid);
+        if (guid.empty()) return nullptr;
+        auto* asset = assets.Find<T>(guid);
+        if (!asset)
+            platform::Log::Error("{0}: {1}.{2}: there is no such asset '{3}'", _path, _component, key, guid);
+        return asset;
+    }
+    // The same for a list of guids; entries that name no such asset are logged and left out.
+    template <typename T>
+    std::vector<T*> AssetList(const platform::AssetDatabase& assets, std::string_view key) const {
+        std::vector<std::string> guids;
+        Read(key, guids);
+        std::vector<T*> found;
+        for (const auto& guid : guids) {
+            if (auto* asset = assets.Find<T>(guid)) {
+                found.push_back(asset);
+            } else {
+                platform::Log::Error("{0}: {1}.{2}: there is no such asset '{3}'", _path, _component, key,
+                                     guid);
+            }
+        }
+        return found;
     }
 
 private:

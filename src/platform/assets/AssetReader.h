@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +109,14 @@ protected:
     virtual void Defer(std::string_view field, std::string guid, std::function<bool(DataAsset*)> bind) = 0;
 
 private:
+    template <typename T> static bool FitsIn(const nlohmann::ordered_json& value) {
+        if (value.is_number_unsigned())
+            return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());
+        const auto number = value.get<int64_t>();
+        return number >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
+               (std::is_unsigned_v<T> || number <= static_cast<int64_t>(std::numeric_limits<T>::max()));
+    }
+
     template <typename T> T Read(std::string_view field, T fallback, bool required) {
         const auto* value = Field(field);
         if (!value) {
@@ -116,6 +127,17 @@ private:
         if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             if (std::is_unsigned_v<T> ? !value->is_number_unsigned() : !value->is_number_integer()) {
                 Error(field, "has the wrong type");
+                return fallback;
+            }
+            // ...and 2147483648 into a negative int.
+            if (!FitsIn<T>(*value)) {
+                Error(field, "is out of range");
+                return fallback;
+            }
+        }
+        if constexpr (std::is_floating_point_v<T>) {
+            if (value->is_number() && !std::isfinite(static_cast<T>(value->get<double>()))) {
+                Error(field, "is out of range");
                 return fallback;
             }
         }

@@ -10,12 +10,19 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace quelvar::platform {
 
 namespace {
 
+std::optional<json::Json>& Memory() {
+    static std::optional<json::Json> memory;
+    return memory;
+}
+
 json::Json ReadAll() {
+    if (Memory()) return *Memory();
     const auto text = files::ReadFile(CredentialStore::FilePath());
     if (!text) return json::Json::object();
     try {
@@ -52,6 +59,14 @@ bool WriteOwnerOnly(const std::filesystem::path& path, const std::string& bytes)
 
 } // namespace
 
+void CredentialStore::UseMemory(bool inMemory) {
+    if (inMemory) {
+        Memory() = json::Json::object();
+    } else {
+        Memory().reset();
+    }
+}
+
 std::filesystem::path CredentialStore::FilePath() {
     return files::WritableDataFolder() / FILE_NAME;
 }
@@ -68,6 +83,10 @@ bool CredentialStore::Set(const std::string& name, const std::string& value) {
         values.erase(name);
     } else {
         values[name] = value;
+    }
+    if (Memory()) {
+        Memory() = std::move(values);
+        return true;
     }
     if (WriteOwnerOnly(FilePath(), json::DumpCompact(values))) return true;
     Log::Error("Could not write the credentials file {0}", FilePath().string());

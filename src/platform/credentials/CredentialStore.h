@@ -6,8 +6,8 @@
 namespace quelvar::platform {
 
 // Protected storage for secrets: a file "credentials" in the writable data
-// folder that only the owner may read or write. Values are never logged.
-// Main thread only.
+// folder that only the owner may read or write, or memory alone for a
+// headless run. Values are never logged. Main thread only.
 class CredentialStore {
 public:
     static constexpr const char* FILE_NAME = "credentials";
@@ -18,6 +18,9 @@ public:
     static bool Set(const std::string& name, const std::string& value);
 
     static std::filesystem::path FilePath();
+
+    // Keeps values in memory only, starting empty; the file is neither read nor written.
+    static void UseMemory(bool inMemory);
 };
 
 } // namespace quelvar::platform

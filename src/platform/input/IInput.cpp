@@ -19,6 +19,7 @@ void IInput::BeginFrame() {
     _pointerChanges.clear();
     _anyPressed = false;
     _widgetTaps.clear();
+    _focusChanges.clear();
     CollectEvents();
 }
 
@@ -80,6 +81,10 @@ void IInput::TapWidget(std::string path) {
 
 void IInput::RequestQuit() {
     _quitRequested = true;
+}
+
+void IInput::ChangeFocus(bool hasFocus) {
+    _focusChanges.push_back(hasFocus);
 }
 
 } // namespace quelvar::platform

@@ -56,6 +56,9 @@ public:
     // The window was asked to close; stays set.
     bool QuitRequested() const { return _quitRequested; }
 
+    // This frame's focus notices in order: true when the window gained the input focus.
+    const std::vector<bool>& FocusChanges() const { return _focusChanges; }
+
 protected:
     // Feeds this frame's events through the methods below.
     virtual void CollectEvents() = 0;
@@ -70,6 +73,7 @@ protected:
     void ScrollWheel(float delta);
     void TapWidget(std::string path);
     void RequestQuit();
+    void ChangeFocus(bool hasFocus);
 
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
@@ -87,6 +91,7 @@ private:
     bool _anyPressed = false;
     bool _quitRequested = false;
     std::vector<std::string> _widgetTaps;
+    std::vector<bool> _focusChanges;
 };
 
 } // namespace quelvar::platform

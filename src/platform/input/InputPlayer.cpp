@@ -30,7 +30,7 @@ float InputPlayer::GetAxis(int action) const {
 bool InputPlayer::GetButtonDown(int action) const {
     const auto* input = IInput::Current();
     const auto* binding = Find(action);
-    return input && binding && input->KeyPressed(binding->Positive);
+    return input && binding && (input->KeyPressed(binding->Positive) || input->KeyPressed(binding->Negative));
 }
 
 const InputPlayer& InputPlayer::Player0() {
@@ -38,7 +38,8 @@ const InputPlayer& InputPlayer::Player0() {
     static const InputPlayer player(0, "Player0",
                                     {{HORIZONTAL, Key::Left, Key::Right},
                                      {VERTICAL, Key::Down, Key::Up},
-                                     {PICK_UP, Key::Space, Key::Space}});
+                                     {PICK_UP, Key::Space, Key::Space},
+                                     {PAUSE_MENU, Key::Escape, Key::ControllerStart}});
     return player;
 }
 

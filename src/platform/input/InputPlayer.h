@@ -8,7 +8,7 @@
 namespace quelvar::platform {
 
 // One player of the input map: its actions bound to keys. An axis reads -1,
-// 0 or 1 from its two keys; a button reads its one key.
+// 0 or 1 from its two keys; a button reads either of its two keys.
 class InputPlayer {
 public:
     struct Binding {
@@ -27,7 +27,10 @@ public:
     float GetAxis(int action) const;
     bool GetButtonDown(int action) const;
 
-    // Player 0 of the map: movement on the arrow keys, the pick-up on Space.
+    static constexpr int PAUSE_MENU = 12;
+
+    // Player 0 of the map: movement on the arrow keys, the pick-up on Space, the pause menu
+    // on Escape and the controller's Start.
     static const InputPlayer& Player0();
 
 private:

@@ -14,9 +14,10 @@ constexpr std::array<std::string_view, KEY_COUNT> KEY_NAMES = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "Escape", "Return", "Space", "Tab", "Backspace", "Left", "Right", "Up", "Down",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "ControllerStart",
 };
 // clang-format on
-static_assert(KEY_NAMES.back() == "F12", "one name per key, in the order of Key");
+static_assert(KEY_NAMES.back() == "ControllerStart", "one name per key, in the order of Key");
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -48,9 +48,21 @@ Point PositionOf(const SDL_MouseButtonEvent& button) {
 
 } // namespace
 
-SdlInput::SdlInput() : _system(SdlSystem::Acquire()) {}
+SdlInput::SdlInput() : _system(SdlSystem::Acquire()) {
+    // Without a controller subsystem the keyboard and mouse still work.
+    _controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
 
-SdlInput::~SdlInput() = default;
+SdlInput::~SdlInput() {
+    for (auto* controller : _openControllers)
+        SDL_GameControllerClose(controller);
+    if (_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+    if (!_controllers || !SDL_IsGameController(deviceIndex)) return;
+    if (auto* controller = SDL_GameControllerOpen(deviceIndex)) _openControllers.push_back(controller);
+}
 
 void SdlInput::CollectEvents() {
     SDL_Event event;
@@ -85,6 +97,23 @@ void SdlInput::CollectEvents() {
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) ReleasePointer(PositionOf(event.button));
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ChangeFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeFocus(false);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+                PressKey(Key::ControllerStart);
+            } else {
+                PressOtherKeyOrButton();
+            }
+            break;
+        case SDL_CONTROLLERBUTTONUP:
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) ReleaseKey(Key::ControllerStart);
             break;
         default:
             break;

@@ -3,14 +3,17 @@
 #include "platform/input/IInput.h"
 
 #include <memory>
+#include <vector>
+
+struct _SDL_GameController;
 
 namespace quelvar::platform {
 
 class SdlSystem;
 
-// Keyboard, mouse and window events from SDL. Touches arrive as SDL's mouse events, so a
-// finger and the left mouse button both drive the pointer; the pointer is in reference
-// coordinates once an SdlRenderer has set up the window.
+// Keyboard, mouse, game controller Start and window events from SDL. Touches arrive as SDL's mouse events, so
+// a finger and the left mouse button both drive the pointer; the pointer is in reference coordinates once an
+// SdlRenderer has set up the window.
 class SdlInput : public IInput {
 public:
     // Throws EngineException when SDL cannot start.
@@ -21,7 +24,11 @@ protected:
     void CollectEvents() override;
 
 private:
+    void OpenController(int deviceIndex);
+
     std::shared_ptr<SdlSystem> _system;
+    bool _controllers = false;
+    std::vector<_SDL_GameController*> _openControllers;
 };
 
 } // namespace quelvar::platform

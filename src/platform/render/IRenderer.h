@@ -66,12 +66,18 @@ public:
     // Hidden while the interface draws a cursor of its own.
     virtual void SetSystemCursorVisible(bool visible) = 0;
 
+    // The colour grading's post-exposure in stops: every shown colour is multiplied by
+    // 2^exposure (0 leaves the picture as drawn). Frames read back are not graded.
+    void SetPostExposure(float exposure) { _postExposure = exposure; }
+    float PostExposure() const { return _postExposure; }
+
 protected:
     // The clip now in force, none for the whole frame.
     virtual void ApplyClip(const std::optional<Rect>& clip) = 0;
 
 private:
     std::vector<Rect> _clips;
+    float _postExposure = 0;
 };
 
 // The renderer the game draws with, for components that read frames back; none in

@@ -18,6 +18,30 @@ namespace quelvar::platform {
 
 namespace {
 
+// Multiplies the window's colours by 2^exposure: darker through a modulating
+// fill, brighter through fills that add the window's own colour times up to 1.
+void ApplyPostExposure(SDL_Renderer* renderer, float exposure) {
+    if (exposure == 0 || !std::isfinite(exposure)) return;
+    float factor = std::exp2(std::clamp(exposure, -8.0f, 8.0f));
+    if (factor < 1) {
+        const auto shade = static_cast<Uint8>(std::lround(factor * 255));
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(renderer, shade, shade, shade, 255);
+        SDL_RenderFillRect(renderer, nullptr);
+    } else {
+        static const SDL_BlendMode ADD_OWN_COLOUR =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        SDL_SetRenderDrawBlendMode(renderer, ADD_OWN_COLOUR);
+        for (; factor > 1.001f; factor /= 2) {
+            const auto boost = static_cast<Uint8>(std::lround((std::min(factor, 2.0f) - 1) * 255));
+            SDL_SetRenderDrawColor(renderer, boost, boost, boost, 255);
+            SDL_RenderFillRect(renderer, nullptr);
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 constexpr int WINDOW_WIDTH = 1280;
 constexpr int WINDOW_HEIGHT = 720;
 constexpr int FRAME_WIDTH = static_cast<int>(REFERENCE_RESOLUTION.Width);
@@ -99,6 +123,7 @@ void SdlRenderer::EndFrame() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, _state->Target.get(), nullptr, nullptr);
+    ApplyPostExposure(renderer, PostExposure());
     SDL_RenderPresent(renderer);
     SDL_SetRenderTarget(renderer, _state->Target.get());
     _state->Text.EndFrame();

@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
+#include "frontend/pause/SetMenuState.h"
 #include "graph/events/EventTagList.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
@@ -307,6 +308,8 @@ void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListener
 }
 
 void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
+    // Gameplay once the loading routine has brought the scene in: the pause action works from then on.
+    scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::GamePlay);
     auto& managers = scene.CreateObject("SurvivalManagers");
     float captionLerpSpeed = AlphaFadeController::DEFAULT_LERP_SPEED;
     SceneSettings(SETTINGS_FILE, "AlphaFadeController").Read("LerpSpeed", captionLerpSpeed);

@@ -5,6 +5,7 @@
 #include "outcomes/missions/MissionManager.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
+#include "support/FreshProcess.h"
 #include "support/TempFolder.h"
 #include "survival/scheduler/Scheduler.h"
 
@@ -13,8 +14,6 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <spawn.h>
-#include <sys/wait.h>
 
 using namespace quelvar;
 using namespace quelvar::testing;
@@ -25,28 +24,6 @@ namespace {
 
 constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_GOALS_FOLDER";
 const std::string GLOBAL_DATA = "GlobalGameData";
-
-// Runs one test of this program in a process of its own, the data folder in
-// its environment; gives its exit code.
-int RunInFreshProcess(const std::string& test, const std::filesystem::path& folder) {
-    const std::string filter = "--gtest_filter=" + test;
-    const std::string disabled = "--gtest_also_run_disabled_tests";
-    std::vector<std::string> environment{std::string(CONTINUE_FOLDER) + "=" + folder.string()};
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable);
-    std::vector<char*> envp;
-    for (auto& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()),
-                            const_cast<char*>(disabled.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::vector<std::string> Names(const std::vector<Goal*>& list) {
     std::vector<std::string> names;
@@ -110,7 +87,7 @@ TEST(GoalCampaignTest, AMissionGoalIsAchievedOnItsNightAndKeptWithItsMedalInAFre
         PrintLogOnFailure(run);
     }
     EXPECT_EQ(RunInFreshProcess("GoalCampaignFreshProcess.DISABLED_ContinuesWithTheGoalsAndTheMedal",
-                                folder.Path()),
+                                CONTINUE_FOLDER, folder.Path()),
               0);
 }
 

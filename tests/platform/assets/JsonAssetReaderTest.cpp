@@ -79,6 +79,18 @@ TEST(JsonAssetReader, FieldReadsTakeOnlyValuesOfTheirType) {
         {R"({})", [](AssetReader& r) { return std::to_string(r.Required<bool>("n")); }, "0",
          "missing mandatory field"},
         {R"({"n": true})", [](AssetReader& r) { return std::to_string(r.Required<bool>("n")); }, "1", ""},
+        {R"({"n": 2147483648})", [](AssetReader& r) { return std::to_string(r.Required<int>("n", 5)); }, "5",
+         "is out of range"},
+        {R"({"n": -2147483649})", [](AssetReader& r) { return std::to_string(r.Required<int>("n", 6)); }, "6",
+         "is out of range"},
+        {R"({"n": 2147483647})", [](AssetReader& r) { return std::to_string(r.Required<int>("n")); },
+         "2147483647", ""},
+        {R"({"n": 4294967296})", [](AssetReader& r) { return std::to_string(r.Required<unsigned>("n", 4)); },
+         "4", "is out of range"},
+        {R"({"n": 1e39})", [](AssetReader& r) { return std::to_string(r.Required<float>("n", 2.5f)); },
+         "2.500000", "is out of range"},
+        {R"({"n": 1e39})", [](AssetReader& r) { return std::to_string(r.Required<double>("n")); },
+         std::to_string(1e39), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Json);

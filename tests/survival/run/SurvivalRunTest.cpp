@@ -19,6 +19,7 @@
 #include "sharing/capture/GrabRecorderDataSystem.h"
 #include "sharing/capture/RawFrameStore.h"
 #include "sharing/recorder/StandardPaths.h"
+#include "support/FreshProcess.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/daycycle/SurvivalData.h"
@@ -37,9 +38,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
 
 using namespace quelvar;
@@ -52,28 +51,6 @@ constexpr const char* CONTINUE_FOLDER = "QUELVAR_TEST_CONTINUE_FOLDER";
 constexpr const char* EXPECTED_DAY_FOUR = "expected_day_four.txt";
 constexpr const char* EXPECTED_MINERALS = "expected_minerals.txt";
 constexpr const char* EXPECTED_DAY_ONE_TEXTS = "expected_day_one_texts.txt";
-
-// Runs one test of this program in a process of its own, the data folder in
-// its environment; gives its exit code.
-int RunInFreshProcess(const std::string& test, const std::filesystem::path& folder) {
-    const std::string filter = "--gtest_filter=" + test;
-    const std::string disabled = "--gtest_also_run_disabled_tests";
-    std::vector<std::string> environment{std::string(CONTINUE_FOLDER) + "=" + folder.string()};
-    for (char** variable = environ; *variable; ++variable)
-        environment.emplace_back(*variable);
-    std::vector<char*> envp;
-    for (auto& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<char*> argv{self.data(), const_cast<char*>(filter.c_str()),
-                            const_cast<char*>(disabled.c_str()), nullptr};
-    pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // A component whose step the pipeline runs: it does what the test gives it.
 class NightStep : public platform::Component {
@@ -216,7 +193,9 @@ TEST_F(SurvivalRunTest, ASaveAfterDayTwoContinuesInAFreshProcessOnTheSameDay) {
     ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_MINERALS, std::to_string(minerals)));
     ASSERT_TRUE(platform::files::WriteFileReplacing(
         StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME), *saved));
-    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ContinuesTheSavedRun", folder.Path()), 0);
+    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ContinuesTheSavedRun", CONTINUE_FOLDER,
+                                folder.Path()),
+              0);
 }
 
 // The second half of the test above, run by it in a process of its own.
@@ -295,7 +274,9 @@ TEST_F(SurvivalRunTest, ARunSavedOnDayTwoAndContinuedInAFreshProcessEndsInOneAni
         platform::files::ReadFile(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(platform::files::Exists(sharing::raw_frames::PathOf(0)));
-    EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_EndsInOneImage", folder.Path()), 0);
+    EXPECT_EQ(
+        RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_EndsInOneImage", CONTINUE_FOLDER, folder.Path()),
+        0);
 }
 
 // The second half of the test above, run by it in a process of its own.
@@ -371,7 +352,7 @@ TEST_F(SurvivalRunTest, AnEventsTextsInTheDayLogReadTheSameInAFreshProcess) {
     Run().EndDay();
     ASSERT_TRUE(platform::files::WriteFileReplacing(folder / EXPECTED_DAY_ONE_TEXTS, shown));
     EXPECT_EQ(RunInFreshProcess("SurvivalRunFreshProcess.DISABLED_ShowsTheSavedDayLogAsTheOriginalDid",
-                                folder.Path()),
+                                CONTINUE_FOLDER, folder.Path()),
               0);
 }
 

@@ -1,0 +1,14 @@
+#include "frontend/FrontendRegistration.h"
+
+#include "frontend/menu/CadetPickers.h"
+#include "frontend/settings/SettingsSO.h"
+#include "platform/assets/AssetDatabase.h"
+
+namespace quelvar {
+
+void RegisterFrontendTypes(platform::AssetDatabase& database) {
+    database.RegisterType<SettingsSO>("SettingsSO");
+    database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
+}
+
+} // namespace quelvar

@@ -1,0 +1,236 @@
+#include "frontend/menu/MenuScene.h"
+
+#include "core/flow/SceneNames.h"
+#include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
+#include "core/save/SaveEvent.h"
+#include "core/version/GameVersion.h"
+#include "core/version/ResetSurvivalSaveOnNewVersion.h"
+#include "core/version/SetGameVersion.h"
+#include "frontend/menu/CadetPickers.h"
+#include "frontend/menu/ExitPromptPanel.h"
+#include "frontend/menu/IconManager.h"
+#include "frontend/menu/MenuManager.h"
+#include "frontend/options/OptionsManager.h"
+#include "frontend/pause/SetMenuState.h"
+#include "frontend/settings/SettingsSO.h"
+#include "graph/variables/GlobalVariables.h"
+#include "outcomes/missions/MissionManagerData.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiLayer.h"
+#include "survival/crew/CharacterList.h"
+
+#include <functional>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* SCENE_FILE = "Menu";
+constexpr float BUTTON_LEFT = 160;
+constexpr float BUTTON_WIDTH = 520;
+constexpr float BUTTON_HEIGHT = 90;
+constexpr float PANEL_LEFT = 1000;
+constexpr float PANEL_WIDTH = 760;
+constexpr Color PANEL_COLOR{24, 30, 56, 255};
+constexpr Color PROMPT_SHADE{0, 0, 0, 200};
+
+// The scene's wiring on its first frame, ahead of the menu's start-up.
+class StartWiring : public Component {
+public:
+    std::vector<std::function<void()>> OnStart;
+
+protected:
+    void Start() override {
+        for (const auto& call : OnStart)
+            call();
+    }
+};
+
+MenuManager::Links ReadLinks(const AssetDatabase& assets) {
+    const SceneSettings file(SCENE_FILE, "MenuManager");
+    MenuManager::Links links;
+    links.itsTutorial = file.Asset<GlobalBoolVariable>(assets, "itsTutorial");
+    links.tutorialCompleted = file.Asset<GlobalBoolVariable>(assets, "tutorialCompleted");
+    links.continueAvailable = file.Asset<GlobalBoolVariable>(assets, "continueAvailable");
+    links.onlySurvival = file.Asset<GlobalBoolVariable>(assets, "onlySurvival");
+    links.fromStartup = file.Asset<GlobalBoolVariable>(assets, "_fromStartup");
+    links.menuFirstTime = file.Asset<GlobalBoolVariable>(assets, "menuFirstTime");
+    links.PreviousCaptain = file.Asset<GlobalIntVariable>(assets, "PreviousCaptain");
+    links.gameSaveEvent = file.Asset<SaveEvent>(assets, "gameSaveEvent");
+    links.characterList = file.Asset<CharacterList>(assets, "_characterList");
+    links.missionData = file.Asset<MissionManagerData>(assets, "_missionManagerData");
+    links.survivalMission = file.Asset<Mission>(assets, "_survivalMission");
+    if (!links.survivalMission && links.missionData)
+        links.survivalMission = links.missionData->SurvivalMission();
+    file.Read("_exitButtonDelay", links.exitButtonDelay);
+    file.Read("mainMenuTheme", links.mainMenuTheme);
+    file.Read("MASTER_BUS", links.MASTER_BUS);
+    file.Read("_discordUrl", links.discordUrl);
+    return links;
+}
+
+// A button of the menu with its IconManager; a tap clicks the manager.
+template <typename Icon = IconManager>
+Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect rect, const char* term) {
+    auto& object = owner.CreateChild(name);
+    auto& icon = object.AddComponent<Icon>();
+    auto& button = parent.AddChild<Button>(name, rect);
+    button.Color = BUTTON_COLOR;
+    icon.TextLabel = &AddText(object, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, 44);
+    const Weak<Icon> target(&icon);
+    button.OnClick.AddListener([target] {
+        if (target) target->Click();
+    });
+    return icon;
+}
+
+void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& assets, MenuManager& manager) {
+    auto& object = menu.CreateChild("CadetPanel");
+    auto& panel = object.AddComponent<CadetPanelIcon>();
+    const SceneSettings file(SCENE_FILE, "CadetPanelIcon");
+    panel.cadetList = file.AssetList<CadetPanelCharacter>(assets, "cadetList");
+    file.Read("descriptionTemplate", panel.descriptionTemplate);
+    file.Read("personalGoalText", panel.personalGoalText.Term);
+
+    auto& frame = layer.AddChild<Image>("CadetPanel", Rect{PANEL_LEFT, 380, PANEL_WIDTH, 530});
+    frame.Color = PANEL_COLOR;
+    auto& posture = frame.AddChild<Image>("Posture", Rect{30, 30, 200, 300});
+    posture.Color = {255, 255, 255, 255};
+    panel.posture = &posture;
+    auto& description = frame.AddChild<Label>("Description", Rect{260, 30, PANEL_WIDTH - 290, 360});
+    description.Style.FontSize = 36;
+    description.Wrap = true;
+    panel.description = &description;
+    const Weak<CadetPanelIcon> target(&panel);
+    const Weak<MenuManager> cursor(&manager);
+    const auto addStep = [&](const char* name, float left, int step, const char* term) {
+        auto& button = frame.AddChild<Button>(name, Rect{left, 420, 120, 80});
+        button.Color = BUTTON_COLOR;
+        AddText(object, button, "Text", Rect{0, 0, 120, 80}, term, 48);
+        button.OnClick.AddListener([target, cursor, step] {
+            if (target) target->Cycle(step);
+            if (cursor) cursor->RefreshRaptainCursor();
+        });
+    };
+    addStep("PreviousCaptain", 30, -1, "MENU_PREVIOUS_CAPTAIN");
+    addStep("NextCaptain", PANEL_WIDTH - 150, 1, "MENU_NEXT_CAPTAIN");
+    // The panel is the computer's one screen, shown once the start-up has reset the run, so
+    // that the captain it picks is the one the run starts with.
+    manager.computerScreens.push_back(Weak<SceneObject>(&object));
+    object.SetActive(false);
+}
+
+ExitPromptPanel& BuildExitPrompt(Scene& scene) {
+    auto& object = scene.CreateObject("ExitPromptPanel");
+    auto& prompt = object.AddComponent<ExitPromptPanel>();
+    auto& layer = object.AddComponent<UiLayer>("ExitPrompt", ScreenLayers::SCENE + 5).Root();
+    layer.AddChild<Image>("Shade", layer.Rect).Color = PROMPT_SHADE;
+    AddText(object, layer, "Question", Rect{0, 380, layer.Rect.Width, 120}, "MENU_EXIT_PROMPT", 72);
+    const Weak<ExitPromptPanel> target(&prompt);
+    auto& yes = layer.AddChild<Button>("Yes", Rect{560, 600, 360, 90});
+    yes.Color = BUTTON_COLOR;
+    AddText(object, yes, "Text", Rect{0, 0, 360, 90}, "MENU_EXIT_YES", 44);
+    yes.OnClick.AddListener([target] {
+        if (target) target->OnClickExitGame();
+    });
+    auto& no = layer.AddChild<Button>("No", Rect{1000, 600, 360, 90});
+    no.Color = BUTTON_COLOR;
+    AddText(object, no, "Text", Rect{0, 0, 360, 90}, "MENU_EXIT_NO", 44);
+    no.OnClick.AddListener([target] {
+        if (target) target->OnClickGoBackToGame();
+    });
+    object.SetActive(false);
+    return prompt;
+}
+
+void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
+    scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::Menu);
+    auto* settings = SceneSettings(SCENE_FILE, "OptionsManager").Asset<SettingsSO>(assets, "settings");
+
+    // The outdated-save check runs before the menu reads the continue flag.
+    const SceneSettings checkFile(SCENE_FILE, "ResetSurvivalSaveOnNewVersion");
+    int deletedVersion = ResetSurvivalSaveOnNewVersion::DEFAULT_SAVE_VERSION_THAT_SHOULD_BE_DELETED;
+    checkFile.Read("_saveVersionThatShouldBeDeleted", deletedVersion);
+    auto& wiring = scene.CreateObject("Wiring").AddComponent<StartWiring>();
+    auto* continueFlag = checkFile.Asset<GlobalBoolVariable>(assets, "_isContinueAvailableVariable");
+    auto* globalData = checkFile.Asset<SaveEvent>(assets, "_globalGameDataSaveEvent");
+    if (continueFlag && globalData) {
+        auto& check = wiring.Object().AddComponent<ResetSurvivalSaveOnNewVersion>(continueFlag, globalData,
+                                                                                  deletedVersion);
+        wiring.OnStart.push_back([&check] { check.CheckIfShouldDeleteSurvivalSave(); });
+    }
+
+    auto& menu = scene.CreateObject("Menu");
+    auto& layer = menu.AddComponent<UiLayer>("Menu", ScreenLayers::SCENE).Root();
+    AddBackground(layer);
+    AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
+
+    auto& options = menu.CreateChild("Options").AddComponent<OptionsManager>(settings);
+    menu.CreateChild("Gamma").AddComponent<GammaValue>(settings);
+    auto links = ReadLinks(assets);
+    auto* tutorialCompleted = links.tutorialCompleted;
+    auto& manager = menu.AddComponent<MenuManager>(std::move(links));
+    manager.optionsManager = &options;
+    manager.onComplete.AddListener([target = Weak<OptionsManager>(&options)] {
+        if (target) target->RefreshLanguage();
+    });
+    manager.onComplete.AddListener([target = Weak<MenuManager>(&manager)] {
+        if (target) target->ShowComputerScreen(0);
+    });
+
+    const Weak<MenuManager> target(&manager);
+    const auto rect = [](int row) {
+        return Rect{BUTTON_LEFT, 380 + row * 110.0f, BUTTON_WIDTH, BUTTON_HEIGHT};
+    };
+    auto& newGame = AddIconButton<IconManagerNewGameClick>(menu, layer, "NewGame", rect(0), "MENU_NEW_GAME");
+    newGame.tutorialCompleted = tutorialCompleted;
+    newGame.OnClick.AddListener([target] {
+        if (target) target->StartNewGame();
+    });
+    newGame.OnClickTutorial.AddListener([target] {
+        if (target) target->LoadTutorial();
+    });
+    AddIconButton(menu, layer, "Tutorial", rect(1), "MENU_TUTORIAL").OnClick.AddListener([target] {
+        if (target) target->LoadTutorial();
+    });
+    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([target] {
+        if (target) target->StartSurvival();
+    });
+    auto& continueButton = AddIconButton(menu, layer, "Continue", rect(3), "MENU_CONTINUE");
+    continueButton.OnClick.AddListener([target] {
+        if (target) target->ContinueGame();
+    });
+    manager.continueIconManager = &continueButton;
+    auto& quit = AddIconButton(menu, layer, "Quit", rect(4), "MENU_QUIT");
+    quit.OnClick.AddListener([target] {
+        if (target) target->ExitGame();
+    });
+    manager.exitButtonIconManager = &quit;
+
+    BuildCaptainPanel(menu, layer, assets, manager);
+
+    auto& version = menu.CreateChild("Version");
+    auto& versionLabel = layer.AddChild<Label>("Version", Rect{1400, 960, 480, 100});
+    versionLabel.Style.FontSize = 28;
+    versionLabel.Style.Horizontal = HorizontalAlignment::Right;
+    version.AddComponent<SetGameVersion>(
+        SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
+        Weak<Label>(&versionLabel));
+
+    auto& prompt = BuildExitPrompt(scene);
+    manager.exitPromptPanel = &prompt;
+    manager.menuPanels.push_back(Weak<SceneObject>(&prompt.Object()));
+}
+
+} // namespace
+
+void RegisterMenuScene(SceneManager& scenes, const AssetDatabase& assets) {
+    scenes.RegisterScene(SceneNames::MENU, [&assets](Scene& scene) { BuildMenuScene(scene, assets); });
+}
+
+} // namespace quelvar
