@@ -5,6 +5,8 @@
 #include "graph/nodes/ListNodes.h"
 #include "graph/nodes/LogicNodes.h"
 #include "graph/nodes/LoopNodes.h"
+#include "graph/nodes/ReferenceNodes.h"
+#include "graph/nodes/VariableNodes.h"
 
 namespace quelvar {
 
@@ -31,6 +33,11 @@ constexpr std::string_view LIST = "CNE_List";
 [[maybe_unused]] NodeLayout CastLayout(std::string_view title, std::string_view output,
                                        std::string_view type) {
     return {title, 150, 75, {In("Object", "Object"), Out(output, type)}};
+}
+
+// The data ports follow the variable the author picks; a new node has the flow ports only.
+[[maybe_unused]] NodeLayout FlowLayout(std::string_view title) {
+    return {title, 300, 200, {MultiIn("In", "Flow"), Out("Out", "Flow")}};
 }
 
 } // namespace
@@ -190,6 +197,55 @@ const NodeLayout* ExecuteIfListEmpty::Layout() const {
                                    125,
                                    {MultiIn("In", "Flow"), In("List", LIST), Out("Out Empty", "Flow"),
                                     Out("Out Not Empty", "Flow"), Out("Is Empty Bool", "Bool")}};
+    return &layout;
+}
+
+const NodeLayout* ConsumableNode::Layout() const {
+    static const NodeLayout layout{"Consumable Node", 180, 100, {Out("Value", "ConsumableRemedium")}};
+    return &layout;
+}
+
+const NodeLayout* ExpeditionEventNode::Layout() const {
+    static const NodeLayout layout{"Expedition Event", 180, 100, {Out("Event", "ExpeditionEvent")}};
+    return &layout;
+}
+
+const NodeLayout* SurvivalEventNode::Layout() const {
+    static const NodeLayout layout{"Survival Event", 180, 100, {Out("Event", "SurvivalEvent")}};
+    return &layout;
+}
+
+const NodeLayout* GetCurrentDayNode::Layout() const {
+    static const NodeLayout layout{"Get Current Day", 150, 100, {Out("Current Day", "Int")}};
+    return &layout;
+}
+
+const NodeLayout* RepeatNode::Layout() const {
+    static const NodeLayout layout{
+        "Repeat",
+        150,
+        75,
+        {MultiIn("In", "Flow"), In("Repeats Amount", "Int"), Out("Loop", "Flow"), Out("Out", "Flow")}};
+    return &layout;
+}
+
+const NodeLayout* GetVariableNode::Layout() const {
+    static const NodeLayout layout{"Get Variable Node", 300, 200, {}};
+    return &layout;
+}
+
+const NodeLayout* SetVariableNode::Layout() const {
+    static const NodeLayout layout = FlowLayout("Set Variable Node");
+    return &layout;
+}
+
+const NodeLayout* IncrementIntVariableNode::Layout() const {
+    static const NodeLayout layout = FlowLayout("Increment Int Variable Node");
+    return &layout;
+}
+
+const NodeLayout* DecrementIntVariableNode::Layout() const {
+    static const NodeLayout layout = FlowLayout("Decrement Int Variable Node");
     return &layout;
 }
 

@@ -70,6 +70,7 @@ private:
 class RepeatNode final : public FlowNode {
 public:
     static constexpr std::string_view ID = "EE_RepeatNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t INPUT_REPEAT_TIME_INDEX = 1;
     static constexpr int32_t OUTPUT_LOOP_INDEX = 0;
     static constexpr int32_t OUTPUT_OUT_INDEX = 1;
@@ -78,6 +79,11 @@ public:
     std::string_view GetID() const override { return ID; }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override {
+        _repeatsCounter = static_cast<const RepeatNode&>(from)._repeatsCounter;
+    }
 
 private:
     int32_t _repeatsCounter = 2;
