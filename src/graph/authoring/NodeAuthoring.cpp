@@ -40,7 +40,7 @@ void Node::Create(platform::Vector2 position) {
             CreateMutliInput(std::move(name), std::move(type));
             break;
         case NodePortSpec::Kind::Output:
-            CreateOutput(std::move(name), std::move(type));
+            CreateOutput(std::move(name), std::move(type), port.Side.value_or(NodeSide::Right));
             break;
         }
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "graph/model/NodeKnob.h"
+
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +15,8 @@ struct NodePortSpec {
     Kind PortKind;
     std::string_view Name;
     std::string_view Type;
+    // None: the kind's usual side (inputs left, outputs right).
+    std::optional<NodeSide> Side = std::nullopt;
 };
 
 struct NodeLayout {
@@ -31,6 +36,9 @@ constexpr NodePortSpec MultiIn(std::string_view name, std::string_view type) {
 }
 constexpr NodePortSpec Out(std::string_view name, std::string_view type) {
     return {NodePortSpec::Kind::Output, name, type};
+}
+constexpr NodePortSpec OutAt(std::string_view name, std::string_view type, NodeSide side) {
+    return {NodePortSpec::Kind::Output, name, type, side};
 }
 
 } // namespace ports
