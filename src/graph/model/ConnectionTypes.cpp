@@ -4,6 +4,7 @@
 #include "platform/log/Log.h"
 
 #include <array>
+#include <set>
 
 namespace quelvar {
 
@@ -112,15 +113,19 @@ std::span<const ConnectionTypeDeclaration> PortTypeDeclarations() {
 }
 
 void ConnectionTypes::FetchTypes(std::span<const ConnectionTypeDeclaration> declarations) {
-    _entries.clear();
-    _byIdentifier.clear();
-    Store(EntryOfType(std::string(NONE_IDENTIFIER), std::string(OBJECT_TYPE)));
+    // Built aside, so a failed build leaves the registry as it was.
+    std::set<std::string_view> taken{NONE_IDENTIFIER};
     for (const auto& declaration : declarations) {
-        if (declaration.Identifier.empty() || _byIdentifier.contains(declaration.Identifier)) {
+        if (declaration.Identifier.empty() || !taken.insert(declaration.Identifier).second) {
             throw platform::EngineException("Error with Type Declaration " +
                                             std::string(declaration.Identifier) +
                                             ": its identifier is empty or taken");
         }
+    }
+    _entries.clear();
+    _byIdentifier.clear();
+    Store(EntryOfType(std::string(NONE_IDENTIFIER), std::string(OBJECT_TYPE)));
+    for (const auto& declaration : declarations) {
         Store(EntryOf(declaration));
     }
 }

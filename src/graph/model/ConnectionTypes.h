@@ -60,7 +60,8 @@ public:
     static constexpr std::string_view NULL_TYPE = "NullType";
 
     // Builds the registry anew from the declarations. A taken identifier stops
-    // the build with EngineException "Error with Type Declaration ...".
+    // the build with EngineException "Error with Type Declaration ...", and the
+    // registry stays as it was.
     static void FetchTypes(std::span<const ConnectionTypeDeclaration> declarations = PortTypeDeclarations());
 
     // The entry of the identifier. An unknown identifier that names a value

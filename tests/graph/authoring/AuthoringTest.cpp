@@ -402,7 +402,8 @@ TEST(ConnectionTypes, UnknownIdentifiersFallBackToATypeOfThatNameOrToNone) {
                              "No TypeData defined for: flow and type could not be found either"));
 }
 
-TEST(ConnectionTypes, ATakenIdentifierStopsTheBuild) {
+TEST(ConnectionTypes, ATakenIdentifierStopsTheBuildAndKeepsTheRegistry) {
+    ConnectionTypes::FetchTypes();
     const ConnectionTypeDeclaration twice[] = {PortTypeDeclarations()[1], PortTypeDeclarations()[1]};
     try {
         ConnectionTypes::FetchTypes(twice);
@@ -410,7 +411,7 @@ TEST(ConnectionTypes, ATakenIdentifierStopsTheBuild) {
     } catch (const platform::EngineException& error) {
         EXPECT_THAT(error.what(), ::testing::StartsWith("Error with Type Declaration Bool"));
     }
-    ConnectionTypes::FetchTypes();
+    EXPECT_EQ(ConnectionTypes::GetTypeData("Flow").Identifier, "Flow");
 }
 
 } // namespace
