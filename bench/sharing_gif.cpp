@@ -1,5 +1,8 @@
 // The GIF writer at the grabber's settings against giflib's own quantiser and
-// encoder, on the same 60 frames: a still background with moving shapes.
+// encoder, on the same 60 frames: a still background with moving shapes. Each
+// reports its image's size and how close the decoded frames come to the
+// originals (peak signal-to-noise ratio in dB, higher is closer).
+#include "sharing/GifDecode.h"
 #include "sharing/gif/GifEncoder.h"
 
 #include <benchmark/benchmark.h>
@@ -51,9 +54,30 @@ const std::vector<GifFrame>& Frames() {
     return frames;
 }
 
+// Over every channel of every pixel of every frame, as a viewer shows them.
+double PeakSignalToNoise(const std::string& image) {
+    const auto decoded = quelvar::sharing::testing::DecodeGif(image);
+    const auto& frames = Frames();
+    if (decoded.Error != 0 || decoded.Shown.size() != frames.size()) return 0;
+    double squares = 0;
+    for (size_t f = 0; f < frames.size(); ++f)
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x) {
+                const auto* pixel = &frames[f].Data[(static_cast<size_t>(HEIGHT - 1 - y) * WIDTH + x) * 4];
+                const std::uint32_t shown = decoded.Shown[f][static_cast<size_t>(y) * WIDTH + x];
+                for (int channel = 0; channel < 3; ++channel) {
+                    const double error = static_cast<double>(pixel[channel]) -
+                                         static_cast<double>((shown >> (16 - 8 * channel)) & 0xFF);
+                    squares += error * error;
+                }
+            }
+    const double mean = squares / (static_cast<double>(frames.size()) * WIDTH * HEIGHT * 3);
+    return 10 * std::log10(255.0 * 255.0 / mean);
+}
+
 void BM_QuelvarGifWriter(benchmark::State& state) {
     const auto& frames = Frames();
-    size_t bytes = 0;
+    std::string image;
     for (auto _ : state) {
         std::ostringstream out;
         GifEncoder encoder(0, 10);
@@ -64,10 +88,11 @@ void BM_QuelvarGifWriter(benchmark::State& state) {
         for (const auto& frame : frames)
             encoder.AddFrame(&frame);
         encoder.Finish();
-        bytes = out.str().size();
-        benchmark::DoNotOptimize(bytes);
+        image = out.str();
+        benchmark::DoNotOptimize(image.data());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["bytes"] = static_cast<double>(image.size());
+    state.counters["psnr_db"] = PeakSignalToNoise(image);
 }
 
 int WriteToString(GifFileType* file, const GifByteType* data, int length) {
@@ -80,7 +105,7 @@ void BM_Giflib(benchmark::State& state) {
     const auto& frames = Frames();
     const size_t pixels = static_cast<size_t>(WIDTH) * HEIGHT;
     std::vector<GifByteType> red(pixels), green(pixels), blue(pixels), indexes(pixels);
-    size_t bytes = 0;
+    std::string image;
     for (auto _ : state) {
         std::string out;
         int error = 0;
@@ -119,10 +144,11 @@ void BM_Giflib(benchmark::State& state) {
             GifFreeMapObject(map);
         }
         EGifCloseFile(file, &error);
-        bytes = out.size();
-        benchmark::DoNotOptimize(bytes);
+        image = std::move(out);
+        benchmark::DoNotOptimize(image.data());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["bytes"] = static_cast<double>(image.size());
+    state.counters["psnr_db"] = PeakSignalToNoise(image);
 }
 
 BENCHMARK(BM_QuelvarGifWriter)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -18,6 +18,7 @@ public:
     explicit FakeEndOfDayManager(int32_t day) : Day(day) {}
     int32_t AcutalDay() const override { return Day; }
     RationingManager* GetRationingManager() const override { return nullptr; }
+    MusicManager* SurvivalMusicManager() const override { return nullptr; }
 
     int32_t Day;
 };

@@ -161,21 +161,62 @@ TEST(GifEncoderTest, SharedPaletteLearnsFromEveryNthFrameAndLeavesTheRestBlack) 
         frames.push_back(SolidFrame(2, 2, PackRgb(10 + i, 20 + i, 30 + i)));
     // Pixel order: the top row first, though the data stores the bottom row first.
     frames[0].Data[0] = 99;
-    const auto fromFive = GifEncoder::LearningData(frames, 2);
-    ASSERT_EQ(fromFive.size(), 2u * 2 * 3 * 3);
-    EXPECT_EQ(fromFive[6], 99);
-    EXPECT_EQ(fromFive[0], 10);
-    EXPECT_EQ(fromFive[12], 12);
-    EXPECT_EQ(fromFive[24], 14);
+    const auto red = [](const LearningData& data, size_t pixel) { return data.Pixel(pixel)[0]; };
+    const auto fromFive = GifEncoder::SharedLearningData(frames, 2);
+    ASSERT_EQ(fromFive.PixelCount(), 3u * 4);
+    EXPECT_EQ(red(fromFive, 2), 99);
+    EXPECT_EQ(red(fromFive, 0), 10);
+    EXPECT_EQ(fromFive.Pixel(4), (std::array<std::uint8_t, 3>{12, 22, 32}));
+    EXPECT_EQ(red(fromFive, 8), 14);
 
     frames.pop_back();
-    const auto fromFour = GifEncoder::LearningData(frames, 2);
-    ASSERT_EQ(fromFour.size(), 2u * 2 * 3 * 3);
-    EXPECT_EQ(fromFour[12], 12);
-    EXPECT_TRUE(std::all_of(fromFour.begin() + 24, fromFour.end(), [](auto byte) { return byte == 0; }));
+    const auto fromFour = GifEncoder::SharedLearningData(frames, 2);
+    ASSERT_EQ(fromFour.PixelCount(), 3u * 4);
+    EXPECT_EQ(red(fromFour, 4), 12);
+    for (size_t pixel = 8; pixel < 12; ++pixel)
+        EXPECT_EQ(fromFour.Pixel(pixel), (std::array<std::uint8_t, 3>{0, 0, 0})) << pixel;
 
     // One frame per sample keeps a frame's room black too.
-    EXPECT_EQ(GifEncoder::LearningData(frames, 1).size(), 5u * 12);
+    EXPECT_EQ(GifEncoder::SharedLearningData(frames, 1).PixelCount(), 5u * 4);
+}
+
+// The nearest palette entry's distance to the colour.
+int NearestDistance(const std::array<std::uint8_t, 768>& palette, std::uint32_t colour) {
+    int nearest = std::numeric_limits<int>::max();
+    for (size_t i = 0; i < 256; ++i)
+        nearest = std::min(nearest, Manhattan(colour, &palette[i * 3]));
+    return nearest;
+}
+
+// Over a million pixels the shared palette learns from a bounded share of them,
+// which must still reach the last frame: only it holds red.
+TEST(GifEncoderTest, ABoundedSharedPaletteStillLearnsTheLastFramesColours) {
+    constexpr std::uint32_t RED = 0xFF0000;
+    std::vector<GifFrame> frames;
+    for (int i = 0; i < 40; ++i)
+        frames.push_back(
+            MakeFrame(200, 150, [i](int x, int y) { return PackRgb(30 + i, 60 + x / 4, 90 + y / 3); }));
+    frames.push_back(SolidFrame(200, 150, RED));
+    std::ostringstream out;
+    GifEncoder encoder(0, 10);
+    encoder.SetFramesPerColorSample(1);
+    encoder.Start(&out);
+    encoder.BuildPalette(frames);
+    for (const auto& frame : frames)
+        encoder.AddFrame(&frame);
+    encoder.Finish();
+    const auto decoded = DecodeGif(out.str());
+    ASSERT_EQ(decoded.Error, 0);
+    EXPECT_LE(NearestDistance(decoded.GlobalPalette, RED), 6);
+    EXPECT_LE(Manhattan(decoded.Shown.back()[0], RED), 6);
+
+    // However small the budget, learning walks over all the data twice.
+    NeuQuant network(10, 1);
+    network.Process(GifEncoder::SharedLearningData(frames, 1));
+    const auto map = network.ColourMap();
+    std::array<std::uint8_t, 768> palette{};
+    std::copy(map.begin(), map.end(), palette.begin());
+    EXPECT_LE(NearestDistance(palette, RED), 12);
 }
 
 // Every pixel shows the colour its frame encoded for it: its nearest entry, or,

@@ -181,7 +181,7 @@ TEST_F(GrabRecorderAdderTest, RegistersExactlyItsThreeCallbacksAndRemovesThemWhe
     shouldEndGame = true;
     pipeline->NotifyDayStarted();
     Frames(3);
-    EXPECT_FALSE(data.Ready());
+    EXPECT_FALSE(data.IsReady());
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
 }
 
@@ -205,19 +205,24 @@ TEST_F(GrabRecorderAdderTest, ContinuedRunRestoresItsFramesAndEndsInOneImage) {
         EndOfDayListenerList::GOAL_SYSTEM_LAYER, 4, "EndGameManager");
     PlayDay();
     adder->Save();
-    StepUntil([this] { return data.Ready(); });
-    ASSERT_TRUE(data.Ready());
-    EXPECT_FALSE(data.Failed());
+    // The share screen sees the data asset through its interface only.
+    const IShareableGif& shareable = data;
+    StepUntil([&shareable] { return shareable.IsReady(); });
+    ASSERT_TRUE(shareable.IsReady());
+    EXPECT_FALSE(shareable.Failed());
+    EXPECT_FLOAT_EQ(shareable.Progress(), 1.0f);
     EXPECT_TRUE(RawFiles().empty());
     const auto gifs = Gifs();
     ASSERT_EQ(gifs.size(), 1u);
-    EXPECT_EQ(data.Path(), gifs[0].string());
+    EXPECT_EQ(shareable.Path(), gifs[0]);
 
     // Ended at the end of day 4: 5 frames, the last twice.
     const auto decoded = DecodeGif(*files::ReadFile(gifs[0]));
     ASSERT_EQ(decoded.Error, 0);
     ASSERT_EQ(decoded.Shown.size(), 6u);
-    EXPECT_EQ(data.Frames().size(), 6u);
+    for (const auto& picture : shareable.Frames())
+        EXPECT_EQ(picture->Width(), WIDTH);
+    EXPECT_EQ(shareable.Frames().size(), 6u);
     for (size_t f = 0; f < decoded.Shown.size(); ++f) {
         const auto& shown = decoded.Shown[f];
         EXPECT_NE(std::count(shown.begin(), shown.end(), shown[0]), static_cast<long>(shown.size())) << f;
@@ -228,7 +233,7 @@ TEST_F(GrabRecorderAdderTest, ContinuedRunRestoresItsFramesAndEndsInOneImage) {
     EXPECT_EQ(decoded.Shown[5], decoded.Shown[4]);
 
     data.Clear();
-    EXPECT_FALSE(data.Ready());
+    EXPECT_FALSE(data.IsReady());
     EXPECT_EQ(renderer.LiveCreatedTextures(), 0);
 }
 
@@ -319,7 +324,7 @@ TEST_F(GrabRecorderAdderTest, MissingAndForeignFilesCostOnlyTheirFrameAndAreNeve
               2);
     shouldEndGame = true;
     pipeline->NotifyDayStarted();
-    StepUntil([this] { return data.Ready(); });
+    StepUntil([this] { return data.IsReady(); });
     EXPECT_TRUE(files::Exists(victim));
     EXPECT_EQ(Gifs().size(), 1u);
 }
@@ -336,8 +341,23 @@ TEST_F(GrabRecorderAdderTest, DeletingWhileEncodingRemovesTheImageOnceWrittenAnd
     StepUntil([this] { return Gifs().empty() && !adder->Saving(); });
     Frames(2);
     EXPECT_TRUE(Gifs().empty());
-    EXPECT_FALSE(data.Ready());
+    EXPECT_FALSE(data.IsReady());
     EXPECT_FALSE(adder->Saving());
+}
+
+TEST_F(GrabRecorderAdderTest, HundredGrabsFillTheBufferAndEndInOneImage) {
+    adder->Save100();
+    StepUntil([this] { return data.IsReady(); });
+    ASSERT_TRUE(data.IsReady());
+    // The morning grab and a hundred more, of which the buffer of 90 kept the last.
+    EXPECT_EQ(adder->Recorder()->StoredCount(), 101);
+    const auto gifs = Gifs();
+    ASSERT_EQ(gifs.size(), 1u);
+    const auto decoded = DecodeGif(*files::ReadFile(gifs[0]));
+    ASSERT_EQ(decoded.Error, 0);
+    // 90 identical pictures: of the first 89 every frame after a kept one is
+    // dropped (45 stay), then the last comes twice.
+    EXPECT_EQ(decoded.Shown.size(), 47u);
 }
 
 TEST_F(GrabRecorderAdderTest, DisallowedRecordingGrabsWritesAndEncodesNothing) {
@@ -358,7 +378,7 @@ TEST_F(GrabRecorderAdderTest, DisallowedRecordingGrabsWritesAndEncodesNothing) {
     Frames(3);
     EXPECT_EQ(quiet.Recorder(), nullptr);
     EXPECT_TRUE(RawFiles().empty());
-    EXPECT_FALSE(data.Ready());
+    EXPECT_FALSE(data.IsReady());
 }
 
 } // namespace

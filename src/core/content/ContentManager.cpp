@@ -71,6 +71,12 @@ std::optional<platform::Sprite> ContentManager::GetSprite(std::string_view name)
     return std::nullopt;
 }
 
+bool ContentManager::HasLoadedAtlases() {
+    const auto& loaded = Loaded();
+    return !loaded.Survival.empty() || !loaded.Common.empty() || !loaded.Scavange.empty() ||
+           !loaded.Menu.empty();
+}
+
 const AvailableContentsPacks* ContentManager::ChosenPackList() {
     if (_cachedContentPack) return _cachedContentPack;
     switch (App::Platform()) {

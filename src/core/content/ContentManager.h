@@ -51,6 +51,8 @@ public:
 
     // Searches the survival, common, scavenge and menu atlases, in that order.
     static std::optional<platform::Sprite> GetSprite(std::string_view name);
+    // Whether any atlas is loaded at all: until one is, no name can be judged missing.
+    static bool HasLoadedAtlases();
 
     // The pack list of this platform, chosen on first need. Throws
     // EngineException on a platform without one.

@@ -2,9 +2,12 @@
 
 #include "graph/runtime/SceneService.h"
 
+#include <vector>
+
 namespace quelvar {
 
 class Character;
+class IItem;
 
 // What graphs need of the survival scene's expedition manager.
 class IExpeditionManagerService {
@@ -15,6 +18,8 @@ public:
 
     // The crew member of the running expedition (of the last one after a return), or none.
     virtual Character* GetExpeditionCharacter() = 0;
+    // The items sent with the running expedition; empty without one.
+    virtual std::vector<IItem*> GetExpeditionItems() = 0;
 };
 
 // The expedition manager installs itself here for as long as it lives.

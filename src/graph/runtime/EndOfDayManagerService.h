@@ -6,6 +6,7 @@
 
 namespace quelvar {
 
+class MusicManager;
 class RationingManager;
 
 // What graphs need of the survival scene's end-of-day manager.
@@ -21,6 +22,8 @@ public:
     // The scene's rationing manager as the end-of-day manager is set up with
     // it; none when it has none.
     virtual RationingManager* GetRationingManager() const = 0;
+    // The scene's survival music; none when the manager has none.
+    virtual MusicManager* SurvivalMusicManager() const = 0;
 };
 
 // The end-of-day manager installs itself here for as long as it lives; once

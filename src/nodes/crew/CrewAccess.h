@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/errors/GraphExceptions.h"
+#include "graph/errors/Require.h"
 #include "graph/values/NodeList.h"
 
 #include <functional>
@@ -16,12 +17,6 @@ class CharacterList;
 // The crew list in play of the survival scene's crew manager; without one
 // (which the manager's lookup logs) the node fails.
 CharacterList& CrewInPlay(std::string_view nodeId);
-
-// The object a node needs; none fails the node naming what it missed.
-template <typename T> T& Require(T* object, std::string_view nodeId, std::string_view what) {
-    if (!object) throw MissingValueException(nodeId, what);
-    return *object;
-}
 
 // The members kept by the test, in their order; members of the crew in play are never none.
 std::vector<Character*> KeepIf(const std::vector<Character*>& members,

@@ -1,6 +1,7 @@
 #include "nodes/world/WorldNodeRegistration.h"
 
 #include "graph/model/NodeRegistry.h"
+#include "nodes/items/ItemNodeRegistration.h"
 #include "nodes/world/CalendarNodes.h"
 #include "nodes/world/CalendarQueryNodes.h"
 #include "nodes/world/DeckNodes.h"
@@ -35,6 +36,7 @@ void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<IsSurvivalEventScheduledOnDayNode>("IsSurvivalEventScheduledOnDayNode");
     nodes.Register<WasEventExecutedNode>("WasEventExecutedNode");
     nodes.Register<WasExpeditionExecutedNode>("WasExpeditionExecutedNode");
+    RegisterItemNodeClasses(nodes);
 }
 
 } // namespace quelvar

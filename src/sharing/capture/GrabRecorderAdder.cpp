@@ -154,6 +154,21 @@ platform::Routine GrabRecorderAdder::SaveRoutine() {
     co_await platform::NextFrame();
 }
 
+void GrabRecorderAdder::Save100() {
+    StartRoutine(Save100Routine());
+}
+
+platform::Routine GrabRecorderAdder::Save100Routine() {
+    constexpr int GRABS = 100;
+    constexpr int FRAMES_BETWEEN_GRABS = 4;
+    for (int grab = 0; grab < GRABS; ++grab) {
+        Grab();
+        for (int frame = 0; frame < FRAMES_BETWEEN_GRABS; ++frame)
+            co_await platform::NextFrame();
+    }
+    Save();
+}
+
 std::string GrabRecorderAdder::Serialize() const {
     auto* recorder = _recorder.Get();
     // Once the encoding has started the frames are the worker's and their files are gone.

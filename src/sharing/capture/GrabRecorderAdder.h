@@ -86,6 +86,8 @@ public:
     void Grab();
     // Starts the encoding of the run's frames; the raw files go.
     void Save();
+    // A developer aid: 100 grabs four frames apart, then Save.
+    void Save100();
     bool Saving() const { return _saving; }
     GrabRecorder* Recorder() const { return _recorder.Get(); }
     const RecordedFrames& SerializationFrames() const { return _serializationFrames; }
@@ -110,6 +112,7 @@ private:
     void OnRecorderProgress(int, float) {}
     platform::Routine GrabRoutine();
     platform::Routine SaveRoutine();
+    platform::Routine Save100Routine();
     void LoadBase64Frames();
     void LoadRawFrames();
     void SetCamera(bool enabled) const;

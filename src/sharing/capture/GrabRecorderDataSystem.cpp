@@ -42,9 +42,16 @@ void GrabRecorderDataSystem::OnFileSaved(int, const std::string& path, const std
     OnReady.Invoke();
 }
 
-std::string GrabRecorderDataSystem::Path() const {
+std::filesystem::path GrabRecorderDataSystem::Path() const {
     if (!_path.empty()) return _path;
-    return (GifsDataDirectory() / "zodiveri.gif").string();
+    return GifsDataDirectory() / "zodiveri.gif";
+}
+
+GifFrames GrabRecorderDataSystem::Frames() const {
+    GifFrames pictures;
+    for (const auto& frame : _frames)
+        if (frame.Texture) pictures.push_back(frame.Texture);
+    return pictures;
 }
 
 void GrabRecorderDataSystem::Clear() {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/events/GenericEvent.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/lifetime/Weak.h"
 #include "sharing/gif/GifFrame.h"
+#include "sharing/share/IShareableGif.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,27 +16,25 @@ class GrabRecorderAdder;
 
 // Carries the encoding's progress and result from the survival scene to the
 // share screen. Everything here runs on the main thread: the recorder raises
-// its events there.
-class GrabRecorderDataSystem : public platform::DataAsset {
+// its events there, so OnProgressChanged and OnReady are too.
+class GrabRecorderDataSystem : public platform::DataAsset, public IShareableGif {
 public:
     void Load(platform::AssetReader&) override {}
 
     void SetRecorder(GrabRecorder& recorder, GrabRecorderAdder* grabber);
     // Destroys the kept frames' textures, lets go of the recorder (flushing it) and the grabber.
-    void Clear();
+    void Clear() override;
     // Deletes the finished image, or the image about to be finished, then clears.
-    void DeleteGIF();
+    void DeleteGIF() override;
 
     // The image's path, or the GIF folder + "/zodiveri.gif" while none is kept.
-    std::string Path() const;
-    bool Ready() const { return _ready; }
+    std::filesystem::path Path() const override;
+    bool IsReady() const override { return _ready; }
     // Ready without an image: the encoding failed.
-    bool Failed() const { return _failed; }
-    float Progress() const { return _progress; }
-    const std::vector<GifFrame>& Frames() const { return _frames; }
-
-    GenericEvent<float> OnProgressChanged;
-    GenericEvent<> OnReady;
+    bool Failed() const override { return _failed; }
+    float Progress() const override { return _progress; }
+    // The pictures of the written frames, for the preview.
+    GifFrames Frames() const override;
 
 private:
     void OnFileSaveProgress(int id, float progress);

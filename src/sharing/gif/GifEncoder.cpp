@@ -24,20 +24,14 @@ size_t PixelCount(int width, int height) {
     return static_cast<size_t>(width) * static_cast<size_t>(height);
 }
 
-// The frame's R, G, B bytes from the top row down (the data is stored bottom row first).
-void AppendPixels(const GifFrame& frame, std::uint8_t* out) {
-    for (int row = frame.Height - 1; row >= 0; --row) {
-        const auto* pixel = &frame.Data[PixelCount(frame.Width, row) * 4];
-        for (int x = 0; x < frame.Width; ++x, pixel += 4) {
-            *out++ = pixel[0];
-            *out++ = pixel[1];
-            *out++ = pixel[2];
-        }
-    }
+// R in the low byte: the order of the frames' bytes, so packing a pixel is one load.
+std::uint32_t Pack(const std::uint8_t* rgb) {
+    return static_cast<std::uint32_t>(rgb[0]) | static_cast<std::uint32_t>(rgb[1]) << 8 |
+           static_cast<std::uint32_t>(rgb[2]) << 16;
 }
 
-std::uint32_t Pack(const std::uint8_t* rgb) {
-    return static_cast<std::uint32_t>(rgb[0]) << 16 | static_cast<std::uint32_t>(rgb[1]) << 8 | rgb[2];
+int Channel(std::uint32_t colour, int channel) {
+    return static_cast<int>((colour >> (8 * channel)) & 0xFF);
 }
 
 bool HasPixels(const GifFrame& frame) {
@@ -84,36 +78,27 @@ void GifEncoder::Start(std::ostream* stream) {
     _started = true;
 }
 
-std::vector<std::uint8_t> GifEncoder::LearningData(const std::vector<GifFrame>& frames,
-                                                   int framesPerColorSample) {
-    if (frames.empty() || framesPerColorSample <= 0) return {};
-    const auto& first = frames.front();
-    const size_t frameBytes = PixelCount(first.Width, first.Height) * 3;
-    const size_t count = frames.size();
-    const auto step = static_cast<size_t>(framesPerColorSample);
-    std::vector<std::uint8_t> data(frameBytes * (count / step + 1), 0);
-    size_t offset = 0;
-    for (size_t i = 0; i < count; i += step) {
-        if (!HasPixels(frames[i]) || frames[i].Width != first.Width || frames[i].Height != first.Height)
-            throw std::invalid_argument("Frame " + std::to_string(i) +
-                                        " does not match the first frame's size");
-        AppendPixels(frames[i], &data[offset]);
-        offset += frameBytes;
-    }
-    return data;
+LearningData GifEncoder::SharedLearningData(const std::vector<GifFrame>& frames, int framesPerColorSample) {
+    const auto room = frames.size() / static_cast<size_t>(std::max(framesPerColorSample, 1)) + 1;
+    return {frames, framesPerColorSample, room};
 }
 
 void GifEncoder::BuildPalette(const std::vector<GifFrame>& frames) {
-    if (_framesPerColorSample == 0) return;
-    const auto data = LearningData(frames, _framesPerColorSample);
-    if (data.empty()) return;
-    _sharedNetwork.emplace(data, _sample);
-    _sharedNetwork->Process();
-    _palette = {};
-    const auto map = _sharedNetwork->ColourMap();
+    if (_framesPerColorSample == 0 || frames.empty()) return;
+    Learn(_sharedNetwork.emplace(_sample, SHARED_PALETTE_SAMPLES),
+          SharedLearningData(frames, _framesPerColorSample));
+}
+
+// The network's colour map becomes the palette; what was looked up in the old one goes.
+void GifEncoder::Learn(NeuQuant& network, const LearningData& pixels) {
+    network.Process(pixels);
+    const auto map = network.ColourMap();
     std::copy(map.begin(), map.end(), _palette.begin());
+    for (size_t i = 0; i < _paletteColours.size(); ++i)
+        _paletteColours[i] = Pack(&_palette[i * 3]);
+    _nearestCache.assign(size_t{1} << NEAREST_CACHE_BITS, CachedNearest{});
     _nearestOtherExcluded = -1;
-    _previousPixels.clear();
+    _colours.clear();
 }
 
 void GifEncoder::AddFrame(const GifFrame* frame) {
@@ -124,9 +109,7 @@ void GifEncoder::AddFrame(const GifFrame* frame) {
         _height = frame->Height;
     }
     CheckFits(*frame);
-    _pixels.resize(PixelCount(_width, _height) * 3);
-    AppendPixels(*frame, _pixels.data());
-    AnalysePixels();
+    AnalysePixels(*frame);
 
     if (_firstFrame) {
         WriteScreenDescriptor();
@@ -164,41 +147,54 @@ void GifEncoder::CheckFits(const GifFrame& frame) const {
                                     std::to_string(_width) + "x" + std::to_string(_height));
 }
 
-void GifEncoder::AnalysePixels() {
-    const NeuQuant* network = nullptr;
-    if (_framesPerColorSample == 0 || !_sharedNetwork) {
-        // A palette per frame; a shared palette never built learns from its first frame.
-        auto& learnt = _framesPerColorSample == 0 ? _frameNetwork : _sharedNetwork;
-        learnt.emplace(_pixels, _sample);
-        _previousPixels.clear();
-        learnt->Process();
-        const auto map = learnt->ColourMap();
-        std::copy(map.begin(), map.end(), _palette.begin());
-        _nearestOtherExcluded = -1;
+void GifEncoder::AnalysePixels(const GifFrame& frame) {
+    if (_framesPerColorSample == 0) {
+        Learn(_frameNetwork.emplace(_sample), LearningData(std::span(&frame, 1), 1, 1));
+    } else if (!_sharedNetwork) {
+        // A shared palette never built learns from the first frame.
+        Learn(_sharedNetwork.emplace(_sample), LearningData(std::span(&frame, 1), 1, 1));
     }
-    network = _framesPerColorSample == 0 ? &*_frameNetwork : &*_sharedNetwork;
+    const NeuQuant& network = _framesPerColorSample == 0 ? *_frameNetwork : *_sharedNetwork;
 
     const size_t count = PixelCount(_width, _height);
-    _indexes.resize(count);
-    // A pixel unchanged since the previous frame keeps its entry while the palette stays.
-    const bool reuse = network == &*_sharedNetwork && _previousPixels.size() == _pixels.size();
+    // A pixel unchanged since the previous frame keeps its entry while the
+    // palette stays; that entry was marked used then.
+    const bool reuse = _colours.size() == count;
+    _colours.resize(count);
     _nearest.resize(count);
-    for (size_t i = 0; i < count; ++i) {
-        const auto* pixel = &_pixels[i * 3];
-        if (!reuse || std::memcmp(pixel, &_previousPixels[i * 3], 3) != 0)
-            _nearest[i] = static_cast<std::uint8_t>(network->Map(pixel[0], pixel[1], pixel[2]));
-        _indexes[i] = _nearest[i];
-        _used[_nearest[i]] = true;
+    size_t i = 0;
+    // The data is stored bottom row first.
+    for (int row = _height - 1; row >= 0; --row) {
+        const auto* pixel = &frame.Data[PixelCount(_width, row) * 4];
+        for (int x = 0; x < _width; ++x, pixel += 4, ++i) {
+            const auto colour = Pack(pixel);
+            if (reuse && colour == _colours[i]) continue;
+            _colours[i] = colour;
+            const auto nearest = static_cast<std::uint8_t>(Nearest(network, colour));
+            _nearest[i] = nearest;
+            _used[nearest] = true;
+        }
     }
-    if (network == &*_sharedNetwork) _previousPixels = _pixels;
     if (_firstFrame) {
+        _indexes = _nearest;
         _shown.resize(count);
         for (size_t i = 0; i < count; ++i)
-            _shown[i] = Pack(&_palette[_indexes[i] * 3u]);
-        return;
+            _shown[i] = _paletteColours[_indexes[i]];
+    } else {
+        _transparentIndex = TransparentIndex();
+        MarkDifferences();
     }
-    _transparentIndex = TransparentIndex();
-    MarkDifferences();
+}
+
+int GifEncoder::Nearest(const NeuQuant& network, std::uint32_t colour) {
+    const std::uint32_t key = colour | 1u << 24;
+    auto& slot = _nearestCache[(colour * 2654435761u) >> (32 - NEAREST_CACHE_BITS)];
+    if (slot.Key != key) {
+        slot.Key = key;
+        slot.Index = static_cast<std::uint8_t>(
+            network.Map(Channel(colour, 0), Channel(colour, 1), Channel(colour, 2)));
+    }
+    return slot.Index;
 }
 
 // The transparent index shows what earlier frames left, so it stands only where
@@ -206,12 +202,13 @@ void GifEncoder::AnalysePixels() {
 // transparent one and that shows another colour is drawn in its nearest other entry.
 void GifEncoder::MarkDifferences() {
     const auto transparent = static_cast<std::uint8_t>(_transparentIndex);
+    _indexes.resize(_nearest.size());
     for (size_t i = 0; i < _indexes.size(); ++i) {
-        int drawn = _indexes[i];
-        auto colour = Pack(&_palette[static_cast<size_t>(drawn) * 3]);
+        int drawn = _nearest[i];
+        auto colour = _paletteColours[static_cast<size_t>(drawn)];
         if (colour != _shown[i] && drawn == _transparentIndex) {
-            drawn = NearestOther(drawn, &_pixels[i * 3]);
-            colour = Pack(&_palette[static_cast<size_t>(drawn) * 3]);
+            drawn = NearestOther(drawn, _colours[i]);
+            colour = _paletteColours[static_cast<size_t>(drawn)];
         }
         if (colour == _shown[i]) {
             _indexes[i] = transparent;
@@ -222,26 +219,26 @@ void GifEncoder::MarkDifferences() {
     }
 }
 
-int GifEncoder::NearestOther(int excluded, const std::uint8_t* pixel) {
+int GifEncoder::NearestOther(int excluded, std::uint32_t colour) {
     if (_nearestOtherExcluded != excluded) {
         _nearestOther.clear();
         _nearestOtherExcluded = excluded;
     }
-    const auto key = Pack(pixel);
-    if (const auto known = _nearestOther.find(key); known != _nearestOther.end()) return known->second;
+    if (const auto known = _nearestOther.find(colour); known != _nearestOther.end()) return known->second;
     int best = excluded == 0 ? 1 : 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 0; i < 256; ++i) {
         if (i == excluded) continue;
         const auto* entry = &_palette[static_cast<size_t>(i) * 3];
-        const int distance =
-            std::abs(entry[0] - pixel[0]) + std::abs(entry[1] - pixel[1]) + std::abs(entry[2] - pixel[2]);
+        const int distance = std::abs(entry[0] - Channel(colour, 0)) +
+                             std::abs(entry[1] - Channel(colour, 1)) +
+                             std::abs(entry[2] - Channel(colour, 2));
         if (distance < bestDistance) {
             bestDistance = distance;
             best = i;
         }
     }
-    _nearestOther.emplace(key, static_cast<std::uint8_t>(best));
+    _nearestOther.emplace(colour, static_cast<std::uint8_t>(best));
     return best;
 }
 
@@ -328,8 +325,8 @@ void GifEncoder::DiscardOwnFile() {
 void GifEncoder::Reset() {
     _firstFrame = true;
     _out = nullptr;
-    _pixels.clear();
-    _previousPixels.clear();
+    _colours.clear();
+    _nearestCache.clear();
     _nearest.clear();
     _indexes.clear();
     _shown.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sharing/gif/GifFrame.h"
+#include "sharing/gif/LearningData.h"
 #include "sharing/gif/NeuQuant.h"
 
 #include <array>
@@ -51,15 +52,27 @@ public:
 
     int Delay() const { return _delay; }
 
-    // What the shared palette learns from: w x h x (c / n + 1) x 3 bytes, frames
+    // The shared palette learns from at most this many pixels, spread over all
+    // of its frames: more adds time, not quality.
+    static constexpr int SHARED_PALETTE_SAMPLES = 100000;
+    // What the shared palette learns from: room for c / n + 1 frames, frames
     // 0, n, 2n, ... in pixel order from the start, the rest black.
-    static std::vector<std::uint8_t> LearningData(const std::vector<GifFrame>& frames,
-                                                  int framesPerColorSample);
+    static LearningData SharedLearningData(const std::vector<GifFrame>& frames, int framesPerColorSample);
 
 private:
+    // A direct-mapped cache of nearest entries by colour, emptied with each new palette.
+    static constexpr int NEAREST_CACHE_BITS = 14;
+    struct CachedNearest {
+        // The packed colour with bit 24 set; 0 is an empty slot.
+        std::uint32_t Key = 0;
+        std::uint8_t Index = 0;
+    };
+
     void CheckFits(const GifFrame& frame) const;
-    void AnalysePixels();
-    int NearestOther(int index, const std::uint8_t* pixel);
+    void Learn(NeuQuant& network, const LearningData& pixels);
+    void AnalysePixels(const GifFrame& frame);
+    int Nearest(const NeuQuant& network, std::uint32_t colour);
+    int NearestOther(int index, std::uint32_t colour);
     void MarkDifferences();
     int TransparentIndex() const;
     void WriteScreenDescriptor();
@@ -83,12 +96,15 @@ private:
     std::filesystem::path _temporary;
     bool _firstFrame = true;
 
-    std::vector<std::uint8_t> _pixels;
-    std::vector<std::uint8_t> _indexes;
-    // The previous frame's pixels and each pixel's nearest entry, for reuse.
-    std::vector<std::uint8_t> _previousPixels;
+    // The last frame's pixels as packed R, G, B, top row first, and each one's
+    // nearest entry, kept while the palette stays for the unchanged pixels of
+    // the next frame.
+    std::vector<std::uint32_t> _colours;
     std::vector<std::uint8_t> _nearest;
+    std::vector<std::uint8_t> _indexes;
+    std::vector<CachedNearest> _nearestCache;
     std::array<std::uint8_t, 768> _palette{};
+    std::array<std::uint32_t, 256> _paletteColours{};
     std::array<bool, 256> _used{};
     int _transparentIndex = 0;
     int _sample = 10;

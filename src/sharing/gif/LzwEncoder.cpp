@@ -35,7 +35,7 @@ void LzwEncoder::Compress(int initBits, std::ostream& out) {
     for (int code = HASH_SIZE; code < 65536; code *= 2)
         ++hashShift;
     hashShift = 8 - hashShift;
-    _hashes.fill(-1);
+    _table.fill({});
     Output(_clearCode, out);
     if (_indexes.empty()) {
         Output(_endCode, out);
@@ -47,30 +47,29 @@ void LzwEncoder::Compress(int initBits, std::ostream& out) {
         const int next = _indexes[position];
         const int key = (next << BITS) + prefix;
         int slot = (next << hashShift) ^ prefix;
-        if (_hashes[slot] == key) {
-            prefix = _codes[slot];
+        if (_table[slot].Key == key) {
+            prefix = _table[slot].Code;
             continue;
         }
         bool found = false;
-        if (_hashes[slot] >= 0) {
+        if (_table[slot].Key >= 0) {
             // Secondary probe, as the published form does it.
             const int displacement = slot == 0 ? 1 : HASH_SIZE - slot;
             do {
                 slot -= displacement;
                 if (slot < 0) slot += HASH_SIZE;
-                if (_hashes[slot] == key) {
-                    prefix = _codes[slot];
+                if (_table[slot].Key == key) {
+                    prefix = _table[slot].Code;
                     found = true;
                     break;
                 }
-            } while (_hashes[slot] >= 0);
+            } while (_table[slot].Key >= 0);
         }
         if (found) continue;
         Output(prefix, out);
         prefix = next;
         if (_freeEntry < MAX_MAX_CODE) {
-            _codes[slot] = _freeEntry++;
-            _hashes[slot] = key;
+            _table[slot] = {key, _freeEntry++};
         } else {
             ClearTable(out);
         }
@@ -80,7 +79,7 @@ void LzwEncoder::Compress(int initBits, std::ostream& out) {
 }
 
 void LzwEncoder::ClearTable(std::ostream& out) {
-    _hashes.fill(-1);
+    _table.fill({});
     _freeEntry = _clearCode + 2;
     _clearFlag = true;
     Output(_clearCode, out);

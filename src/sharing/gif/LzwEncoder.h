@@ -28,8 +28,12 @@ private:
     void FlushChars(std::ostream& out);
 
     std::span<const std::uint8_t> _indexes;
-    std::array<int, HASH_SIZE> _hashes{};
-    std::array<int, HASH_SIZE> _codes{};
+    // A key and its code side by side: a probe touches one place.
+    struct Entry {
+        int Key = -1;
+        int Code = 0;
+    };
+    std::array<Entry, HASH_SIZE> _table{};
     int _bits = 0;
     int _maxCode = 0;
     int _freeEntry = 0;

@@ -1,5 +1,7 @@
 #include "sharing/gif/NeuQuant.h"
 
+#include "sharing/gif/LearningData.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -40,8 +42,8 @@ constexpr int ALPHA_RAD_BIAS = 1 << (ALPHA_BIAS_SHIFT + RAD_BIAS_SHIFT);
 
 } // namespace
 
-NeuQuant::NeuQuant(std::span<const std::uint8_t> picture, int sampleFactor)
-    : _picture(picture), _sampleFactor(sampleFactor) {
+NeuQuant::NeuQuant(int sampleFactor, int sampleBudget)
+    : _sampleFactor(sampleFactor), _sampleBudget(sampleBudget) {
     for (int i = 0; i < NET_SIZE; ++i) {
         const int start = (i << (NET_BIAS_SHIFT + 8)) / NET_SIZE;
         for (auto& channel : _learning)
@@ -51,8 +53,8 @@ NeuQuant::NeuQuant(std::span<const std::uint8_t> picture, int sampleFactor)
     }
 }
 
-void NeuQuant::Process() {
-    Learn();
+void NeuQuant::Process(const LearningData& picture) {
+    Learn(picture);
     UnbiasNet();
     BuildIndex();
 }
@@ -68,22 +70,80 @@ std::array<std::uint8_t, NeuQuant::NET_SIZE * 3> NeuQuant::ColourMap() const {
     return map;
 }
 
-void NeuQuant::Learn() {
-    const int length = static_cast<int>(_picture.size());
+namespace {
+
+using Channels = std::array<std::array<int, NeuQuant::NET_SIZE>, 3>;
+using Entries = std::array<int, NeuQuant::NET_SIZE>;
+
+struct Winners {
+    int Closest;
+    int ClosestWithBias;
+};
+
+// The closest entry, and the closest once each entry's frequency bias is
+// counted. Split into plain loops over the entries, which the compiler
+// vectorises; the first best entry still wins.
+[[gnu::always_inline]] inline Winners ClosestOf(const Channels& learning, const Entries& bias, int c0, int c1,
+                                                int c2) {
+    const auto& [n0, n1, n2] = learning;
+    Entries distances;
+    Entries biasDistances;
+    int bestDistance = std::numeric_limits<int>::max();
+    int bestBiasDistance = bestDistance;
+    for (int i = 0; i < NeuQuant::NET_SIZE; ++i) {
+        distances[i] = std::abs(n0[i] - c0) + std::abs(n1[i] - c1) + std::abs(n2[i] - c2);
+        biasDistances[i] = distances[i] - (bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
+        bestDistance = std::min(bestDistance, distances[i]);
+        bestBiasDistance = std::min(bestBiasDistance, biasDistances[i]);
+    }
+    const auto first = [](const Entries& values, int value) {
+        return static_cast<int>(std::find(values.begin(), values.end(), value) - values.begin());
+    };
+    return {first(distances, bestDistance), first(biasDistances, bestBiasDistance)};
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// The search is most of the learning time: where the processor has AVX2 its
+// loops run in the wider registers, with the same results. Chosen at run time
+// by hand, not by an ifunc, whose resolver would run before a sanitizer's
+// runtime is ready.
+[[gnu::target("avx2")]] Winners WideClosest(const Channels& learning, const Entries& bias, int c0, int c1,
+                                            int c2) {
+    return ClosestOf(learning, bias, c0, c1, c2);
+}
+
+Winners Closest(const Channels& learning, const Entries& bias, int c0, int c1, int c2) {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) return WideClosest(learning, bias, c0, c1, c2);
+    return ClosestOf(learning, bias, c0, c1, c2);
+}
+#else
+Winners Closest(const Channels& learning, const Entries& bias, int c0, int c1, int c2) {
+    return ClosestOf(learning, bias, c0, c1, c2);
+}
+#endif
+
+} // namespace
+
+// The closest entry gains frequency, every other one loses a little; the
+// closest with the bias counted is the one that learns.
+int NeuQuant::Contest(int c0, int c1, int c2) {
+    const auto winners = Closest(_learning, _bias, c0, c1, c2);
+    for (int i = 0; i < NET_SIZE; ++i) {
+        const int betaFreq = _freq[i] >> BETA_SHIFT;
+        _freq[i] -= betaFreq;
+        _bias[i] += betaFreq << GAMMA_SHIFT;
+    }
+    _freq[winners.Closest] += BETA;
+    _bias[winners.Closest] -= BETA_GAMMA;
+    return winners.ClosestWithBias;
+}
+
+void NeuQuant::Learn(const LearningData& picture) {
+    // Offsets count bytes of three per pixel, as the published form does.
+    const int length = static_cast<int>(picture.PixelCount() * 3);
     if (length < MIN_PICTURE_BYTES) _sampleFactor = 1;
     const int alphaDec = 30 + (_sampleFactor - 1) / 3;
-    const int samplePixels = length / (3 * _sampleFactor);
-    int delta = samplePixels / CYCLES;
-    int alpha = INIT_ALPHA;
-    int radius = INIT_RADIUS;
-
-    const auto setRadPower = [this, &alpha](int rad) {
-        for (int i = 0; i < rad; ++i)
-            _radPower[i] = alpha * (((rad * rad - i * i) * RAD_BIAS) / (rad * rad));
-    };
-    int rad = radius >> RADIUS_BIAS_SHIFT;
-    if (rad <= 1) rad = 0;
-    setRadPower(rad);
 
     int step;
     if (length < MIN_PICTURE_BYTES)
@@ -97,11 +157,27 @@ void NeuQuant::Learn() {
     else
         step = 3 * PRIME4;
 
+    int samplePixels = length / (3 * _sampleFactor);
+    if (_sampleBudget != UNBOUNDED)
+        samplePixels = std::min(samplePixels, std::max(_sampleBudget, 2 * (length / step)));
+    int delta = samplePixels / CYCLES;
+    int alpha = INIT_ALPHA;
+    int radius = INIT_RADIUS;
+
+    const auto setRadPower = [this, &alpha](int rad) {
+        for (int i = 0; i < rad; ++i)
+            _radPower[i] = alpha * (((rad * rad - i * i) * RAD_BIAS) / (rad * rad));
+    };
+    int rad = radius >> RADIUS_BIAS_SHIFT;
+    if (rad <= 1) rad = 0;
+    setRadPower(rad);
+
     int pix = 0;
     for (int i = 0; i < samplePixels;) {
-        const int c0 = _picture[pix] << NET_BIAS_SHIFT;
-        const int c1 = _picture[pix + 1] << NET_BIAS_SHIFT;
-        const int c2 = _picture[pix + 2] << NET_BIAS_SHIFT;
+        const auto pixel = picture.Pixel(static_cast<size_t>(pix / 3));
+        const int c0 = pixel[0] << NET_BIAS_SHIFT;
+        const int c1 = pixel[1] << NET_BIAS_SHIFT;
+        const int c2 = pixel[2] << NET_BIAS_SHIFT;
         const int winner = Contest(c0, c1, c2);
         AlterSingle(alpha, winner, c0, c1, c2);
         if (rad != 0) AlterNeighbours(rad, winner, c0, c1, c2);
@@ -190,35 +266,6 @@ int NeuQuant::Map(int c0, int c1, int c2) const {
         }
     }
     return best;
-}
-
-// Finds the closest entry, and the closest once each entry's frequency bias is
-// counted, which is the one that learns. Split into plain loops over the
-// entries, which the compiler vectorises; the first best entry still wins.
-int NeuQuant::Contest(int c0, int c1, int c2) {
-    const auto& [n0, n1, n2] = _learning;
-    std::array<int, NET_SIZE> distances;
-    std::array<int, NET_SIZE> biasDistances;
-    int bestDistance = std::numeric_limits<int>::max();
-    int bestBiasDistance = bestDistance;
-    for (int i = 0; i < NET_SIZE; ++i) {
-        distances[i] = std::abs(n0[i] - c0) + std::abs(n1[i] - c1) + std::abs(n2[i] - c2);
-        biasDistances[i] = distances[i] - (_bias[i] >> (INT_BIAS_SHIFT - NET_BIAS_SHIFT));
-        bestDistance = std::min(bestDistance, distances[i]);
-        bestBiasDistance = std::min(bestBiasDistance, biasDistances[i]);
-    }
-    for (int i = 0; i < NET_SIZE; ++i) {
-        const int betaFreq = _freq[i] >> BETA_SHIFT;
-        _freq[i] -= betaFreq;
-        _bias[i] += betaFreq << GAMMA_SHIFT;
-    }
-    const int bestPos =
-        static_cast<int>(std::find(distances.begin(), distances.end(), bestDistance) - distances.begin());
-    const int bestBiasPos = static_cast<int>(
-        std::find(biasDistances.begin(), biasDistances.end(), bestBiasDistance) - biasDistances.begin());
-    _freq[bestPos] += BETA;
-    _bias[bestPos] -= BETA_GAMMA;
-    return bestBiasPos;
 }
 
 void NeuQuant::AlterSingle(int alpha, int i, int c0, int c1, int c2) {

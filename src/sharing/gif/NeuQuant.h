@@ -2,9 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 namespace quelvar::sharing {
+
+class LearningData;
 
 // The NeuQuant neural-net colour quantiser (Dekker, 1994) in its published form:
 // a self-organising map of 256 entries trained on sampled pixels. Colours are
@@ -12,27 +13,29 @@ namespace quelvar::sharing {
 class NeuQuant {
 public:
     static constexpr int NET_SIZE = 256;
+    static constexpr int UNBOUNDED = 0;
 
-    // The picture stays the caller's and must outlive Learn.
-    NeuQuant(std::span<const std::uint8_t> picture, int sampleFactor);
+    // A sample budget bounds how many pixels learning visits (UNBOUNDED: the
+    // published count), though never below two walks over the whole picture.
+    explicit NeuQuant(int sampleFactor, int sampleBudget = UNBOUNDED);
 
-    // Trains the network, then builds the palette and the search index.
-    void Process();
+    // Trains the network on the picture, then builds the palette and the search index.
+    void Process(const LearningData& picture);
     // 256 entries of three bytes.
     std::array<std::uint8_t, NET_SIZE * 3> ColourMap() const;
     // The index of the entry nearest the colour (sum of channel distances).
     int Map(int c0, int c1, int c2) const;
 
 private:
-    void Learn();
+    void Learn(const LearningData& picture);
     void UnbiasNet();
     void BuildIndex();
     int Contest(int c0, int c1, int c2);
     void AlterSingle(int alpha, int i, int c0, int c1, int c2);
     void AlterNeighbours(int radius, int i, int c0, int c1, int c2);
 
-    std::span<const std::uint8_t> _picture;
     int _sampleFactor;
+    int _sampleBudget;
     // While learning, the entries' channels one array each, so the contest's
     // loops run over contiguous values.
     std::array<std::array<int, NET_SIZE>, 3> _learning{};

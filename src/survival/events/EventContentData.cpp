@@ -1,5 +1,6 @@
 #include "survival/events/EventContentData.h"
 
+#include "core/content/ContentManager.h"
 #include "core/save/SaveEvent.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
@@ -49,6 +50,21 @@ void ReplaceAll(std::string& text, std::string_view placeholder, std::string_vie
     for (size_t at = text.find(placeholder); at != std::string::npos;
          at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
+}
+
+// A saved picture name, or none when the loaded atlases lack it. Until an
+// atlas is loaded (headless runs, a process that has not entered a scene yet)
+// nothing can be judged missing, so every name is kept.
+std::string FindSprite(std::string name) {
+    if (name.empty() || !ContentManager::HasLoadedAtlases() || ContentManager::GetSprite(name)) return name;
+    platform::Log::Error("Cannot find sprite {0} in asset bundle", name);
+    return {};
+}
+
+// Copies of a picture carry this ending; a choice image is saved under its original's name.
+std::string WithoutCloneMarks(std::string name) {
+    ReplaceAll(name, "(Clone)", "");
+    return name;
 }
 
 // A saved list as it was written; none when the record has none.
@@ -234,7 +250,7 @@ std::optional<std::string> EventContentData::ExpeditionParameter(std::string_vie
 platform::json::Json EventContentData::Save() const {
     platform::json::Json choiceSprites = platform::json::Json::array();
     for (const auto& sprite : ChoiceSprites)
-        choiceSprites.push_back(sprite.empty() ? NO_SPRITE : sprite);
+        choiceSprites.push_back(sprite.empty() ? NO_SPRITE : WithoutCloneMarks(sprite));
     platform::json::Json record;
     record["ContentType"] = static_cast<int32_t>(ContentType);
     record["ChoiceSprites"] = std::move(choiceSprites);
@@ -261,8 +277,8 @@ EventContentData EventContentData::Read(const platform::json::Json& record, cons
     EventContentData data;
     data.ContentType = static_cast<EEventContentType>(record.value("ContentType", 0));
     for (const auto& sprite : record.value("ChoiceSprites", std::vector<std::string>()))
-        data.ChoiceSprites.push_back(sprite == NO_SPRITE ? std::string() : sprite);
-    data.Sprite = record.value("Sprite", std::string());
+        data.ChoiceSprites.push_back(sprite == NO_SPRITE ? std::string() : FindSprite(sprite));
+    data.Sprite = FindSprite(record.value("Sprite", std::string()));
     data.PureText = record.value("PureText", std::string());
     data.IconType = static_cast<ETextIconContentType>(record.value("IconType", 0));
     data.Amount = record.value("Amount", 0.0f);

@@ -93,8 +93,10 @@ TEST_F(ContentManagerTest, PacksLoadPerSceneAndGetSpriteSearchesSurvivalCommonSc
         return renderer.LoadTexture(folder / "bundles" / (bundle + ".png"));
     };
 
+    EXPECT_FALSE(ContentManager::HasLoadedAtlases());
     // At start-up, outside any transition: recorded under the active scene.
     EXPECT_EQ(Run(content->LoadCommonAsset()), RoutineStatus::Completed);
+    EXPECT_TRUE(ContentManager::HasLoadedAtlases());
     EXPECT_EQ(TextureOf("shared"), texture("common"));
 
     StorageManager::SetCurrentLoadingInfo("Menu", "Startup");

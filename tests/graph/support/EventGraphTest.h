@@ -36,6 +36,7 @@ private:
 class FakeExpeditionManager : public IExpeditionManagerService, public platform::Trackable {
 public:
     Character* GetExpeditionCharacter() override { return Traveller; }
+    std::vector<IItem*> GetExpeditionItems() override { return {}; }
 
     Character* Traveller = nullptr;
 };

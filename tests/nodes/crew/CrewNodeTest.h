@@ -120,6 +120,7 @@ class FakeEndOfDayManager : public IEndOfDayManagerService, public platform::Tra
 public:
     int32_t AcutalDay() const override { return 1; }
     RationingManager* GetRationingManager() const override { return Rationing; }
+    MusicManager* SurvivalMusicManager() const override { return nullptr; }
 
     RationingManager* Rationing = nullptr;
 };

@@ -108,6 +108,26 @@ TEST_F(CharacterNodesTest, AfterAReturnIsDecidedNoStatusMayKeepTheMemberAway) {
     EXPECT_TRUE(Ada().RuntimeData().HasStatus("status_critical"));
 }
 
+TEST_F(CharacterNodesTest, AfterAReturnIsDecidedANeedStopsShortOfABandThatKeepsTheMemberAway) {
+    // Ada's health at 0 is critical, a status that prevents the return: a fall
+    // of 2 from 0.5 stops 0.001 above 0 only once her return is decided.
+    auto& expedition = Get<ExpeditionEvent>("ev_expedition_changes");
+    constexpr size_t MODIFY_HEALTH = 4;
+    const struct {
+        bool Evaluated;
+        bool Returned;
+        float Health;
+    } cases[] = {{true, true, 0.001f}, {true, false, 0.0f}, {false, false, 0.0f}, {false, true, 0.0f}};
+    for (const auto& c : cases) {
+        Ada().RuntimeData().SetNeedValue("need_health", 0.5f);
+        expedition.SetReturnEvaluated(c.Evaluated);
+        expedition.SetCharacterReturned(c.Returned);
+        Run(expedition, MODIFY_HEALTH);
+        EXPECT_FLOAT_EQ(Ada().RuntimeData().GetNeedById("need_health")->Value(), c.Health)
+            << "evaluated " << c.Evaluated << ", returned " << c.Returned;
+    }
+}
+
 // Goals have no parent event: neither node asks for one there.
 class GoalCanvasCharacterNodesTest : public CharacterNodesTest {
 protected:

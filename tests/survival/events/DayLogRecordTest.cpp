@@ -1,5 +1,6 @@
 #include "survival/crew/SurvivalContent.h"
 
+#include "core/content/ContentTest.h"
 #include "station/registry/SurvivalReferenceList.h"
 #include "survival/events/DayEventContentList.h"
 #include "survival/items/IItem.h"
@@ -84,6 +85,52 @@ TEST_F(DayLogRecordTest, AnIdentifierOfAnotherKindLeavesTheFieldEmpty) {
     const auto data = EventContentData::Read(record, &Save());
     EXPECT_EQ(data.Item, nullptr);
     EXPECT_EQ(data.ContentResource, nullptr);
+}
+
+TEST_F(DayLogRecordTest, AChoiceImageIsSavedWithoutItsCopyMarkAndAPictureUnchanged) {
+    auto choice = EventContentData::Choice({"", "", "yes_card(Clone)", "no_card"});
+    EXPECT_EQ(choice.Save()["ChoiceSprites"], Json::parse(R"(["null","null","yes_card","no_card"])"));
+    const auto picture = EventContentData::Picture("dock(Clone)", ESpriteAlign::CENTER);
+    EXPECT_EQ(picture.Save()["Sprite"], "dock(Clone)");
+}
+
+using DayLogPictureTest = ContentTest;
+
+// Pictures are held by name: they are looked up only once some atlas is
+// loaded, so a process that loaded none keeps every name.
+TEST_F(DayLogPictureTest, SavedPicturesAreLookedUpOnlyOnceAnAtlasIsLoaded) {
+    const auto picture = Json::parse(R"({"ContentType":2,"Sprite":"dock_picture","SpriteAlign":1})");
+    const auto lostPicture = Json::parse(R"({"ContentType":2,"Sprite":"lost_picture"})");
+    const auto choice =
+        Json::parse(R"({"ContentType":3,"ChoiceSprites":["null","yes_card","lost_card","no_card"]})");
+    const auto read = [&] {
+        return std::vector<EventContentData>{EventContentData::Read(picture, nullptr),
+                                             EventContentData::Read(lostPicture, nullptr),
+                                             EventContentData::Read(choice, nullptr)};
+    };
+    using Pictures = std::vector<std::string>;
+
+    const auto unjudged = read();
+    EXPECT_EQ(unjudged[0].Sprite, "dock_picture");
+    EXPECT_EQ(unjudged[1].Sprite, "lost_picture");
+    EXPECT_EQ(unjudged[2].ChoiceSprites, (Pictures{"", "yes_card", "lost_card", "no_card"}));
+    EXPECT_TRUE(log.Texts(platform::LogLevel::Error).empty());
+
+    Start({});
+    StorageManager::SetCurrentLoadingInfo("Survival", "Startup");
+    ASSERT_EQ(Run(content->LoadSpriteAtlases(
+                  {Bundle("survival", "SurvivalAtlas", {"dock_picture", "yes_card", "no_card"})})),
+              platform::RoutineStatus::Completed);
+    const auto judged = read();
+    EXPECT_EQ(judged[0].Sprite, "dock_picture");
+    EXPECT_EQ(judged[0].SpriteAlign, ESpriteAlign::CENTER);
+    EXPECT_EQ(judged[1].Sprite, "");
+    EXPECT_EQ(judged[2].ChoiceSprites, (Pictures{"", "yes_card", "", "no_card"}));
+    EXPECT_EQ(log.Texts(platform::LogLevel::Error),
+              (std::vector<std::string>{"Cannot find sprite lost_picture in asset bundle",
+                                        "Cannot find sprite lost_card in asset bundle"}));
+    // What was lost stays lost: the next save writes no picture.
+    EXPECT_EQ(judged[2].Save()["ChoiceSprites"], Json::parse(R"(["null","yes_card","null","no_card"])"));
 }
 
 } // namespace

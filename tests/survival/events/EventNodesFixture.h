@@ -34,6 +34,7 @@ private:
 
 struct FakeExpeditions : platform::Trackable, IExpeditionManagerService {
     Character* GetExpeditionCharacter() override { return Member; }
+    std::vector<IItem*> GetExpeditionItems() override { return {}; }
     Character* Member = nullptr;
 };
 

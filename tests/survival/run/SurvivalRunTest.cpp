@@ -299,18 +299,18 @@ TEST(SurvivalRunFreshProcess, DISABLED_EndsInOneImage) {
     run.EndDay();
     // The worker runs at the lowest priority; sanitizer builds take their time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!data.Ready() && std::chrono::steady_clock::now() < deadline) {
+    while (!data.IsReady() && std::chrono::steady_clock::now() < deadline) {
         run.Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(data.Ready());
+    ASSERT_TRUE(data.IsReady());
     EXPECT_FALSE(data.Failed());
     platform::SerialFileWriter::Shared().WaitIdle();
     std::vector<std::filesystem::path> gifs;
     for (const auto& entry : std::filesystem::directory_iterator(sharing::GifsDataDirectory()))
         if (entry.path().extension() == ".gif") gifs.push_back(entry.path());
     ASSERT_EQ(gifs.size(), 1u);
-    EXPECT_EQ(data.Path(), gifs[0].string());
+    EXPECT_EQ(data.Path(), gifs[0]);
     EXPECT_TRUE(!std::filesystem::exists(sharing::raw_frames::Folder()) ||
                 std::filesystem::is_empty(sharing::raw_frames::Folder()));
 

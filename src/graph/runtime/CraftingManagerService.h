@@ -1,0 +1,29 @@
+#pragma once
+
+#include "graph/runtime/SceneService.h"
+#include "outcomes/stats/StatsEntry.h"
+
+namespace quelvar {
+
+class IItem;
+
+// What graphs need of the survival scene's workshop.
+class ICraftingManagerService {
+public:
+    static constexpr std::string_view MANAGER_NAME = "crafting manager";
+
+    virtual ~ICraftingManagerService() = default;
+
+    virtual bool IsCraftingOngoing() const = 0;
+    // Ends the ongoing job only when it works on this item, remembering its
+    // action and scheduling the item's interrupt event; true when it did.
+    virtual bool InterruptCraftingIfOngoing(IItem& item) = 0;
+    // The action of the last job interrupted.
+    virtual EPlannedCraftingAction GetInterruptedOperation() const = 0;
+};
+
+// The crafting manager installs itself here for as long as it lives; a scene
+// without one has no job going on.
+using CraftingManagerService = SceneService<ICraftingManagerService>;
+
+} // namespace quelvar
