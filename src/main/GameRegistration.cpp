@@ -10,6 +10,7 @@
 #include "core/version/VersionRegistration.h"
 #include "frontend/FrontendRegistration.h"
 #include "graph/GraphRegistration.h"
+#include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -21,6 +22,7 @@
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/decks/DeckRegistration.h"
@@ -29,6 +31,7 @@
 #include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
+#include "survival/systems/SystemRegistration.h"
 
 namespace quelvar {
 
@@ -41,10 +44,13 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterGraphTypes(assets);
     RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterWorldNodeClasses(NodeRegistry::Instance());
+    RegisterCraftingNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
     RegisterExpeditionTypes(assets);
+    RegisterShipSystemTypes(assets);
+    RegisterWorkshopTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
