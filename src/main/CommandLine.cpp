@@ -23,6 +23,8 @@ std::string CommandLineHelp() {
            "  --data-dir DIR       folder for save files (default $XDG_DATA_HOME/Quelvar)\n"
            "  --content-dir DIR    folder of the game's content\n"
            "  --input SCRIPT       scripted input, e.g. key:Space@120,tap:Menu/Quit@300\n"
+           "  --check-content      check the content's assets and graphs, then exit\n"
+           "                       (non-zero when anything is in error)\n"
            "  --help               show this text\n";
 }
 
@@ -43,6 +45,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.Headless = true;
         } else if (argument == "--help" || argument == "-h") {
             options.Help = true;
+        } else if (argument == "--check-content") {
+            options.CheckContent = true;
         } else if (argument == "--frames") {
             std::string text;
             if (!value(text)) return result;

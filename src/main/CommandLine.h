@@ -9,6 +9,8 @@ namespace quelvar {
 struct CommandLine {
     bool Headless = false;
     bool Help = false;
+    // Check the content's assets and graphs, report, and exit instead of playing.
+    bool CheckContent = false;
     std::optional<long> Frames;
     std::string DataDir;
     std::string ContentDir;

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ContentCheckMode.h"
 #include "FirstScene.h"
 #include "GameRegistration.h"
 #include "GameServices.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 #include <thread>
 
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
 
     Log::AddSink(std::make_shared<ConsoleLogSink>());
     ConfigureFolders(options);
+    if (options.CheckContent) return RunContentCheck(files::ReadOnlyDataFolder(), std::cout);
     App::SetHeadless(options.Headless);
     // A headless run keeps the account's secrets out of the data folder.
     CredentialStore::UseMemory(options.Headless);

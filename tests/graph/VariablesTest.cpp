@@ -90,6 +90,17 @@ TEST_F(VariablesTest, LocalizedStringVariableHandsOutTheTermRecordNotItsText) {
     EXPECT_THROW(localized.GetValue().As<std::string>(), MismatchedOutputTypeException);
 }
 
+TEST_F(VariablesTest, TextVariablesGiveTheirInitialValueAsTextWhateverTheCurrentOne) {
+    auto& text = Asset<GlobalStringVariable>("var-string");
+    auto& localized = Asset<GlobalLocalizedStringVariable>("var-localized");
+    text.SetValue(NodeValue(std::string("dusk")));
+    localized.SetValue(NodeValue(LocalizedString{"NIGHT_TITLE"}));
+
+    EXPECT_EQ(text.GetInitialValue(), "dawn");
+    EXPECT_EQ(localized.GetInitialValue(), "DAY_TITLE");
+    Save().ResetGame();
+}
+
 TEST_F(VariablesTest, StaticVariableStartsFromItsStoredValueAndOnlyUnloadingResetsIt) {
     auto& flag = Asset<GlobalBoolVariable>("var-static");
     EXPECT_TRUE(flag.Value);

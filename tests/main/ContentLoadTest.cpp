@@ -1,3 +1,4 @@
+#include "ContentCheckMode.h"
 #include "GameRegistration.h"
 
 #include "platform/assets/AssetDatabase.h"
@@ -7,10 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 
 using namespace quelvar;
 using namespace quelvar::platform;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -33,4 +37,49 @@ TEST(ContentLoad, TheTermsLoadWithoutAReport) {
     EXPECT_TRUE(Localization::Instance().LoadTerms(QUELVAR_CONTENT_DIR "/l10n/terms.json"));
     for (const auto& entry : log.Entries())
         EXPECT_EQ(entry.Level, LogLevel::Info) << entry.Text;
+}
+
+// The authoring checks pass on the shipped content and on the whole test campaign.
+TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoError) {
+    for (const std::string folder :
+         {QUELVAR_CONTENT_DIR "/assets", QUELVAR_FIXTURES_DIR "/campaign/assets"}) {
+        SCOPED_TRACE(folder);
+        const auto report = CheckContentFolder(folder);
+        EXPECT_THAT(report.Errors, IsEmpty());
+        for (const auto& warning : report.Warnings) {
+            std::cout << "warning: " << warning << '\n';
+        }
+    }
+}
+
+TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
+    const std::string folder = QUELVAR_FIXTURES_DIR "/content_check/assets";
+    const std::string file = folder + "/faulty_day.json";
+    const auto report = CheckContentFolder(folder);
+
+    const std::string day = file + ": canvas Faulty Day, ";
+    EXPECT_THAT(
+        report.Errors,
+        ElementsAre(
+            file + ": asset Badly Named Tag has the identifier \"check tag\", which is not well formed",
+            file + ": Sprite Atlas Manager | Location of Atlases Structure Template is not defined in Unset "
+                   "Atlases.",
+            file + ": Sprite Atlas Manager | Atlases Structure Name is not defined in Unset Atlases.",
+            // The missing name of the second is a warning, which its level 9 does not write.
+            file + ": Sprite Atlas Manager | Master atlas variant name is not defined in Unnamed Atlases.\n "
+                   "The 'Master Atlas' property in Variant Sprite Atlases will be null.",
+            day + "node 1 (EE_GetYesNoResultNode): Result input is not connected: EE_GetYesNoResultNode",
+            day + "node 2 (EE_ActivateDeckNode): Input Deck is null or not connected in EE_ActivateDeckNode",
+            day + "node 3 (EE_modifyNeedNode): No Character set nor connected in Modify need",
+            day + "node 3 (EE_modifyNeedNode): No Character Need connected in Modify need"));
+    // The set-need node, as open as the modify-need node, checks nothing.
+    EXPECT_THAT(report.Warnings,
+                ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in node "
+                                  "EE_ActivateDeckNode. This node will never be invoked.",
+                            day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need"));
+
+    // The game's --check-content fails on it.
+    std::ostringstream out;
+    EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 8 errors, 2 warnings\n"));
 }

@@ -11,6 +11,8 @@ public:
     bool Persist() const { return _persist; }
     // Only read at creation: setting it later does not move the object.
     void SetPersist(bool persist) { _persist = persist; }
+    // The authoring reset of a component to its defaults; the game never calls it.
+    void Reset() { CustomReset(); }
 
 protected:
     virtual void CustomAwake() {}
@@ -19,6 +21,7 @@ protected:
     virtual void CustomUpdate() {}
     // At destruction, also when the scene is unloaded.
     virtual void CustomTeardown() {}
+    virtual void CustomReset() {}
 
     void Awake() final;
     void Start() final { CustomStart(); }

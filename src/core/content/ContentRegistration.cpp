@@ -1,12 +1,14 @@
 #include "core/content/ContentRegistration.h"
 
 #include "core/content/AvailableContentsPacks.h"
+#include "core/content/SpriteAtlasManager.h"
 #include "platform/assets/AssetDatabase.h"
 
 namespace quelvar {
 
 void RegisterContentTypes(platform::AssetDatabase& database) {
     database.RegisterType<AvailableContentsPacks>("AvailableContentsPacks");
+    database.RegisterType<SpriteAtlasManager>("SpriteAtlasManager");
 }
 
 } // namespace quelvar

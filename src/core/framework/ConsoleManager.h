@@ -3,6 +3,7 @@
 #include "core/base/TZBehaviourSingleton.h"
 #include "core/framework/ConsoleData.h"
 #include "core/framework/DataSlot.h"
+#include "platform/errors/EngineException.h"
 
 namespace quelvar::framework {
 
@@ -22,6 +23,8 @@ public:
         _data.Get().LogError(text, format, context, arguments);
     }
 
+    // Nothing exports the console; asking for it is an error.
+    void ExportLog() const { throw platform::EngineException("ConsoleManager.ExportLog is not implemented"); }
     bool Active() const { return _active; }
     void SetActive(bool active) { _active = active; }
 

@@ -2,6 +2,7 @@
 
 #include "core/framework/BasicFSMData.h"
 #include "core/framework/ConsoleData.h"
+#include "core/framework/DebugData.h"
 #include "core/framework/LocalizationData.h"
 #include "core/framework/ProfileData.h"
 #include "core/framework/SessionData.h"
@@ -17,6 +18,8 @@ void RegisterFrameworkTypes(platform::AssetDatabase& database) {
     database.RegisterType<GameSessionData>("GameSessionData");
     database.RegisterType<PlaySessionData>("PlaySessionData");
     database.RegisterType<SceneSessionData>("SceneSessionData");
+    database.RegisterType<OnlineSessionData>("OnlineSessionData");
+    database.RegisterType<DebugData>("DebugData");
     database.RegisterType<ConsoleData>("ConsoleData");
     database.RegisterType<TimeData>("TimeData");
     database.RegisterType<ProfileCollectionData>("ProfileCollectionData");

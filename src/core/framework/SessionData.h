@@ -40,5 +40,6 @@ private:
 };
 
 class SceneSessionData : public SessionData {};
+class OnlineSessionData : public SessionData {};
 
 } // namespace quelvar::framework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -14,6 +15,13 @@ class AssetReader;
 }
 
 namespace framework {
+
+// The string-keyed maps the framework's data types hold.
+using StringStringDictionary = std::map<std::string, std::string, std::less<>>;
+using StringIntDictionary = std::map<std::string, std::int32_t, std::less<>>;
+using StringFloatDictionary = std::map<std::string, float, std::less<>>;
+// Text to any object; authored, read by no code of the game.
+using StringObjectDictionary = std::map<std::string, std::any, std::less<>>;
 
 // Loose named values in three independent maps: one key may hold a text, an
 // int and a float at once, and each typed operation sees only its own map.
@@ -41,11 +49,9 @@ public:
     void Read(platform::AssetReader& reader);
 
 private:
-    template <typename V> using Map = std::map<std::string, V, std::less<>>;
-
-    Map<std::string> _stringVars;
-    Map<std::int32_t> _intVars;
-    Map<float> _floatVars;
+    StringStringDictionary _stringVars;
+    StringIntDictionary _intVars;
+    StringFloatDictionary _floatVars;
 };
 
 } // namespace framework

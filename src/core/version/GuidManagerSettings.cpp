@@ -1,5 +1,6 @@
 #include "core/version/GuidManagerSettings.h"
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetReader.h"
 
 namespace quelvar {
@@ -20,6 +21,19 @@ void ReadPattern(platform::AssetReader& reader, std::string_view field, std::reg
 
 GuidManagerSettings::GuidManagerSettings()
     : _allowedPattern(DEFAULT_ALLOWED_PATTERN), _forbiddenSignsPatter(DEFAULT_FORBIDDEN_SIGNS_PATTERN) {}
+
+GuidManagerSettings& GuidManagerSettings::LoadOrCreate(platform::AssetDatabase& database) {
+    auto authored = database.All<GuidManagerSettings>();
+    GuidManagerSettings* settings = authored.empty() ? nullptr : authored.front();
+    if (!settings) {
+        auto made = std::make_unique<GuidManagerSettings>();
+        made->SetIdentity("GuidManagerSettings", "", "GuidManagerSettings",
+                          std::string(GUID_EDITOR_SETTINGS_PATH));
+        settings = database.Add(std::move(made));
+    }
+    _settings = settings;
+    return *settings;
+}
 
 void GuidManagerSettings::Load(platform::AssetReader& reader) {
     ReadPattern(reader, "_allowedPattern", _allowedPattern);

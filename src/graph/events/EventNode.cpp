@@ -2,6 +2,9 @@
 
 #include "graph/events/QuelvarEvent.h"
 #include "graph/functions/NodeFunction.h"
+#include "graph/model/PortTypes.h"
+
+#include <fmt/format.h>
 
 namespace quelvar {
 
@@ -13,6 +16,17 @@ QuelvarEvent* EventNode::ParentEvent() const {
     }
     if (auto* event = dynamic_cast<QuelvarEvent*>(canvas)) return event;
     throw InvalidCastException(ReadableTypeName(typeid(*canvas)), ReadableTypeName(typeid(QuelvarEvent)));
+}
+
+void EventNode::OnNodeValidate() {
+    if (Inputs().empty()) return;
+    const NodeInput& input = Input(0);
+    const auto& name = input.Name();
+    const bool namedIn = name == "In" || name == "    In" || name == "     In";
+    if (input.IsConnected() || input.TypeID() != FLOW_PORT_TYPE || !namedIn) return;
+    LogMessage(
+        fmt::format("IN flow input is not connected in node {0}. This node will never be invoked.", GetID()),
+        EMessageType::WARNING);
 }
 
 } // namespace quelvar

@@ -13,6 +13,10 @@ public:
     // calls; none without a canvas. A canvas that is neither an event nor a
     // sub-graph (a goal or ending graph) is an invalid cast.
     QuelvarEvent* ParentEvent() const;
+
+protected:
+    // Warns of an "In" flow input that nothing connects: the node would never run.
+    void OnNodeValidate() override;
 };
 
 } // namespace quelvar

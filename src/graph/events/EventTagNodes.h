@@ -26,6 +26,8 @@ public:
 protected:
     // Reads the node's inputs, then changes the list.
     virtual void ChangeList(NodeCanvas& canvas) = 0;
+    // The copy takes the tag, the list and the same list of tags.
+    void CopyAuthoredFields(const Node& from) override;
     // The list read last; a node without one fails inside itself.
     EventTagList& RequireList() const;
 
@@ -37,6 +39,7 @@ protected:
 class AddEventTagNode final : public EventTagFlowNode {
 public:
     static constexpr std::string_view ID = "EE_AddEventTagNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -46,6 +49,7 @@ private:
 class RemoveEventTagNode final : public EventTagFlowNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveEventTagNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -56,6 +60,7 @@ private:
 class AddEventTagListNode final : public EventTagFlowNode {
 public:
     static constexpr std::string_view ID = "EE_AddEventTagListNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -65,6 +70,7 @@ private:
 class RemoveEventTagListNode final : public EventTagFlowNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveEventTagListNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -74,6 +80,7 @@ private:
 class ClearEventTagListNode final : public EventTagFlowNode {
 public:
     static constexpr std::string_view ID = "EE_ClearEventTagListNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -82,8 +89,12 @@ private:
 
 // Serves its authored tag on output 0.
 class EventTagNode final : public EventNode {
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 public:
     static constexpr std::string_view ID = "EE_EventTagNode";
+    const NodeLayout* Layout() const override;
 
     std::string_view GetID() const override { return ID; }
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
@@ -95,8 +106,12 @@ private:
 
 // Serves its authored tag list on output 0.
 class EventTagListNode final : public EventNode {
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 public:
     static constexpr std::string_view ID = "EE_EventTagListNode";
+    const NodeLayout* Layout() const override;
 
     std::string_view GetID() const override { return ID; }
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
@@ -109,8 +124,12 @@ private:
 // Whether the tag of input 0 is on the list of input 1, the authored ones
 // while the inputs are unconnected.
 class IsEventTagOnListNode final : public EventNode {
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 public:
     static constexpr std::string_view ID = "EE_IsEventTagOnListNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t EVENT_INPUT_INDEX = 0;
     static constexpr int32_t EVENT_TAG_LIST_INPUT_INDEX = 1;
     static constexpr int32_t RESULT_OUTPUT_INDEX = 0;

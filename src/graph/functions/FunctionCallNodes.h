@@ -25,6 +25,12 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    // Each argument and result port must match the function's definition of its name.
+    void OnNodeValidate() override;
+    void CopyAuthoredFields(const Node& from) override;
+    const NodeLayout* Layout() const override;
+
 private:
     NodeFunction* _nodeFunction = nullptr;
     std::map<std::string, NodeValue, std::less<>> _outputValues;
@@ -41,6 +47,10 @@ public:
 
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+    const NodeLayout* Layout() const override;
 
 private:
     NodeFunction* _nodeFunction = nullptr;

@@ -17,6 +17,12 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    // The definition must be one of its function's inputs, of the port's type.
+    void OnNodeValidate() override;
+    void CopyAuthoredFields(const Node& from) override;
+    const NodeLayout* Layout() const override;
+
 private:
     NodeFunctionConnectionDefinition _inputDefinition;
 };
@@ -30,6 +36,12 @@ public:
     std::string_view GetID() const override { return ID; }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // The definition must be one of its function's outputs, of the port's type.
+    void OnNodeValidate() override;
+    void CopyAuthoredFields(const Node& from) override;
+    const NodeLayout* Layout() const override;
 
 private:
     NodeFunctionConnectionDefinition _outputDefinition;

@@ -76,6 +76,35 @@ NodeFunction::GetInputConnectionDefinition(std::string_view name) const {
     return FirstNamed(_inputs, name);
 }
 
+namespace {
+
+EConnectionDefinitionMatchState Match(const NodeFunctionConnectionDefinition* own,
+                                      const NodeFunctionConnectionDefinition& definition,
+                                      std::string& functionTypeId) {
+    if (!own) {
+        functionTypeId.clear();
+        return EConnectionDefinitionMatchState::NOT_FOUND;
+    }
+    functionTypeId = own->ConnectionTypeId;
+    return own->ConnectionTypeId == definition.ConnectionTypeId
+               ? EConnectionDefinitionMatchState::MATCHING
+               : EConnectionDefinitionMatchState::DIFFERENT_TYPE;
+}
+
+} // namespace
+
+EConnectionDefinitionMatchState
+NodeFunction::CheckIsInputDefinitionMatched(const NodeFunctionConnectionDefinition& definition,
+                                            std::string& functionTypeId) const {
+    return Match(GetInputConnectionDefinition(definition.ConnectionName), definition, functionTypeId);
+}
+
+EConnectionDefinitionMatchState
+NodeFunction::CheckIsOutputDefinitionMatched(const NodeFunctionConnectionDefinition& definition,
+                                             std::string& functionTypeId) const {
+    return Match(GetOutputConnectionDefinition(definition.ConnectionName), definition, functionTypeId);
+}
+
 const NodeFunctionConnectionDefinition*
 NodeFunction::GetOutputConnectionDefinition(std::string_view name) const {
     return FirstNamed(_outputs, name);

@@ -9,6 +9,8 @@
 
 namespace quelvar {
 
+enum class EConnectionDefinitionMatchState { MATCHING, DIFFERENT_TYPE, NOT_FOUND };
+
 // A canvas that graphs call like a procedure: named, typed arguments and
 // results, entered at its start node. Arguments, results and the calling
 // canvas belong to the function, not to a call, so it is not re-entrant: a
@@ -32,6 +34,16 @@ public:
     const NodeValue& GetOutputValue(std::string_view name) const;
     const NodeFunctionConnectionDefinition* GetInputConnectionDefinition(std::string_view name) const;
     const NodeFunctionConnectionDefinition* GetOutputConnectionDefinition(std::string_view name) const;
+
+    // Authoring: how a calling node's definition matches the function's own of
+    // that name; the function's type identifier goes to functionTypeId (empty
+    // when there is none).
+    EConnectionDefinitionMatchState
+    CheckIsInputDefinitionMatched(const NodeFunctionConnectionDefinition& definition,
+                                  std::string& functionTypeId) const;
+    EConnectionDefinitionMatchState
+    CheckIsOutputDefinitionMatched(const NodeFunctionConnectionDefinition& definition,
+                                   std::string& functionTypeId) const;
 
     // The canvas at the root of the current chain of calls, as T: the first
     // caller up the chain that is not a function, or the event manager's

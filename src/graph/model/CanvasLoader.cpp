@@ -123,6 +123,7 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
     const auto id = Read<std::string>(reader, "id", true);
     const auto name = Read<std::string>(reader, "name", true);
     const auto index = Read<int32_t>(reader, "index", false);
+    const auto version = Read<int32_t>(reader, "version", false);
     const auto rect = ReadRect(reader);
 
     auto node = className ? _registry.Create(*className) : nullptr;
@@ -141,6 +142,7 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
     }
     node->_name = name.value_or("");
     node->_index = index.value_or(Node::INDEX_UNDEFINED);
+    node->_nodeVersion = version.value_or(1);
     node->_rect = rect;
     BuildPorts(pending, *node);
 

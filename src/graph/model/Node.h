@@ -1,6 +1,8 @@
 #pragma once
 
+#include "graph/authoring/NodeMessageLog.h"
 #include "graph/model/NodeKnob.h"
+#include "platform/math/Vector.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,7 @@ class AssetReader;
 }
 
 class NodeCanvas;
+struct NodeLayout;
 
 struct NodeRect {
     float X = 0;
@@ -67,7 +70,50 @@ public:
     // Stores the node's number on the canvas in Index.
     void SetNodeNumber(const NodeCanvas* canvas);
 
+    // Authoring operations: the content check and the tests call them, a
+    // running graph never does.
+
+    // What the kind's Create makes; none for a kind that cannot be created here.
+    virtual const NodeLayout* Layout() const { return nullptr; }
+    // Places a fresh node, titles it and makes the kind's ports. A kind
+    // without a layout, or a node that already has ports, throws.
+    void Create(platform::Vector2 position);
+    // A new node of the same class, created 20 right of and below this one,
+    // with the kind's authored fields copied and no connections.
+    std::unique_ptr<Node> Duplicate() const;
+    // Whether the node may join the canvas; sets its canvas when it may.
+    virtual bool InitBase(NodeCanvas& canvas);
+
+    // The validation pass: sets the node's canvas, refreshes Index, numbers the messages from 0,
+    // runs OnNodeValidate and drops the messages this pass no longer logs.
+    void Validate(NodeCanvas& canvas);
+    // Records an authoring message under the next message id; meant for
+    // OnNodeValidate, and logs an error when called outside it.
+    void LogMessage(std::string_view message, EMessageType type);
+    const NodeMessageLog& Messages() const { return _messages; }
+
+    // The authoring version the node was stored under, and the kind's own.
+    int32_t NodeVersion() const { return _nodeVersion; }
+    virtual int32_t GetCurrentNodeVersion() const { return 1; }
+    // Migrates a node stored under an older version: the kind's OnRecreate
+    // names the ports to keep or make; every other port is disconnected and
+    // removed, and the ports take the order of those calls.
+    void Recreate();
+    const std::vector<std::string>& RecreationLog() const { return _recreationLog; }
+
+    // Told when a connection of theirs is removed.
+    virtual void OnDeleteInputConnection(NodeInput& /*input*/) {}
+    virtual void OnDeleteOutputConnection(NodeOutput& /*output*/, NodeInput& /*input*/) {}
+
 protected:
+    virtual void OnNodeValidate() {}
+    // Copies what Duplicate keeps of this kind; the base keeps nothing.
+    virtual void CopyAuthoredFields(const Node& /*from*/) {}
+    virtual void OnRecreate(NodeRect /*position*/) {}
+    // Keeps the first output not yet kept that has the previous name (or the
+    // name) and the type, under the name; makes a new one when there is none.
+    void RecreateOutput(std::string name, std::string typeID, std::string_view previousName = {});
+
     // With a canvas, and when forced or the stored index is undefined: the
     // node's position in the canvas's list. Otherwise (or when the node is not
     // in that list) the stored index.
@@ -87,6 +133,8 @@ private:
 
     template <typename Knob, typename List> Knob& AddKnob(List& list, std::unique_ptr<Knob> knob);
     [[noreturn]] void ThrowNoPort(std::string_view kind, int32_t index) const;
+    void RecordRecreation(std::string line);
+    void RemoveKnob(NodeKnob& knob);
 
     // What every step and pull touches comes first, on the cache line of the vtable pointer.
     std::vector<NodeInput*> _inputs;
@@ -96,6 +144,11 @@ private:
     NodeRect _rect;
     std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
     int32_t _index = INDEX_UNDEFINED;
+    int32_t _nodeVersion = 1;
+    NodeMessageLog _messages;
+    std::vector<std::string> _recreationLog;
+    std::vector<NodeInput*> _recreatedInputs;
+    std::vector<NodeOutput*> _recreatedOutputs;
 };
 
 } // namespace quelvar

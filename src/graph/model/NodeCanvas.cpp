@@ -1,5 +1,6 @@
 #include "graph/model/NodeCanvas.h"
 
+#include "graph/authoring/NodeEditorCallbacks.h"
 #include "graph/events/EventNode.h"
 #include "graph/model/CanvasLoader.h"
 #include "graph/model/NodeRegistry.h"
@@ -15,6 +16,13 @@ Node* NodeCanvas::GetNodeOfIndex(int32_t index) const {
         return nullptr;
     }
     return _nodes[static_cast<size_t>(index)].get();
+}
+
+Node* NodeCanvas::AddNode(std::unique_ptr<Node> node) {
+    if (!node->InitBase(*this)) return nullptr;
+    Node& added = *_nodes.emplace_back(std::move(node));
+    NodeEditorCallbacks::IssueOnAddNode(added);
+    return &added;
 }
 
 void NodeCanvas::ExecuteNode(std::string_view id) {

@@ -30,6 +30,10 @@ public:
     // The node at that position; outside the list, a warning and none.
     Node* GetNodeOfIndex(int32_t index) const;
 
+    // Authoring: appends a new node when its InitBase lets it join, and
+    // tells the editor callbacks. Answers the node, or none when refused.
+    Node* AddNode(std::unique_ptr<Node> node);
+
     // Runs the graph from the first event node with the identifier; a failure
     // reaches the caller as one QuelvarNodeExecutionException.
     void ExecuteNode(std::string_view id);

@@ -54,6 +54,10 @@ protected:
 
 private:
     friend class CanvasLoader;
+    friend class Node;
+    friend class NodeInput;
+    friend class NodeMultiInput;
+    friend class NodeOutput;
 
     std::string _name;
     std::string _typeID;
@@ -75,8 +79,13 @@ public:
     // from its single connection, which is always empty.
     template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_across); }
 
+    // Authoring: detaches this input from its source(s), telling the editor
+    // callbacks; an output left with no connection is no longer flagged.
+    virtual void RemoveConnection();
+
 private:
     friend class CanvasLoader;
+    friend class NodeOutput;
 
     NodeOutput* _connection = nullptr;
     Across _across;
@@ -92,8 +101,12 @@ public:
 
     template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_firstAcross); }
 
+    // Unlike the single input's, tells neither node of the removal.
+    void RemoveConnection() override;
+
 private:
     friend class CanvasLoader;
+    friend class NodeOutput;
 
     std::vector<NodeOutput*> _connections;
     Across _firstAcross;
@@ -113,8 +126,17 @@ public:
     // The node of the input connected first.
     template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_firstAcross); }
 
+    // Authoring: detaches every input this output feeds.
+    void RemoveConnections();
+
 private:
     friend class CanvasLoader;
+    friend class Node;
+    friend class NodeInput;
+    friend class NodeMultiInput;
+
+    // Drops one fed input; the flag goes with the last one.
+    void Forget(const NodeInput& input);
 
     // Beside the connected flag, which a step reads just before it.
     Across _firstAcross;

@@ -25,4 +25,12 @@ std::unique_ptr<Node> NodeRegistry::Create(std::string_view className) const {
     return found == _entries.end() ? nullptr : found->second.Create();
 }
 
+std::unique_ptr<Node> NodeRegistry::CreateSameClass(const Node& node) const {
+    const std::type_index type(typeid(node));
+    for (const auto& [name, entry] : _entries) {
+        if (entry.Type == type) return entry.Create();
+    }
+    return nullptr;
+}
+
 } // namespace quelvar

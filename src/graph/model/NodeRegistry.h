@@ -26,6 +26,8 @@ public:
 
     // A new node of the class, or none when no class has that name.
     std::unique_ptr<Node> Create(std::string_view className) const;
+    // A new node of the node's own class, or none when that class is not registered.
+    std::unique_ptr<Node> CreateSameClass(const Node& node) const;
 
 private:
     struct Entry {

@@ -27,6 +27,7 @@ private:
 class IfNode final : public FlowNode {
 public:
     static constexpr std::string_view ID = "GE_IfNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t TRUE_OUTPUT_INDEX = 0;
     static constexpr int32_t FALSE_OUTPUT_INDEX = 1;
     static constexpr int32_t RESULT_OUTPUT_INDEX = 2;
@@ -48,6 +49,7 @@ private:
 class ExecuteIfListEmpty final : public FlowNode {
 public:
     static constexpr std::string_view ID = "GE_ExecuteIfListEmptyNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t EMPTY_OUTPUT_INDEX = 0;
     static constexpr int32_t NOT_EMPTY_OUTPUT_INDEX = 1;
     static constexpr int32_t IS_EMPTY_OUTPUT_INDEX = 2;

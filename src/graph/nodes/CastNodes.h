@@ -21,30 +21,35 @@ public:
 class CastToCharacterNode final : public CastNode {
 public:
     static constexpr std::string_view ID = "QE_CastToCharacter";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 };
 
 class CastToItemNode final : public CastNode {
 public:
     static constexpr std::string_view ID = "QE_CastToItem";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 };
 
 class CastToResourceNode final : public CastNode {
 public:
     static constexpr std::string_view ID = "QE_CastToResourceNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 };
 
 class CastToStatusNode final : public CastNode {
 public:
     static constexpr std::string_view ID = "QE_CastToStatus";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 };
 
 class CastToThreatNode final : public CastNode {
 public:
     static constexpr std::string_view ID = "QE_CastToThreatNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 };
 
@@ -52,6 +57,7 @@ public:
 class ToStringNode final : public EventNode {
 public:
     static constexpr std::string_view ID = "QE_ToStringNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t OBJECT_INPUT_INDEX = 0;
     static constexpr int32_t OUTPUT_INDEX = 0;
 

@@ -41,6 +41,7 @@ private:
 class GreaterNode final : public ComparisonNode {
 public:
     static constexpr std::string_view ID = "QE_GreaterNode";
+    const NodeLayout* Layout() const override;
 
     GreaterNode() : ComparisonNode([](std::partial_ordering order) { return order > 0; }) {}
     std::string_view GetID() const override { return ID; }
@@ -49,6 +50,7 @@ public:
 class GreaterOrEqualNode final : public ComparisonNode {
 public:
     static constexpr std::string_view ID = "QE_GreaterOrEqualNode";
+    const NodeLayout* Layout() const override;
 
     GreaterOrEqualNode() : ComparisonNode([](std::partial_ordering order) { return order >= 0; }) {}
     std::string_view GetID() const override { return ID; }
@@ -57,6 +59,7 @@ public:
 class SmallerNode final : public ComparisonNode {
 public:
     static constexpr std::string_view ID = "QE_SmallerNode";
+    const NodeLayout* Layout() const override;
 
     SmallerNode() : ComparisonNode([](std::partial_ordering order) { return order < 0; }) {}
     std::string_view GetID() const override { return ID; }
@@ -65,6 +68,7 @@ public:
 class SmallerOrEqualNode final : public ComparisonNode {
 public:
     static constexpr std::string_view ID = "QE_SmallerOrEqualNode";
+    const NodeLayout* Layout() const override;
 
     SmallerOrEqualNode() : ComparisonNode([](std::partial_ordering order) { return order <= 0; }) {}
     std::string_view GetID() const override { return ID; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/authoring/NodeLayout.h"
 #include "graph/events/EventNodeKinds.h"
 #include "platform/assets/AssetReader.h"
 
@@ -34,6 +35,10 @@ public:
 
     BoolNode() : ConstantNode(true) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override {
+        static const NodeLayout layout{"Bool Node", 180, 100, {ports::Out("Value", "Bool")}};
+        return &layout;
+    }
 };
 
 class IntNode final : public ConstantNode<int32_t> {
@@ -42,6 +47,10 @@ public:
 
     IntNode() : ConstantNode(0) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override {
+        static const NodeLayout layout{"Int Node", 180, 100, {ports::Out("Value", "Int")}};
+        return &layout;
+    }
 };
 
 class FloatNode final : public ConstantNode<float> {
@@ -50,6 +59,10 @@ public:
 
     FloatNode() : ConstantNode(0.0f) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override {
+        static const NodeLayout layout{"Float Node", 180, 100, {ports::Out("Value", "Float")}};
+        return &layout;
+    }
 };
 
 class StringNode final : public ConstantNode<std::string> {
@@ -58,6 +71,10 @@ public:
 
     StringNode() : ConstantNode(std::string()) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override {
+        static const NodeLayout layout{"String Node", 180, 100, {ports::Out("Value", "String")}};
+        return &layout;
+    }
 };
 
 } // namespace quelvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/authoring/NodeLayout.h"
 #include "graph/events/EventNodeKinds.h"
 
 #include <cstdint>
@@ -20,6 +21,12 @@ public:
 
 protected:
     virtual NodeValue Convert(From value) const = 0;
+
+    void OnNodeValidate() override {
+        if (!Input(VALUE_INPUT_INDEX).IsConnected()) {
+            LogMessage("Input not connected. Result will be null.", EMessageType::WARNING);
+        }
+    }
 };
 
 // Rounds to the nearest int, halves to even; a float the int range cannot
@@ -29,6 +36,11 @@ public:
     static constexpr std::string_view ID = "EE_FloatToIntNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override {
+        static const NodeLayout layout{
+            "Float To Int", 150, 60, {ports::In("Value", "Float"), ports::Out("Result", "Int")}};
+        return &layout;
+    }
 
 protected:
     NodeValue Convert(float value) const override;
@@ -40,6 +52,11 @@ public:
     static constexpr std::string_view ID = "GE_IntToFloatNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override {
+        static const NodeLayout layout{
+            "Int To Float", 150, 60, {ports::In("Value", "Int"), ports::Out("Result", "Float")}};
+        return &layout;
+    }
 
 protected:
     NodeValue Convert(int32_t value) const override;

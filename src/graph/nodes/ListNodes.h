@@ -14,6 +14,7 @@ class NodeList;
 class CountNode final : public QuelvarNode {
 public:
     static constexpr std::string_view ID = "QE_CountNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t LIST_INPUT_INDEX = 0;
     static constexpr int32_t COUNT_OUTPUT_INDEX = 0;
 
@@ -27,6 +28,7 @@ public:
 class GetListElementNode final : public QuelvarNode {
 public:
     static constexpr std::string_view ID = "QE_GetListElementNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t LIST_INPUT_INDEX = 0;
     static constexpr int32_t INDEX_INPUT_INDEX = 1;
     static constexpr int32_t ELEMENT_OUTPUT_INDEX = 0;
@@ -64,6 +66,7 @@ private:
 class AddToListNode final : public ListChangeNode {
 public:
     static constexpr std::string_view ID = "QE_AddToListListNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -74,6 +77,7 @@ private:
 class RemoveFromListNode final : public ListChangeNode {
 public:
     static constexpr std::string_view ID = "QE_RemoveFromListListNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -84,6 +88,7 @@ private:
 class GetEmptyListNode final : public QuelvarNode {
 public:
     static constexpr std::string_view ID = "QE_GetEmptyListNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
@@ -112,6 +117,7 @@ protected:
 class ListUnionNode final : public ListSetNode {
 public:
     static constexpr std::string_view ID = "QE_ListUnionNode";
+    const NodeLayout* Layout() const override;
     std::string_view GetID() const override { return ID; }
 
 private:
@@ -133,6 +139,7 @@ private:
 class ListIntersectionNode final : public ListFilterNode {
 public:
     static constexpr std::string_view ID = "QE_ListIntersectionNode";
+    const NodeLayout* Layout() const override;
 
     ListIntersectionNode() : ListFilterNode(true) {}
     std::string_view GetID() const override { return ID; }
@@ -141,6 +148,7 @@ public:
 class ListDifferenceNode final : public ListFilterNode {
 public:
     static constexpr std::string_view ID = "QE_ListDifferenceNode";
+    const NodeLayout* Layout() const override;
 
     ListDifferenceNode() : ListFilterNode(false) {}
     std::string_view GetID() const override { return ID; }

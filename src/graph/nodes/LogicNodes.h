@@ -31,6 +31,7 @@ private:
 class AndNode final : public BoolListNode {
 public:
     static constexpr std::string_view ID = "QE_AndNode";
+    const NodeLayout* Layout() const override;
 
     AndNode() : BoolListNode(false) {}
     std::string_view GetID() const override { return ID; }
@@ -40,6 +41,7 @@ public:
 class OrNode final : public BoolListNode {
 public:
     static constexpr std::string_view ID = "QE_OrNode";
+    const NodeLayout* Layout() const override;
 
     OrNode() : BoolListNode(true) {}
     std::string_view GetID() const override { return ID; }
@@ -50,10 +52,16 @@ public:
 class NegateNode final : public ConditionNode {
 public:
     static constexpr std::string_view ID = "QE_NegateNode";
+    const NodeLayout* Layout() const override;
 
     std::string_view GetID() const override { return ID; }
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override {
+        _value = static_cast<const NegateNode&>(from)._value;
+    }
 
 private:
     bool _value = false;
@@ -63,6 +71,7 @@ private:
 class IsNullNode final : public ConditionNode {
 public:
     static constexpr std::string_view ID = "QE_IsNullNode";
+    const NodeLayout* Layout() const override;
 
     std::string_view GetID() const override { return ID; }
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;

@@ -32,6 +32,7 @@ protected:
 class ForeachNode final : public LoopNode {
 public:
     static constexpr std::string_view ID = "QE_ForEachNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t LIST_INPUT_INDEX = 1;
     static constexpr size_t MAX_ITERATIONS = 100'000;
 
@@ -49,6 +50,7 @@ private:
 class ForIntNode final : public LoopNode {
 public:
     static constexpr std::string_view ID = "QE_ForIntNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t START_INPUT_INDEX = 1;
     static constexpr int32_t END_INPUT_INDEX = 2;
 
@@ -68,6 +70,7 @@ private:
 class RepeatNode final : public FlowNode {
 public:
     static constexpr std::string_view ID = "EE_RepeatNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t INPUT_REPEAT_TIME_INDEX = 1;
     static constexpr int32_t OUTPUT_LOOP_INDEX = 0;
     static constexpr int32_t OUTPUT_OUT_INDEX = 1;
@@ -76,6 +79,11 @@ public:
     std::string_view GetID() const override { return ID; }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override {
+        _repeatsCounter = static_cast<const RepeatNode&>(from)._repeatsCounter;
+    }
 
 private:
     int32_t _repeatsCounter = 2;

@@ -37,6 +37,7 @@ class ConsumableNode final : public AssetReferenceNode<CalculationNode, Consumab
 public:
     // Spelled so in the authored graphs.
     static constexpr std::string_view ID = "EE_ConsumablelNode";
+    const NodeLayout* Layout() const override;
 
     ConsumableNode() : AssetReferenceNode("_consumable") {}
     std::string_view GetID() const override { return ID; }
@@ -45,6 +46,7 @@ public:
 class ExpeditionEventNode final : public AssetReferenceNode<EventNode, ExpeditionEvent> {
 public:
     static constexpr std::string_view ID = "EE_ExpeditionEventNode";
+    const NodeLayout* Layout() const override;
 
     ExpeditionEventNode() : AssetReferenceNode("_event") {}
     std::string_view GetID() const override { return ID; }
@@ -53,6 +55,7 @@ public:
 class SurvivalEventNode final : public AssetReferenceNode<EventNode, SurvivalEvent> {
 public:
     static constexpr std::string_view ID = "EE_SurvivalEventNode";
+    const NodeLayout* Layout() const override;
 
     SurvivalEventNode() : AssetReferenceNode("_event") {}
     std::string_view GetID() const override { return ID; }
@@ -63,6 +66,7 @@ public:
 class GetCurrentDayNode final : public FlowNode {
 public:
     static constexpr std::string_view ID = "GE_GetCurrentDayNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t OUTPUT_DAY_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }

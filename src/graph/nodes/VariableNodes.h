@@ -18,6 +18,10 @@ public:
 protected:
     // The named variable; a node without one fails inside itself.
     Variable& RequireVariable() const;
+    // A copy names the same variable.
+    void CopyAuthoredFields(const Node& from) override {
+        _variable = static_cast<const VariableNode&>(from)._variable;
+    }
 
 private:
     Variable* _variable = nullptr;
@@ -27,6 +31,7 @@ private:
 class GetVariableNode final : public VariableNode {
 public:
     static constexpr std::string_view ID = "EE_GetVariableNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t DATA_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
@@ -55,6 +60,7 @@ protected:
 class SetVariableNode final : public VariableFlowNode {
 public:
     static constexpr std::string_view ID = "EE_SetVariableNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t DATA_INPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
@@ -70,6 +76,7 @@ private:
 class IncrementIntVariableNode final : public VariableFlowNode {
 public:
     static constexpr std::string_view ID = "EE_IncrementIntVariableNode";
+    const NodeLayout* Layout() const override;
 
     std::string_view GetID() const override { return ID; }
 
@@ -81,6 +88,7 @@ protected:
 class DecrementIntVariableNode final : public VariableFlowNode {
 public:
     static constexpr std::string_view ID = "EE_DecrementIntVariableNode";
+    const NodeLayout* Layout() const override;
 
     std::string_view GetID() const override { return ID; }
 

@@ -2,6 +2,7 @@
 
 #include "graph/model/NodeCanvas.h"
 #include "graph/model/PortTypes.h"
+#include "platform/log/Log.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,14 @@ platform::EngineException MissingSource(const NodeInput& input) {
 void QuelvarNode::NestingGuard::ThrowTooDeep() {
     throw platform::EngineException(
         fmt::format("Graph calls nest deeper than {0} nodes: the run is stopped there", MAX_NESTING_DEPTH));
+}
+
+bool QuelvarNode::InitBase(NodeCanvas& canvas) {
+    if (IsSingularNode() && canvas.FindNodeOfId<Node>(GetID())) {
+        platform::Log::Warning(NODE_ALREADY_ON_CANVAS_WARNING_MESSAGE, GetID());
+        return false;
+    }
+    return Node::InitBase(canvas);
 }
 
 void QuelvarNode::Execute(NodeCanvas&) {

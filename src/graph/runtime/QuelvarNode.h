@@ -24,7 +24,15 @@ public:
     // stays well inside an 8 MB main-thread stack.
     static constexpr int32_t MAX_NESTING_DEPTH = 2000;
 
+    static constexpr std::string_view NODE_ALREADY_ON_CANVAS_WARNING_MESSAGE =
+        "There can be only one instance of {0} on this canvas.";
+
     QuelvarNode* RuntimeNode() final { return this; }
+
+    // At most one node of this kind may stand on a canvas (an authoring rule).
+    virtual bool IsSingularNode() const { return false; }
+    // Refuses, with a warning, a second node of a singular kind.
+    bool InitBase(NodeCanvas& canvas) override;
 
     // The flow step of this node; the base has none.
     virtual void Execute(NodeCanvas& canvas);

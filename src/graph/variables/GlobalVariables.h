@@ -46,6 +46,8 @@ protected:
 class GlobalStringVariable final : public SavedVariable<StringCodec> {
 public:
     std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_STRING_VARIABLE); }
+    // The authored value, whatever the run has made of the current one.
+    std::string GetInitialValue() const { return InitialValue(); }
 
 protected:
     std::string_view MissingSaveEventMessage() const override {
@@ -58,6 +60,8 @@ public:
     std::string GuidPrefix() const override {
         return std::string(GuidPrefixes::GLOBAL_LOCALIZED_STRING_VARIABLE);
     }
+    // The authored term, as text.
+    std::string GetInitialValue() const { return InitialValue().Term; }
 
 protected:
     std::string_view MissingSaveEventMessage() const override {

@@ -103,6 +103,17 @@ void ModifyNeedNode::Apply(RuntimeCharacterData& member, const std::string& need
 }
 
 // Goals read a need change's inputs but leave the need alone.
+void ModifyNeedNode::OnNodeValidate() {
+    const auto open = [this](int32_t index) {
+        return Inputs().size() <= static_cast<size_t>(index) || !Input(index).IsConnected();
+    };
+    if (open(FLOW_INPUT_INDEX)) LogMessage("No flow input connected to Modify need", EMessageType::WARNING);
+    if (open(CHARACTER_INPUT_INDEX) && !_character) {
+        LogMessage("No Character set nor connected in Modify need", EMessageType::ERROR);
+    }
+    if (!StoredProperty()) LogMessage("No Character Need connected in Modify need", EMessageType::ERROR);
+}
+
 bool ModifyNeedNode::ChangesOn(const NodeCanvas& canvas) const {
     return !IsGoalCanvas(canvas);
 }

@@ -28,6 +28,10 @@ public:
 protected:
     // The member read from input 1 or stored; fails the node when there is none.
     Character& RequireCharacter() const;
+    // Most kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+    // For the kinds that keep the event-node check.
+    void ValidateFlowInput() { EventNode::OnNodeValidate(); }
 
     Character* _character = nullptr;
 };
@@ -41,6 +45,7 @@ public:
     static constexpr int32_t RUN_INPUT_INDEX = 3;
 
     std::string_view GetID() const override { return ID; }
+    void OnNodeValidate() override { ValidateFlowInput(); }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -84,6 +89,7 @@ protected:
     virtual void Apply(RuntimeCharacterData& member, const std::string& propertyId, float amount) = 0;
     // Whether the node changes anything on the canvas running it.
     virtual bool ChangesOn(const NodeCanvas&) const { return true; }
+    const Property* StoredProperty() const { return _property; }
 
 private:
     FlowCheck _flowCheck;
@@ -98,6 +104,10 @@ public:
     static constexpr std::string_view ID = "EE_modifyNeedNode";
     ModifyNeedNode() : CharacterValueNode(FlowCheck::AFTER_CHANGE, "_need", "_changeAmount") {}
     std::string_view GetID() const override { return ID; }
+
+protected:
+    // Warns of an open "In", and is in error without a member or a need to change.
+    void OnNodeValidate() override;
 
 private:
     void Apply(RuntimeCharacterData& member, const std::string& needId, float amount) override;
@@ -152,6 +162,7 @@ public:
     static constexpr int32_t INPUT_TEXT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    void OnNodeValidate() override { ValidateFlowInput(); }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

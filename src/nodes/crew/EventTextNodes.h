@@ -80,6 +80,10 @@ private:
 
 // The authored picture, placed as authored.
 class DisplaySpriteNode final : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr std::string_view ID = "displaySpriteNode";
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;

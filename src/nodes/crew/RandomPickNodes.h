@@ -16,6 +16,10 @@ class Character;
 // nobody is held. The held character stays for the rest of the run, in later
 // phases and days too, until the node runs again.
 class HeldPickNode : public CharacterNode, public RunStateNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr int32_t FLOW_INPUT_INDEX = 0;
     static constexpr int32_t FLOW_OUTPUT_INDEX = 0;

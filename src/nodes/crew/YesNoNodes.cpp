@@ -1,9 +1,13 @@
 #include "nodes/crew/YesNoNodes.h"
 
+#include "graph/authoring/NodeLayout.h"
+
 #include "graph/events/EventManagerService.h"
 #include "graph/events/SurvivalEvent.h"
-#include "station/cards/ChoiceCardController.h"
 #include "outcomes/stats/StatsManager.h"
+#include "station/cards/ChoiceCardController.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 #include <typeinfo>
@@ -63,6 +67,32 @@ const PlayerYesNoDecision& GetYesNoResultNode::CurrentYesNoDecision() const {
                                          ReadableTypeName(typeid(decision)));
     }
     return *yesNo;
+}
+
+const NodeLayout* DisplayYesNoNode::Layout() const {
+    static const NodeLayout layout{
+        "Display Yes/No",
+        200,
+        160,
+        {ports::MultiIn(INPUT_IN_NAME, "Flow"), ports::OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
+    return &layout;
+}
+
+const NodeLayout* GetYesNoResultNode::Layout() const {
+    static const NodeLayout layout{"Get Yes/No Result",
+                                   200,
+                                   160,
+                                   {ports::MultiIn(INPUT_IN_NAME, "Flow"),
+                                    ports::In("Result", "PlayerDecision"), ports::Out("Yes", "Flow"),
+                                    ports::Out("No", "Flow"), ports::Out("Choice", "Bool")}};
+    return &layout;
+}
+
+void GetYesNoResultNode::OnNodeValidate() {
+    PlayerDecisionNode::OnNodeValidate();
+    if (Inputs().size() <= RESULT_INPUT_INDEX || !Input(RESULT_INPUT_INDEX).IsConnected()) {
+        LogMessage(fmt::format("Result input is not connected: {0}", GetID()), EMessageType::ERROR);
+    }
 }
 
 void GetYesNoResultNode::Execute(NodeCanvas& canvas) {

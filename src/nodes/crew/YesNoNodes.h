@@ -15,6 +15,7 @@ namespace quelvar {
 class DisplayYesNoNode final : public PlayerDecisionNode {
 public:
     static constexpr std::string_view ID = "EE_DisplayYesNoNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t RESULT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
@@ -34,6 +35,7 @@ private:
 class GetYesNoResultNode final : public PlayerDecisionNode {
 public:
     static constexpr std::string_view ID = "EE_GetYesNoResultNode";
+    const NodeLayout* Layout() const override;
     static constexpr int32_t RESULT_INPUT_INDEX = 1;
     static constexpr int32_t YES_OUTPUT_INDEX = 0;
     static constexpr int32_t NO_OUTPUT_INDEX = 1;
@@ -42,6 +44,10 @@ public:
     std::string_view GetID() const override { return ID; }
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
+
+protected:
+    // An error when nothing feeds the result input.
+    void OnNodeValidate() override;
 
 private:
     const PlayerYesNoDecision& CurrentYesNoDecision() const;

@@ -60,6 +60,14 @@ public:
     std::string_view GetID() const override { return ID; }
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    int32_t GetCurrentNodeVersion() const override { return 2; }
+
+protected:
+    // A node stored under version 1 keeps its two outputs, in this order.
+    void OnRecreate(NodeRect) override {
+        RecreateOutput("Item", "Item");
+        RecreateOutput("Was Item Found", "Bool");
+    }
 
 private:
     bool _itemsOnShip = false;

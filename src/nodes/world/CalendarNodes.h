@@ -13,6 +13,10 @@ class SurvivalEvent;
 
 // Adds or takes one extra survival event on the day "Delay" after the scheduler's current one.
 class AdditionalEventNode : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr int32_t MINIMAL_DAY_VALUE = 0;
     static constexpr int32_t INPUT_EVENT_INDEX = 1;
@@ -50,6 +54,10 @@ protected:
 
 // Takes the survival event off the first day it is the current event of.
 class DescheduleNode final : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr std::string_view ID = "EE_DescheduleNode";
     static constexpr int32_t INPUT_EVENT_INDEX = 1;
@@ -65,6 +73,10 @@ private:
 
 // Takes the report event off every day from the current one on.
 class DescheduleReportEventNode final : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr std::string_view ID = "EE_DescheduleReportEventNode";
     static constexpr int32_t INPUT_EVENT_INDEX = 1;
@@ -82,6 +94,10 @@ private:
 
 // Takes the report event off the one day "Day" after the current one.
 class DescheduleReportEventOnDayNode final : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr std::string_view ID = "EE_DescheduleReportEventOnDayNode";
     static constexpr int32_t INPUT_EVENT_INDEX = 1;
@@ -100,6 +116,10 @@ private:
 // In a condition graph: the event under test may not run now; for a scheduled
 // event the scheduler also gets the window to move it by. Ends the walk.
 class RescheduleNode final : public FlowNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr std::string_view ID = "CE_RescheduleNode";
     static constexpr int32_t MINIMAL_DAY_VALUE = 1;

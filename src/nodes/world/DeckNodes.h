@@ -22,6 +22,10 @@ protected:
     // A connected input's deck replaces the authored one; without a deck it fails naming the node.
     Deck& ReadDeck(int32_t deckInputIndex, NodeCanvas& canvas);
 
+    // An error when neither the "Deck" input nor the authored deck gives one.
+    void OnNodeValidate() override;
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     Deck* _deck = nullptr;
 };
@@ -44,6 +48,7 @@ public:
     static constexpr std::string_view ID = "EE_ActivateDeckNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool Activates() const override { return true; }
@@ -54,6 +59,7 @@ public:
     static constexpr std::string_view ID = "EE_DeactivateDeckNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool Activates() const override { return false; }
@@ -67,6 +73,7 @@ public:
     static constexpr int32_t IS_ACTIVE_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -81,6 +88,7 @@ public:
     static constexpr int32_t EVENT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 

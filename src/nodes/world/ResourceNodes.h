@@ -10,7 +10,11 @@ namespace quelvar {
 class Resource;
 
 // Base of the nodes that work on one resource of the player's store.
-class ResourceNode : public EventNode {};
+class ResourceNode : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+};
 
 // Adds to or takes from the store the "Value" of its "Resource", shows the
 // amount actually changed as an icon line, then continues through "Out".

@@ -28,6 +28,10 @@ struct SchedulePorts {
 // Schedules its event with the crew and items read from its parameter inputs;
 // every execution hands the scheduler new lists.
 class ScheduleEventNode : public EventNode {
+protected:
+    // These kinds check nothing, not even an open "In".
+    void OnNodeValidate() override {}
+
 public:
     static constexpr int32_t MINIMAL_DAY_VALUE = 0;
     static constexpr int32_t INPUT_FLOW_INDEX = 0;

@@ -22,6 +22,7 @@ protected:
     void CustomStart() override { _hooks.push_back("CustomStart"); }
     void CustomUpdate() override { _hooks.push_back("CustomUpdate"); }
     void CustomTeardown() override { _hooks.push_back("CustomTeardown"); }
+    void CustomReset() override { _hooks.push_back("CustomReset"); }
 
 private:
     std::vector<std::string>& _hooks;
@@ -45,6 +46,18 @@ TEST_F(TZBehaviourTest, EngineHooksRunTheCustomOnesAndPersistMovesTheObjectAtCre
     platform::Destroy(late->Object());
     engine.Step(FRAME_SECONDS);
     EXPECT_THAT(hooks, ElementsAre("CustomUpdate", "CustomUpdate", "CustomTeardown"));
+}
+
+TEST_F(TZBehaviourTest, OnlyTheAuthoringResetRunsCustomReset) {
+    Recorder* recorder = nullptr;
+    LoadNow("Main", [&](platform::Scene& scene) {
+        recorder = &scene.CreateObject("R").AddComponent<Recorder>(hooks);
+    });
+    engine.Step(FRAME_SECONDS);
+    EXPECT_THAT(hooks, ::testing::Not(::testing::Contains("CustomReset")));
+    hooks.clear();
+    recorder->Reset();
+    EXPECT_THAT(hooks, ElementsAre("CustomReset"));
 }
 
 class Director : public TZBehaviourSingleton<Director> {};

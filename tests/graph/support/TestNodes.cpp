@@ -120,7 +120,20 @@ void TestProbeNode::Execute(NodeCanvas& canvas) {
     if (Output(OUTPUT_OUT_INDEX).IsConnected()) ContinueFlow(OUTPUT_OUT_INDEX, canvas);
 }
 
+void TestMigratedNode::OnRecreate(NodeRect) {
+    RecreateOutput("Item", "Item");
+    RecreateOutput("Was Item Found", "Bool", "Found");
+}
+
+void TestMessageNode::OnNodeValidate() {
+    for (const auto& [type, text] : ToLog) {
+        LogMessage(text, type);
+    }
+}
+
 void RegisterTestNodes(NodeRegistry& registry) {
+    registry.Register<TestMigratedNode>("TestMigratedNode");
+    registry.Register<TestMessageNode>("TestMessageNode");
     registry.Register<TestCountNode>("TestCountNode");
     registry.Register<TestTwinNode>("TestTwinNode");
     registry.Register<TestThrowNode>("TestThrowNode");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quelvar::testing {
@@ -118,6 +119,27 @@ public:
 private:
     QuelvarEvent* _seenEvent = nullptr;
     int32_t _runs = 0;
+};
+
+// A kind now at version 2: its migration keeps "Item" and renames "Found" to
+// "Was Item Found", in that order; any other output goes.
+class TestMigratedNode : public CalculationNode {
+public:
+    std::string_view GetID() const override { return "TEST_MigratedNode"; }
+    int32_t GetCurrentNodeVersion() const override { return 2; }
+
+protected:
+    void OnRecreate(NodeRect position) override;
+};
+
+// Logs the messages a test sets when it is validated.
+class TestMessageNode : public FlowNode {
+public:
+    std::string_view GetID() const override { return "TEST_MessageNode"; }
+    std::vector<std::pair<EMessageType, std::string>> ToLog;
+
+protected:
+    void OnNodeValidate() override;
 };
 
 void RegisterTestNodes(NodeRegistry& registry);

@@ -4,10 +4,10 @@
 #include "graph/events/EventManagerService.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
-#include "station/cards/ChoiceCardController.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "station/cards/ChoiceCardController.h"
 
 #include "outcomes/stats/StatsManager.h"
 #include "platform/loop/Engine.h"
@@ -281,3 +281,29 @@ TEST_F(YesNoNodesTest, UnknownOutputsFail) {
 
 } // namespace
 } // namespace quelvar::testing
+
+namespace {
+
+// The display node's record goes out at the bottom; a copy of the result node has fresh ports.
+TEST(YesNoNodesAuthoring, CreateAndDuplicateMakeTheKindsPorts) {
+    quelvar::DisplayYesNoNode display;
+    display.Create({10, 10});
+    EXPECT_EQ(display.Name(), "Display Yes/No");
+    ASSERT_EQ(display.Outputs().size(), 1U);
+    EXPECT_EQ(display.Output(0).Side(), quelvar::NodeSide::Bottom);
+    EXPECT_EQ(display.Output(0).TypeID(), "PlayerDecision");
+
+    quelvar::RegisterCrewNodeClasses(quelvar::NodeRegistry::Instance());
+    quelvar::GetYesNoResultNode result;
+    result.Create({30, 40});
+    const auto copy = result.Duplicate();
+    EXPECT_FLOAT_EQ(copy->Rect().X, 50);
+    EXPECT_FLOAT_EQ(copy->Rect().Y, 60);
+    ASSERT_EQ(copy->Inputs().size(), 2U);
+    EXPECT_EQ(copy->Input(1).Name(), "Result");
+    ASSERT_EQ(copy->Outputs().size(), 3U);
+    EXPECT_EQ(copy->Output(2).Name(), "Choice");
+    EXPECT_EQ(copy->Output(2).Side(), quelvar::NodeSide::Right);
+}
+
+} // namespace
