@@ -205,18 +205,13 @@ void InputMapper::AutoAssignJoysticks() {
                 GiveDefaultMaps(player, ControllerType::Joystick, id);
 }
 
-bool InputMapper::SetKeyboardLayout(int playerId, std::string_view layoutName) {
+bool InputMapper::SetKeyboardLayout(int playerId, int categoryId, std::string_view layoutName) {
     auto* player = FindPlayer(playerId);
+    if (!player) return false;
     const auto* layout = _configuration.FindLayout(ControllerType::Keyboard, layoutName);
-    if (!player || !layout) return false;
-    // A category with no map in the layout keeps the one it has.
-    auto& maps = player->Maps(ControllerType::Keyboard, 0);
-    for (const auto& chosen : maps) {
-        if (chosen.layoutId != layout->id) continue;
-        for (auto& map : maps)
-            if (map.categoryId == chosen.categoryId) map.enabled = map.layoutId == layout->id;
-    }
-    return true;
+    for (auto& map : player->Maps(ControllerType::Keyboard, 0))
+        if (map.categoryId == categoryId) map.enabled = layout && map.layoutId == layout->id;
+    return layout != nullptr;
 }
 
 template <typename Read>

@@ -121,9 +121,9 @@ public:
     // Every joystick no player has goes to the first player that has none.
     void AutoAssignJoysticks();
 
-    // The player's keyboard maps of the named layout are enabled and the rest disabled; false for an unknown
-    // layout. Names match ignoring case.
-    bool SetKeyboardLayout(int playerId, std::string_view layoutName);
+    // The player's keyboard maps of the category are disabled, then those of the named layout enabled; false
+    // for an unknown layout (the category is then off). Names match ignoring case.
+    bool SetKeyboardLayout(int playerId, int categoryId, std::string_view layoutName);
 
     float GetAxis(int playerId, int actionId) const;
     bool GetButtonDown(int playerId, int actionId) const;

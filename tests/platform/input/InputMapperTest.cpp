@@ -9,6 +9,7 @@ namespace {
 
 constexpr int HORIZONTAL = 2;
 constexpr int VERTICAL = 3;
+constexpr int MOVEMENT = 3;
 
 InputMapper AuthoredMap() {
     return InputMapper(InputMapper::LoadConfiguration(QUELVAR_CONTENT_DIR));
@@ -38,11 +39,10 @@ TEST(InputMapperTest, TheKeyboardLayoutChoosesTheMovementKeysAndItsNameIgnoresCa
     } cases[] = {
         {"default", true, Key::A, Key::W},
         {"AZERTY", true, Key::Q, Key::Z},
-        {"dvorak", false, Key::Q, Key::Z},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
-        EXPECT_EQ(map.SetKeyboardLayout(0, c.layout), c.known);
+        EXPECT_EQ(map.SetKeyboardLayout(0, MOVEMENT, c.layout), c.known);
         HeadlessInput input{ParseInputScript(std::string("hold:") + std::string(KeyName(c.left)) +
                                              "@0-5,hold:" + std::string(KeyName(c.up)) + "@0-5")
                                 .Inputs};
@@ -50,7 +50,11 @@ TEST(InputMapperTest, TheKeyboardLayoutChoosesTheMovementKeysAndItsNameIgnoresCa
         EXPECT_EQ(InputPlayer::Player0().GetAxis(HORIZONTAL), -1);
         EXPECT_EQ(InputPlayer::Player0().GetAxis(VERTICAL), 1);
     }
-    // The arrows work whatever the layout.
+    // An unknown layout leaves no movement keys, but the arrows work whatever the layout.
+    EXPECT_FALSE(map.SetKeyboardLayout(0, MOVEMENT, "dvorak"));
+    HeadlessInput letters{ParseInputScript("hold:Q@0-5").Inputs};
+    letters.BeginFrame();
+    EXPECT_EQ(InputPlayer::Player0().GetAxis(HORIZONTAL), 0);
     HeadlessInput arrows{ParseInputScript("hold:Right@0-5").Inputs};
     arrows.BeginFrame();
     EXPECT_EQ(InputPlayer::Player0().GetAxis(HORIZONTAL), 1);
