@@ -1,6 +1,5 @@
 #include "station/props/StationProps.h"
 
-#include "core/content/ContentManager.h"
 #include "core/flow/ScreenWidgets.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -11,12 +10,12 @@
 #include "station/cursor/CursorTapHereIndicator.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/PropLampsController.h"
+#include "station/props/PropSprites.h"
+#include "station/props/StationWindows.h"
 #include "station/windows/DisplayView.h"
 #include "station/windows/WindowView.h"
-#include "survival/daycycle/SurvivalData.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace quelvar {
@@ -29,10 +28,7 @@ constexpr Color WALL{40, 44, 60, 255};
 constexpr Color PANEL{30, 50, 90, 255};
 constexpr Color HINT{255, 255, 255, 255};
 constexpr Rect WINDOW_PANEL{460, 140, 1000, 640};
-constexpr Size LAMP_SIZE{36, 36};
 constexpr Size HINT_SIZE{64, 64};
-constexpr int PROP_LAYER = 0;
-constexpr int LAMP_ORDER = 1;
 constexpr int HINT_ORDER = 2;
 
 struct PropKind {
@@ -44,6 +40,12 @@ struct PropKind {
     Color Tint;
     int HintIndex;
 };
+
+// Places in PROPS.
+constexpr size_t EVENT_PROP = 0;
+constexpr size_t STARLOG_PROP = 1;
+constexpr size_t ENDOFDAY_PROP = 2;
+constexpr size_t FIRST_PLACEHOLDER_PROP = 3;
 
 // Each prop opens its window; the hint index is the prop's place among the tap-here hints.
 constexpr std::array<PropKind, 5> PROPS{{
@@ -84,20 +86,9 @@ constexpr std::array<PropKind, 5> PROPS{{
      CursorTapHereIndicator::EXPEDITION_INDICATOR_INDEX},
 }};
 
-SpriteRenderer& AddSprite(SceneObject& object, Rect area, Color tint, int order, const char* picture) {
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.Object().Transform().LocalPosition = {area.X, area.Y, 0};
-    sprite.Size = {area.Width, area.Height};
-    sprite.Tint = tint;
-    sprite.SortingLayer = PROP_LAYER;
-    sprite.OrderInLayer = order;
-    // Until the survival atlas is loaded the tinted rectangle stands in.
-    if (picture) sprite.Picture = ContentManager::GetSprite(picture);
-    return sprite;
-}
-
-WindowView& BuildWindow(Scene& scene, const PropKind& kind, const StationPropsLinks& links) {
-    auto& object = scene.CreateObject(kind.Window);
+// A placeholder window titled after its screen, until the screen itself exists.
+WindowView& BuildPlaceholderWindow(SceneObject& object, const PropKind& kind,
+                                   const StationPropsLinks& links) {
     auto& layer = object.AddComponent<UiLayer>(kind.Window, ScreenLayers::WINDOWS).Root();
     auto& panel = layer.AddChild<Image>("Panel", WINDOW_PANEL);
     panel.Color = PANEL;
@@ -113,78 +104,52 @@ WindowView& BuildWindow(Scene& scene, const PropKind& kind, const StationPropsLi
     return window;
 }
 
-Lamps BuildLamps(SceneObject& prop) {
-    const auto lamp = [&prop](const char* name, int place, Color colour) {
-        auto& object = prop.CreateChild(name);
-        AddSprite(object, {20.0f + 48.0f * static_cast<float>(place), 16, LAMP_SIZE.Width, LAMP_SIZE.Height},
-                  colour, LAMP_ORDER, "survival_lamp");
-        return Lamps::Lamp{Weak<SceneObject>(&object), {}};
-    };
-    const auto red = lamp("RedLamp", 0, LAMP_RED);
-    const auto yellow = lamp("YellowLamp", 1, LAMP_YELLOW);
-    const auto green = lamp("GreenLamp", 2, LAMP_GREEN);
-    return {green, yellow, red};
-}
-
-bool Ending(const StationPropsLinks& links) {
-    return links.IsRunEnding && links.IsRunEnding();
-}
-
-// The lamp rules of the real props' controllers; the workshop and the map have no system yet.
-PropLampsController::LampRule LampRuleOf(int hintIndex, const StationPropsLinks& links) {
-    auto* data = links.Data;
-    switch (hintIndex) {
-    case CursorTapHereIndicator::EVENT_INDICATOR_INDEX:
-        return [data, links] {
-            if (!data || Ending(links)) return ELampState::RED;
-            if (data->DailyEventResolved) return ELampState::GREEN;
-            return data->StarlogOpenedOnFirstDay() ? ELampState::YELLOW_BLINKING : ELampState::RED;
-        };
-    case CursorTapHereIndicator::STARLOG_INDICATOR_INDEX:
-        return [data] {
-            return data && data->StarlogOpened() ? ELampState::GREEN : ELampState::YELLOW_BLINKING;
-        };
-    case CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX:
-        return [data, links] {
-            return !data || !data->DailyEventResolved || Ending(links) ? ELampState::RED
-                                                                       : ELampState::YELLOW_BLINKING;
-        };
-    default:
-        return [] { return ELampState::YELLOW; };
-    }
+// Props whose systems do not exist yet show yellow.
+ELampState PendingSystemLamp() {
+    return ELampState::YELLOW;
 }
 
 } // namespace
 
 void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
-    AddSprite(scene.CreateObject("StationWall"), {0, 0, 1920, 1080}, WALL, -1, nullptr);
-    CursorTapHereIndicator::Links hints;
-    hints.SystemsIndicatorImages.resize(PROPS.size());
-    std::vector<SceneObject*> props;
+    AddPropSprite(scene.CreateObject("StationWall"), {0, 0, 1920, 1080}, WALL, -1, nullptr);
+    CursorTapHereIndicator::Links hintLinks;
+    hintLinks.SystemsIndicatorImages.resize(PROPS.size());
+    std::vector<StationProp> props;
     for (const auto& kind : PROPS) {
-        auto& window = BuildWindow(scene, kind, links);
         auto& prop = scene.CreateObject(kind.Object);
-        props.push_back(&prop);
-        AddSprite(prop, kind.Area, kind.Tint, 0, kind.Picture);
+        AddPropSprite(prop, kind.Area, kind.Tint, 0, kind.Picture);
         auto& hint = prop.CreateChild("TapHere");
-        hints.SystemsIndicatorImages[static_cast<size_t>(kind.HintIndex)] = &AddSprite(
+        hintLinks.SystemsIndicatorImages[static_cast<size_t>(kind.HintIndex)] = &AddPropSprite(
             hint,
             {kind.Area.Width / 2 - HINT_SIZE.Width / 2, -HINT_SIZE.Height, HINT_SIZE.Width, HINT_SIZE.Height},
             HINT, HINT_ORDER, nullptr);
-        auto& display = prop.AddComponent<DisplayView>();
+        props.push_back({kind.Window, kind.Area, &prop, BuildPropLamps(prop)});
+    }
+    hintLinks.Data = links.Data;
+    hintLinks.AllCharacters = links.AllCharacters;
+    hintLinks.PreviousCaptain = links.PreviousCaptain;
+    hintLinks.Lamps = links.Lamps;
+    hintLinks.IsRunEnding = links.IsRunEnding;
+    auto& hints = scene.CreateObject("CursorTapHereIndicator")
+                      .AddComponent<CursorTapHereIndicator>(std::move(hintLinks));
+    // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
+    const Weak<CursorTapHereIndicator> hintsHandle(&hints);
+    const auto& dayDisplay = props[ENDOFDAY_PROP];
+    auto& eventView = BuildEventWindow(scene, props[EVENT_PROP], dayDisplay, links, hintsHandle);
+    BuildStarlogWindow(scene, props[STARLOG_PROP], links, hintsHandle);
+    BuildDayDisplay(scene, dayDisplay, links, hintsHandle, eventView);
+    BuildRations(scene, links);
+    // The workshop and the map until their screens exist.
+    for (size_t index = FIRST_PLACEHOLDER_PROP; index < PROPS.size(); ++index) {
+        const auto& prop = props[index];
+        auto& window = BuildPlaceholderWindow(scene.CreateObject(prop.Window), PROPS[index], links);
+        auto& display = prop.Object->AddComponent<DisplayView>();
         display.SetWindowView(&window);
         display.SetRunEndingQuery(links.IsRunEnding);
+        prop.Object->AddComponent<PropLampsController>(
+            prop.Lamps.Light, PropLampsController::LampRule(PendingSystemLamp), links.Lamps);
     }
-    hints.Data = links.Data;
-    hints.AllCharacters = links.AllCharacters;
-    hints.PreviousCaptain = links.PreviousCaptain;
-    hints.Lamps = links.Lamps;
-    hints.IsRunEnding = links.IsRunEnding;
-    scene.CreateObject("CursorTapHereIndicator").AddComponent<CursorTapHereIndicator>(std::move(hints));
-    // After the hints: on day 2 they leave the lamps list while it runs, ahead of every lamp.
-    for (size_t i = 0; i < PROPS.size(); ++i)
-        props[i]->AddComponent<PropLampsController>(BuildLamps(*props[i]),
-                                                    LampRuleOf(PROPS[i].HintIndex, links), links.Lamps);
 }
 
 } // namespace quelvar

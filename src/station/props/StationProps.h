@@ -3,14 +3,23 @@
 #include "platform/lifetime/Delegate.h"
 #include "platform/render/Color.h"
 
+#include <vector>
+
 namespace quelvar {
 
 namespace platform {
 class Scene;
 }
 
+class CharacterList;
+class CharacterNeed;
+class RationingData;
 class CharacterSet;
+class IItem;
+class RationingListenerList;
 class ComputerLampsListenerList;
+class EndOfDayListenerList;
+class PlayerResources;
 class GlobalIntVariable;
 class SurvivalData;
 
@@ -19,6 +28,16 @@ struct StationPropsLinks {
     ComputerLampsListenerList* Lamps = nullptr;
     CharacterSet* AllCharacters = nullptr;
     GlobalIntVariable* PreviousCaptain = nullptr;
+    PlayerResources* Resources = nullptr;
+    EndOfDayListenerList* EndOfDay = nullptr;
+    CharacterList* Crew = nullptr;
+    RationingListenerList* RationingListeners = nullptr;
+    // What the end-of-day window's crew rows can ration.
+    std::vector<IItem*> RationItems;
+    // What the rationing windows show of each member.
+    std::vector<CharacterNeed*> Needs;
+    RationingData* Rations = nullptr;
+    float EndOfDayButtonOffset = 2;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
 };
@@ -29,8 +48,9 @@ inline constexpr platform::Color LAMP_YELLOW{240, 210, 40, 255};
 inline constexpr platform::Color LAMP_GREEN{40, 210, 70, 255};
 
 // The station's props on the scene layer (the event computer, the journal console, the day
-// display, the workshop and the map), each with its three lamps and a placeholder window
-// that the real screens replace, and the first-day tap-here hints over them.
+// display, the workshop and the map), each with its three lamps and its window, and the
+// first-day tap-here hints over them. The event window attaches to the scene's event
+// manager, which must exist already. The screens not built yet have placeholder windows.
 void BuildStationProps(platform::Scene& scene, const StationPropsLinks& links);
 
 } // namespace quelvar

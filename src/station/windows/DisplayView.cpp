@@ -16,7 +16,7 @@ void DisplayViewController::SetWindowView(WindowView* window) {
 void DisplayView::ShowWindowView() {
     auto* window = _windowView.Get();
     if (!window || !IsFirstTouchOffInterface()) return;
-    if (_isRunEnding && _isRunEnding()) return;
+    if (IsRunEnding()) return;
     window->Show();
 }
 

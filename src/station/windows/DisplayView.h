@@ -25,6 +25,7 @@ public:
 
 protected:
     void CustomAwake() override;
+    bool IsRunEnding() const { return _isRunEnding && _isRunEnding(); }
 
 private:
     void OnPropTapped() { ShowWindowView(); }

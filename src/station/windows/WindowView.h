@@ -52,9 +52,9 @@ protected:
     virtual void OnShow() {}
     virtual void OnHide() {}
 
-private:
     void SetCatchingRaycasts(bool catching);
 
+private:
     inline static platform::Weak<WindowView> _currentlyOpenedWindowView;
 
     LampsUpdateNotifier* _computerLampsListenerList = nullptr;

@@ -139,6 +139,7 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
     // stay equal whether the skip was ordered during the day or the night.
     if (!severalEvents && data) ++data->CurrentDay;
     if (_settings.ListenerList) co_await StartRoutine(_settings.ListenerList->NotifyEndOfDay());
+    if (auto* clock = DayClock()) clock->UpdateClockBack();
 
     std::string caption = DayCaption(data ? data->DisplayDay() : 0);
     if (data && data->ShouldLandOnPlanet) co_await StartRoutine(LandOnPlanet(severalEvents));
@@ -149,6 +150,7 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
     co_await StartRoutine(Fade(true));
     co_await platform::WaitForSeconds(OBSCURER_SHOW_TIME);
     co_await StartRoutine(Curtain(false));
+    if (auto* clock = DayClock()) clock->SpinClocks();
     co_await StartRoutine(Fade(false));
     co_await StartRoutine(ShowDayTitleAfterNumber());
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,18 @@ namespace platform {
 class Label;
 class Widget;
 } // namespace platform
+
+// The day display's clock, as the day transition turns it.
+class IDayClock {
+public:
+    // The day before the current one, while the curtain is up.
+    virtual void UpdateClockBack() = 0;
+    // Turns to the current day once the curtain is down.
+    virtual void SpinClocks() = 0;
+
+protected:
+    ~IDayClock() = default;
+};
 
 struct EndOfDayManagerSettings {
     SurvivalData* Data = nullptr;
@@ -73,6 +86,11 @@ public:
 
     // The live manager; none once it is destroyed.
     static EndOfDayManager* Instance() { return _instance.Get(); }
+    // The scene's day display, held for as long as the lifetime token lives.
+    void SetDayDisplayView(IDayClock& clock, std::weak_ptr<const void> lifetime) {
+        _dayDisplayView = &clock;
+        _dayDisplayLifetime = std::move(lifetime);
+    }
 
     // Starts the night; a request while one runs is ignored.
     void EndOfDay();
@@ -108,10 +126,13 @@ private:
     platform::Routine Fade(bool in);
     platform::Routine Curtain(bool show);
     void SetCaption(const std::string& text);
+    IDayClock* DayClock() const { return _dayDisplayLifetime.expired() ? nullptr : _dayDisplayView; }
 
     EndOfDayManagerSettings _settings;
     platform::Weak<RationingManager> _rationingManager;
     bool _nightRunning = false;
+    IDayClock* _dayDisplayView = nullptr;
+    std::weak_ptr<const void> _dayDisplayLifetime;
 };
 
 } // namespace quelvar

@@ -23,6 +23,10 @@ public:
     virtual void SetIgnoreCharacterLock(bool ignoreLock) = 0;
     // The card the window kept at the last end of day, or none.
     virtual ChoiceCardController* GetPlayerChoice() = 0;
+    // Night steps: keep the accepted card for the report graphs, then empty the window and
+    // reset the cards for the next event.
+    virtual void SetPlayerChoice() = 0;
+    virtual void PrepareEventView() = 0;
 };
 
 // What the survival event manager hands the journal's report page.

@@ -30,6 +30,12 @@ OnEndOfDay ResetCounterCallback(QuelvarEventManager& manager) {
 OnEndOfDay SetDayParametersCallback(QuelvarEventManager& manager) {
     return OnEndOfDay::Bind<&QuelvarEventManager::SetDayParameters>(manager);
 }
+OnEndOfDay SetPlayerChoiceCallback(QuelvarEventManager& manager) {
+    return OnEndOfDay::Bind<&QuelvarEventManager::SetPlayerChoice>(manager);
+}
+OnEndOfDay PrepareEventViewCallback(QuelvarEventManager& manager) {
+    return OnEndOfDay::Bind<&QuelvarEventManager::PrepareEventView>(manager);
+}
 OnEndOfDay OnEndOfDayCallback(QuelvarEventManager& manager) {
     return OnEndOfDay::Bind<&QuelvarEventManager::OnEndOfDay>(manager);
 }
@@ -248,8 +254,12 @@ void QuelvarEventManager::CustomAwake() {
     EventManagerService::Install(*this, LifetimeToken());
     DeckListenerService::Install(_decks, LifetimeToken());
     auto& pipeline = _links.EndOfDay;
+    pipeline.RegisterOnEndOfDay(SetPlayerChoiceCallback(*this), EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER,
+                                SET_PLAYER_CHOICE_PRIORITY, std::string(SYSTEM_NAME));
     pipeline.RegisterOnEndOfDay(ResetCounterCallback(*this), EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER,
                                 RESET_COUNTER_PRIORITY, std::string(SYSTEM_NAME));
+    pipeline.RegisterOnEndOfDay(PrepareEventViewCallback(*this), EndOfDayListenerList::PREPARE_SYSTEM_LAYER,
+                                PREPARE_EVENT_VIEW_PRIORITY, std::string(SYSTEM_NAME));
     pipeline.RegisterOnEndOfDay(SetDayParametersCallback(*this), EndOfDayListenerList::PREPARE_SYSTEM_LAYER,
                                 SET_DAY_PARAMETERS_PRIORITY, std::string(SYSTEM_NAME));
     pipeline.RegisterOnEndOfDay(OnEndOfDayCallback(*this), EndOfDayListenerList::RESET_LAYER,
@@ -260,7 +270,11 @@ void QuelvarEventManager::CustomAwake() {
 void QuelvarEventManager::CustomTeardown() {
     if (!_isInstance) return;
     auto& pipeline = _links.EndOfDay;
+    pipeline.UnregisterOnEndOfDay(SetPlayerChoiceCallback(*this),
+                                  EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER);
     pipeline.UnregisterOnEndOfDay(ResetCounterCallback(*this), EndOfDayListenerList::PRE_EVENTS_SYSTEM_LAYER);
+    pipeline.UnregisterOnEndOfDay(PrepareEventViewCallback(*this),
+                                  EndOfDayListenerList::PREPARE_SYSTEM_LAYER);
     pipeline.UnregisterOnEndOfDay(SetDayParametersCallback(*this),
                                   EndOfDayListenerList::PREPARE_SYSTEM_LAYER);
     pipeline.UnregisterOnEndOfDay(OnEndOfDayCallback(*this), EndOfDayListenerList::RESET_LAYER);

@@ -50,6 +50,8 @@ public:
     static constexpr int32_t RESET_LISTENER_LIST_PRIORITY = 25;
     static constexpr int32_t RESET_COUNTER_PRIORITY = 90;
     static constexpr int32_t SET_DAY_PARAMETERS_PRIORITY = 5;
+    static constexpr int32_t SET_PLAYER_CHOICE_PRIORITY = 1;
+    static constexpr int32_t PREPARE_EVENT_VIEW_PRIORITY = 2;
     static constexpr std::string_view WRONG_CANVAS =
         "This canvas type can only be executed from canvases that derive from QuelvarEvent or NodeFunctions";
 
@@ -107,8 +109,16 @@ public:
     int32_t ReportLastDayCounter() const { return _reportLastDayCounter; }
     void AddEventContentDataToDay(int32_t day, EventContentData content);
 
+    const ChoiceIcons& Icons() const { return _icons; }
+
     // Pipeline steps.
     void ResetCounter() { _reportLastDayCounter = 0; }
+    void SetPlayerChoice() {
+        if (auto* view = _eventView.Get()) view->SetPlayerChoice();
+    }
+    void PrepareEventView() {
+        if (auto* view = _eventView.Get()) view->PrepareEventView();
+    }
     void OnEndOfDay();
 
     void SetRuntimeEvent(QuelvarEvent* runtimeEvent) { _runtimeEvent = runtimeEvent; }

@@ -31,6 +31,7 @@
 #include "station/props/StationProps.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterManager.h"
+#include "survival/crew/CharacterNeed.h"
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatusList.h"
 #include "survival/daycycle/Director.h"
@@ -40,6 +41,7 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/ActiveDecksListenerList.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
 #include "survival/items/PlayerResources.h"
@@ -281,6 +283,14 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.Lamps = file.Asset<ComputerLampsListenerList>("_computerLampsListenerList");
     links.AllCharacters = file.Asset<CharacterSet>("_allCharacters");
     links.PreviousCaptain = file.Asset<GlobalIntVariable>("_previousCaptain");
+    links.Resources = file.Asset<PlayerResources>("_playerResources");
+    links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
+    links.Crew = file.Asset<CharacterList>("_characterList");
+    links.RationingListeners = file.Asset<RationingListenerList>("_rationingListenerList");
+    links.RationItems = file.Assets<IItem>("_rationItems");
+    links.Needs = file.Assets<CharacterNeed>("_needs");
+    links.Rations = file.Asset<RationingData>("_rationingData");
+    file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });

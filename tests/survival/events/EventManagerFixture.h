@@ -23,6 +23,8 @@ struct RecordingEventView : platform::Trackable, IEventView {
     void SetChoiceContent() override { ++YesNoCardsSet; }
     void SetIgnoreCharacterLock(bool ignoreLock) override { IgnoreLock = ignoreLock; }
     ChoiceCardController* GetPlayerChoice() override { return nullptr; }
+    void SetPlayerChoice() override {}
+    void PrepareEventView() override {}
 
     std::vector<EventContentData> Shown;
     int YesNoCardsSet = 0;

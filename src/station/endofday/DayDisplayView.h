@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/loop/Routine.h"
+#include "station/windows/ConsoleDisplayView.h"
+#include "survival/daycycle/EndOfDayManager.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quelvar {
+
+namespace platform {
+class Label;
+}
+
+class EndOfDayListenerList;
+
+// The day display prop: a three-digit day clock and a lamp; tapping it opens the end-of-day
+// window. The day transition turns its clock back while the curtain is up and spins it after.
+class DayDisplayView : public ConsoleDisplayView, public IDayClock {
+public:
+    static constexpr int32_t ON_END_OF_DAY_PRIORITY = 1;
+    static constexpr double SPIN_SECONDS = 0.5;
+    static constexpr const char* SPIN_TRIGGER = "Spin";
+
+    struct Clock {
+        // Hundreds, tens and units.
+        std::array<platform::Weak<platform::Label>, 3> Digits;
+        // The image of each digit value, per digit; a day whose hundreds have none shows the
+        // null digit on all three.
+        std::array<std::vector<std::string>, 3> DigitImages;
+        std::string NullDigit;
+    };
+
+    DayDisplayView(ConsoleLinks links, EndOfDayListenerList* endOfDay, Clock clock)
+        : ConsoleDisplayView(std::move(links)), _endOfDayListenerList(endOfDay), _clock(std::move(clock)) {}
+
+    void UpdateClock(int32_t day);
+    void UpdateClock();
+    void UpdateClockBack() override;
+    void SpinClocks() override;
+    bool Spinning() const { return _spinning; }
+    // Night step: the clock shows the new day.
+    void OnEndOfDay();
+
+protected:
+    // RED until the day's event is answered and while the run ends, else YELLOW_BLINKING.
+    ELampState ComputeLampState() const override;
+    void CustomAwake() override;
+    void CustomStart() override;
+    void CustomTeardown() override;
+
+private:
+    platform::Routine UpdateClockAfterSpin();
+
+    EndOfDayListenerList* _endOfDayListenerList;
+    Clock _clock;
+    bool _spinning = false;
+};
+
+} // namespace quelvar

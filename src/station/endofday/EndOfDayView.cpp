@@ -1,0 +1,258 @@
+#include "station/endofday/EndOfDayView.h"
+
+#include "core/flow/GameManager.h"
+#include "core/flow/RaycastCatcher.h"
+#include "platform/l10n/Localization.h"
+#include "platform/loop/Awaitables.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "station/event/EventView.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/daycycle/EndOfDayManager.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/items/IItem.h"
+#include "survival/items/IItemStaticData.h"
+#include "survival/rationing/RationingListenerList.h"
+#include "survival/rationing/RationingManager.h"
+
+#include <string>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr Rect PANEL{360, 60, 1200, 960};
+constexpr Color PANEL_COLOUR{70, 55, 40, 255};
+constexpr Color PAPER_COLOUR{235, 225, 200, 255};
+constexpr Color BUTTON_COLOUR{110, 80, 50, 255};
+constexpr Color END_DAY_COLOUR{170, 50, 40, 255};
+constexpr Color GLASS_COLOUR{180, 220, 240, 160};
+constexpr Color TOGGLE_COLOUR{50, 40, 30, 255};
+constexpr Color CHECK_COLOUR{90, 220, 110, 255};
+constexpr Color WHITE{255, 255, 255, 255};
+constexpr Rect END_DAY{PANEL.Width - 360, PANEL.Height - 150, 320, 110};
+constexpr float ROW_TOP = 130;
+constexpr float ROW_HEIGHT = 150;
+constexpr float TOGGLE_SIZE = 90;
+constexpr float TOGGLE_STEP = 250;
+
+Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, int fontSize) {
+    auto& label = parent.AddChild<Label>(name, area);
+    label.Text = std::move(text);
+    label.Style.FontSize = fontSize;
+    label.Style.Color = WHITE;
+    label.Style.Vertical = VerticalAlignment::Middle;
+    return label;
+}
+
+Button& AddButton(Widget& parent, const char* name, Rect area, Color colour, const char* text) {
+    auto& button = parent.AddChild<Button>(name, area);
+    button.Color = colour;
+    AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 40).Style.Horizontal =
+        HorizontalAlignment::Center;
+    return button;
+}
+
+std::string ItemName(const IItem& item) {
+    const auto& term = item.BaseStaticData().Name().Term;
+    const auto name = term.empty() ? std::nullopt : Localization::Instance().GetTranslation(term);
+    return name && !name->empty() ? *name : item.ItemId();
+}
+
+} // namespace
+
+EndOfDayViewRationToggleController::EndOfDayViewRationToggleController(EndOfDayView& view, int characterIndex,
+                                                                       IItem& item)
+    : _endOfDayView(&view), _characterIndex(characterIndex), _rationingItem(&item) {}
+
+Character* EndOfDayViewRationToggleController::Member() const {
+    const auto* view = _endOfDayView.Get();
+    const auto* crew = view ? view->Crew() : nullptr;
+    if (!crew || _characterIndex < 0 || _characterIndex >= crew->GetCharacterCount()) return nullptr;
+    return crew->CharactersInGame()[static_cast<size_t>(_characterIndex)];
+}
+
+void EndOfDayViewRationToggleController::RefreshInteractable() {
+    auto* toggle = Toggle();
+    const auto* view = _endOfDayView.Get();
+    const auto* rationing = view ? view->GetRationingManager() : nullptr;
+    const auto* member = Member();
+    if (!toggle) return;
+    if (!rationing || !member) {
+        toggle->Interactable = false;
+        return;
+    }
+    toggle->Interactable = (rationing->IsItemAvailableForRationing(_rationingItem) ||
+                            rationing->IsItemRationedForCharacter(*_rationingItem, *member)) &&
+                           rationing->CanItemBeRationedToCharacter(*_rationingItem, _characterIndex);
+}
+
+void EndOfDayViewRationToggleController::RefreshDisplay() {
+    RefreshInteractable();
+    const auto* view = _endOfDayView.Get();
+    const auto* rationing = view ? view->GetRationingManager() : nullptr;
+    const auto* member = Member();
+    SetToggleWithoutInvokingValueChange(rationing && member &&
+                                        rationing->IsItemRationedForCharacter(*_rationingItem, *member));
+}
+
+void EndOfDayViewRationToggleController::OnToggleValueChangedAction(bool) {
+    // Any change flips the ration, so refreshes set the toggle without running this.
+    auto* view = _endOfDayView.Get();
+    if (auto* rationing = view ? view->GetRationingManager() : nullptr)
+        rationing->CharacterRationed(_characterIndex, *_rationingItem);
+    RefreshInteractable();
+}
+
+void EndOfDayViewRationToggleController::CustomStart() {
+    auto* view = _endOfDayView.Get();
+    if (auto* listeners = view ? view->RationingListeners() : nullptr)
+        listeners->Register(RationingListenerList::OnRationingChanged::Bind<
+                            &EndOfDayViewRationToggleController::RefreshDisplay>(*this));
+}
+
+void EndOfDayViewRationToggleController::CustomTeardown() {
+    auto* view = _endOfDayView.Get();
+    if (auto* listeners = view ? view->RationingListeners() : nullptr)
+        listeners->Unregister(RationingListenerList::OnRationingChanged::Bind<
+                              &EndOfDayViewRationToggleController::RefreshDisplay>(*this));
+}
+
+EndOfDayView::EndOfDayView(EndOfDayViewLinks links, Widget& layerRoot) : _links(std::move(links)) {
+    BuildWidgets(layerRoot);
+}
+
+void EndOfDayView::BuildWidgets(Widget& layerRoot) {
+    auto& panel = layerRoot.AddChild<Image>("Panel", PANEL);
+    panel.Color = PANEL_COLOUR;
+    panel.Visible = false;
+    SetPanel(&panel);
+    AddLabel(panel, "Title", {40, 30, 800, 80}, "End of day", 56).Style.Bold = true;
+    _closeEndDayPanelButton = &AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, BUTTON_COLOUR, "X");
+    _closeEndDayPanelButton->OnClick.AddListener([view = Weak<EndOfDayView>(this)] {
+        if (auto* found = view.Get()) found->OnCloseWindowButtonPressed();
+    });
+
+    auto& paper = panel.AddChild<Image>("ChoicePaper", Rect{40, ROW_TOP, 240, 280});
+    paper.Color = PAPER_COLOUR;
+    _choiceCardPaper = &paper;
+    _choiceImage = &paper.AddChild<Image>("ChoiceImage", Rect{30, 40, 180, 180});
+    _choiceImage->Color = WHITE;
+
+    for (int index = 0; index < ROW_COUNT; ++index) {
+        RationingBar bar;
+        bar.Row =
+            &panel.AddChild<Widget>("Row" + std::to_string(index),
+                                    Rect{320, ROW_TOP + ROW_HEIGHT * static_cast<float>(index), 820, 130});
+        bar.CharacterIcon = &bar.Row->AddChild<Image>("Icon", Rect{0, 10, 110, 110});
+        bar.CharacterIcon->Color = WHITE;
+        bar.CharacterName = &AddLabel(*bar.Row, "Name", {130, 10, 210, 110}, "", 36);
+        bar.Rations = &bar.Row->AddChild<Widget>("Rations", Rect{350, 0, 500, 130});
+        for (size_t item = 0; item < _links.RationItems.size(); ++item) {
+            const Rect area{static_cast<float>(item) * TOGGLE_STEP, 20, TOGGLE_SIZE, TOGGLE_SIZE};
+            auto& toggle = bar.Rations->AddChild<Toggle>("Ration" + std::to_string(item), area);
+            toggle.Color = TOGGLE_COLOUR;
+            auto& check = toggle.AddChild<Image>("Check", Rect{15, 15, TOGGLE_SIZE - 30, TOGGLE_SIZE - 30});
+            check.Color = CHECK_COLOUR;
+            check.BlocksPointer = false;
+            toggle.Checkmark = &check;
+            AddLabel(*bar.Rations, "Item",
+                     {area.X + TOGGLE_SIZE + 10, 20, TOGGLE_STEP - TOGGLE_SIZE - 20, TOGGLE_SIZE},
+                     ItemName(*_links.RationItems[item]), 26);
+            bar.ToggleWidgets.push_back(&toggle);
+        }
+        _rationingBars.push_back(std::move(bar));
+    }
+
+    _endDayButton = &AddButton(panel, "EndDay", END_DAY, END_DAY_COLOUR, "End day");
+    _endDayButton->OnClick.AddListener([view = Weak<EndOfDayView>(this)] {
+        if (auto* found = view.Get()) found->OnEndDayButtonPressed();
+    });
+    // Over the button: while it shows, taps meant for the button stop on it.
+    auto& glass = panel.AddChild<Image>("EndOfDayButtonGlass", END_DAY);
+    glass.Color = GLASS_COLOUR;
+    glass.Visible = false;
+    _endOfDayButtonGlass = &glass;
+}
+
+void EndOfDayView::CustomAwake() {
+    // Each toggle's controller on an object of its own, under the window's.
+    for (int index = 0; index < ROW_COUNT; ++index) {
+        auto& bar = _rationingBars.at(static_cast<size_t>(index));
+        for (size_t item = 0; item < bar.ToggleWidgets.size(); ++item) {
+            auto& object =
+                Object().CreateChild("Row" + std::to_string(index) + "Ration" + std::to_string(item));
+            auto& controller = object.AddComponent<EndOfDayViewRationToggleController>(
+                *this, index, *_links.RationItems[item]);
+            controller.SetToggle(bar.ToggleWidgets[item]);
+            bar.Toggles.emplace_back(&controller);
+        }
+        RefreshRationingBar(index);
+    }
+}
+
+RationingManager* EndOfDayView::GetRationingManager() const {
+    const auto* dayCycle = EndOfDayManager::Instance();
+    return dayCycle ? dayCycle->GetRationingManager() : nullptr;
+}
+
+void EndOfDayView::OnShow() {
+    const bool resolved = _links.Data && _links.Data->DailyEventResolved;
+    auto* event = _links.Event.Get();
+    const auto* chosen = resolved && event ? event->Cards().GetPlayerChoice() : nullptr;
+    _choiceCardPaper->Visible = chosen != nullptr;
+    _choiceImage->Sprite = chosen ? chosen->GetCurrentImage() : std::nullopt;
+    _endOfDayButtonGlass->Visible = !resolved;
+    for (int index = 0; index < ROW_COUNT; ++index)
+        RefreshRationingBar(index);
+    _allowEndOfDayClick = true;
+    SetButtonsInteractable(true);
+}
+
+void EndOfDayView::RefreshRationingBar(int characterIndex) {
+    auto& bar = _rationingBars.at(static_cast<size_t>(characterIndex));
+    const auto* crew = _links.Crew;
+    const auto* member = crew && characterIndex < crew->GetCharacterCount()
+                             ? crew->CharactersInGame()[static_cast<size_t>(characterIndex)]
+                             : nullptr;
+    bar.Row->Visible = member != nullptr;
+    if (!member) return;
+    bar.CharacterIcon->Sprite = member->StaticData().Icons().JournalIcon();
+    bar.CharacterName->Text = member->FullName();
+    for (const auto& toggle : bar.Toggles)
+        if (auto* controller = toggle.Get()) controller->RefreshDisplay();
+}
+
+void EndOfDayView::OnEndDayButtonPressed() {
+    if (!_allowEndOfDayClick) return;
+    _allowEndOfDayClick = false;
+    SetButtonsInteractable(false);
+    auto* gameManager = GameManager::Instance();
+    // The day transition lifts the block once the new day has started.
+    if (auto* catcher = gameManager ? gameManager->RaycastCatcher() : nullptr)
+        catcher->SetClickawayBlocked(true);
+    StartRoutine(EndDayAfter(_links.EndOfDayButtonOffset));
+}
+
+Routine EndOfDayView::EndDayAfter(float seconds) {
+    co_await WaitForSeconds(seconds);
+    EndDayOffSet();
+}
+
+void EndOfDayView::EndDayOffSet() {
+    if (auto* dayCycle = EndOfDayManager::Instance()) dayCycle->EndOfDay();
+    Hide(false);
+}
+
+void EndOfDayView::SetButtonsInteractable(bool interactable) {
+    _endDayButton->Interactable = interactable;
+    _closeEndDayPanelButton->Interactable = interactable;
+}
+
+} // namespace quelvar

@@ -1,0 +1,194 @@
+#include "station/event/EventView.h"
+
+#include "core/content/ContentManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollView.h"
+#include "station/cursor/CursorTapHereIndicator.h"
+#include "station/event/EventContent.h"
+#include "survival/events/QuelvarEventManager.h"
+
+#include <string>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr Rect PANEL{360, 60, 1200, 960};
+constexpr Color PANEL_COLOUR{30, 50, 90, 255};
+constexpr Color CARD_COLOUR{70, 90, 130, 255};
+constexpr Color PICKED_COLOUR{60, 220, 110, 255};
+constexpr Color BUTTON_COLOUR{60, 70, 110, 255};
+constexpr Color DISPLAY_COLOUR{20, 30, 40, 255};
+constexpr Color WHITE{255, 255, 255, 255};
+constexpr Rect SCROLL{40, 100, 1120, 440};
+constexpr float CARD_TOP = 570;
+constexpr Size CARD_SIZE{200, 240};
+constexpr float CARD_STEP = 225;
+constexpr float CONTENT_SPACING = 20;
+
+void SetActive(const Weak<SceneObject>& object, bool active) {
+    if (auto* found = object.Get()) found->SetActive(active);
+}
+
+Button& AddTextButton(Widget& parent, const char* name, Rect area, const char* text) {
+    auto& button = parent.AddChild<Button>(name, area);
+    button.Color = BUTTON_COLOUR;
+    auto& label = button.AddChild<Label>("Text", Rect{0, 0, area.Width, area.Height});
+    label.Text = text;
+    label.Style.FontSize = 40;
+    label.Style.Bold = true;
+    label.Style.Color = WHITE;
+    label.Style.Horizontal = HorizontalAlignment::Center;
+    label.Style.Vertical = VerticalAlignment::Middle;
+    return button;
+}
+
+} // namespace
+
+EventView::EventView(EventViewLinks links, Widget& layerRoot)
+    : _links(std::move(links)), _choiceCardsController(_links.Cards) {
+    BuildWidgets(layerRoot);
+}
+
+void EventView::BuildWidgets(Widget& layerRoot) {
+    auto& panel = layerRoot.AddChild<Image>("Panel", PANEL);
+    panel.Color = PANEL_COLOUR;
+    panel.Visible = false;
+    SetPanel(&panel);
+    AddTextButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, "X")
+        .OnClick.AddListener([view = Weak<EventView>(this)] {
+            if (auto* found = view.Get()) found->OnCloseWindowButtonPressed();
+        });
+
+    _scrollSlider = &panel.AddChild<ScrollView>("Scroll", SCROLL);
+    auto& holder = _scrollSlider->Content().AddChild<LayoutGroup>(
+        "ContentHolder", Rect{0, 0, SCROLL.Width, 0}, LayoutAxis::Vertical);
+    holder.Spacing = CONTENT_SPACING;
+    holder.FitToContent = true;
+    _contentHolder = &holder;
+
+    for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position) {
+        auto& widgets = _cardWidgets.at(static_cast<size_t>(position));
+        const Rect area{40 + CARD_STEP * static_cast<float>(position), CARD_TOP, CARD_SIZE.Width,
+                        CARD_SIZE.Height};
+        widgets.Button = &panel.AddChild<Button>("Card" + std::to_string(position), area);
+        widgets.Button->Color = CARD_COLOUR;
+        widgets.Button->OnClick.AddListener([view = Weak<EventView>(this), position] {
+            if (auto* found = view.Get()) found->OnCardTapped(position);
+        });
+        widgets.Icon = &widgets.Button->AddChild<Image>("Icon", Rect{20, 20, 160, 160});
+        widgets.Icon->Color = WHITE;
+        // The card's pictures let the tap through to the card.
+        widgets.Icon->BlocksPointer = false;
+        widgets.PickedMark = &widgets.Button->AddChild<Image>("Picked", Rect{0, 200, CARD_SIZE.Width, 40});
+        widgets.PickedMark->Color = PICKED_COLOUR;
+        widgets.PickedMark->BlocksPointer = false;
+    }
+    auto& display = panel.AddChild<Image>("CurrentChoiceDisplay", Rect{960, CARD_TOP, 200, 200});
+    display.Color = DISPLAY_COLOUR;
+    _currentChoiceComputer = &display.AddChild<Image>("CurrentChoice", Rect{20, 20, 160, 160});
+    _currentChoiceComputer->Color = WHITE;
+    _acceptButton =
+        &AddTextButton(panel, "Accept", {PANEL.Width - 300, PANEL.Height - 110, 260, 80}, "Accept");
+    _acceptButton->OnClick.AddListener([view = Weak<EventView>(this)] {
+        if (auto* found = view.Get()) found->OnAcceptButtonPressed();
+    });
+    RefreshCardWidgets();
+}
+
+void EventView::AddContent(const EventContentData& content) {
+    auto* widget = CreateContentWidget(*_contentHolder, "Content" + std::to_string(_currentContent.size()),
+                                       SCROLL.Width, content.ContentType);
+    if (!widget) return;
+    // Kept before it is filled, so a record it refuses still leaves at night.
+    _currentContent.emplace_back(widget);
+    FillContentWidget(*widget, content);
+}
+
+void EventView::SetChoiceContent() {
+    _choiceCardsController.SetYesNoCards(_yesIcon, _noIcon);
+    RefreshCardWidgets();
+}
+
+void EventView::SetIgnoreCharacterLock(bool ignore) {
+    _choiceCardsController.SetIgnoreCharacterLock(ignore);
+}
+
+void EventView::SetPlayerChoice() {
+    _yesterdayPlayerChoice = _choiceCardsController.GetPlayerChoice();
+}
+
+void EventView::PrepareEventView() {
+    ScrollToStart();
+    _choiceCardsController.ResetCardsController();
+    _choiceCardsController.SetIgnoreCharacterLock(false);
+    for (const auto& content : _currentContent)
+        if (auto* widget = content.Get()) widget->Parent()->RemoveChild(*widget);
+    _currentContent.clear();
+    SetActive(_links.YellowLightOfEndDay, false);
+    SetActive(_links.RedLightEndOfDay, true);
+    SetActive(_links.GreenLightEvent, false);
+    SetActive(_links.YellowLightEvent, true);
+    SetActive(_links.EventPaper, false);
+    RefreshCardWidgets();
+}
+
+void EventView::HideWindow() {
+    if (auto* hints = _links.CursorIndicator.Get()) hints->CheckIfEventWasResolved();
+    if (_choiceCardsController.AcceptChoice()) {
+        SetActive(_links.YellowLightOfEndDay, true);
+        SetActive(_links.RedLightEndOfDay, false);
+        SetActive(_links.GreenLightEvent, true);
+        SetActive(_links.YellowLightEvent, false);
+        if (_choiceCardsController.GetPlayerChoice()) SetActive(_links.EventPaper, true);
+    }
+    // Closed also when the cards refused: the event stays unresolved.
+    Hide(true);
+    ScrollToStart();
+}
+
+void EventView::CustomAwake() {
+    auto* events = QuelvarEventManager::Instance();
+    if (!events) return;
+    events->AttachEventView(*this, LifetimeToken());
+    _yesIcon = ContentManager::GetSprite(events->Icons().YesIcon);
+    _noIcon = ContentManager::GetSprite(events->Icons().NoIcon);
+}
+
+void EventView::OnShow() {
+    _choiceCardsController.RefreshCardsController();
+    RefreshCardWidgets();
+}
+
+void EventView::OnCardTapped(int32_t position) {
+    _choiceCardsController.SetCurrentChoice(_choiceCardsController.Card(position));
+    RefreshCardWidgets();
+}
+
+void EventView::RefreshCardWidgets() {
+    const auto* picked = _choiceCardsController.GetPlayerChoice();
+    for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position) {
+        const auto& card = _choiceCardsController.Card(position);
+        const auto& widgets = _cardWidgets.at(static_cast<size_t>(position));
+        widgets.Button->Visible = card.Enabled();
+        widgets.Button->Interactable = card.Interactable();
+        widgets.Icon->Sprite = card.GetCurrentImage();
+        widgets.PickedMark->Visible = &card == picked;
+    }
+    _currentChoiceComputer->Sprite = _choiceCardsController.CurrentChoiceImage();
+    _currentChoiceComputer->Visible = _currentChoiceComputer->Sprite.has_value();
+    _acceptButton->Interactable = _choiceCardsController.AcceptInteractable();
+}
+
+void EventView::ScrollToStart() {
+    // The start of the content is the top of the view.
+    _scrollSlider->SetVerticalPosition(1);
+}
+
+} // namespace quelvar

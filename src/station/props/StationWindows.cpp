@@ -1,0 +1,170 @@
+#include "station/props/StationWindows.h"
+
+#include "core/flow/ScreenWidgets.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiLayer.h"
+#include "station/cursor/CursorTapHereIndicator.h"
+#include "station/endofday/DayDisplayView.h"
+#include "station/endofday/EndOfDayView.h"
+#include "station/endofday/RationingView.h"
+#include "station/endofday/RationsView.h"
+#include "station/event/EventComputerController.h"
+#include "station/event/EventView.h"
+#include "station/lamps/ComputerLampsListenerList.h"
+#include "station/props/StationProps.h"
+#include "station/starlog/StarlogComputerController.h"
+#include "station/starlog/StarlogView.h"
+#include "survival/events/QuelvarEventManager.h"
+#include "survival/items/IItem.h"
+#include "survival/scheduler/SchedulerManager.h"
+
+#include <string>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr Color PAPER{245, 240, 220, 255};
+constexpr Color DAY_CLOCK_DIGIT{250, 180, 60, 255};
+constexpr Rect RATIONS_AREA{120, 950, 200, 110};
+constexpr float RATIONS_STEP = 240;
+constexpr Color RATIONS_TINT{120, 100, 80, 255};
+constexpr Color RATION_VISUAL_TINT{230, 200, 90, 255};
+// Over the props, under every window.
+constexpr int DAY_CLOCK_SORT_ORDER = ScreenLayers::SCENE + 5;
+
+// Accepting a card logs its position for the day's running survival event.
+void RecordDaysChoice(int32_t choice) {
+    auto* events = QuelvarEventManager::Instance();
+    const auto* scheduler = SchedulerManager::Instance();
+    if (events)
+        events->SetDaysChoiceForStarlog(choice, scheduler ? scheduler->GetCurrentSurvivalEventIndex() : 0);
+}
+
+DayDisplayView::Clock BuildDayClock(Scene& scene, Rect area) {
+    auto& layer =
+        scene.CreateObject("DayClock").AddComponent<UiLayer>("DayClock", DAY_CLOCK_SORT_ORDER).Root();
+    DayDisplayView::Clock clock;
+    for (size_t digit = 0; digit < clock.Digits.size(); ++digit) {
+        auto& label =
+            layer.AddChild<Label>("Digit" + std::to_string(digit),
+                                  Rect{area.X + 50 + 65 * static_cast<float>(digit), area.Y + 70, 60, 100});
+        label.Style.FontSize = 80;
+        label.Style.Bold = true;
+        label.Style.Color = DAY_CLOCK_DIGIT;
+        label.Style.Horizontal = HorizontalAlignment::Center;
+        label.Style.Vertical = VerticalAlignment::Middle;
+        clock.Digits.at(digit) = &label;
+        for (int value = 0; value < 10; ++value)
+            clock.DigitImages.at(digit).push_back(std::to_string(value));
+    }
+    clock.NullDigit = "-";
+    return clock;
+}
+
+} // namespace
+
+EventView& BuildEventWindow(Scene& scene, const StationProp& computer, const StationProp& dayDisplay,
+                            const StationPropsLinks& links, Weak<CursorTapHereIndicator> hints) {
+    auto& paper = computer.Object->CreateChild("EventPaper");
+    AddPropSprite(paper, {computer.Area.Width - 90, 70, 70, 90}, PAPER, PROP_DETAIL_ORDER, nullptr);
+    paper.SetActive(false);
+
+    EventViewLinks windowLinks;
+    windowLinks.Cards.Data = links.Data;
+    windowLinks.Cards.Resources = links.Resources;
+    windowLinks.Cards.RecordDaysChoice = Delegate<void(int32_t)>::BindStatic<&RecordDaysChoice>();
+    windowLinks.RedLightEndOfDay = dayDisplay.Lamps.Red;
+    windowLinks.YellowLightOfEndDay = dayDisplay.Lamps.Yellow;
+    windowLinks.YellowLightEvent = computer.Lamps.Yellow;
+    windowLinks.GreenLightEvent = computer.Lamps.Green;
+    windowLinks.EventPaper = Weak<SceneObject>(&paper);
+    windowLinks.CursorIndicator = hints;
+    auto& object = scene.CreateObject(computer.Window);
+    auto& layer = object.AddComponent<UiLayer>(computer.Window, ScreenLayers::WINDOWS).Root();
+    auto& window = object.AddComponent<EventView>(std::move(windowLinks), layer);
+    window.SetComputerLampsListenerList(links.Lamps);
+
+    auto& controller = computer.Object->AddComponent<EventComputerController>(
+        ConsoleLinks{links.Data, computer.Lamps.Light, links.Lamps, hints});
+    controller.SetWindowView(&window);
+    controller.SetRunEndingQuery(links.IsRunEnding);
+    return window;
+}
+
+void BuildDayDisplay(Scene& scene, const StationProp& display, const StationPropsLinks& links,
+                     Weak<CursorTapHereIndicator> hints, EventView& eventView) {
+    EndOfDayViewLinks windowLinks;
+    windowLinks.Data = links.Data;
+    windowLinks.Event = Weak<EventView>(&eventView);
+    windowLinks.Crew = links.Crew;
+    windowLinks.RationingListeners = links.RationingListeners;
+    windowLinks.RationItems = links.RationItems;
+    windowLinks.EndOfDayButtonOffset = links.EndOfDayButtonOffset;
+    auto& object = scene.CreateObject(display.Window);
+    auto& layer = object.AddComponent<UiLayer>(display.Window, ScreenLayers::WINDOWS).Root();
+    auto& window = object.AddComponent<EndOfDayView>(std::move(windowLinks), layer);
+    window.SetComputerLampsListenerList(links.Lamps);
+    auto& controller = display.Object->AddComponent<DayDisplayView>(
+        ConsoleLinks{links.Data, display.Lamps.Light, links.Lamps, hints}, links.EndOfDay,
+        BuildDayClock(scene, display.Area));
+    controller.SetWindowView(&window);
+    controller.SetRunEndingQuery(links.IsRunEnding);
+}
+
+void BuildRations(Scene& scene, const StationPropsLinks& links) {
+    for (int slot = 0; slot < EndOfDayView::ROW_COUNT; ++slot) {
+        const auto name = std::to_string(slot);
+        RationingViewLinks windowLinks;
+        windowLinks.Crew = links.Crew;
+        windowLinks.CharacterIndex = slot;
+        windowLinks.Rations = links.Rations;
+        windowLinks.RationingListeners = links.RationingListeners;
+        windowLinks.EndOfDay = links.EndOfDay;
+        windowLinks.RationItems = links.RationItems;
+        windowLinks.Needs = links.Needs;
+        auto& object = scene.CreateObject("RationingWindow" + name);
+        auto& layer = object.AddComponent<UiLayer>("RationingWindow" + name, ScreenLayers::WINDOWS).Root();
+        auto& window = object.AddComponent<RationingView>(std::move(windowLinks), layer);
+        window.SetComputerLampsListenerList(links.Lamps);
+
+        auto& prop = scene.CreateObject("Rations" + name);
+        const Rect area{RATIONS_AREA.X + RATIONS_STEP * static_cast<float>(slot), RATIONS_AREA.Y,
+                        RATIONS_AREA.Width, RATIONS_AREA.Height};
+        AddPropSprite(prop, area, RATIONS_TINT, 0, "survival_rations");
+        RationsViewLinks propLinks{links.Crew,
+                                   slot,
+                                   links.Rations,
+                                   links.RationingListeners,
+                                   links.EndOfDay,
+                                   Weak<WindowView>(&window),
+                                   {}};
+        for (size_t item = 0; item < links.RationItems.size(); ++item) {
+            auto& visual = prop.CreateChild("Ration_" + links.RationItems[item]->ItemId());
+            AddPropSprite(visual, {16 + 56 * static_cast<float>(item), 30, 44, 44}, RATION_VISUAL_TINT,
+                          PROP_DETAIL_ORDER, nullptr);
+            visual.SetActive(false);
+            propLinks.RationVisuals.push_back({links.RationItems[item], Weak<SceneObject>(&visual)});
+        }
+        prop.AddComponent<RationsView>(std::move(propLinks));
+    }
+}
+
+void BuildStarlogWindow(Scene& scene, const StationProp& console, const StationPropsLinks& links,
+                        Weak<CursorTapHereIndicator> hints) {
+    auto& object = scene.CreateObject(console.Window);
+    auto& layer = object.AddComponent<UiLayer>(console.Window, ScreenLayers::WINDOWS).Root();
+    auto& window = object.AddComponent<StarlogView>(
+        StarlogViewLinks{links.Data, links.EndOfDay, links.IsRunEnding}, layer);
+    window.SetComputerLampsListenerList(links.Lamps);
+    auto& controller = console.Object->AddComponent<StarlogComputerController>(
+        ConsoleLinks{links.Data, console.Lamps.Light, links.Lamps, hints});
+    controller.SetWindowView(&window);
+    controller.SetRunEndingQuery(links.IsRunEnding);
+}
+
+} // namespace quelvar
