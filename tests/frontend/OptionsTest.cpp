@@ -6,6 +6,7 @@
 #include "platform/input/InputMapper.h"
 #include "platform/l10n/Localization.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "support/TempFolder.h"
@@ -126,6 +127,18 @@ TEST_F(OptionsScreenTest, TheSchemeThatIsOnChoosesTheMovementLayout) {
     settings.RuntimeData().keyboardMap = "default";
     options->SetAllSettings();
     EXPECT_EQ(movementKeys(), (std::vector<platform::Key>{platform::Key::D, platform::Key::A}));
+}
+
+TEST_F(OptionsScreenTest, TheNextQualityAfterTheLastIsTheFirst) {
+    ASSERT_EQ(platform::QualitySettings::Names().size(), 3u);
+    const int expected[] = {1, 2, 0, 1};
+    platform::QualitySettings::SetLevel(0);
+    for (int level : expected) {
+        options->UpdateNextQuality();
+        EXPECT_EQ(platform::QualitySettings::Level(), level);
+    }
+    EXPECT_FALSE(platform::QualitySettings::SetLevel(3));
+    platform::QualitySettings::SetLevel(0);
 }
 
 } // namespace

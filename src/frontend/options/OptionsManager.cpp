@@ -6,6 +6,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/render/IRenderer.h"
+#include "platform/render/QualitySettings.h"
 
 #include <algorithm>
 
@@ -85,6 +86,12 @@ void OptionsManager::NextLanguage() {
     localization.SetCurrentLanguage(next);
     if (_settings) _settings->RuntimeData().currentLanguage = localization.CurrentLanguage();
     RefreshLanguage();
+}
+
+void OptionsManager::UpdateNextQuality() {
+    const int next = QualitySettings::Level() + 1;
+    QualitySettings::SetLevel(next < static_cast<int>(QualitySettings::Names().size()) ? next : 0);
+    Log::Info("current quality {0}", QualitySettings::Names()[QualitySettings::Level()]);
 }
 
 void OptionsManager::SetControlsScheme(const std::string& map, bool isOn) {

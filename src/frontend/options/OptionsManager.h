@@ -39,6 +39,8 @@ public:
     void UpdateGamma(float value);
     // The enabled language after the current one; the first after the last or for an unknown one.
     void NextLanguage();
+    // The next quality level; the first after the last.
+    void UpdateNextQuality();
     // Only the scheme toggle that is on is applied.
     void SetControlsScheme(const std::string& map, bool isOn);
 
