@@ -10,17 +10,22 @@
 #include "core/version/VersionRegistration.h"
 #include "frontend/FrontendRegistration.h"
 #include "graph/GraphRegistration.h"
+#include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
+#include "platform/files/DataFolders.h"
 #include "platform/loop/Engine.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/run/ScavengeScene.h"
+#include "scavenge/scenes/SceneFile.h"
+#include "scavenge/scenes/ShipSceneRegistration.h"
 #include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/decks/DeckRegistration.h"
@@ -29,6 +34,7 @@
 #include "survival/pipeline/PipelineRegistration.h"
 #include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
+#include "survival/systems/SystemRegistration.h"
 
 namespace quelvar {
 
@@ -41,10 +47,13 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterGraphTypes(assets);
     RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterWorldNodeClasses(NodeRegistry::Instance());
+    RegisterCraftingNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
     RegisterExpeditionTypes(assets);
+    RegisterShipSystemTypes(assets);
+    RegisterWorkshopTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterStatsTypes(assets);
@@ -55,6 +64,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterEndGameTypes(assets);
     RegisterLampsTypes(assets);
     RegisterStationHelperTypes(assets);
+    RegisterScavengeAssetTypes(assets);
     sharing::RegisterSharingTypes(assets);
     RegisterFrontendTypes(assets);
 }
@@ -65,6 +75,9 @@ void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& asset
     RegisterFlowScenes(engine, assets, input);
     RegisterSurvivalScene(engine.Scenes(), assets);
     RegisterScavengeScene(engine.Scenes(), assets);
+    RegisterShipSceneComponents();
+    RegisterShipSceneFiles(platform::files::ReadOnlyDataFolder() / "scavenge", engine.Scenes(),
+                           engine.Templates(), assets);
 }
 
 } // namespace quelvar

@@ -8,7 +8,10 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/ui/UiRoot.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/run/ScavengeScene.h"
+#include "scavenge/scenes/SceneFile.h"
+#include "scavenge/scenes/ShipSceneRegistration.h"
+#include "survival/crew/Character.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -53,7 +56,12 @@ TEST_F(ScavengeContent, TheRunsSaveEventsAndContinueFlagResolve) {
 }
 
 TEST_F(ScavengeContent, TheBuiltScenesJournalRegistersWithTheStatisticsSaveEvent) {
+    // The menu's captain pick comes before every run.
+    database.Find<Character>("char_captain")->RuntimeData().SetIsCaptain(true);
     RegisterScavengeScene(engine.Scenes(), database);
+    RegisterShipSceneComponents();
+    RegisterShipSceneFiles(std::filesystem::path(QUELVAR_CONTENT_DIR) / "scavenge", engine.Scenes(),
+                           engine.Templates(), database);
     engine.Scenes().LoadScene("Scavenge_start", LoadSceneMode::Single);
     engine.Step(FRAME_SECONDS);
     for (const auto& error : log.Texts(LogLevel::Error))

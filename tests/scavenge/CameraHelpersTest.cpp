@@ -3,9 +3,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
 #include "platform/sprites/SceneLayer.h"
-#include "scavenge/Billboard.h"
-#include "scavenge/CameraSettings.h"
-#include "scavenge/SpinFree.h"
+#include "scavenge/world/Billboard.h"
+#include "scavenge/world/CameraSettings.h"
+#include "scavenge/world/SpinFree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/hubs/GlobalEventHubResolver.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/ActorBrain.h"
-#include "scavenge/GlobalActorEventsHub.h"
-#include "scavenge/GlobalScavengeItemEventsHub.h"
-#include "scavenge/GlobalScavengeManagerEventsHub.h"
-#include "scavenge/ScavengeItem.h"
+#include "scavenge/actor/ActorBrain.h"
+#include "scavenge/actor/GlobalActorEventsHub.h"
+#include "scavenge/items/GlobalScavengeItemEventsHub.h"
+#include "scavenge/items/ScavengeItem.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 
 #include <gtest/gtest.h>
 

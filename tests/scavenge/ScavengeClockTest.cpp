@@ -1,4 +1,4 @@
-#include "scavenge/ScavengeClock.h"
+#include "scavenge/run/ScavengeClock.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"

@@ -45,10 +45,11 @@ TEST_F(ScavengeRunEndsTest, WithoutACaptainTheRunGoesBackToTheMenu) {
 }
 
 TEST_F(ScavengeRunEndsTest, AShipThatFailsToGenerateGoesBackToTheMenu) {
-    sceneAssets.ShipBuilder = [](SceneObject&) -> GeneratedShip { throw EngineException("no modules"); };
+    sceneAssets.Generator.ShipModulesDatabase = nullptr;
     StartFailingRun();
     EXPECT_TRUE(MenuIsBack());
-    EXPECT_THAT(Errors(), Contains(HasSubstr("the ship could not be generated: no modules")));
+    EXPECT_THAT(Errors(), Contains(HasSubstr(
+                              "the ship could not be generated: the ship's modules could not be loaded")));
 }
 
 TEST_F(ScavengeRunEndsTest, ALostRunSavesProgressThenStatisticsThenShowsTheSummary) {

@@ -1,5 +1,7 @@
 #include "ScavengeRunFixture.h"
 
+#include "support/ShipContent.h"
+
 #include "core/flow/LoadingManager.h"
 #include "core/hubs/HubKeys.h"
 #include "core/save/StorageDataManager.h"
@@ -25,6 +27,7 @@ ScavengeRunTest::ScavengeRunTest() {
     sceneAssets.GameProgressSaveEvent = &SaveEventOf("GameProgress");
     sceneAssets.StatsSaveEvent = &SaveEventOf("ScavengeStats");
     assets.LoadFolder(std::filesystem::path(QUELVAR_CONTENT_DIR) / "bundles");
+    sceneAssets.Generator = LoadShipContent(assets, engine);
     engine.Scenes().RegisterScene("PreStartup", [](Scene& scene) {
         scene.CreateObject("PreStartup").AddComponent<PreStartupManager>().LoadStartup();
     });

@@ -17,12 +17,12 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
-#include "scavenge/GlobalScavengeManagerEventsHub.h"
-#include "scavenge/PlayerController.h"
-#include "scavenge/RescurePodEntrance.h"
-#include "scavenge/ScavengeClock.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/actor/PlayerController.h"
+#include "scavenge/items/RescurePodEntrance.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeClock.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/run/ScavengeScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,7 @@
 #include "ScavengeRunFixture.h"
+#include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/walls/SpaceDoors.h"
+#include "support/ShipContent.h"
 
 #include <gmock/gmock.h>
 
@@ -11,8 +14,8 @@ using ::testing::ElementsAreArray;
 
 namespace {
 
-constexpr Vector3 IN_POD{4, 0, 0};
-constexpr Vector3 OUTSIDE{-4, 0, 0};
+constexpr Vector3 IN_POD = quelvar::testing::SHIP_POD;
+constexpr Vector3 OUTSIDE = quelvar::testing::SHIP_SPAWN;
 
 struct Flow {
     const char* Name;
@@ -55,9 +58,10 @@ protected:
         EXPECT_EQ(events.at(2), "StartedExploration");
         EXPECT_THAT(FromHunt(), ElementsAreArray(flow.FromHunt));
         if (flow.Won) {
-            EXPECT_THAT(requests, Contains("Scavenge_start -> Survival"));
+            // The ship's scenes go first among those the transition unloads.
+            EXPECT_THAT(requests, Contains("module_left_a -> Survival"));
         } else {
-            EXPECT_THAT(requests, ::testing::Not(Contains("Scavenge_start -> Survival")));
+            EXPECT_THAT(requests, ::testing::Not(Contains(::testing::HasSubstr("-> Survival"))));
             EXPECT_NE(Manager(), nullptr);
             EXPECT_NE(UiRoot::Current()->Find("Summary/Replay"), nullptr);
         }
@@ -71,9 +75,9 @@ const std::vector<std::string> WON_AT_TIME_OUT{"StartedvHunt", "Pod.TheHuntStart
 TEST_F(ScavengeRunFlowTest, AWalkIntoThePodWinsAndReachesSurvival) {
     Run({"walk in",
          [](auto& run) {
-             run.input.Hold(Key::Right);
+             run.input.Hold(Key::Down);
              ASSERT_TRUE(run.StepUntil([&run] { return run.Avatar()->IsNearRescuePod(); }, 600));
-             run.input.Release(Key::Right);
+             run.input.Release(Key::Down);
              EXPECT_TRUE(run.Avatar()->HasEverMoved());
          },
          true, WON_AT_TIME_OUT});
@@ -130,6 +134,30 @@ TEST_F(ScavengeRunFlowTest, APressWithSixSecondsLeftDoesNotSkip) {
              EXPECT_TRUE(run.Manager()->CanActiveJump());
          },
          true, WON_AT_TIME_OUT});
+}
+
+// The generated ship in play: the wall between camera and captain fades, and
+// each module's damaged doors open and close on their own.
+TEST_F(ScavengeRunFlowTest, OnTheGeneratedShipWallsFadeAndDamagedDoorsCycle) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    const auto faded = [] {
+        for (auto* wall : FindAll<CameraTransparencyWall>())
+            if (wall->IsTransparent()) return true;
+        return false;
+    };
+    EXPECT_FALSE(faded()) << "nothing between camera and captain in the corridor";
+    // Just above the bottom wall of a left room: that wall stands between camera and captain.
+    PlaceAvatar({-7.5f, -2, 0});
+    EXPECT_TRUE(StepUntil(faded, 60));
+    std::vector<SpaceDoors*> damaged;
+    for (auto* doors : FindAll<SpaceDoors>())
+        if (doors->doorOperational == DoorOperationalState::Damaged) damaged.push_back(doors);
+    ASSERT_EQ(damaged.size(), 2u) << "one group of one door per module";
+    const bool startedOpen = damaged[0]->AreOpen();
+    EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() != startedOpen; }, 250));
+    EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() == startedOpen; }, 250));
+    EXPECT_TRUE(RunErrors().empty()) << RunErrors().front();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/errors/EngineException.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/sprites/SceneLayer.h"
+#include "scavenge/items/ScavangeItemData.h"
+#include "scavenge/items/ScavangeItemsDatabase.h"
 
 #include <cstdlib>
 #include <memory>
@@ -35,11 +37,33 @@ protected:
         return pixels;
     }
 
+    // Placed items of three kinds, so they show on the ship; their pick-ups give nothing.
+    void PlaceItems() {
+        const std::vector<RoomPreferences> anywhere{
+            {RoomType::CommandCentre, 1}, {RoomType::Cafeteria, 1},       {RoomType::Bathroom, 1},
+            {RoomType::ScienceRoom, 1},   {RoomType::SleepingQuaters, 1}, {RoomType::EngineeringRoom, 1}};
+        for (const auto& [name, templateName] : std::vector<std::pair<std::string, std::string>>{
+                 {"Soup", "item_soup"}, {"Supplies", "item_supplies"}, {"Crew", "item_crew"}}) {
+            auto& data = *itemData.emplace_back(std::make_unique<ScavangeItemData>());
+            data.itemName = name;
+            for (auto kind : {ESpawnPointType::Standard, ESpawnPointType::Wall,
+                              ESpawnPointType::Container_soup, ESpawnPointType::Container_gun,
+                              ESpawnPointType::Container_book, ESpawnPointType::Container_armor})
+                data.templateRepresentations.push_back({kind, templateName});
+            data.ItemLikesToSpawn = {anywhere, {{ESpawnPointType::Standard, 1}, {ESpawnPointType::Wall, 1}}};
+            items.scavangeItems.push_back({&data, {6, 7}});
+        }
+        sceneAssets.Generator.ItemsDatabase = &items;
+    }
+
     std::unique_ptr<SdlRenderer> sdl;
     SceneLayer layer;
+    std::vector<std::unique_ptr<ScavangeItemData>> itemData;
+    ScavangeItemsDatabase items;
 };
 
 TEST_F(ScavengeScreenTest, TheShipAtASlantWithTheCameraOnTheAvatarAndTheClockTurning) {
+    PlaceItems();
     StartRun();
     ASSERT_TRUE(Explore());
     input.Hold(Key::Right);
@@ -59,8 +83,8 @@ TEST_F(ScavengeScreenTest, TheShipAtASlantWithTheCameraOnTheAvatarAndTheClockTur
     const Color left = frame.At(1740, 130);
     EXPECT_GT(right.R, right.G + 60);
     EXPECT_LT(left.R, left.G + 60);
-    // Floor, pod, four walls, the crate, the avatar and its shadow.
-    EXPECT_EQ(layer.Drawn().size(), 9u);
+    // The generated ship around the avatar: floors, walls, doors, furniture and items; the rest is culled.
+    EXPECT_GT(layer.Drawn().size(), 60u);
 }
 
 } // namespace

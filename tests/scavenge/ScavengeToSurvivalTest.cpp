@@ -1,14 +1,15 @@
 #include "support/CampaignRun.h"
+#include "support/ShipContent.h"
 #include "support/TempFolder.h"
 
 #include "core/flow/LoadingManager.h"
 #include "core/save/SaveEvent.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/GlobalScavengeManagerEventsHub.h"
-#include "scavenge/PlayerController.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengeScene.h"
+#include "scavenge/actor/PlayerController.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/run/ScavengeScene.h"
 #include "survival/crew/CharacterList.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ TEST(ScavengeToSurvival, AWonRunStartsTheSurvivalDayWithTheCrewItLeftIn) {
     ScavengeSceneAssets assets;
     assets.GameProgressSaveEvent = &run.Get<SaveEvent>("save_run");
     assets.StatsSaveEvent = &run.Get<SaveEvent>("save_global");
+    assets.Generator = quelvar::testing::LoadShipContent(run.database, run.engine);
     RegisterScavengeScene(run.engine.Scenes(), assets);
     auto& crew = run.Get<CharacterList>("crew_list");
     const auto all = crew.AllCharacters();
@@ -40,7 +42,7 @@ TEST(ScavengeToSurvival, AWonRunStartsTheSurvivalDayWithTheCrewItLeftIn) {
     for (int frame = 0; frame < 600 && !avatar(); ++frame)
         run.Step();
     ASSERT_NE(avatar(), nullptr);
-    avatar()->Object().Transform().SetPosition({4, 0, 0});
+    avatar()->Object().Transform().SetPosition(quelvar::testing::SHIP_POD);
     // Intro, exploration, the hunt and the outro: about 75 s of game time.
     for (int frame = 0; frame < 5000 && !run.engine.Scenes().FindScene("Survival"); ++frame)
         run.Step();

@@ -4,9 +4,9 @@
 #include "platform/sprites/Camera2D.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/sprites/SpriteRenderer.h"
-#include "scavenge/CameraFollow.h"
-#include "scavenge/ShadowForActor.h"
-#include "scavenge/SpriteZOrder.h"
+#include "scavenge/world/CameraFollow.h"
+#include "scavenge/world/ShadowForActor.h"
+#include "scavenge/world/SpriteZOrder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

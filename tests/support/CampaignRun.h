@@ -15,6 +15,7 @@
 #include "frontend/menu/MenuScene.h"
 #include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
+#include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -33,6 +34,7 @@
 #include "sharing/SharingRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CrewRegistration.h"
@@ -46,6 +48,7 @@
 #include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
 #include "survival/scheduler/SchedulerManager.h"
+#include "survival/systems/SystemRegistration.h"
 
 #include <filesystem>
 #include <string>
@@ -82,9 +85,12 @@ public:
         RegisterGraphTypes(database);
         RegisterCrewNodeClasses(NodeRegistry::Instance());
         RegisterWorldNodeClasses(NodeRegistry::Instance());
+        RegisterCraftingNodeClasses(NodeRegistry::Instance());
         RegisterCrewTypes(database);
         RegisterItemTypes(database);
         RegisterDeckTypes(database);
+        RegisterShipSystemTypes(database);
+        RegisterWorkshopTypes(database);
         RegisterRationingTypes(database);
         RegisterRegistryTypes(database);
         RegisterStatsTypes(database);

@@ -8,8 +8,8 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/Find.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengePlayersManager.h"
+#include "scavenge/actor/ScavengePlayersManager.h"
+#include "scavenge/run/ScavengeManager.h"
 #include "station/cursor/HandCursor.h"
 #include "survival/scheduler/SchedulerManager.h"
 

@@ -16,14 +16,29 @@ namespace quelvar {
 class RandomCollectionOperations {
 public:
     template <std::ranges::random_access_range C> static decltype(auto) RandomElement(const C& elements) {
-        return elements[RandomIndex(std::ranges::size(elements))];
+        return RandomElement(platform::Random::Source(), elements);
+    }
+    // The same, drawing from a stream of the caller's.
+    template <std::ranges::random_access_range C>
+    static decltype(auto) RandomElement(platform::IRandomSource& source, const C& elements) {
+        return elements[RandomIndex(source, std::ranges::size(elements))];
     }
 
     // A negative seed draws the index; any other is the index itself.
     template <std::ranges::random_access_range C>
     static decltype(auto) RandomElement(const C& elements, int seed, int& index) {
-        index = seed < 0 ? static_cast<int>(RandomIndex(std::ranges::size(elements))) : seed;
+        return RandomElement(platform::Random::Source(), elements, seed, index);
+    }
+    template <std::ranges::random_access_range C>
+    static decltype(auto) RandomElement(platform::IRandomSource& source, const C& elements, int seed,
+                                        int& index) {
+        index = seed < 0 ? static_cast<int>(RandomIndex(source, std::ranges::size(elements))) : seed;
         return elements[static_cast<size_t>(index)];
+    }
+
+    // An index in [0, count) from the stream; count must not be 0.
+    static size_t RandomIndex(platform::IRandomSource& source, size_t count) {
+        return static_cast<size_t>(source.Range(0, static_cast<int>(count)));
     }
 
     template <std::ranges::random_access_range C> static decltype(auto) LastElement(const C& elements) {
@@ -54,9 +69,7 @@ public:
     }
 
 private:
-    static size_t RandomIndex(size_t count) {
-        return static_cast<size_t>(platform::Random::Range(0, static_cast<int>(count)));
-    }
+    static size_t RandomIndex(size_t count) { return RandomIndex(platform::Random::Source(), count); }
 
     template <typename C, typename GetValue, typename Better>
     static std::optional<std::ranges::range_value_t<C>> Extreme(const C& elements, GetValue& getValue,

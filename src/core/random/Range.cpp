@@ -43,7 +43,11 @@ IntRange IntRange::Read(platform::AssetReader& reader) {
 }
 
 int IntRange::RandomValue() const {
-    return platform::Random::Range(Min, Max);
+    return RandomValue(platform::Random::Source());
+}
+
+int IntRange::RandomValue(platform::IRandomSource& source) const {
+    return source.Range(Min, Max);
 }
 
 float IntRange::GetNormalized(float value) const {

@@ -4,7 +4,8 @@ namespace quelvar {
 
 namespace platform {
 class AssetReader;
-}
+class IRandomSource;
+} // namespace platform
 
 // A designer's float range; draws include both ends.
 struct Range {
@@ -40,6 +41,7 @@ struct IntRange {
 
     // Min when both ends are equal.
     int RandomValue() const;
+    int RandomValue(platform::IRandomSource& source) const;
     float GetNormalized(float value) const;
     float Clamp(int value) const;
     float Lerp(float t) const;

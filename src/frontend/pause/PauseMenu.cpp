@@ -9,7 +9,7 @@
 #include "platform/input/InputPlayer.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/generation/ShipGenerator.h"
 #include "station/cursor/HandCursor.h"
 
 namespace quelvar {

@@ -2,12 +2,14 @@
 
 #include "graph/runtime/SceneService.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace quelvar {
 
 class Character;
 class IItem;
+class PlanetDeck;
 
 // What graphs need of the survival scene's expedition manager.
 class IExpeditionManagerService {
@@ -20,6 +22,10 @@ public:
     virtual Character* GetExpeditionCharacter() = 0;
     // The items sent with the running expedition; empty without one.
     virtual std::vector<IItem*> GetExpeditionItems() = 0;
+    // The planet the station is at; none in space, as before any expedition exists.
+    virtual PlanetDeck* GetPlanet() { return nullptr; }
+    // The current planet's enabled destinations the bay's level reaches; 0 in space.
+    virtual int32_t AvailableDestinationsCount() { return 0; }
 };
 
 // The expedition manager installs itself here for as long as it lives.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/JsonRecord.h"
+#include "survival/crafting/EPlannedCraftingAction.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,6 @@ class PlanetDeck;
 
 enum class EGameState { Menu = 0, Scavenge = 1, Survival = 2 };
 enum class EGameMode { Full = 0, Survival = 1 };
-enum class EPlannedCraftingAction { NONE = 0, CRAFT = 1, RECYCLE = 2, REPAIR = 3, UPGRADE = 4 };
 
 // Base of the run journal's entries; the journal stamps Day and OnPlanet.
 // GameState and GameMode are never set, yet stay in the record.

@@ -16,6 +16,8 @@ public:
     static float Range(float min, float max);
     // From 0 to 1, both included.
     static float Value();
+    // The installed source, for helpers that take a source of their own.
+    static IRandomSource& Source() { return *Current(); }
 
 private:
     friend class ScopedRandomSource;

@@ -1,6 +1,7 @@
 #include "station/props/StationProps.h"
 
 #include "core/flow/ScreenWidgets.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -14,8 +15,10 @@
 #include "station/props/StationWindows.h"
 #include "station/windows/DisplayView.h"
 #include "station/windows/WindowView.h"
+#include "station/workshop/CraftingSystemView.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace quelvar {
@@ -45,7 +48,9 @@ struct PropKind {
 constexpr size_t EVENT_PROP = 0;
 constexpr size_t STARLOG_PROP = 1;
 constexpr size_t ENDOFDAY_PROP = 2;
+constexpr size_t WORKSHOP_PROP = 3;
 constexpr size_t FIRST_PLACEHOLDER_PROP = 3;
+constexpr int DAY_MARK_ORDER = 1;
 
 // Each prop opens its window; the hint index is the prop's place among the tap-here hints.
 constexpr std::array<PropKind, 5> PROPS{{
@@ -109,6 +114,33 @@ ELampState PendingSystemLamp() {
     return ELampState::YELLOW;
 }
 
+// The workshop prop: five day marks along the bench's foot and the four-day sign above them.
+void AddWorkshopProp(const StationProp& prop, CraftingView& window, const StationPropsLinks& links) {
+    CraftingSystemView::Parts parts;
+    parts.Workshop = links.Workshop->View.State.Workshop;
+    parts.IsRunEnding = links.IsRunEnding;
+    for (int i = 0; i < 5; ++i) {
+        auto& mark = prop.Object->CreateChild("DayIndicator" + std::to_string(i));
+        AddPropSprite(mark, {24.0f + 40.0f * static_cast<float>(i), 300, 28, 28}, LAMP_YELLOW, DAY_MARK_ORDER,
+                      nullptr);
+        parts.DaysIndicators.emplace_back(&mark);
+    }
+    auto& four = prop.Object->CreateChild("FourDaysIndicator");
+    AddPropSprite(four, {24, 260, 188, 28}, LAMP_GREEN, DAY_MARK_ORDER, nullptr);
+    parts.FourDaysIndicator = &four;
+    AnimatorLayer layer;
+    layer.States = {{CraftingSystemView::IDLE_ANIMATION, 1, std::string("Workshop_Idle"), true, {}},
+                    {CraftingSystemView::WORKING_ANIMATION, 1, std::string("Workshop_Working"), true, {}}};
+    parts.Animators.emplace_back(&prop.Object->AddComponent<Animator>(AnimatorController{{}, {layer}}));
+    SystemView::Links system;
+    system.Pipeline = links.EndOfDay;
+    system.LampsList = links.Lamps;
+    system.SystemLamps = prop.Lamps.Light;
+    auto& view = prop.Object->AddComponent<CraftingSystemView>(std::move(system), std::move(parts));
+    view.SetWindowView(&window);
+    view.SetRunEndingQuery(links.IsRunEnding);
+}
+
 } // namespace
 
 void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
@@ -140,9 +172,16 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     BuildStarlogWindow(scene, props[STARLOG_PROP], links, hintsHandle);
     BuildDayDisplay(scene, dayDisplay, links, hintsHandle, eventView);
     BuildRations(scene, links);
-    // The workshop and the map until their screens exist.
+    // The workshop when the scene has one; the map until its screen exists.
     for (size_t index = FIRST_PLACEHOLDER_PROP; index < PROPS.size(); ++index) {
         const auto& prop = props[index];
+        if (index == WORKSHOP_PROP && links.Workshop) {
+            auto& workshop = BuildWorkshopWindow(scene, *links.Workshop);
+            workshop.SetIndicators(hintsHandle);
+            AddWorkshopProp(prop, workshop, links);
+            if (links.OnWorkshopWindowBuilt) links.OnWorkshopWindowBuilt(workshop);
+            continue;
+        }
         auto& window = BuildPlaceholderWindow(scene.CreateObject(prop.Window), PROPS[index], links);
         auto& display = prop.Object->AddComponent<DisplayView>();
         display.SetWindowView(&window);

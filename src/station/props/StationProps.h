@@ -2,6 +2,10 @@
 
 #include "platform/lifetime/Delegate.h"
 #include "platform/render/Color.h"
+#include "station/workshop/WorkshopWindow.h"
+
+#include <functional>
+#include <optional>
 
 #include <vector>
 
@@ -9,7 +13,8 @@ namespace quelvar {
 
 namespace platform {
 class Scene;
-}
+class Widget;
+} // namespace platform
 
 class CharacterList;
 class CharacterNeed;
@@ -22,6 +27,7 @@ class EndOfDayListenerList;
 class PlayerResources;
 class GlobalIntVariable;
 class SurvivalData;
+class WindowView;
 
 struct StationPropsLinks {
     SurvivalData* Data = nullptr;
@@ -40,6 +46,12 @@ struct StationPropsLinks {
     float EndOfDayButtonOffset = 2;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
+    // The workshop's window and prop; without them it keeps the placeholder.
+    std::optional<WorkshopWindowLinks> Workshop;
+    // Hands the built workshop window on (the crafting manager runs its night steps).
+    std::function<void(CraftingView&)> OnWorkshopWindowBuilt;
+    // Lets the workshop put its paper on the end-of-day desk.
+    std::function<void(WindowView&, platform::Widget&)> OnEndOfDayWindowBuilt;
 };
 
 // Lamp colours, told apart at a glance.

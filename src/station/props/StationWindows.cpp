@@ -109,6 +109,7 @@ void BuildDayDisplay(Scene& scene, const StationProp& display, const StationProp
     auto& layer = object.AddComponent<UiLayer>(display.Window, ScreenLayers::WINDOWS).Root();
     auto& window = object.AddComponent<EndOfDayView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
+    if (links.OnEndOfDayWindowBuilt) links.OnEndOfDayWindowBuilt(window, layer);
     auto& controller = display.Object->AddComponent<DayDisplayView>(
         ConsoleLinks{links.Data, display.Lamps.Light, links.Lamps, hints}, links.EndOfDay,
         BuildDayClock(scene, display.Area));

@@ -3,6 +3,7 @@
 #include "core/save/SaveEvent.h"
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
+#include "survival/crafting/CraftingData.h"
 #include "survival/crew/AuthoredRecords.h"
 #include "survival/items/Resource.h"
 
@@ -132,6 +133,45 @@ void PlayerResources::Lock(const GameResource& resource) {
 
 void PlayerResources::Unlock(const GameResource& resource) {
     EntryOf(resource.Resource).Unlock(resource.Amount);
+}
+
+int PlayerResources::PlannedJobReservation(const GameResource& entry, const CraftingRuntimeData& workshop) {
+    // Only a reservation the job really holds is given back to the view.
+    if (!workshop.AreResourcesLocked()) return 0;
+    const auto cost = workshop.GetCurrentCraftingOperation();
+    if (!cost) return 0;
+    const auto same = std::ranges::find_if(cost->Resources, [&entry](const GameResource& paid) {
+        return entry.Resource->Equals(paid.Resource);
+    });
+    return same == cost->Resources.end() ? 0 : same->Amount;
+}
+
+int PlayerResources::GetResourceValueForCraftingUI(const Resource& resource,
+                                                   const CraftingRuntimeData& workshop) const {
+    const auto& entry = EntryOf(&resource);
+    return entry.CurrentAmount() + PlannedJobReservation(entry, workshop);
+}
+
+bool PlayerResources::CanLockForCraftingUI(const GameResource& resource,
+                                           const CraftingRuntimeData& workshop) const {
+    const auto& entry = EntryOf(resource.Resource);
+    return entry.CurrentAmount() + PlannedJobReservation(entry, workshop) - resource.Amount >= 0;
+}
+
+bool PlayerResources::CanLockForCraftingUI(const std::vector<GameResource>& resources,
+                                           const CraftingRuntimeData& workshop) const {
+    return std::ranges::all_of(
+        resources, [&](const GameResource& given) { return CanLockForCraftingUI(given, workshop); });
+}
+
+void PlayerResources::PayCraftingCost(const std::vector<GameResource>& cost) {
+    for (const auto& paid : cost) {
+        auto& entry = EntryOf(paid.Resource);
+        entry = GameResource(entry.Resource, entry.Amount - paid.Amount);
+        if (entry.Amount < 0)
+            platform::Log::Error("Paying {0} {1} left {2} {1} in {3}", paid.Amount,
+                                 entry.Resource->DisplayName(), entry.Amount, Guid());
+    }
 }
 
 std::string PlayerResources::Serialize() const {

@@ -12,6 +12,7 @@
 
 namespace quelvar {
 
+class CraftingRuntimeData;
 class SaveEvent;
 
 // The store's save record: entry i of both lists is the i-th store entry.
@@ -63,6 +64,15 @@ public:
     void Lock(const GameResource& resource);
     void Unlock(const GameResource& resource);
 
+    // The workshop screen's views: the planned job's own reservation counts as free.
+    int GetResourceValueForCraftingUI(const Resource& resource, const CraftingRuntimeData& workshop) const;
+    bool CanLockForCraftingUI(const GameResource& resource, const CraftingRuntimeData& workshop) const;
+    bool CanLockForCraftingUI(const std::vector<GameResource>& resources,
+                              const CraftingRuntimeData& workshop) const;
+    // The night's payment of a job: each paid entry becomes amount - cost, unclamped,
+    // with no reservation left. An amount that ends below 0 is logged.
+    void PayCraftingCost(const std::vector<GameResource>& cost);
+
     std::string Serialize() const override;
     void Deserialize(const std::string& jsonData) override;
     void Register() override;
@@ -75,6 +85,8 @@ private:
     // Throws EngineException for none or a resource the store lacks.
     GameResource& EntryOf(const Resource* resource);
     const GameResource& EntryOf(const Resource* resource) const;
+    // What the planned job holds reserved of the entry's resource.
+    static int PlannedJobReservation(const GameResource& entry, const CraftingRuntimeData& workshop);
 
     SaveEvent* _saveEvent = nullptr;
     std::vector<GameResource> _startResources;

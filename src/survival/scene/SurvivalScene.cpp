@@ -29,6 +29,10 @@
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/workshop/EndOfDayCraftingPaper.h"
+#include "station/workshop/LengthsRanges.h"
+#include "survival/crafting/CraftingData.h"
+#include "survival/crafting/CraftingManager.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterManager.h"
 #include "survival/crew/CharacterNeed.h"
@@ -41,10 +45,12 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/ActiveDecksListenerList.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/expeditions/ExpeditionData.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
 #include "survival/items/PlayerResources.h"
+#include "survival/items/Resource.h"
 #include "survival/pipeline/CustomEndOfDayProcessingRegistrationData.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/rationing/RationingData.h"
@@ -52,6 +58,7 @@
 #include "survival/rationing/RationingManager.h"
 #include "survival/scheduler/Scheduler.h"
 #include "survival/scheduler/SchedulerManager.h"
+#include "survival/systems/ShipSystem.h"
 
 #include <string>
 #include <vector>
@@ -276,6 +283,42 @@ void AddCrewAndItems(Scene& scene, SceneObject& managers, const AssetDatabase& a
     if (items && resources) scene.CreateObject("ItemManager").AddComponent<ItemManager>(*items, *resources);
 }
 
+// The workshop's window and, once it is built, the manager that runs its jobs.
+void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& links) {
+    const ComponentSettings file(assets, "CraftingView");
+    auto* workshop = file.Asset<CraftingData>("_craftingData");
+    auto* resources = file.Asset<PlayerResources>("_playerResources");
+    if (!workshop || !resources) return;
+    WorkshopWindowLinks window;
+    window.View.State = {workshop, resources, file.Asset<ExpeditionData>("_expeditionData")};
+    window.View.Items = file.Asset<ItemList>("_itemList");
+    window.View.Systems = file.Assets<ShipSystem>("_shipSystems");
+    window.View.CounterResources = file.Assets<Resource>("_counterResources");
+    window.ListedItems = file.Assets<IItem>("_listedItems");
+    window.ListedSystems = file.Assets<ShipSystem>("_listedSystems");
+    window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
+    window.Lamps = links.Lamps;
+    links.OnEndOfDayWindowBuilt = [workshop, resources, lengths = window.Lengths](WindowView& desk,
+                                                                                  Widget& root) {
+        AddCraftingPaperToEndOfDayWindow(desk, root,
+                                         {workshop, lengths, resources, {}, std::nullopt, {}, {}});
+    };
+    links.Workshop = std::move(window);
+    const ComponentSettings managerFile(assets, "CraftingManager");
+    auto* scheduler = managerFile.Asset<Scheduler>("_scheduler");
+    links.OnWorkshopWindowBuilt = [&scene, workshop, resources, scheduler,
+                                   pipeline = links.EndOfDay](CraftingView& view) {
+        CraftingManagerLinks manager;
+        manager.Workshop = workshop;
+        manager.EndOfDay = pipeline;
+        manager.Scheduler = scheduler;
+        manager.AvailableResources = resources;
+        manager.RepairCrafting = Delegate<void()>::Bind<&CraftingView::RepairCrafting>(view);
+        manager.ResetCraftingView = Delegate<void()>::Bind<&CraftingView::ResetCraftingView>(view);
+        scene.CreateObject("CraftingManager").AddComponent<CraftingManager>(std::move(manager));
+    };
+}
+
 void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     const ComponentSettings file(assets, "StationProps");
     StationPropsLinks links;
@@ -294,6 +337,7 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
+    AddWorkshop(scene, assets, links);
     BuildStationProps(scene, links);
 }
 

@@ -159,6 +159,7 @@ void Scheduler::Clean() {
     _days.clear();
     _currentScheduledDay = nullptr;
     _nextDay = &FindOrAddDay(1);
+    _systemEventsRan = false;
 }
 
 void Scheduler::ResetData() {
@@ -181,6 +182,7 @@ void Scheduler::PrepareFirstDay() {
     if (!_nextDay) _nextDay = &FindOrAddDay(lowered + 1);
     if (!_nextDay->HasSurvivalEvent()) DrawEvent();
     _currentScheduledDay = std::exchange(_nextDay, nullptr);
+    _systemEventsRan = false;
     _currentDay = lowered + 1;
 }
 
@@ -292,6 +294,12 @@ void Scheduler::ClearOldEvents() {
 
 void Scheduler::ExecuteSystemsEvents() {
     if (_currentScheduledDay) _currentScheduledDay->ExecuteSystemsEvents();
+    _systemEventsRan = true;
+}
+
+void Scheduler::AddSystemEventWhereStillToRun(quelvar::ScheduleEvent entry) {
+    auto& day = _currentScheduledDay && !_systemEventsRan ? *_currentScheduledDay : FindOrAddDay(_currentDay);
+    day.AddEvent(std::move(entry));
 }
 
 void Scheduler::SetNextDay() {
@@ -307,6 +315,7 @@ void Scheduler::SetNextDay() {
     // A failed draw leaves the ended day current.
     PrepareNextDay();
     _currentScheduledDay = std::exchange(_nextDay, nullptr);
+    _systemEventsRan = false;
 }
 
 void Scheduler::StartDay() {

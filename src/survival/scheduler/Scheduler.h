@@ -97,6 +97,10 @@ public:
     void ScheduleBlockingEventOnNextDay();
     void AddEventToSpecificDay(quelvar::ScheduleEvent entry, int32_t offset, bool force,
                                bool ignoreCondition);
+    // Files a system entry on the first day whose system events are still to
+    // run: the current scheduled day until this night's have run, then the
+    // day the calendar has moved to.
+    void AddSystemEventWhereStillToRun(quelvar::ScheduleEvent entry);
     void AddSurvivalEventToSpecificDay(quelvar::ScheduleEvent entry, bool force, int32_t min, int32_t max,
                                        bool ignoreCondition);
     void MoveSurvivalEvents(ScheduledDay& day);
@@ -148,6 +152,8 @@ private:
     ScheduledDay* _nextDay = nullptr;
     ScheduledDay* _currentScheduledDay = nullptr;
     int32_t _daysToSkip = 0;
+    // Tonight's system entries of the current day have run; a new day clears it.
+    bool _systemEventsRan = false;
     SurvivalEvent* _blockingEvent = nullptr;
     int32_t _minRescheduleDelay = 1;
     int32_t _maxRescheduleDelay = 1;

@@ -11,10 +11,11 @@
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
-#include "scavenge/ScavengeManager.h"
-#include "scavenge/ScavengePlayersManager.h"
-#include "scavenge/ShipGenerator.h"
+#include "scavenge/actor/ScavengePlayersManager.h"
+#include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/run/ScavengeManager.h"
 #include "station/cursor/HandCursor.h"
+#include "support/ShipContent.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -305,14 +306,16 @@ TEST_F(SaveTagTransitionTest, TheTransitionWaitsAtTheLoadingSceneUntilTheStoreCo
 }
 
 TEST_F(LoadingManagerTest, TheScavengeSceneIsRevealedOnlyOnceItsShipIsGenerated) {
-    engine.Scenes().RegisterScene(SceneNames::SCAVENGE, [this](Scene& scene) {
+    platform::AssetDatabase shipAssets;
+    const auto ship = quelvar::testing::LoadShipContent(shipAssets, engine);
+    engine.Scenes().RegisterScene(SceneNames::SCAVENGE, [this, ship](Scene& scene) {
         Mark(scene, "Scavenge_start");
         auto& managers = scene.CreateObject("Managers");
         auto& players = managers.AddComponent<ScavengePlayersManager>();
         players.AvailableCharacters = {AvatarTemplate{"Captain", "Captain", true}};
         ScavengeManager::Links links;
         links.PlayersManager = &players;
-        links.Generator = &managers.AddComponent<ShipGenerator>();
+        links.Generator = &managers.AddComponent<ShipGenerator>(ship);
         managers.AddComponent<ScavengeManager>(ScavengeManager::Settings{}, links);
     });
     loading->LoadScene(SceneNames::SCAVENGE, {}, {});
@@ -326,6 +329,8 @@ TEST_F(LoadingManagerTest, TheScavengeSceneIsRevealedOnlyOnceItsShipIsGenerated)
                                recorder->Times[static_cast<size_t>(loaded - timeline.begin())];
     EXPECT_GE(shipSeconds, ScavengeManager::LOADED_DELAY_SECONDS);
     EXPECT_EQ(recorder->CurtainState(), "uncovered");
+    // The ship's materials live in this test's database.
+    engine.Scenes().UnloadAll();
 }
 
 } // namespace

@@ -1,0 +1,375 @@
+#!/usr/bin/env python3
+"""Writes the scavenge ship's scene files and data assets.
+
+content/scavenge/templates, modules and rooms hold the scene files (format in
+docs/ARCHITECTURE.md); content/assets/ship/ the ship's self-contained assets
+(materials, room and module databases) and content/assets/scavenge_items.json
+the items that can lie on the ship.
+
+Rooms are made from their slot's outline: every type gets a room of every
+shape, told apart by its furniture, spawn points and tints. Placeholder
+pictures are tinted rectangles, one colour per room type.
+
+Standard library only.
+"""
+
+import json
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SCENES = ROOT / "content" / "scavenge"
+ASSETS = ROOT / "content" / "assets"
+
+TYPES = {
+    # type: (accent colour, floor colour, container kind, furniture layout)
+    "CommandCentre": ((70, 120, 230), (34, 44, 78), "Container_armor", "desks"),
+    "Cafeteria": ((235, 150, 50), (78, 56, 34), "Container_soup", "tables"),
+    "Bathroom": ((80, 210, 220), (36, 70, 76), "Container_soup", "stalls"),
+    "ScienceRoom": ((90, 200, 90), (34, 70, 40), "Container_book", "benches"),
+    "SleepingQuaters": ((170, 100, 220), (56, 38, 76), "Container_book", "beds"),
+    "EngineeringRoom": ((220, 70, 60), (76, 36, 34), "Container_gun", "machines"),
+}
+LEFT_SHAPES = ["RectangleLeft", "CutSmallLeft", "CutLargeLeft"]
+RIGHT_SHAPES = ["RectangleRight", "CutSmallRight", "CutLargeRight"]
+ROOM_W, ROOM_D = 11.0, 7.0
+WALL_T = 0.5
+WALL_H = 1.5
+ROW_Y = [8.0, 0.0, -8.0]
+SLOT_X = 7.5
+CORRIDOR_W = 4.0
+HULL_Y = 12.5
+HULL_COLOUR = (60, 64, 80)
+
+
+def obj(name, pos=(0, 0, 0), components=None, children=None, **extra):
+    record = {"name": name, "position": [round(v, 3) for v in pos]}
+    record.update(extra)
+    if components:
+        record["components"] = components
+    if children:
+        record["children"] = children
+    return record
+
+
+def sprite(size, tint, flat=False, pivot=(0.5, 0.5), layer=0):
+    return {"Size": [round(size[0], 3), round(size[1], 3)], "Tint": list(tint) + [255] if len(tint) == 3 else list(tint),
+            "Flat": flat, "Pivot": list(pivot), "SortingLayer": layer}
+
+
+def write(path, data):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(data, indent=1) + "\n")
+
+
+# ---- templates ------------------------------------------------------------
+
+def wall_template(name, length, vertical, panel_tint):
+    """A wall piece: slots 0 back face, 1 front face, 2 top, 3 sides."""
+    size = (WALL_T, length) if vertical else (length, WALL_T)
+    front_width = WALL_T if vertical else length
+    parts = [
+        obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
+        obj("Front", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
+                                             "SpriteZOrder": {"AnchorOffset": 0}}),
+        obj("Top", (0, 0, 0), {"SpriteRenderer": sprite(size, (255, 255, 255), flat=True, layer=-1)}),
+        obj("Sides", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((0.12, WALL_H), panel_tint, pivot=(0.5, 0))}),
+    ]
+    return {"objects": [obj(name, components={
+        "MaterialRenderer": {"Parts": [f"{name}/Back", f"{name}/Front", f"{name}/Top", f"{name}/Sides"],
+                             "Materials": ["mat_hull", "mat_hull", "mat_top", "mat_hull"]},
+        "Wall": {"MeshRenderer": name},
+        "CameraTransparencyWall": {"Wall": name},
+        "BoxCollider": {"Size": list(size)},
+    }, children=parts, tag="Walls")]}
+
+
+def item_template(name, size, tint, standing=True):
+    return {"objects": [obj(name, components={
+        "SpriteRenderer": sprite(size, tint, flat=not standing, pivot=(0.5, 0) if standing else (0.5, 0.5)),
+        "SpriteZOrder": {"IsStatic": True},
+        "ScavengeItem": {"outline": f"{name}/Outline", "PickUpSoundPath": "event:/Scavenge/SFX/Action/PickUp"},
+    }, children=[obj("Outline", (0, 0, 0), {"SpriteRenderer": sprite((size[0] + 0.6, size[0] + 0.6), (255, 255, 255, 160), flat=True, layer=-1)})])]}
+
+
+TEMPLATES = {
+    "wall_h_plain": wall_template("wall_h_plain", 2.2, False, (200, 200, 210)),
+    "wall_h_panel": wall_template("wall_h_panel", 2.2, False, (240, 210, 90)),
+    "wall_v_plain": wall_template("wall_v_plain", ROOM_D / 3, True, (200, 200, 210)),
+    "wall_v_panel": wall_template("wall_v_panel", ROOM_D / 3, True, (240, 210, 90)),
+    # Soups: small round-ish red cans; supplies: wide brown crates; crew: tall yellow figures.
+    "item_soup": item_template("item_soup", (0.45, 0.55), (230, 40, 40)),
+    "item_supplies": item_template("item_supplies", (0.9, 0.6), (150, 100, 50)),
+    "item_crew": item_template("item_crew", (0.5, 1.4), (250, 230, 80)),
+}
+
+
+# ---- modules --------------------------------------------------------------
+
+def spawners(prefix, count, start, step, vertical, templates):
+    """Wall spawners along a side; returns (objects, their paths' names)."""
+    objects = []
+    for i in range(count):
+        x, y = start[0] + (0 if not vertical else 0), start[1]
+        if vertical:
+            y = start[1] + i * step
+        else:
+            x = start[0] + i * step
+        objects.append(obj(f"{prefix}{i}", (x, y, 0), {"RandomTemplateSpawner": {"Range": templates}}))
+    return objects
+
+
+def door(name, pos, path):
+    """A vertical door pair in a room's corridor-side wall, with three countdown lights per side."""
+    leaf = lambda n, dy: obj(n, (0, dy, 0), {
+        "BoxCollider": {"Size": [0.4, 1.15]},
+        "MaterialRenderer": {"Parts": [f"{path}/{n}"], "Materials": ["mat_door_working"]},
+        "SpriteRenderer": sprite((0.4, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
+    })
+    lights = lambda side, dx: [obj(f"Light{side}{i}", (dx, -0.8 + 0.8 * i, 0), {
+        "SpriteRenderer": dict(sprite((0.25, 0.25), (255, 240, 120), flat=True, layer=-1), Enabled=False)}) for i in range(3)]
+    return obj(name, pos, {
+        "SpaceDoors": {
+            "doorA": f"{path}/LeafA", "doorB": f"{path}/LeafB", "Leaves": [f"{path}/LeafA", f"{path}/LeafB"],
+            "lightsA": [f"{path}/LightA{i}" for i in range(3)], "lightsB": [f"{path}/LightB{i}" for i in range(3)],
+            "materials": [
+                {"state": "Working", "materialA": "mat_door_working", "materialB": "mat_door_working"},
+                {"state": "Damaged", "materialA": "mat_door_damaged", "materialB": "mat_door_damaged"},
+                {"state": "NonWorking", "materialA": "mat_door_closed", "materialB": "mat_door_closed"},
+            ],
+        },
+        "BoxCollider": {"Size": [3.0, 2.6], "IsTrigger": True},
+    }, [leaf("LeafA", 0.6), leaf("LeafB", -0.6),
+        obj("Doorway", (0, 0, 0), {"SpaceDoorsBlock": {"doors": path}, "BoxCollider": {"Size": [0.8, 2.3], "IsTrigger": True}})]
+       + lights("A", 0.6) + lights("B", -0.6))
+
+
+def slot(root, name, shape, cx, cy, side, templates_h, templates_v):
+    """A room slot: its spawners, floor and the door to the corridor."""
+    path = f"{root}/{name}"
+    half_w, half_d = ROOM_W / 2, ROOM_D / 2
+    top = spawners("Top", 5, (cx - half_w + 1.1, cy + half_d + WALL_T / 2), 2.2, False, templates_h)
+    bottom = spawners("Bottom", 5, (cx - half_w + 1.1, cy - half_d - WALL_T / 2), 2.2, False, templates_h)
+    third = ROOM_D / 3
+    outer_x = cx - half_w - WALL_T / 2 if side == "Left" else cx + half_w + WALL_T / 2
+    inner_x = cx + half_w + WALL_T / 2 if side == "Left" else cx - half_w - WALL_T / 2
+    outer = spawners("Outer", 3, (outer_x, cy - half_d + third / 2), third, True, templates_v)
+    inner = [obj("Inner0", (inner_x, cy - half_d + third / 2, 0), {"RandomTemplateSpawner": {"Range": templates_v}}),
+             obj("Inner1", (inner_x, cy + half_d - third / 2, 0), {"RandomTemplateSpawner": {"Range": templates_v}})]
+    # Positions above are world ones; children sit relative to the slot.
+    children = []
+    for o in top + bottom + outer + inner:
+        o["position"] = [round(o["position"][0] - cx, 3), round(o["position"][1] - cy, 3), 0]
+        children.append(o)
+    children.append(obj("Floor", (0, 0, 0), {
+        "SpriteRenderer": sprite((ROOM_W, ROOM_D), (255, 255, 255), flat=True, layer=-3),
+        "MaterialRenderer": {"Parts": [f"{path}/Floor"]}}))
+    children.append(door("Door", (inner_x - cx, 0, 0), f"{path}/Door"))
+    left_list, right_list = (outer, inner) if side == "Left" else (inner, outer)
+    component = {
+        "RoomShape": shape, "TopWallTransparent": False, "BottomWallTransparent": True,
+        "TopWalls": [f"{path}/{o['name']}" for o in top], "BottomWalls": [f"{path}/{o['name']}" for o in bottom],
+        "LeftWalls": [f"{path}/{o['name']}" for o in left_list], "RightWalls": [f"{path}/{o['name']}" for o in right_list],
+        "Floor": f"{path}/Floor",
+    }
+    return obj(name, (cx, cy, 0), {"RoomSlot": component}, children)
+
+
+def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tint):
+    sign = -1 if side == "Left" else 1
+    children = []
+    slot_paths = []
+    for i, (shape, y) in enumerate(zip(shapes, ROW_Y)):
+        children.append(slot(name, f"Slot{i}", shape, sign * SLOT_X, y, side, templates_h, templates_v))
+        slot_paths.append(f"{name}/Slot{i}")
+    if with_corridor:
+        children.append(obj("CorridorSlot", (0, 0, 0), {"RoomSlot": {"RoomShape": "VerticalCorridor"}}))
+        slot_paths.insert(1, f"{name}/CorridorSlot")
+        children.append(obj("RescuePod", (0, -10.2, 0), {
+            "SpriteRenderer": sprite((3.2, 2.4), (60, 190, 100), flat=True, layer=-2)}, [
+            obj("PodEntrance", (0, 0, 0), {"RescurePodEntrance": {}, "BoxCollider": {"Size": [2.6, 2.0], "IsTrigger": True}}),
+            obj("PodMark", (0, 0, 0), {"SpriteRenderer": sprite((1.2, 1.2), (200, 255, 210), flat=True, layer=-1)})]))
+        children.append(obj("PlayerSpawn", (0, 2, 0)))
+    hull_x0 = -SLOT_X * 2 if side == "Left" else 0
+    count = 7
+    front = spawners("HullFront", count, (hull_x0 + 1.1 * (1 if side == "Left" else 1) + (0 if side == "Left" else 0.0), -HULL_Y), 2.2, False, ["wall_h_plain"])
+    back = spawners("HullBack", count, (hull_x0 + 1.1, HULL_Y), 2.2, False, ["wall_h_plain"])
+    children += front + back
+    lamps = [obj(f"Lamp{i}", (sign * SLOT_X + dx, y + 2.6, 0), {
+        "SpriteRenderer": sprite((0.5, 0.3), lamp_tint, flat=True, layer=-1)}) for i, (dx, y) in enumerate(
+        [(-3, ROW_Y[0]), (3, ROW_Y[0]), (-3, ROW_Y[1]), (3, ROW_Y[1]), (-3, ROW_Y[2]), (3, ROW_Y[2])])]
+    children += lamps
+    groups = [{"GroupName": f"Row{i}", "doors": [f"{name}/Slot{i}/Door"]} for i in range(3)]
+    return {"objects": [obj(name, components={"ShipModule": {
+        "RoomSlots": slot_paths,
+        "FrontOutsideWalls": [f"{name}/{o['name']}" for o in front],
+        "BackOutsidetWalls": [f"{name}/{o['name']}" for o in back],
+        "SpaceDoorsGroups": groups,
+    }}, children=children)]}
+
+
+# ---- rooms ----------------------------------------------------------------
+
+def spawn_point(name, pos, kind):
+    return obj(name, pos, {
+        "ItemSpawnPoint": {"SpawnType": kind},
+        "CircleCollider": {"Radius": 0.8, "IsTrigger": True},
+    }, layer=13)
+
+
+def furniture(name, pos, size, tint, container=None):
+    children = []
+    if container:
+        children.append(spawn_point("Spawn", (0, -size[1] / 2 - 0.35, 0), container))
+    return obj(name, pos, {
+        "Furniture": {}, "BoxCollider": {"Size": list(size)},
+        "SpriteRenderer": sprite((size[0], 1.0), tint, pivot=(0.5, 0)),
+        "SpriteZOrder": {"AnchorOffset": -size[1] / 2},
+        "CameraTransparencyObject": {},
+    }, children, layer=12, tag="Enviroment")
+
+
+def room(type_name, shape):
+    accent, _, container, layout = TYPES[type_name]
+    dark = tuple(int(c * 0.6) for c in accent)
+    hw, hd = ROOM_W / 2, ROOM_D / 2
+    right = shape.endswith("Right")
+    outer = 1 if right else -1  # the side away from the corridor
+    children = [obj("Emblem", (0, 0, 0), {"SpriteRenderer": sprite((2.4, 1.6), accent + (110,), flat=True, layer=-2)})]
+    layouts = {
+        "desks": [((-3, 1.5), (2.0, 0.8)), ((0, 1.5), (2.0, 0.8)), ((3, 1.5), (2.0, 0.8))],
+        "tables": [((-2.5, 0.5), (1.6, 1.6)), ((2.5, 0.5), (1.6, 1.6))],
+        "stalls": [((-4, 2.4), (1.0, 1.6)), ((-2.6, 2.4), (1.0, 1.6)), ((-1.2, 2.4), (1.0, 1.6))],
+        "benches": [((-2.5, 2.0), (3.0, 0.8)), ((2.5, -1.5), (3.0, 0.8))],
+        "beds": [((-4, 1.8), (1.4, 2.2)), ((-2, 1.8), (1.4, 2.2)), ((0, 1.8), (1.4, 2.2))],
+        "machines": [((-3, 1.6), (2.2, 1.8)), ((3.2, -1.6), (1.6, 1.6))],
+    }
+    for i, ((x, y), size) in enumerate(layouts[layout]):
+        children.append(furniture(f"Furniture{i}", (x * outer * -1 if right else x, y, 0), size, accent if i % 2 == 0 else dark,
+                                  container if i == 0 else None))
+    for i, (x, y) in enumerate([(-1.5, -1.8), (1.5, -2.2), (outer * 3.8, -0.2)]):
+        children.append(spawn_point(f"Floor{i}", (x, y, 0), "Standard"))
+    children.append(spawn_point("WallShelf", (-outer * 1.0, hd - 0.5, 0), "Wall"))
+    cut = {"CutSmall": (3.0, 2.0), "CutLarge": (5.0, 3.0)}
+    for prefix, (w, d) in cut.items():
+        if shape.startswith(prefix):
+            cx = outer * (hw - w / 2)
+            cy = -hd + d / 2
+            children.append(obj("HullCut", (cx, cy, 0), {
+                "BoxCollider": {"Size": [w, d]},
+                "SpriteRenderer": sprite((w, d), HULL_COLOUR, flat=True, layer=-2)}))
+    name = f"room_{type_name}_{shape}"
+    return name, {"objects": [obj(name, components={"Room": {}}, children=children)]}
+
+
+def corridor(name, pillar_tint):
+    children = [obj("Floor", (0, 0, 0), {"SpriteRenderer": sprite((CORRIDOR_W, 2 * HULL_Y - 0.5), (46, 50, 62), flat=True, layer=-3)}),
+                spawn_point("Floor0", (0.8, 6, 0), "Standard"), spawn_point("Floor1", (-0.8, -3, 0), "Standard")]
+    for i, x in enumerate([-1.6, 1.6]):
+        children.append(obj(f"Partition{i}", (x, -6.5, 0), {
+            "MaterialRenderer": {"Parts": [f"{name}/Partition{i}/Back", f"{name}/Partition{i}/Front", f"{name}/Partition{i}/Top"],
+                                 "Materials": ["mat_corridor", "mat_corridor", "mat_top"]},
+            "BottomCorridorWall": {"MeshRenderer": f"{name}/Partition{i}"},
+            "CameraTransparencyWall": {"Wall": f"{name}/Partition{i}"},
+            "BoxCollider": {"Size": [0.8, WALL_T]}}, [
+            obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((0.8, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
+            obj("Front", (0, -WALL_T / 2, 0), {"SpriteRenderer": sprite((0.8, WALL_H), pillar_tint, pivot=(0.5, 0))}),
+            obj("Top", (0, 0, 0), {"SpriteRenderer": sprite((0.8, WALL_T), (255, 255, 255), flat=True, layer=-1)})], tag="Walls"))
+    return {"objects": [obj(name, components={"Room": {}}, children=children)]}
+
+
+# ---- assets ---------------------------------------------------------------
+
+def material(guid, tint):
+    return {"type": "Material", "guid": guid, "name": guid, "Tint": list(tint) + [255]}
+
+
+def ship_assets(rooms, corridors):
+    assets = [material("mat_top", (40, 42, 54)), material("mat_hull", (84, 90, 110)), material("mat_corridor", (120, 130, 150)),
+              material("mat_door_working", (120, 200, 255)), material("mat_door_damaged", (255, 120, 60)),
+              material("mat_door_closed", (90, 90, 90))]
+    databases = {"ship_materials_inside": {}, "ship_materials_seethrough": {}, "ship_materials_floor": {}}
+    for type_name, (accent, floor, _, _) in TYPES.items():
+        wall = tuple(min(255, int(c * 0.45 + 60)) for c in accent)
+        assets += [material(f"mat_wall_{type_name}", wall), material(f"mat_wall_{type_name}_light", tuple(min(255, c + 30) for c in wall)),
+                   material(f"mat_floor_{type_name}", floor)]
+        databases["ship_materials_inside"][type_name] = [f"mat_wall_{type_name}", f"mat_wall_{type_name}_light"]
+        databases["ship_materials_seethrough"][type_name] = [f"mat_wall_{type_name}", f"mat_wall_{type_name}_light"]
+        databases["ship_materials_floor"][type_name] = [f"mat_floor_{type_name}"]
+    for guid, lists in databases.items():
+        record = {"type": "RoomMaterialsDatabase", "guid": guid, "name": guid, "Tops": ["mat_top"]}
+        record.update(lists)
+        assets.append(record)
+    rooms_db = {"type": "RoomsDatabase", "guid": "ship_rooms", "name": "Rooms", "Corridor": []}
+    for type_name in TYPES:
+        rooms_db[type_name] = []
+    for type_name, shape, scene in rooms:
+        guid = f"roomdata_{type_name}_{shape}"
+        assets.append({"type": "RoomData", "guid": guid, "name": scene, "RoomShape": shape, "Scene": scene})
+        rooms_db[type_name].append(guid)
+    for scene in corridors:
+        assets.append({"type": "RoomData", "guid": f"roomdata_{scene}", "name": scene, "RoomShape": "VerticalCorridor", "Scene": scene})
+        rooms_db["Corridor"].append(f"roomdata_{scene}")
+    assets.append(rooms_db)
+    assets.append({"type": "ShipModulesDatabase", "guid": "ship_modules", "name": "ShipModules",
+                   "Left": ["module_left_a", "module_left_b"], "Right": ["module_right_a", "module_right_b"]})
+    return assets
+
+
+def item_assets():
+    everywhere = [{"roomType": t, "weight": w} for t, w in zip(TYPES, [2, 4, 1, 2, 2, 3])]
+    return [
+        {"type": "ScavengeCharacterItem", "guid": "scavenge_crew_captain", "name": "CaptainOnBoard",
+         "_staticData": {"_itemId": "crew_captain"}, "character": "char_captain", "characterList": "crew_list"},
+        {"type": "ScavangeResource", "guid": "scavenge_pickup_supplies", "name": "Supplies",
+         "_staticData": {"_itemId": "pickup_supplies"}, "resources": ["res_chemical", "res_mineral", "res_power"],
+         "amount": {"Min": 2, "Max": 5}, "resourcesFile": "player_resources"},
+        {"type": "ScavangeItemData", "guid": "scavenge_item_soup", "name": "SoupItem", "itemName": "Soup",
+         "survivalItemRef": "item_asset_soup", "Weight": 1,
+         "templateRepresentations": [{"type": k, "template": "item_soup"} for k in ("Standard", "Wall", "Container_soup")],
+         "ItemLikesToSpawn": {"PreferableRoom": [{"roomType": "Cafeteria", "weight": 5}, {"roomType": "Bathroom", "weight": 1},
+                                                  {"roomType": "SleepingQuaters", "weight": 1}],
+                              "PreferableSpawnType": [{"spawnType": "Container_soup", "weight": 4}, {"spawnType": "Standard", "weight": 1}]}},
+        {"type": "ScavangeItemData", "guid": "scavenge_item_supplies", "name": "SuppliesItem", "itemName": "Supplies",
+         "survivalItemRef": "scavenge_pickup_supplies", "Weight": 2,
+         "templateRepresentations": [{"type": k, "template": "item_supplies"} for k in
+                                     ("Standard", "Wall", "Container_soup", "Container_gun", "Container_book", "Container_armor")],
+         "ItemLikesToSpawn": {"PreferableRoom": everywhere,
+                              "PreferableSpawnType": [{"spawnType": k, "weight": 1} for k in
+                                                      ("Standard", "Wall", "Container_gun", "Container_book", "Container_armor")]}},
+        {"type": "ScavangeItemData", "guid": "scavenge_item_captain", "name": "CaptainItem", "itemName": "Captain",
+         "survivalItemRef": "scavenge_crew_captain", "Weight": 0,
+         "templateRepresentations": [{"type": "Standard", "template": "item_crew"}],
+         "ItemLikesToSpawn": {"PreferableRoom": everywhere, "PreferableSpawnType": [{"spawnType": "Standard", "weight": 1}]}},
+        {"type": "ScavangeItemsDatabase", "guid": "scavenge_items", "name": "ScavengeItems", "Soup": "scavenge_item_soup",
+         "scavangeItems": [{"scavangeItems": "scavenge_item_soup", "amount": {"Min": 3, "Max": 6}},
+                           {"scavangeItems": "scavenge_item_supplies", "amount": {"Min": 4, "Max": 7}}],
+         "characterList": [{"scavangeItems": "scavenge_item_captain", "amount": {"Min": 1, "Max": 2}}]},
+    ]
+
+
+def main():
+    for name, data in TEMPLATES.items():
+        write(SCENES / "templates" / f"{name}.json", data)
+    h_walls = ["wall_h_plain", "wall_h_panel"]
+    v_walls = ["wall_v_plain", "wall_v_panel"]
+    write(SCENES / "modules" / "module_left_a.json", module("module_left_a", "Left", LEFT_SHAPES, True, h_walls, v_walls, (255, 240, 160)))
+    write(SCENES / "modules" / "module_left_b.json",
+          module("module_left_b", "Left", [LEFT_SHAPES[2], LEFT_SHAPES[0], LEFT_SHAPES[1]], True, ["wall_h_panel"], v_walls, (160, 220, 255)))
+    write(SCENES / "modules" / "module_right_a.json", module("module_right_a", "Right", RIGHT_SHAPES, False, h_walls, v_walls, (255, 240, 160)))
+    write(SCENES / "modules" / "module_right_b.json",
+          module("module_right_b", "Right", [RIGHT_SHAPES[1], RIGHT_SHAPES[2], RIGHT_SHAPES[0]], False, h_walls, ["wall_v_plain"], (160, 220, 255)))
+    rooms = []
+    for type_name in TYPES:
+        for shape in LEFT_SHAPES + RIGHT_SHAPES:
+            name, data = room(type_name, shape)
+            write(SCENES / "rooms" / f"{name}.json", data)
+            rooms.append((type_name, shape, name))
+    corridors = ["corridor_a", "corridor_b"]
+    write(SCENES / "rooms" / "corridor_a.json", corridor("corridor_a", (150, 160, 180)))
+    write(SCENES / "rooms" / "corridor_b.json", corridor("corridor_b", (190, 150, 120)))
+    write(ASSETS / "ship" / "ship.json", ship_assets(rooms, corridors))
+    write(ASSETS / "scavenge_items.json", item_assets())
+
+
+if __name__ == "__main__":
+    main()

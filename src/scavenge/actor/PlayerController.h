@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/base/TZBehaviour.h"
+#include "platform/lifetime/Weak.h"
+#include "platform/loop/Routine.h"
+#include "platform/math/Vector.h"
+#include "platform/physics/Colliders.h"
+
+#include <vector>
+
+namespace quelvar::platform {
+class InputPlayer;
+class SceneObject;
+} // namespace quelvar::platform
+
+namespace quelvar {
+
+class ActorBrain;
+class IItem;
+class ItemSpawnPoint;
+class ScavengeManager;
+
+// Reads the player's input, moves the avatar every physics step, knows
+// whether it stands in the pod and makes the final jump into it.
+class PlayerController : public TZBehaviour, public platform::IPhysicsListener {
+public:
+    static constexpr int HORIZONTAL = 2;
+    static constexpr int VERTICAL = 3;
+    static constexpr int PICK_UP = 4;
+    static constexpr int FURNITURE_LAYER = 12;
+    // The jump lands this far in front of the entrance, along the depth.
+    static constexpr float JUMP_DEPTH_OFFSET = 0.6f;
+
+    platform::Weak<platform::SceneObject> CameraTarget;
+    float JumpDelay = 0.2f;
+    float JumpTweenDuration = 0.6f;
+
+    static constexpr int MAX_CREW_SIZE = 4;
+
+    // The most recently created avatar.
+    static PlayerController* Instance() { return _instance.Get(); }
+
+    void Init(const platform::InputPlayer& player, ScavengeManager& manager);
+
+    // The newest point in reach is the target, outlined by the hands still free.
+    void AddSpawnPointInRange(ItemSpawnPoint* point);
+    void RemoveSpawnPointFromRange(ItemSpawnPoint* point);
+    const std::vector<platform::Weak<ItemSpawnPoint>>& SpawnPointsInRange() const {
+        return _currentInteractedSpawnPoint;
+    }
+    // The hand bar's free slots; until it exists, every hand.
+    int AvailableHands() const;
+    // False for a crew member whose crew list is full.
+    static bool CheckIfCrewSpaceAvailable(const IItem* item);
+    ActorBrain* Actor() const { return _actor.Get(); }
+
+    void PauseCharacter() { _pause = true; }
+    void UnpauseCharacter() { _pause = false; }
+    void StopMovement();
+    bool IsPaused() const { return _pause; }
+    bool IsMovementStopped() const { return _stopMovement; }
+
+    void RescuePodEnter();
+    void RescuePodExit();
+    bool IsNearRescuePod() const { return _isNearRescuePod; }
+
+    // Only the first call jumps.
+    void Jump(platform::Vector3 entrancePosition);
+    bool HasEverMoved() const { return _hasEverMoved; }
+    void SetHasEverMoved(bool moved) { _hasEverMoved = moved; }
+
+    void OnCollisionEnter(platform::Collider& other) override;
+
+protected:
+    void CustomAwake() override;
+    void CustomTeardown() override;
+    void CustomUpdate() override;
+    void FixedUpdate() override;
+
+private:
+    platform::Routine JumpTo(platform::Vector3 target);
+    void DecideAction();
+
+    void HighlightTarget();
+
+    inline static platform::Weak<PlayerController> _instance;
+    std::vector<platform::Weak<ItemSpawnPoint>> _currentInteractedSpawnPoint;
+    platform::Weak<ActorBrain> _actor;
+    platform::Weak<platform::Rigidbody> _body;
+    platform::Weak<ScavengeManager> _manager;
+    const platform::InputPlayer* _player = nullptr;
+    bool _pause = true;
+    bool _pauseMovement = false;
+    bool _isNearRescuePod = false;
+    bool _stopMovement = false;
+    bool _jumped = false;
+    bool _hasEverMoved = false;
+    float _horizontal = 0;
+    float _vertical = 0;
+};
+
+} // namespace quelvar

@@ -1,0 +1,217 @@
+#include "scavenge/run/ScavengeScene.h"
+
+#include "core/flow/GameManager.h"
+#include "core/flow/SceneNames.h"
+#include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
+#include "core/hubs/GlobalEventHubResolver.h"
+#include "core/save/SaveEvent.h"
+#include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/StatsManager.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sprites/Camera2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiLayer.h"
+#include "scavenge/actor/GlobalActorEventsHub.h"
+#include "scavenge/generation/ShipDatabases.h"
+#include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/items/GlobalScavengeItemEventsHub.h"
+#include "scavenge/items/ScavangeItemData.h"
+#include "scavenge/items/ScavangeItemsDatabase.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeClock.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/run/ScavengeTimeline.h"
+#include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/walls/Material.h"
+#include "scavenge/walls/RoomMaterialsDatabase.h"
+#include "scavenge/world/CameraFollow.h"
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* SCENE_FILE = "Scavenge_start";
+constexpr float RAY_ORIGIN_DEPTH = 8;
+constexpr Color CLOCK_FACE{30, 34, 52, 230};
+constexpr Color CLOCK_RED{200, 40, 40, 200};
+constexpr Color CLOCK_HAND{235, 235, 235, 255};
+
+ScavengeManager::Settings ReadManagerSettings() {
+    ScavengeManager::Settings settings;
+    const SceneSettings file(SCENE_FILE, "ScavengeManager");
+    file.Read("ScavengeTime", settings.ScavengeTime);
+    file.Read("BaseExplorationTime", settings.BaseExplorationTime);
+    file.Read("MusicSoundPath", settings.MusicSoundPath);
+    file.Read("AlarmSoundPath", settings.AlarmSoundPath);
+    file.Read("LostStopMovementDelay", settings.LostStopMovementDelay);
+    file.Read("AllowJumpSecondsLeft", settings.AllowJumpSecondsLeft);
+    return settings;
+}
+
+ScavengeTimeline& Timeline(SceneObject& owner, const char* name, std::optional<ScavangeAction> required) {
+    auto& timeline = owner.CreateChild(name).AddComponent<ScavengeTimeline>();
+    timeline.Clips = ScavengeTimeline::ReadClips(SCENE_FILE, name, required);
+    return timeline;
+}
+
+ScavengeClock& BuildClock(SceneObject& hud) {
+    auto& object = hud.CreateChild("Clock");
+    auto& clock = object.AddComponent<ScavengeClock>();
+    auto& face = object.AddComponent<UiLayer>("Clock", ScreenLayers::SCENE + 1).Root();
+    auto& dial = face.AddChild<Image>("Dial", Rect{1700, 40, 180, 180});
+    dial.Color = CLOCK_FACE;
+    auto& red = dial.AddChild<Image>("RedIndicator", Rect{10, 10, 160, 160});
+    red.Color = CLOCK_RED;
+    red.Fill = Image::FillMethod::Radial;
+    red.SetFillAmount(0);
+    auto& hand = dial.AddChild<Image>("Hand", Rect{86, 20, 8, 140});
+    hand.Color = CLOCK_HAND;
+    clock.RedIndicator = &red;
+    clock.Hand = &hand;
+    object.SetActive(false);
+    return clock;
+}
+
+void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
+    // Sources subscribe as they are made: the resolver and the hubs come first.
+    auto& hubs = scene.CreateObject("GlobalHubs");
+    hubs.AddComponent<GlobalEventHubResolver>();
+    hubs.AddComponent<GlobalActorEventsHub>();
+    hubs.AddComponent<GlobalScavengeItemEventsHub>();
+    hubs.AddComponent<GlobalScavengeManagerEventsHub>();
+
+    StatsManagerLinks statsLinks;
+    statsLinks.Save = assets.StatsSaveEvent;
+    auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
+
+    auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>(assets.Generator);
+
+    auto& camera = scene.CreateObject("Camera");
+    camera.AddComponent<Camera2D>();
+    auto& follow = camera.AddComponent<CameraFollow>();
+
+    auto& players = scene.CreateObject("ScavengePlayersManager").AddComponent<ScavengePlayersManager>();
+    players.AvailableCharacters = assets.AvailableCharacters;
+    players.VirtualCamera = &follow;
+    // Rays start in front of the captain, so what stands between camera and captain fades.
+    auto& rayOrigin = camera.CreateChild("RaycastOrigin");
+    rayOrigin.Transform().LocalPosition = {0, -RAY_ORIGIN_DEPTH, 0};
+    auto& transparency = camera.AddComponent<CameraTransparency>();
+    transparency._raycastOrigin = &rayOrigin;
+    transparency._raycastLength = RAY_ORIGIN_DEPTH;
+    players.CameraTransparency = &transparency;
+
+    auto& hud = scene.CreateObject("Hud");
+    auto& clock = BuildClock(hud);
+    auto& pauseObject = hud.CreateChild("PauseButton");
+    auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
+    pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100}).Color = BUTTON_COLOR;
+
+    auto& summary = scene.CreateObject("ScavengeSummaryScreen");
+    auto& summaryLayer = summary.AddComponent<UiLayer>("Summary", ScreenLayers::SCENE + 2).Root();
+    AddBackground(summaryLayer);
+    auto& manager = scene.CreateObject("ScavengeManager");
+    const Weak<ShipGenerator> ship(&generator);
+    auto& replay = summaryLayer.AddChild<Button>("Replay", Rect{610, 700, 300, 90});
+    replay.Color = BUTTON_COLOR;
+    replay.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship)
+            game->StartScavenge(ship->GetScavangeScenes());
+    });
+    auto& menu = summaryLayer.AddChild<Button>("Menu", Rect{1010, 700, 300, 90});
+    menu.Color = BUTTON_COLOR;
+    menu.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
+    });
+    summary.SetActive(false);
+
+    ScavengeManager::Links links;
+    links.PlayersManager = &players;
+    links.Generator = &generator;
+    links.Clock = &clock;
+    links.IntroTimeline = &Timeline(manager, "IntroTimeline", ScavangeAction::START);
+    links.WinOutroTimeline = &Timeline(manager, "WinOutroTimeline", ScavangeAction::SHOW_SUMMARY);
+    links.LoseOutroTimeline = &Timeline(manager, "LoseOutroTimeline", ScavangeAction::SHOW_SUMMARY);
+    links.SummaryScreen = &summary;
+    links.PauseButton = &pauseObject;
+    links.Stats = &stats;
+    links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
+    links.StatsSaveEvent = assets.StatsSaveEvent;
+    links.IsContinueAvailable = assets.IsContinueAvailable;
+    manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
+}
+
+template <typename T>
+T* ContentAsset(const AssetDatabase& database, std::string_view component, const char* key) {
+    std::string guid;
+    SceneSettings(SCENE_FILE, component).Read(key, guid);
+    if (guid.empty()) return nullptr;
+    auto* asset = database.Find<T>(guid);
+    if (!asset)
+        Log::Error("{0}.json: {1}.{2}: there is no such asset '{3}'", SCENE_FILE, component, key, guid);
+    return asset;
+}
+
+} // namespace
+
+ShipGeneratorSettings ReadShipGeneratorSettings(const AssetDatabase& database) {
+    ShipGeneratorSettings settings;
+    const SceneSettings file(SCENE_FILE, "ShipGenerator");
+    json::Json seed = json::Json::object();
+    file.Read("Seed", seed);
+    for (auto [key, target] : {std::pair{"RoomSeed", &settings.Seed.RoomSeed},
+                               {"CorridorSeed", &settings.Seed.CorridorSeed},
+                               {"LeftModuleSeed", &settings.Seed.LeftModuleSeed},
+                               {"RightModuleSeed", &settings.Seed.RightModuleSeed},
+                               {"ItemSeed", &settings.Seed.ItemSeed}})
+        if (seed.contains(key) && seed[key].is_number_integer()) *target = seed[key].get<int>();
+    file.Read("StreamSeed", settings.StreamSeed);
+    file.Read("TransparentWalls", settings.TransparentWalls);
+    std::vector<float> pivot;
+    file.Read("Pivot", pivot);
+    if (pivot.size() == 3) settings.Pivot = {pivot[0], pivot[1], pivot[2]};
+    settings.ShipModulesDatabase =
+        ContentAsset<ShipModulesDatabase>(database, "ShipGenerator", "ShipModulesDatabase");
+    settings.RoomsDatabase = ContentAsset<RoomsDatabase>(database, "ShipGenerator", "RoomsDatabase");
+    settings.RoomMaterialsDatabase =
+        ContentAsset<RoomMaterialsDatabase>(database, "ShipGenerator", "RoomMaterialsDatabase");
+    settings.RoomTransparentMaterialsDatabase =
+        ContentAsset<RoomMaterialsDatabase>(database, "ShipGenerator", "RoomTransparentMaterialsDatabase");
+    settings.RoomFloorMaterialsDatabase =
+        ContentAsset<RoomMaterialsDatabase>(database, "ShipGenerator", "RoomFloorMaterialsDatabase");
+    settings.OutsideMaterial = ContentAsset<Material>(database, "ShipGenerator", "OutsideMaterial");
+    settings._soup = ContentAsset<ScavangeItemData>(database, "ShipGenerator", "_soup");
+    settings.ItemsDatabase = ContentAsset<ScavangeItemsDatabase>(database, "ShipGenerator", "itemsDatabase");
+    return settings;
+}
+
+ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
+    ScavengeSceneAssets assets;
+    assets.Generator = ReadShipGeneratorSettings(database);
+    assets.StatsSaveEvent = ContentAsset<SaveEvent>(database, "StatsManager", "_saveEvent");
+    assets.GameProgressSaveEvent =
+        ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");
+    assets.IsContinueAvailable =
+        ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "isContinueAvailable");
+    return assets;
+}
+
+void RegisterScavengeScene(SceneManager& scenes, ScavengeSceneAssets assets) {
+    scenes.RegisterScene(SceneNames::SCAVENGE, [assets](Scene& scene) { BuildScavengeScene(scene, assets); });
+}
+
+void RegisterScavengeScene(SceneManager& scenes, const AssetDatabase& database) {
+    // Resolved when the scene is built: the content is loaded by then.
+    scenes.RegisterScene(SceneNames::SCAVENGE, [&database](Scene& scene) {
+        BuildScavengeScene(scene, ReadScavengeSceneAssets(database));
+    });
+}
+
+} // namespace quelvar

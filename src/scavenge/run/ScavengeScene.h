@@ -1,0 +1,37 @@
+#pragma once
+
+#include "scavenge/actor/ScavengePlayersManager.h"
+#include "scavenge/generation/ShipGenerator.h"
+
+#include <vector>
+
+namespace quelvar {
+
+class GlobalBoolVariable;
+class SaveEvent;
+namespace platform {
+class AssetDatabase;
+class SceneManager;
+} // namespace platform
+
+// What the scavenge scene takes from the game's assets; tests give their own.
+struct ScavengeSceneAssets {
+    SaveEvent* GameProgressSaveEvent = nullptr;
+    SaveEvent* StatsSaveEvent = nullptr;
+    GlobalBoolVariable* IsContinueAvailable = nullptr;
+    std::vector<AvatarTemplate> AvailableCharacters{{"Captain", "Captain", true, 4, 0, 0.2f, 0.6f}};
+    ShipGeneratorSettings Generator;
+};
+
+// "Scavenge_start": hubs first, then the journal, the generator, the players,
+// the camera, the clock and its screen, and the manager last, which starts the run.
+void RegisterScavengeScene(platform::SceneManager& scenes, ScavengeSceneAssets assets);
+
+// The generator's settings and assets as Scavenge_start.json names them.
+ShipGeneratorSettings ReadShipGeneratorSettings(const platform::AssetDatabase& database);
+
+// The game's own: Scavenge_start.json names the save events and the continue flag by guid.
+ScavengeSceneAssets ReadScavengeSceneAssets(const platform::AssetDatabase& database);
+void RegisterScavengeScene(platform::SceneManager& scenes, const platform::AssetDatabase& database);
+
+} // namespace quelvar
