@@ -8,6 +8,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/files/DataFolders.h"
+#include "platform/input/InputMapper.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Backends.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
     // A headless run keeps the account's secrets out of the data folder.
     CredentialStore::UseMemory(options.Headless);
 
+    // Before the input: pads connect to it as soon as events arrive.
+    InputMapper inputMap{InputMapper::LoadConfiguration(files::ReadOnlyDataFolder())};
     auto backends = CreateBackends({options.Headless, options.InputScript});
     if (!backends.Ok()) {
         std::fprintf(stderr, "quelvar: %s\n", backends.Error.c_str());

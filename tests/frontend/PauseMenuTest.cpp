@@ -5,6 +5,7 @@
 #include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/files/Files.h"
 #include "platform/input/IInput.h"
+#include "platform/input/InputMapper.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/SceneObject.h"
 #include "support/CampaignRun.h"
@@ -138,8 +139,12 @@ TEST_F(PauseMenuTest, ThePauseActionInGameplayFreezesGameTimeAndSound) {
     EXPECT_EQ(clock.Ticks, ticks);
     EXPECT_DOUBLE_EQ(run.engine.Clock().GameTime(), gameTime);
 
+    // Start reads only from a connected pad.
+    auto* map = platform::InputMapper::Current();
+    const int pad = map->ConnectJoystick({0, "Test Pad", "00000000-0000-0000-0000-000000000000", ""});
     input.Press(Key::ControllerStart);
     Frame();
+    map->DisconnectJoystick(pad);
     EXPECT_FALSE(Pause().Paused());
     EXPECT_FALSE(Panel().ActiveSelf());
     EXPECT_FALSE(SoundPaused());

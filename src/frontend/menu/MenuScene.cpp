@@ -11,6 +11,7 @@
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
 #include "frontend/menu/MenuManager.h"
+#include "frontend/options/InputMapStore.h"
 #include "frontend/options/OptionsManager.h"
 #include "frontend/pause/SetMenuState.h"
 #include "frontend/settings/SettingsSO.h"
@@ -170,6 +171,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     AddBackground(layer);
     AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
 
+    menu.CreateChild("InputMapStore").AddComponent<InputMapStore>(settings);
     auto& options = menu.CreateChild("Options").AddComponent<OptionsManager>(settings);
     menu.CreateChild("Gamma").AddComponent<GammaValue>(settings);
     auto links = ReadLinks(assets);

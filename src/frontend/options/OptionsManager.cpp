@@ -2,8 +2,13 @@
 
 #include "frontend/settings/SettingsSO.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/InputMapper.h"
 #include "platform/l10n/Localization.h"
+#include "platform/log/Log.h"
 #include "platform/render/IRenderer.h"
+#include "platform/render/QualitySettings.h"
+
+#include <algorithm>
 
 namespace quelvar {
 
@@ -32,6 +37,68 @@ void OptionsManager::RefreshLanguage() {
     if (!_settings) return;
     const auto& language = _settings->RuntimeData().currentLanguage;
     if (!language.empty()) Localization::Instance().SetCurrentLanguage(language);
+}
+
+void OptionsManager::SetAllSettings() {
+    InitializeAudioBus();
+    RefreshLanguage();
+    SetVolumes();
+    if (_settings) SetInputMap(_settings->RuntimeData().keyboardMap);
+    auto* mapper = InputMapper::Current();
+    if (mapper && mapper->UserDataStore()) mapper->UserDataStore()->Load();
+}
+
+void OptionsManager::SetInputMap(const std::string& layoutName) {
+    auto* mapper = InputMapper::Current();
+    if (mapper && !mapper->SetKeyboardLayout(0, MOVEMENT_CATEGORY, layoutName))
+        Log::Warning("No keyboard layout is named {0}", layoutName);
+}
+
+void OptionsManager::UpdateMusicVolume(float value) {
+    if (!_settings) return;
+    _settings->RuntimeData().musicVolume = value;
+    SetVolumes();
+}
+
+void OptionsManager::UpdateSoundVolume(float value) {
+    if (!_settings) return;
+    _settings->RuntimeData().soundVolume = value;
+    SetVolumes();
+}
+
+void OptionsManager::UpdateMasterVolume(float value) {
+    if (!_settings) return;
+    _settings->RuntimeData().masterVolume = value;
+    SetVolumes();
+}
+
+void OptionsManager::UpdateGamma(float value) {
+    if (_settings) _settings->RuntimeData().gammaVal = value;
+}
+
+void OptionsManager::NextLanguage() {
+    auto& localization = Localization::Instance();
+    const auto& languages = localization.Languages();
+    if (languages.empty()) return;
+    auto current = std::find(languages.begin(), languages.end(), localization.CurrentLanguage());
+    const auto next =
+        current == languages.end() || current + 1 == languages.end() ? languages.front() : *(current + 1);
+    localization.SetCurrentLanguage(next);
+    if (_settings) _settings->RuntimeData().currentLanguage = localization.CurrentLanguage();
+    RefreshLanguage();
+}
+
+void OptionsManager::UpdateNextQuality() {
+    const int next = QualitySettings::Level() + 1;
+    QualitySettings::SetLevel(next < static_cast<int>(QualitySettings::Names().size()) ? next : 0);
+    Log::Info("current quality {0}", QualitySettings::Names()[QualitySettings::Level()]);
+}
+
+void OptionsManager::SetControlsScheme(const std::string& map, bool isOn) {
+    if (!isOn || !_settings) return;
+    Log::Info("Current schema is {0}", map);
+    _settings->RuntimeData().keyboardMap = map;
+    SetInputMap(map);
 }
 
 void GammaValue::UpdateGamma() {

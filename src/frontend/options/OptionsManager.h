@@ -17,6 +17,8 @@ public:
     static constexpr const char* ANIM_BUS = "bus:/Master/Animation";
     static constexpr const char* UIMENU_BUS = "bus:/Master/UIMenu";
 
+    static constexpr int MOVEMENT_CATEGORY = 3;
+
     explicit OptionsManager(SettingsSO* settings) : _settings(settings) {}
 
     void InitializeAudioBus();
@@ -24,6 +26,23 @@ public:
     void SetVolumes();
     // An empty language leaves the localisation's own choice.
     void RefreshLanguage();
+    // Buses, language, volumes and the controls scheme from the live record, then the input map's store
+    // loads.
+    void SetAllSettings();
+    // Player 0's movement keys follow the named keyboard layout.
+    void SetInputMap(const std::string& layoutName);
+    // A slider's value into the live record and onto the buses; the file waits for a settings writer.
+    void UpdateMusicVolume(float value);
+    void UpdateSoundVolume(float value);
+    void UpdateMasterVolume(float value);
+    // The record only: the picture follows when a gamma applier runs.
+    void UpdateGamma(float value);
+    // The enabled language after the current one; the first after the last or for an unknown one.
+    void NextLanguage();
+    // The next quality level; the first after the last.
+    void UpdateNextQuality();
+    // Only the scheme toggle that is on is applied.
+    void SetControlsScheme(const std::string& map, bool isOn);
 
 protected:
     void Awake() override { InitializeAudioBus(); }

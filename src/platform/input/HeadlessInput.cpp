@@ -1,5 +1,7 @@
 #include "platform/input/HeadlessInput.h"
 
+#include "platform/input/InputMapper.h"
+
 #include <algorithm>
 
 namespace quelvar::platform {
@@ -28,6 +30,9 @@ HeadlessInput::HeadlessInput(std::vector<ScriptedInput> script) {
                        [&](ScriptedWidgetTap& tap) {
                            _steps.push_back({input.Frame, std::move(tap)});
                        },
+                       [&](ScriptedPad& pad) {
+                           _steps.push_back({input.Frame, std::move(pad)});
+                       },
                    },
                    input.Action);
     }
@@ -52,8 +57,28 @@ void HeadlessInput::Apply(const Step& step) {
                    [this](const PointerDown& down) { PressPointer(down.Position); },
                    [this](const PointerUp& up) { ReleasePointer(up.Position); },
                    [this](const ScriptedWidgetTap& tap) { TapWidget(tap.Path); },
+                   [this](const ScriptedPad& pad) { ConnectPad(pad); },
                },
                step.Event);
+}
+
+void HeadlessInput::ConnectPad(const ScriptedPad& pad) {
+    auto* mapper = InputMapper::Current();
+    if (!mapper) return;
+    const auto known =
+        std::find_if(_pads.begin(), _pads.end(), [&](const auto& entry) { return entry.first == pad.Name; });
+    if (!pad.Connected) {
+        if (known == _pads.end()) return;
+        mapper->DisconnectJoystick(known->second);
+        _pads.erase(known);
+        return;
+    }
+    if (known != _pads.end()) return;
+    // A scripted pad has no serial, like most pads SDL sees.
+    Joystick joystick;
+    joystick.hardwareIdentifier = pad.Name;
+    joystick.hardwareTypeGuid = "00000000-0000-0000-0000-000000000000";
+    _pads.emplace_back(pad.Name, mapper->ConnectJoystick(std::move(joystick)));
 }
 
 } // namespace quelvar::platform

@@ -8,7 +8,8 @@
 
 namespace quelvar::platform {
 
-// Plays a script of inputs at their frames; without a script nothing is ever pressed.
+// Plays a script of inputs at their frames; without a script nothing is ever pressed. Scripted pads
+// connect to the current input map.
 class HeadlessInput : public IInput {
 public:
     explicit HeadlessInput(std::vector<ScriptedInput> script = {});
@@ -34,14 +35,17 @@ private:
     };
     struct Step {
         int Frame = 0;
-        std::variant<KeyUp, PointerUp, KeyDown, PointerDown, ScriptedWidgetTap> Event;
+        std::variant<KeyUp, PointerUp, KeyDown, PointerDown, ScriptedWidgetTap, ScriptedPad> Event;
     };
 
     void Apply(const Step& step);
+    void ConnectPad(const ScriptedPad& pad);
 
     std::vector<Step> _steps;
     size_t _nextStep = 0;
     int _frame = -1;
+    // The input map's joystick id of each connected pad, by name.
+    std::vector<std::pair<std::string, int>> _pads;
 };
 
 } // namespace quelvar::platform

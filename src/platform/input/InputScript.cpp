@@ -45,7 +45,11 @@ std::variant<Action, std::string> ParseAction(std::string_view kind, std::string
         if (!x || !y) return Log::Format("point \"{0}\" is not XxY in whole pixels", argument);
         return Action{ScriptedClick{{static_cast<float>(*x), static_cast<float>(*y)}}};
     }
-    return Log::Format("unknown kind \"{0}\" (key, hold, tap or click)", kind);
+    if (kind == "pad" || kind == "unpad") {
+        if (argument.empty()) return std::string("no controller name");
+        return Action{ScriptedPad{std::string(argument), kind == "pad"}};
+    }
+    return Log::Format("unknown kind \"{0}\" (key, hold, tap, click, pad or unpad)", kind);
 }
 
 std::variant<ScriptedInput, std::string> ParseHold(std::string_view argument, std::string_view frames) {

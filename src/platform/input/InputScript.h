@@ -24,11 +24,16 @@ struct ScriptedWidgetTap {
 struct ScriptedClick {
     Point Position;
 };
+// A game controller connected (or disconnected) by its name.
+struct ScriptedPad {
+    std::string Name;
+    bool Connected = true;
+};
 
 // One input played at a frame (frames counted from 0, the first BeginFrame).
 struct ScriptedInput {
     int Frame = 0;
-    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick, ScriptedHold> Action;
+    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick, ScriptedHold, ScriptedPad> Action;
 };
 
 struct InputScript {
@@ -42,7 +47,8 @@ struct InputScript {
 // Comma-separated items KIND:ARGUMENT@FRAME: "key:Space@120" (press, released the next frame),
 // "tap:Menu/Quit@300" (a tap on a widget by name or path), "click:960x540@200" (press at a
 // point in reference coordinates, released the next frame), "hold:Right@120-300" (pressed at
-// frame 120 and held until its release at frame 300, which must come later). An empty text is
+// frame 120 and held until its release at frame 300, which must come later), "pad:Pad X@10" and
+// "unpad:Pad X@50" (a game controller of that name connects, disconnects). An empty text is
 // an empty script.
 InputScript ParseInputScript(std::string_view text);
 

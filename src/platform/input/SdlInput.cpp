@@ -1,10 +1,12 @@
 #include "platform/input/SdlInput.h"
 
+#include "platform/input/InputMapper.h"
 #include "platform/render/SdlSystem.h"
 
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 namespace quelvar::platform {
 
@@ -42,6 +44,18 @@ std::optional<Key> ToKey(SDL_Keycode code) {
     }
 }
 
+// SDL's joystick GUID in the 36-character hyphenated lower-case form.
+std::string GuidText(const SDL_JoystickGUID& guid) {
+    std::string text;
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    for (int i = 0; i < 16; ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
+        text += DIGITS[guid.data[i] >> 4];
+        text += DIGITS[guid.data[i] & 0xF];
+    }
+    return text;
+}
+
 Point PositionOf(const SDL_MouseButtonEvent& button) {
     return {static_cast<float>(button.x), static_cast<float>(button.y)};
 }
@@ -54,14 +68,44 @@ SdlInput::SdlInput() : _system(SdlSystem::Acquire()) {
 }
 
 SdlInput::~SdlInput() {
-    for (auto* controller : _openControllers)
-        SDL_GameControllerClose(controller);
+    for (const auto& open : _openControllers)
+        SDL_GameControllerClose(open.Controller);
     if (_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-void SdlInput::OpenController(int deviceIndex) {
+void SdlInput::Open(int deviceIndex) {
     if (!_controllers || !SDL_IsGameController(deviceIndex)) return;
-    if (auto* controller = SDL_GameControllerOpen(deviceIndex)) _openControllers.push_back(controller);
+    auto* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    auto* joystick = SDL_GameControllerGetJoystick(controller);
+    const int instanceId = SDL_JoystickInstanceID(joystick);
+    for (const auto& open : _openControllers)
+        if (open.InstanceId == instanceId) {
+            SDL_GameControllerClose(controller);
+            return;
+        }
+    OpenController open{controller, instanceId};
+    if (auto* mapper = InputMapper::Current()) {
+        Joystick pad;
+        const char* name = SDL_GameControllerName(controller);
+        pad.hardwareIdentifier = name ? name : "";
+        pad.hardwareTypeGuid = GuidText(SDL_JoystickGetGUID(joystick));
+        const char* serial = SDL_GameControllerGetSerial(controller);
+        pad.instanceGuid = serial ? serial : "";
+        open.MapperId = mapper->ConnectJoystick(std::move(pad));
+    }
+    _openControllers.push_back(open);
+}
+
+void SdlInput::Close(int instanceId) {
+    for (auto open = _openControllers.begin(); open != _openControllers.end(); ++open) {
+        if (open->InstanceId != instanceId) continue;
+        if (auto* mapper = InputMapper::Current(); mapper && open->MapperId >= 0)
+            mapper->DisconnectJoystick(open->MapperId);
+        SDL_GameControllerClose(open->Controller);
+        _openControllers.erase(open);
+        return;
+    }
 }
 
 void SdlInput::CollectEvents() {
@@ -103,7 +147,10 @@ void SdlInput::CollectEvents() {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeFocus(false);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            OpenController(event.cdevice.which);
+            Open(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(event.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {

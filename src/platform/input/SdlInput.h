@@ -11,7 +11,8 @@ namespace quelvar::platform {
 
 class SdlSystem;
 
-// Keyboard, mouse, game controller Start and window events from SDL. Touches arrive as SDL's mouse events, so
+// Keyboard, mouse, game controller Start and window events from SDL; controllers added and removed
+// while running join and leave the current input map. Touches arrive as SDL's mouse events, so
 // a finger and the left mouse button both drive the pointer; the pointer is in reference coordinates once an
 // SdlRenderer has set up the window.
 class SdlInput : public IInput {
@@ -24,11 +25,19 @@ protected:
     void CollectEvents() override;
 
 private:
-    void OpenController(int deviceIndex);
+    struct OpenController {
+        _SDL_GameController* Controller = nullptr;
+        int InstanceId = 0;
+        // The input map's joystick id; -1 without a map.
+        int MapperId = -1;
+    };
+
+    void Open(int deviceIndex);
+    void Close(int instanceId);
 
     std::shared_ptr<SdlSystem> _system;
     bool _controllers = false;
-    std::vector<_SDL_GameController*> _openControllers;
+    std::vector<OpenController> _openControllers;
 };
 
 } // namespace quelvar::platform

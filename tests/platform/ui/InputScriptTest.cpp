@@ -19,6 +19,8 @@ std::string Describe(const InputScript& script) {
                 "hold " + std::string(KeyName(hold->Key)) + " until " + std::to_string(hold->ReleaseFrame);
         } else if (const auto* tap = std::get_if<ScriptedWidgetTap>(&input.Action)) {
             text += "tap " + tap->Path;
+        } else if (const auto* pad = std::get_if<ScriptedPad>(&input.Action)) {
+            text += (pad->Connected ? "pad " : "unpad ") + pad->Name;
         } else {
             const auto& click = std::get<ScriptedClick>(input.Action);
             text += "click " + std::to_string(static_cast<int>(click.Position.X)) + "," +
@@ -45,6 +47,7 @@ TEST(InputScript, ParsesWellFormedScripts) {
         {"click:960x540@200", "click 960,540 @200\n"},
         {" click:0x0@1 , tap:Ok@1 ", "click 0,0 @1\ntap Ok @1\n"},
         {"hold:Right@120-300", "hold Right until 300 @120\n"},
+        {"pad:Pad X@10,unpad:Pad X@50", "pad Pad X @10\nunpad Pad X @50\n"},
     };
     for (const auto& each : cases) {
         const auto script = ParseInputScript(each.Text);
@@ -73,7 +76,8 @@ TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
         {"click:960x@2", "point \"960x\" is not XxY in whole pixels"},
         {"click:ax5@2", "point \"ax5\" is not XxY in whole pixels"},
         {"click:1x2x3@2", "point \"1x2x3\" is not XxY in whole pixels"},
-        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap or click)"},
+        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap, click, pad or unpad)"},
+        {"pad:@3", "no controller name"},
         {"hold:Right@120", "frames \"120\" are not PRESS-RELEASE with the release later"},
         {"hold:Right@300-120", "frames \"300-120\" are not PRESS-RELEASE"},
         {"hold:Right@5-5", "frames \"5-5\" are not PRESS-RELEASE"},
