@@ -324,7 +324,7 @@ def item_assets():
          "_staticData": {"_itemId": "pickup_supplies"}, "resources": ["res_chemical", "res_mineral", "res_power"],
          "amount": {"Min": 2, "Max": 5}, "resourcesFile": "player_resources"},
         {"type": "ScavangeItemData", "guid": "scavenge_item_soup", "name": "SoupItem", "itemName": "Soup",
-         "survivalItemRef": "item_asset_soup", "Weight": 1,
+         "survivalItemRef": "item_asset_food", "Weight": 1,
          "templateRepresentations": [{"type": k, "template": "item_soup"} for k in ("Standard", "Wall", "Container_soup")],
          "ItemLikesToSpawn": {"PreferableRoom": [{"roomType": "Cafeteria", "weight": 5}, {"roomType": "Bathroom", "weight": 1},
                                                   {"roomType": "SleepingQuaters", "weight": 1}],

@@ -37,6 +37,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
+#include "scavenge/scenes/ShipSceneRegistration.h"
 #include "sharing/SharingRegistration.h"
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
@@ -150,6 +151,7 @@ public:
         RegisterEndGameTypes(database);
         RegisterLampsTypes(database);
         RegisterStationHelperTypes(database);
+        RegisterScavengeAssetTypes(database);
         sharing::RegisterSharingTypes(database);
         RegisterFrontendTypes(database);
         for (const auto& folder : content.AssetFolders)

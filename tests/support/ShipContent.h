@@ -23,7 +23,8 @@ inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, pl
                                              int streamSeed = 7) {
     const std::filesystem::path content(QUELVAR_CONTENT_DIR);
     if (!assets.Find("ship_modules")) {
-        RegisterScavengeAssetTypes(assets);
+        // A campaign's database may already know the scavenge types.
+        if (!assets.HasType("RoomData")) RegisterScavengeAssetTypes(assets);
         assets.LoadFolder(content / "assets" / "ship");
     }
     RegisterShipSceneComponents();

@@ -37,6 +37,7 @@ public:
     template <typename T> void RegisterType(std::string typeName) {
         RegisterType(std::move(typeName), [] { return std::make_unique<T>(); });
     }
+    bool HasType(const std::string& typeName) const { return _creators.contains(typeName); }
 
     // Loads every *.json file under the folder, each holding one asset record
     // or a list of them, then resolves references (to anything loaded so far),
