@@ -1,10 +1,10 @@
 #include "station/endofday/EndOfDayView.h"
 #include "platform/errors/EngineException.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "station/endofday/DayDisplayView.h"
 #include "station/props/SignalCampaign.h"
+#include "support/ScreenWindow.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ConsumableRemedium.h"
@@ -175,23 +175,11 @@ namespace {
 class EndOfDayScreenTest : public EndOfDayViewTest {
 protected:
     void SetUp() override {
-        try {
-            sdl = std::make_unique<SdlRenderer>();
-        } catch (const EngineException& error) {
-            GTEST_SKIP() << "no SDL video: " << error.what();
-        }
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
     }
 
     PixelBuffer DrawFrame(const std::string& keepAs) {
-        sdl->BeginFrame();
-        station.sceneLayer.Draw(*sdl);
-        sdl->Draw(run.screen);
-        PixelBuffer pixels = sdl->ReadPixels();
-        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
-        }
-        sdl->EndFrame();
-        return pixels;
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
     }
 
     Color Centre(const PixelBuffer& pixels, const std::string& path) const {
@@ -200,7 +188,7 @@ protected:
                          static_cast<int>(area.Y + area.Height / 2));
     }
 
-    std::unique_ptr<SdlRenderer> sdl;
+    quelvar::testing::ScreenWindow window;
 };
 
 } // namespace

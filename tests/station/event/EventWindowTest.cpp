@@ -3,13 +3,13 @@
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/errors/EngineException.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/ui/Image.h"
 #include "station/event/EventContent.h"
 #include "station/event/EventView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/SignalCampaign.h"
+#include "support/ScreenWindow.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/DeckList.h"
 #include "survival/events/QuelvarEventManager.h"
@@ -250,23 +250,11 @@ namespace {
 class EventWindowScreenTest : public EventWindowTest {
 protected:
     void SetUp() override {
-        try {
-            sdl = std::make_unique<SdlRenderer>();
-        } catch (const EngineException& error) {
-            GTEST_SKIP() << "no SDL video: " << error.what();
-        }
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
     }
 
     PixelBuffer DrawFrame(const std::string& keepAs) {
-        sdl->BeginFrame();
-        station.sceneLayer.Draw(*sdl);
-        sdl->Draw(run.screen);
-        PixelBuffer pixels = sdl->ReadPixels();
-        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
-        }
-        sdl->EndFrame();
-        return pixels;
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
     }
 
     Color At(const PixelBuffer& pixels, const std::string& path, float dx, float dy) const {
@@ -274,7 +262,7 @@ protected:
         return pixels.At(static_cast<int>(area.X + dx), static_cast<int>(area.Y + dy));
     }
 
-    std::unique_ptr<SdlRenderer> sdl;
+    quelvar::testing::ScreenWindow window;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/errors/EngineException.h"
-#include "platform/render/SdlRenderer.h"
 #include "station/props/StationScene.h"
+#include "support/ScreenWindow.h"
 #include "survival/daycycle/SurvivalData.h"
 
 #include <gtest/gtest.h>
@@ -101,26 +101,14 @@ namespace {
 class StationPropsScreenTest : public StationPropsTest {
 protected:
     void SetUp() override {
-        try {
-            sdl = std::make_unique<SdlRenderer>();
-        } catch (const EngineException& error) {
-            GTEST_SKIP() << "no SDL video: " << error.what();
-        }
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
     }
 
     PixelBuffer DrawFrame(const std::string& keepAs) {
-        sdl->BeginFrame();
-        station.sceneLayer.Draw(*sdl);
-        sdl->Draw(run.screen);
-        PixelBuffer pixels = sdl->ReadPixels();
-        if (const char* folder = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(folder) / keepAs));
-        }
-        sdl->EndFrame();
-        return pixels;
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
     }
 
-    std::unique_ptr<SdlRenderer> sdl;
+    quelvar::testing::ScreenWindow window;
 };
 
 } // namespace

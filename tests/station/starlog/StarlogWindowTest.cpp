@@ -1,6 +1,5 @@
 #include "platform/errors/EngineException.h"
 #include "platform/l10n/Localization.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
@@ -9,6 +8,7 @@
 #include "station/props/SignalCampaign.h"
 #include "station/starlog/StarlogView.h"
 #include "support/FreshProcess.h"
+#include "support/ScreenWindow.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterStatus.h"
@@ -268,23 +268,11 @@ namespace {
 class StarlogScreenTest : public StarlogWindowTest {
 protected:
     void SetUp() override {
-        try {
-            sdl = std::make_unique<platform::SdlRenderer>();
-        } catch (const platform::EngineException& error) {
-            GTEST_SKIP() << "no SDL video: " << error.what();
-        }
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
     }
 
     platform::PixelBuffer DrawFrame(const std::string& keepAs) {
-        sdl->BeginFrame();
-        station.sceneLayer.Draw(*sdl);
-        sdl->Draw(run.screen);
-        platform::PixelBuffer pixels = sdl->ReadPixels();
-        if (const char* shots = std::getenv("QUELVAR_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(sdl->SaveScreenshot(std::filesystem::path(shots) / keepAs));
-        }
-        sdl->EndFrame();
-        return pixels;
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
     }
 
     platform::Color At(const platform::PixelBuffer& pixels, const std::string& path, float dx,
@@ -293,7 +281,7 @@ protected:
         return pixels.At(static_cast<int>(area.X + dx), static_cast<int>(area.Y + dy));
     }
 
-    std::unique_ptr<platform::SdlRenderer> sdl;
+    quelvar::testing::ScreenWindow window;
 };
 
 constexpr platform::Color TOGGLE_ON{240, 210, 40, 255};
