@@ -3,7 +3,7 @@
 // file, loaded through the real asset database with every game type registered
 // (canvases through the canvas loader). Reports are expected; crashes, hangs
 // and leaks are not.
-#include "GameRegistration.h"
+#include "main/GameTypes.h"
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/loop/Engine.h"

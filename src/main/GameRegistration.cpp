@@ -2,74 +2,15 @@
 
 #include "FirstScene.h"
 
-#include "core/content/ContentRegistration.h"
 #include "core/flow/FlowScenes.h"
-#include "core/framework/FrameworkRegistration.h"
-#include "core/save/SaveRegistration.h"
-#include "core/sound/SoundRegistration.h"
-#include "core/version/VersionRegistration.h"
-#include "frontend/FrontendRegistration.h"
-#include "graph/GraphRegistration.h"
-#include "nodes/crafting/CraftingNodeRegistration.h"
-#include "nodes/crew/CrewNodeRegistration.h"
-#include "nodes/world/WorldNodeRegistration.h"
-#include "outcomes/endgame/EndGameRegistration.h"
-#include "outcomes/goals/GoalRegistration.h"
-#include "outcomes/stats/StatsRegistration.h"
 #include "platform/files/DataFolders.h"
 #include "platform/loop/Engine.h"
 #include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
-#include "sharing/SharingRegistration.h"
-#include "station/helpers/HelperRegistration.h"
-#include "station/lamps/LampsRegistration.h"
-#include "station/cards/CardsRegistration.h"
-#include "station/registry/RegistryRegistration.h"
-#include "station/workshop/WorkshopRegistration.h"
-#include "survival/crew/CrewRegistration.h"
-#include "survival/daycycle/DayCycleRegistration.h"
-#include "survival/decks/DeckRegistration.h"
-#include "survival/expeditions/ExpeditionRegistration.h"
-#include "survival/items/ItemRegistration.h"
-#include "survival/pipeline/PipelineRegistration.h"
-#include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
-#include "survival/systems/SystemRegistration.h"
 
 namespace quelvar {
-
-void RegisterGameTypes(platform::AssetDatabase& assets) {
-    RegisterSaveTypes(assets);
-    RegisterContentTypes(assets);
-    RegisterSoundTypes(assets);
-    RegisterFrameworkTypes(assets);
-    RegisterVersionTypes(assets);
-    RegisterGraphTypes(assets);
-    RegisterCrewNodeClasses(NodeRegistry::Instance());
-    RegisterWorldNodeClasses(NodeRegistry::Instance());
-    RegisterCraftingNodeClasses(NodeRegistry::Instance());
-    RegisterCrewTypes(assets);
-    RegisterItemTypes(assets);
-    RegisterDeckTypes(assets);
-    RegisterExpeditionTypes(assets);
-    RegisterShipSystemTypes(assets);
-    RegisterWorkshopTypes(assets);
-    RegisterRationingTypes(assets);
-    RegisterRegistryTypes(assets);
-    RegisterActionConditionTypes(assets);
-    RegisterStatsTypes(assets);
-    RegisterGoalTypes(assets);
-    RegisterGoalNodeClasses(NodeRegistry::Instance());
-    RegisterPipelineTypes(assets);
-    RegisterDayCycleTypes(assets);
-    RegisterEndGameTypes(assets);
-    RegisterLampsTypes(assets);
-    RegisterStationHelperTypes(assets);
-    RegisterScavengeAssetTypes(assets);
-    sharing::RegisterSharingTypes(assets);
-    RegisterFrontendTypes(assets);
-}
 
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,
                         const platform::IInput& input) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/GameTypes.h"
+
 namespace quelvar {
 
 namespace platform {
@@ -8,8 +10,6 @@ class Engine;
 class IInput;
 } // namespace platform
 
-// Every asset type of the game, before its content is loaded.
-void RegisterGameTypes(platform::AssetDatabase& assets);
 // Every scene and template of the game. The database and the input must
 // outlive the engine's scenes.
 void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& assets,

@@ -1,28 +1,16 @@
 #pragma once
 
 #include "core/content/ContentManager.h"
-#include "core/content/ContentRegistration.h"
 #include "core/content/StorageManager.h"
 #include "core/flow/FlowScenes.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/flow/ManagerTemplates.h"
-#include "core/framework/FrameworkRegistration.h"
 #include "core/save/ConsoleUser.h"
-#include "core/save/SaveRegistration.h"
 #include "core/save/StorageDataManager.h"
-#include "core/sound/SoundRegistration.h"
-#include "core/version/VersionRegistration.h"
-#include "frontend/FrontendRegistration.h"
 #include "frontend/menu/MenuScene.h"
-#include "graph/GraphRegistration.h"
 #include "graph/model/NodeRegistry.h"
-#include "nodes/crafting/CraftingNodeRegistration.h"
-#include "nodes/crew/CrewNodeRegistration.h"
-#include "nodes/world/WorldNodeRegistration.h"
-#include "outcomes/endgame/EndGameRegistration.h"
-#include "outcomes/goals/GoalRegistration.h"
-#include "outcomes/stats/StatsRegistration.h"
+#include "main/GameTypes.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/bundles/AssetBundles.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,28 +25,13 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
-#include "scavenge/scenes/ShipSceneRegistration.h"
-#include "sharing/SharingRegistration.h"
-#include "station/helpers/HelperRegistration.h"
-#include "station/lamps/LampsRegistration.h"
-#include "station/cards/CardsRegistration.h"
-#include "station/registry/RegistryRegistration.h"
-#include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
-#include "survival/crew/CrewRegistration.h"
-#include "survival/daycycle/DayCycleRegistration.h"
 #include "survival/daycycle/EndOfDayManager.h"
 #include "survival/daycycle/SurvivalData.h"
-#include "survival/decks/DeckRegistration.h"
 #include "survival/events/QuelvarEventManager.h"
-#include "survival/expeditions/ExpeditionRegistration.h"
-#include "survival/items/ItemRegistration.h"
-#include "survival/pipeline/PipelineRegistration.h"
-#include "survival/rationing/RationingRegistration.h"
 #include "survival/scene/SurvivalScene.h"
 #include "survival/scheduler/SchedulerManager.h"
-#include "survival/systems/SystemRegistration.h"
 
 #include <filesystem>
 #include <optional>
@@ -125,35 +98,7 @@ public:
         StorageManager::ResetState();
         ContentManager::ResetState();
         platform::Localization::Instance().LoadTerms(content.Terms);
-        RegisterSaveTypes(database);
-        RegisterContentTypes(database);
-        RegisterSoundTypes(database);
-        RegisterFrameworkTypes(database);
-        RegisterVersionTypes(database);
-        RegisterGraphTypes(database);
-        RegisterCrewNodeClasses(NodeRegistry::Instance());
-        RegisterWorldNodeClasses(NodeRegistry::Instance());
-        RegisterCraftingNodeClasses(NodeRegistry::Instance());
-        RegisterCrewTypes(database);
-        RegisterItemTypes(database);
-        RegisterDeckTypes(database);
-        RegisterExpeditionTypes(database);
-        RegisterShipSystemTypes(database);
-        RegisterWorkshopTypes(database);
-        RegisterRationingTypes(database);
-        RegisterRegistryTypes(database);
-        RegisterActionConditionTypes(database);
-        RegisterStatsTypes(database);
-        RegisterGoalTypes(database);
-        RegisterGoalNodeClasses(NodeRegistry::Instance());
-        RegisterPipelineTypes(database);
-        RegisterDayCycleTypes(database);
-        RegisterEndGameTypes(database);
-        RegisterLampsTypes(database);
-        RegisterStationHelperTypes(database);
-        RegisterScavengeAssetTypes(database);
-        sharing::RegisterSharingTypes(database);
-        RegisterFrontendTypes(database);
+        RegisterGameTypes(database);
         for (const auto& folder : content.AssetFolders)
             database.LoadFolder(folder);
 
