@@ -21,6 +21,14 @@
 
 namespace quelvar {
 
+namespace {
+
+// The run's own delays, for an avatar without a run.
+const float DEFAULT_DROP_DELAY = ScavengeManager::Settings{}.DropDelay;
+const float DEFAULT_PICK_UP_DELAY = ScavengeManager::Settings{}.PickUpDelay;
+
+} // namespace
+
 void PlayerController::CustomAwake() {
     _instance = this;
     _actor = Object().GetComponent<ActorBrain>();
@@ -184,7 +192,7 @@ PickUpResult PlayerController::TryCollect() {
     // Counted before the point leaves the range, so the next target shows the hands left.
     if (hands) hands->SetHands(*data);
     auto* manager = _manager.Get();
-    point->Collect(manager ? manager->GetPickUpDelay() : ScavengeManager::Settings{}.PickUpDelay);
+    point->Collect(manager ? manager->GetPickUpDelay() : DEFAULT_PICK_UP_DELAY);
     if (actor) actor->SendEvent(ActorEvents::PickUpSuccess);
     OnPickUp.Invoke(*data, *point);
     if (AreHandsFull() && actor) {
@@ -214,26 +222,36 @@ void PlayerController::ClearHandForced() {
     if (auto* hands = _hands.Get()) hands->ClearHands();
 }
 
-platform::Routine PlayerController::DelayedClearHand() {
+bool PlayerController::AnnounceDrop() {
     auto* hands = _hands.Get();
     if (!hands || !hands->IsHoldingSomething()) {
         _isDropping = false;
-        co_return;
+        return false;
     }
     OnAirlockDrop.Invoke();
-    auto* actor = _actor.Get();
     auto* manager = _manager.Get();
-    auto* pod = manager ? manager->RescurePodEntrance() : nullptr;
-    if (actor) actor->SendEvent(ActorEvents::AboutToDropItemsToPod);
-    if (pod) pod->SendEvent(RescurePodEntranceEvents::AboutToClearHands);
+    if (auto* actor = _actor.Get()) actor->SendEvent(ActorEvents::AboutToDropItemsToPod);
+    if (auto* pod = manager ? manager->RescurePodEntrance() : nullptr)
+        pod->SendEvent(RescurePodEntranceEvents::AboutToClearHands);
     hands->AbouToClearHands();
-    co_await platform::WaitForSeconds(manager ? manager->GetDropDelay()
-                                              : ScavengeManager::Settings{}.DropDelay);
-    if (auto* brain = _actor.Get()) brain->SendEvent(ActorEvents::DropItemsToPod);
-    if (auto* entrance = manager ? manager->RescurePodEntrance() : nullptr)
-        entrance->SendEvent(RescurePodEntranceEvents::ClearHands);
-    if (auto* bar = _hands.Get()) bar->ClearHands();
+    return true;
+}
+
+void PlayerController::FinishDrop() {
+    auto* manager = _manager.Get();
+    if (auto* actor = _actor.Get()) actor->SendEvent(ActorEvents::DropItemsToPod);
+    if (auto* pod = manager ? manager->RescurePodEntrance() : nullptr)
+        pod->SendEvent(RescurePodEntranceEvents::ClearHands);
+    if (auto* hands = _hands.Get()) hands->ClearHands();
     _isDropping = false;
+}
+
+platform::Routine PlayerController::DelayedClearHand() {
+    if (!AnnounceDrop()) co_return;
+    auto* manager = _manager.Get();
+    const float dropDelay = manager ? manager->GetDropDelay() : DEFAULT_DROP_DELAY;
+    co_await platform::WaitForSeconds(dropDelay);
+    FinishDrop();
 }
 
 void PlayerController::FixedUpdate() {

@@ -100,6 +100,9 @@ protected:
 private:
     platform::Routine JumpTo(platform::Vector3 target);
     platform::Routine DelayedClearHand();
+    // False, ending the drop, when nothing is held.
+    bool AnnounceDrop();
+    void FinishDrop();
     void DecideAction();
     void NoItemAvailable();
     // Movement held and a catch played on the newest avatar.
