@@ -6,7 +6,9 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/hubs/GlobalEventHubResolver.h"
 #include "core/save/SaveEvent.h"
+#include "frontend/pause/SetMenuState.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
+#include "scavenge/actor/HandUI.h"
+#include "scavenge/actor/HandsController.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/GlobalScavengeItemEventsHub.h"
@@ -30,6 +34,8 @@
 #include "scavenge/walls/Material.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/world/CameraFollow.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterAttribute.h"
 
 namespace quelvar {
 
@@ -79,6 +85,34 @@ ScavengeClock& BuildClock(SceneObject& hud) {
     return clock;
 }
 
+constexpr Color HAND_SLOT_BACK{30, 34, 52, 200};
+constexpr float HAND_SLOT_SIZE = 110;
+constexpr float HAND_SLOT_GAP = 16;
+
+// The slots stand in a row at the bottom centre, each a plate with the hand's picture on it.
+HandsController& BuildHandBar(SceneObject& hud, int slots) {
+    auto& bar = hud.CreateChild("HandsController");
+    auto& layer = bar.AddComponent<UiLayer>("Hands", ScreenLayers::SCENE + 1).Root();
+    auto& hands = bar.AddComponent<HandsController>();
+    const float width =
+        static_cast<float>(slots) * HAND_SLOT_SIZE + static_cast<float>(slots - 1) * HAND_SLOT_GAP;
+    for (int index = 0; index < slots; ++index) {
+        auto& slotObject = bar.CreateChild("Hand" + std::to_string(index));
+        const float x = (1920 - width) / 2 + static_cast<float>(index) * (HAND_SLOT_SIZE + HAND_SLOT_GAP);
+        auto& plate =
+            layer.AddChild<Image>("HandPlate" + std::to_string(index),
+                                  Rect{x, 1080 - HAND_SLOT_SIZE - 30, HAND_SLOT_SIZE, HAND_SLOT_SIZE});
+        plate.Color = HAND_SLOT_BACK;
+        auto& picture = plate.AddChild<Image>("Hand", Rect{8, 8, HAND_SLOT_SIZE - 16, HAND_SLOT_SIZE - 16});
+        picture.Color = HandUI::OPAQUE_WHITE;
+        auto& slot = slotObject.AddComponent<HandUI>();
+        slot._img = &picture;
+        hands._hands.emplace_back(&slot);
+    }
+    bar.SetActive(false);
+    return hands;
+}
+
 void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     // Sources subscribe as they are made: the resolver and the hubs come first.
     auto& hubs = scene.CreateObject("GlobalHubs");
@@ -89,6 +123,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
 
     StatsManagerLinks statsLinks;
     statsLinks.Save = assets.StatsSaveEvent;
+    statsLinks.Global = assets.Global;
     auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
 
     auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>(assets.Generator);
@@ -110,9 +145,15 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
 
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
+    players.HandsController = &BuildHandBar(hud, assets.HandSlots);
     auto& pauseObject = hud.CreateChild("PauseButton");
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
-    pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100}).Color = BUTTON_COLOR;
+    auto& pauseButton = pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100});
+    pauseButton.Color = BUTTON_COLOR;
+    const Weak<CallPauseMenu> callPause(&pauseObject.AddComponent<CallPauseMenu>());
+    pauseButton.OnClick.AddListener([callPause] {
+        if (callPause) callPause->OpenPauseMenu();
+    });
 
     auto& summary = scene.CreateObject("ScavengeSummaryScreen");
     auto& summaryLayer = summary.AddComponent<UiLayer>("Summary", ScreenLayers::SCENE + 2).Root();
@@ -145,6 +186,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
     links.StatsSaveEvent = assets.StatsSaveEvent;
     links.IsContinueAvailable = assets.IsContinueAvailable;
+    links.Achievements = assets.Achievements;
     manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
 
@@ -157,6 +199,43 @@ T* ContentAsset(const AssetDatabase& database, std::string_view component, const
     if (!asset)
         Log::Error("{0}.json: {1}.{2}: there is no such asset '{3}'", SCENE_FILE, component, key, guid);
     return asset;
+}
+
+// The slots the strongest captain fills: the largest hands count of the strength levels.
+int LargestHandsCount(const Character& character, int current) {
+    const auto* strength = character.StaticData().GetAttributeById(ActorBrain::STRENGTH_ATTRIBUTE);
+    if (!strength || !strength->Attribute()) return current;
+    for (const auto& level : strength->Attribute()->Levels())
+        current = std::max(current, static_cast<int>(std::trunc(level.ScavengeValue())));
+    return current;
+}
+
+// One template per character that can be captain; without a list the stand-in captain stays.
+void ReadAvatarTemplates(const AssetDatabase& database, ScavengeSceneAssets& assets) {
+    json::Json list = json::Json::array();
+    SceneSettings(SCENE_FILE, "ScavengePlayersManager").Read("availableCharacters", list);
+    if (!list.is_array() || list.empty()) return;
+    assets.AvailableCharacters.clear();
+    int slots = 0;
+    for (const auto& entry : list) {
+        AvatarTemplate avatar;
+        const auto guid = entry.value("character", std::string());
+        avatar.Character = database.Find<Character>(guid);
+        if (!avatar.Character) {
+            Log::Error(
+                "{0}.json: ScavengePlayersManager.availableCharacters: there is no such character '{1}'",
+                SCENE_FILE, guid);
+            continue;
+        }
+        avatar.Name = avatar.Character->Name();
+        avatar.Surname = avatar.Character->Name();
+        avatar.handSprite = AuthoredSprite(entry.value("handSprite", std::string()));
+        avatar.JumpDelay = entry.value("JumpDelay", avatar.JumpDelay);
+        avatar.JumpTweenDuration = entry.value("JumpTweenDuration", avatar.JumpTweenDuration);
+        slots = LargestHandsCount(*avatar.Character, slots);
+        assets.AvailableCharacters.push_back(std::move(avatar));
+    }
+    if (slots > 0) assets.HandSlots = slots;
 }
 
 } // namespace
@@ -200,6 +279,8 @@ ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
         ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");
     assets.IsContinueAvailable =
         ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "isContinueAvailable");
+    assets.Global = ContentAsset<GlobalStats>(database, "StatsManager", "_globalStats");
+    ReadAvatarTemplates(database, assets);
     return assets;
 }
 
