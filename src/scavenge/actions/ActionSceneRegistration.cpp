@@ -169,6 +169,7 @@ void RegisterActionSceneComponents() {
     RegisterOtherActions();
     RegisterBridgeSceneComponents();
     RegisterParticleSceneComponents();
+    RegisterTutorialSceneComponents();
 }
 
 } // namespace quelvar

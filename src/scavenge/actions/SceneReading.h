@@ -37,5 +37,6 @@ void TypedComponentRefList(Reader& reader, std::string_view field,
 
 void RegisterBridgeSceneComponents();
 void RegisterParticleSceneComponents();
+void RegisterTutorialSceneComponents();
 
 } // namespace quelvar

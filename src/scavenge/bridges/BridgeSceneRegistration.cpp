@@ -63,6 +63,10 @@ void RegisterBridgeSceneComponents() {
     Single<ActionOnActorEvent>("ActionOnActorEvent");
     Multiple<ActionOnActorEventMultiple>("ActionOnActorEventMultiple");
     Single<ActionOnClockEvent>("ActionOnClockEvent");
+    Single<ActionOnHandUIEvent>("ActionOnHandUIEvent");
+    Multiple<ActionOnHandUIEventMultiple>("ActionOnHandUIEventMultiple");
+    Single<ActionOnTutorialTaskEvent>("ActionOnTutorialTaskEvent");
+    Multiple<ActionOnTutorialTaskEventMultiple>("ActionOnTutorialTaskEventMultiple");
     Single<ActionOnRescuePodEntranceEvent>("ActionOnRescuePodEntranceEvent");
     Multiple<ActionOnRescuePodEntranceEventMultiple>("ActionOnRescuePodEntranceEventMultiple");
     Single<ActionOnScavengeItemEvent>("ActionOnScavengeItemEvent");

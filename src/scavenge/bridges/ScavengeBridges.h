@@ -1,11 +1,13 @@
 #pragma once
 
 #include "scavenge/actor/ActorBrain.h"
+#include "scavenge/actor/HandUI.h"
 #include "scavenge/bridges/ActionOnEventMultiple.h"
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/items/ScavengeItem.h"
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeManager.h"
+#include "scavenge/tutorial/ScavengeTutorialTask.h"
 
 namespace quelvar {
 
@@ -13,9 +15,19 @@ namespace quelvar {
 
 using RescurePodEntranceArgs = EventHubArgument<RescurePodEntranceEvents>;
 using ScavengeItemArgs = EventHubArgument<ScavengeItemEvents>;
+using HandUIArgs = EventHubArgument<HandUIEvents>;
+using TutorialTaskArgs = EventHubArgument<TutorialTaskEvents>;
 
 class ActionOnActorEvent : public ActionOnEvent<ActorBrain, ActorEventsArgs, ActorEvents> {};
 class ActionOnActorEventMultiple : public ActionOnEventMultiple<ActorBrain, ActorEventsArgs, ActorEvents> {};
+
+class ActionOnHandUIEvent : public ActionOnEvent<HandUI, HandUIArgs, HandUIEvents> {};
+class ActionOnHandUIEventMultiple : public ActionOnEventMultiple<HandUI, HandUIArgs, HandUIEvents> {};
+
+class ActionOnTutorialTaskEvent
+    : public ActionOnEvent<ScavengeTutorialTask, TutorialTaskArgs, TutorialTaskEvents> {};
+class ActionOnTutorialTaskEventMultiple
+    : public ActionOnEventMultiple<ScavengeTutorialTask, TutorialTaskArgs, TutorialTaskEvents> {};
 
 class ActionOnClockEvent : public ActionOnEvent<ScavengeClock, EventHubArgument<ClockEvents>, ClockEvents> {};
 

@@ -31,6 +31,8 @@
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeTimeline.h"
 #include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/tutorial/RunPanels.h"
+#include "scavenge/tutorial/RunPanelsScene.h"
 #include "scavenge/walls/Material.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/world/CameraFollow.h"
@@ -186,6 +188,12 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
     links.StatsSaveEvent = assets.StatsSaveEvent;
     links.IsContinueAvailable = assets.IsContinueAvailable;
+    links.IsTutorial = assets.IsTutorial;
+    links.TutorialCompleted = assets.TutorialCompleted;
+    const auto panels = BuildRunPanels(
+        hud, assets.Generator.ItemsDatabase ? assets.Generator.ItemsDatabase->CrewList() : nullptr);
+    links.CrewList = panels.CrewList;
+    links.AlertPanel = panels.AlertPanel;
     links.Achievements = assets.Achievements;
     manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
@@ -268,6 +276,7 @@ ShipGeneratorSettings ReadShipGeneratorSettings(const AssetDatabase& database) {
     settings.OutsideMaterial = ContentAsset<Material>(database, "ShipGenerator", "OutsideMaterial");
     settings._soup = ContentAsset<ScavangeItemData>(database, "ShipGenerator", "_soup");
     settings.ItemsDatabase = ContentAsset<ScavangeItemsDatabase>(database, "ShipGenerator", "itemsDatabase");
+    file.Read("TutorialAddon", settings.TutorialAddon);
     return settings;
 }
 
@@ -279,6 +288,9 @@ ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
         ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");
     assets.IsContinueAvailable =
         ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "isContinueAvailable");
+    assets.IsTutorial = ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "IsTutorial");
+    assets.TutorialCompleted =
+        ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "TutorialCompleted");
     assets.Global = ContentAsset<GlobalStats>(database, "StatsManager", "_globalStats");
     ReadAvatarTemplates(database, assets);
     return assets;
