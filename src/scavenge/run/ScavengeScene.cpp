@@ -12,6 +12,7 @@
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
@@ -145,8 +146,12 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     transparency._raycastLength = RAY_ORIGIN_DEPTH;
     players.CameraTransparency = &transparency;
 
+    // Authored effects: the pool and the bridges that play them, and the clock's ticks.
+    auto& templates = Engine::Current().Templates();
+    if (templates.Contains("scavenge_effects")) templates.Instantiate("scavenge_effects", scene);
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
+    if (templates.Contains("clock_ticks")) templates.Instantiate("clock_ticks", clock.Object());
     players.HandsController = &BuildHandBar(hud, assets.HandSlots);
     auto& pauseObject = hud.CreateChild("PauseButton");
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
