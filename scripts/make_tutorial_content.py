@@ -9,8 +9,8 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "content", "scavenge")
 # the three rooms are the ones of the shape their slots have under these seeds.
 BASE_SEED = {"RoomSeed": 3, "CorridorSeed": 0, "LeftModuleSeed": 0, "RightModuleSeed": 1, "ItemSeed": 11}
 TUTORIAL_ROOMS = {
-    "TutorialSleepingQuater": "roomdata_SleepingQuaters_RectangleRight",
-    "TutorialBathroom": "roomdata_Bathroom_CutLargeLeft",
+    "TutorialSleepingQuater": "roomdata_SleepingQuaters_CutSmallRight",
+    "TutorialBathroom": "roomdata_Bathroom_CutSmallLeft",
     "TutorialEngineering": "roomdata_EngineeringRoom_RectangleLeft",
 }
 SOUP = "scavenge_item_soup"
