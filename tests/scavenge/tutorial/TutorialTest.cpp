@@ -134,4 +134,30 @@ TEST_F(TutorialTest, TheQueueStartsEachNextTaskInsideTheSuccessAndFinishesAfterw
     EXPECT_EQ(pickUps.Items.size(), 3u);
 }
 
+TEST_F(TutorialTest, AMoveCountsOnlyAfterTheCheckingDelayEvenWhenItCameFirst) {
+    auto& move = Make<MovementTask>("Move");
+    players->PlayerController()->SetHasEverMoved(true);
+    Watch(move);
+    move.TaskStart(manager, announcer);
+    int updates = 0;
+    while (heard.size() < 2 && updates < 200) {
+        engine.Step(FRAME);
+        move.TaskUpdate();
+        ++updates;
+    }
+    // 4.5 s of updates count the delay down (72 of them); the next one sees the move.
+    EXPECT_EQ(updates, 73);
+}
+
+TEST_F(TutorialTest, AnEmptyQueueEndsAFrameAndTheDelayAfterItsStart) {
+    auto& driver = scene.CreateObject("Driver").AddComponent<ScavengeTutorialDriver>();
+    driver.DelayAfterTasks = 3;
+    driver.InitTutorial(*manager);
+    const double started = engine.Clock().GameTime();
+    auto run = driver.StartRoutine(driver.TutorialExploration());
+    while (run.IsRunning() && engine.Clock().GameTime() - started < 10)
+        engine.Step(FRAME);
+    EXPECT_DOUBLE_EQ(engine.Clock().GameTime() - started, FRAME + 3);
+}
+
 } // namespace
