@@ -1,6 +1,7 @@
 #include "scavenge/actions/ActionFixtures.h"
 
 #include "core/hubs/GlobalEventHubResolver.h"
+#include "scavenge/actions/MiscActions.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
 #include "scavenge/bridges/ActionOnSceneObjectEvent.h"
 #include "scavenge/bridges/ScavengeBridges.h"
@@ -120,6 +121,22 @@ TEST_F(BridgesTest, ABridgeListeningToAllActorsHearsEveryAvatar) {
     second.SendEvent(ActorEvents::HandFull);
     EXPECT_THAT(own.Seen, ::testing::ElementsAre("First/-/First"));
     EXPECT_THAT(all.Seen, ::testing::ElementsAre("First/-/First", "Second/-/Second"));
+}
+
+TEST_F(BridgesTest, TheManagersBridgeGivesItsActionsTheManagersObjectAndNoActor) {
+    auto& recorder = Make<ArgsRecorder>("Recorder");
+    auto& vibrate = Make<VibrateAction>("Vibrate");
+    auto& manager = scene->CreateObject("Manager").AddComponent<ScavengeManager>();
+    auto& object = manager.Object().CreateChild("Bridge");
+    object.SetActive(false);
+    auto& bridge = object.AddComponent<ActionOnScavengeManagerEvent>();
+    bridge.Event = ScavengeManagerEvents::StartedvHunt;
+    bridge.Actions = {&recorder, &vibrate};
+    object.SetActive(true);
+    Frames(1);
+    manager.SendEvent(ScavengeManagerEvents::StartedvHunt);
+    EXPECT_THAT(recorder.Seen, ::testing::ElementsAre("-/-/Manager"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "VibrateAction args.Actor is null"));
 }
 
 TEST_F(BridgesTest, LifeEventsMatchExactly) {
