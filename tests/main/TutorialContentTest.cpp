@@ -21,6 +21,8 @@
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "scavenge/tutorial/TutorialTasks.h"
 #include "survival/crew/Character.h"
+#include "survival/items/PlayerResources.h"
+#include "survival/items/Resource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,6 +76,14 @@ protected:
         EXPECT_EQ(Avatar()->TryCollect(), PickUpResult::Success) << point.Object().Name();
         StepUntil([] { return false; }, 60);
     }
+    // What the resource store holds of the three resources.
+    int Stored() const {
+        const auto* store = database.Find<PlayerResources>("player_resources");
+        int total = 0;
+        for (const char* guid : {"res_chemical", "res_mineral", "res_power"})
+            total += store->GetResourceValue(*database.Find<Resource>(guid));
+        return total;
+    }
     void DropInThePod() {
         Avatar()->Object().Transform().SetPosition(POD);
         engine.Step(FRAME_SECONDS);
@@ -114,6 +124,7 @@ TEST_F(TutorialContent, TheTasksLeadIntoAHuntThatStartsOverWhenLost) {
     Collect(*driver->SpawnPoints[2]);
     DropInThePod();
     ASSERT_TRUE(StepUntil([this] { return Manager()->ScavengeState() == ScavengeState::Hunt; }, 900));
+    EXPECT_GT(Stored(), 0) << "the supplies gave resources";
     // The count's first tick comes at once.
     EXPECT_EQ(Manager()->CurrentTime(), 59);
 
@@ -129,6 +140,7 @@ TEST_F(TutorialContent, TheTasksLeadIntoAHuntThatStartsOverWhenLost) {
     ASSERT_TRUE(StepUntil([this] { return Manager()->ScavengeState() == ScavengeState::Tutorial; }, 5000));
     ASSERT_TRUE(StepUntil([this] { return Manager()->ScavengeState() == ScavengeState::Hunt; }, 900));
     EXPECT_TRUE(picked->IsItemAvailable());
+    EXPECT_EQ(Stored(), 0);
     // A full count again, not the rest of the lost one.
     EXPECT_EQ(Manager()->CurrentTime(), 59);
     for (const auto& error : log.Texts(LogLevel::Error))
