@@ -22,14 +22,21 @@ IActorBrain* EventActionArgs::Brain(const platform::Weak<platform::Component>& c
     return dynamic_cast<IActorBrain*>(component.Get());
 }
 
+std::optional<float> EventAction::DrawnDelay(FloatOptionalRange& delay) {
+    if (delay.Evaluate() > 0) return delay.Evaluate();
+    return std::nullopt;
+}
+
+std::optional<EventActionArgs> EventAction::CopyOf(const EventActionArgs* args) {
+    return args ? std::optional(*args) : std::nullopt;
+}
+
 void EventAction::Invoke(const EventActionArgs* args) {
     if (OneTime && _called) return;
     _called = true;
-    if (NewDelay.Evaluate() > 0) {
-        const float delay = NewDelay.Evaluate();
+    if (const auto delay = DrawnDelay(NewDelay)) {
         // Routines can't run on an inactive object, and deactivation would end the wait anyway.
-        if (Object().ActiveInHierarchy())
-            StartRoutine(DelayedAct(delay, args ? std::optional(*args) : std::nullopt));
+        if (Object().ActiveInHierarchy()) StartRoutine(DelayedAct(*delay, CopyOf(args)));
         return;
     }
     ActGuarded(args);
@@ -62,10 +69,8 @@ platform::Routine EventAction::DelayedAct(float delay, std::optional<EventAction
 }
 
 void StopableEventAction::InvokeStop(const EventActionArgs* args) {
-    if (NewDelayStop.Evaluate() > 0) {
-        const float delay = NewDelayStop.Evaluate();
-        if (Object().ActiveInHierarchy())
-            StartRoutine(DelayedStop(delay, args ? std::optional(*args) : std::nullopt));
+    if (const auto delay = DrawnDelay(NewDelayStop)) {
+        if (Object().ActiveInHierarchy()) StartRoutine(DelayedStop(*delay, CopyOf(args)));
         return;
     }
     Stop(args);

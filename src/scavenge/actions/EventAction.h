@@ -79,6 +79,9 @@ protected:
         int& _depth;
     };
     static void MigrateLegacy(float& legacy, FloatOptionalRange& replacement);
+    // A positive first reading is read again: that second reading is the wait.
+    static std::optional<float> DrawnDelay(FloatOptionalRange& delay);
+    static std::optional<EventActionArgs> CopyOf(const EventActionArgs* args);
     static const EventActionArgs* ArgsOf(const std::optional<EventActionArgs>& args) {
         return args ? &*args : nullptr;
     }

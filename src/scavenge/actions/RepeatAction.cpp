@@ -20,7 +20,7 @@ void RepeatAction::OnAfterLoad() {
 void RepeatAction::Act(const EventActionArgs* args) {
     if (_act) StopRoutine(_act);
     if (!Object().ActiveInHierarchy()) return;
-    _act = StartRoutine(Repeat(args ? std::optional(*args) : std::nullopt));
+    _act = StartRoutine(Repeat(CopyOf(args)));
 }
 
 void RepeatAction::Stop(const EventActionArgs*) {
