@@ -56,6 +56,7 @@ public:
     static constexpr std::string_view ID = "GE_AddNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -67,6 +68,7 @@ public:
     static constexpr std::string_view ID = "GE_SubtractNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -79,6 +81,7 @@ public:
     static constexpr std::string_view ID = "GE_MultiplyNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -92,6 +95,7 @@ public:
     static constexpr std::string_view ID = "GE_DivideNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -106,6 +110,7 @@ public:
     static constexpr int32_t VALUE_INPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:

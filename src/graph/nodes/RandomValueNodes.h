@@ -19,6 +19,7 @@ public:
     static constexpr int32_t MAX_INPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -41,6 +42,7 @@ public:
     static constexpr int32_t FLOOR_INPUT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

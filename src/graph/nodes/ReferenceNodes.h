@@ -81,6 +81,7 @@ public:
     static constexpr std::string_view NO_FUNCTION_MESSAGE = "No function provided for Get Function Node!";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -48,6 +48,7 @@ public:
     static constexpr std::string_view ID = "QE_SwitchNodeLegacy";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -65,6 +66,7 @@ public:
     static constexpr std::string_view ID = "QE_SwitchNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -86,6 +88,7 @@ public:
     static constexpr std::string_view ID = "QE_SwitchVarNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:

@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view NULL_TEXT = "NULL";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -38,6 +39,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -47,6 +49,7 @@ public:
     static constexpr std::string_view ID = "GE_CommentNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 };
 

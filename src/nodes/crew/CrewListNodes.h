@@ -39,6 +39,7 @@ public:
     GetCrewNode() : CrewSelectionNode({}) {}
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -54,6 +55,7 @@ public:
         : CrewSelectionNode({.ExcludeNonExpeditable = false, .ExcludeNonSelectable = false}) {}
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -67,6 +69,7 @@ public:
     static constexpr int32_t OUTPUT_COUNT_INDEX_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -34,6 +34,7 @@ class GetCharacterParameterNode final : public EventParameterNode {
 public:
     static constexpr std::string_view ID = "EE_GetCharacterParameterNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     NodeValue Lookup(const QuelvarEvent& event, std::string_view name) const override;
@@ -43,6 +44,7 @@ class GetItemParameterNode final : public EventParameterNode {
 public:
     static constexpr std::string_view ID = "EE_GetItemParameterNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     NodeValue Lookup(const QuelvarEvent& event, std::string_view name) const override;

@@ -54,6 +54,7 @@ public:
     static constexpr std::string_view ID = "DisplayTextNode";
     DisplayTextNode() : EventTextNode(EEventContentType::TEXT) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class DisplayTopTextNode final : public EventTextNode {
@@ -61,6 +62,7 @@ public:
     static constexpr std::string_view ID = "DisplayTopTextNode";
     DisplayTopTextNode() : EventTextNode(EEventContentType::TOP_TEXT) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // A text shown as written, not looked up as a term.
@@ -71,6 +73,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -89,6 +92,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

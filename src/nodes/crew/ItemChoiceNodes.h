@@ -21,6 +21,7 @@ public:
     static constexpr int32_t INPUT_ITEM_1_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -67,6 +68,8 @@ public:
 
     GetItemResultNode() : ItemResultNodeBase(UseRule::BEFORE_MATCHING) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override;
     void LoadFields(platform::AssetReader& reader) override;
 
 private:
@@ -82,6 +85,8 @@ public:
 
     GetItemResultOptionNode() : ItemResultNodeBase(UseRule::AFTER_MATCH_WHEN_FLAGGED) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void LoadFields(platform::AssetReader& reader) override;
 
 private:

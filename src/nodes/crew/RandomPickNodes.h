@@ -43,6 +43,7 @@ public:
     static constexpr int32_t SUCCESS_OUTPUT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     // Draws first when nobody is held, whatever the output.
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -62,6 +63,7 @@ public:
     static constexpr int32_t OUTPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:

@@ -37,6 +37,8 @@ public:
         "Resource of id: {0} in DisplayChooseResourceNode can't be negative. Current value {1}";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -61,6 +63,8 @@ public:
     static constexpr int32_t OUTPUT_RES_INDEX = 4;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 

@@ -22,6 +22,7 @@ public:
     static constexpr int32_t RESULT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -48,6 +49,8 @@ public:
     static constexpr int32_t NO_CHOICE_ID = -1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
@@ -64,6 +67,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -38,6 +38,7 @@ class GetItemsNode final : public ItemListFilterNode {
 public:
     static constexpr std::string_view ID = "GE_GetItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool KeepsEnabledFlag(bool) const override { return true; }
@@ -47,6 +48,7 @@ class GetEnabledItemsNode final : public ItemListFilterNode {
 public:
     static constexpr std::string_view ID = "GE_GetEnabledItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool KeepsEnabledFlag(bool enabled) const override { return enabled; }
@@ -56,6 +58,7 @@ class GetDisabledItemsNode final : public ItemListFilterNode {
 public:
     static constexpr std::string_view ID = "GE_GetDisabledItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool KeepsEnabledFlag(bool enabled) const override { return !enabled; }
@@ -69,6 +72,7 @@ public:
     static constexpr int32_t OUT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -84,6 +88,7 @@ public:
     static constexpr int32_t OUT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

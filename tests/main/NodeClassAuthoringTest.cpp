@@ -1,0 +1,148 @@
+// Create and Duplicate over every node class the game registers.
+#include "GameRegistration.h"
+
+#include "graph/events/SurvivalEvent.h"
+#include "graph/model/NodeCanvas.h"
+#include "graph/model/NodeRegistry.h"
+#include "platform/assets/AssetDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using ::testing::IsEmpty;
+
+namespace {
+
+struct PortShape {
+    std::string Name;
+    std::string Type;
+    bool Multi;
+    bool Connected;
+    bool operator==(const PortShape&) const = default;
+};
+
+struct NodeShape {
+    std::string Title;
+    float Width;
+    float Height;
+    std::vector<PortShape> Inputs;
+    std::vector<PortShape> Outputs;
+    bool operator==(const NodeShape&) const = default;
+};
+
+void PrintTo(const NodeShape& shape, std::ostream* out) {
+    *out << shape.Title << ' ' << shape.Width << 'x' << shape.Height << " in:";
+    for (const auto& port : shape.Inputs)
+        *out << " [" << port.Name << ' ' << port.Type << (port.Multi ? " multi" : "") << "]";
+    *out << " out:";
+    for (const auto& port : shape.Outputs)
+        *out << " [" << port.Name << ' ' << port.Type << "]";
+}
+
+NodeShape ShapeOf(const Node& node) {
+    NodeShape shape{node.Name(), node.Rect().Width, node.Rect().Height, {}, {}};
+    for (const auto* input : node.Inputs())
+        shape.Inputs.push_back({input->Name(), input->TypeID(),
+                                dynamic_cast<const NodeMultiInput*>(input) != nullptr, input->IsConnected()});
+    for (const auto* output : node.Outputs())
+        shape.Outputs.push_back({output->Name(), output->TypeID(), false, output->IsConnected()});
+    return shape;
+}
+
+// What the author must pick on a new node before its graph can be saved.
+const std::map<std::string, nlohmann::ordered_json> AUTHORED_FIELDS = {
+    {"GetInputValueNode", nlohmann::ordered_json::parse(R"({"inputDefinition": {"name": "Amount"}})")},
+    {"SetOutputValueNode", nlohmann::ordered_json::parse(R"({"outputDefinition": {"name": "Total"}})")},
+};
+
+// The canvas record a saved graph holds for the node, unconnected.
+nlohmann::ordered_json RecordOf(const std::string& className, const Node& node) {
+    nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
+    for (const auto* input : node.Inputs()) {
+        const bool multi = dynamic_cast<const NodeMultiInput*>(input) != nullptr;
+        nlohmann::ordered_json port{
+            {"name", input->Name()}, {"type", input->TypeID()}, {"connected", false}, {"multi", multi}};
+        if (multi) port["connections"] = nlohmann::ordered_json::array();
+        inputs.push_back(port);
+    }
+    nlohmann::ordered_json outputs = nlohmann::ordered_json::array();
+    for (const auto* output : node.Outputs())
+        outputs.push_back({{"name", output->Name()}, {"type", output->TypeID()}, {"connected", false}});
+    const auto& rect = node.Rect();
+    nlohmann::ordered_json record{{"class", className},  {"id", node.GetID()},
+                                  {"name", node.Name()}, {"rect", {rect.X, rect.Y, rect.Width, rect.Height}},
+                                  {"inputs", inputs},    {"outputs", outputs}};
+    if (const auto fields = AUTHORED_FIELDS.find(className); fields != AUTHORED_FIELDS.end())
+        record["fields"] = fields->second;
+    return record;
+}
+
+class NodeClassAuthoring : public ::testing::Test {
+protected:
+    NodeClassAuthoring() { RegisterGameTypes(_database); }
+
+    AssetDatabase _database;
+};
+
+// A class another part of the game registers without a layout shows up here by name.
+TEST_F(NodeClassAuthoring, EveryRegisteredClassCanBeCreated) {
+    std::vector<std::string> withoutLayout;
+    for (const auto& className : NodeRegistry::Instance().ClassNames()) {
+        if (!NodeRegistry::Instance().Create(className)->Layout()) withoutLayout.push_back(className);
+    }
+    EXPECT_THAT(withoutLayout, IsEmpty());
+}
+
+// Each created node, saved as a one-node canvas, loads back with the same title,
+// size and ports; a duplicate of the loaded node is a fresh node of its class
+// with the same shape, 20 right and 20 down.
+TEST_F(NodeClassAuthoring, CreatedNodesLoadBackAndDuplicateToTheSameShape) {
+    std::map<std::string, NodeShape> created;
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    for (const auto& className : NodeRegistry::Instance().ClassNames()) {
+        auto node = NodeRegistry::Instance().Create(className);
+        if (!node->Layout()) continue;
+        node->Create({30, 45});
+        created.emplace(className, ShapeOf(*node));
+        records.push_back({{"type", "SurvivalEvent"},
+                           {"guid", "authoring-" + className},
+                           {"name", className},
+                           {"nodes", {RecordOf(className, *node)}}});
+    }
+    ASSERT_FALSE(created.empty());
+    TempFolder folder;
+    std::ofstream(folder / "created.json") << records.dump(1);
+
+    _database.LoadFolder(folder.Path());
+    EXPECT_THAT(_database.Errors(), IsEmpty());
+
+    for (const auto& [className, shape] : created) {
+        SCOPED_TRACE(className);
+        const auto* canvas = _database.Find<SurvivalEvent>("authoring-" + className);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->Nodes().size(), 1u);
+        const Node& loaded = *canvas->Nodes()[0];
+        EXPECT_EQ(ShapeOf(loaded), shape);
+        EXPECT_FLOAT_EQ(loaded.Rect().X, 30);
+        EXPECT_FLOAT_EQ(loaded.Rect().Y, 45);
+
+        const auto copy = loaded.Duplicate();
+        EXPECT_NE(copy.get(), &loaded);
+        EXPECT_EQ(typeid(*copy), typeid(loaded));
+        EXPECT_EQ(ShapeOf(*copy), shape);
+        EXPECT_FLOAT_EQ(copy->Rect().X, 50);
+        EXPECT_FLOAT_EQ(copy->Rect().Y, 65);
+    }
+}
+
+} // namespace
