@@ -2,6 +2,7 @@
 #include "GameRegistration.h"
 
 #include "graph/events/SurvivalEvent.h"
+#include "graph/model/ConnectionTypes.h"
 #include "graph/model/NodeCanvas.h"
 #include "graph/model/NodeRegistry.h"
 #include "platform/assets/AssetDatabase.h"
@@ -19,7 +20,9 @@
 
 using namespace quelvar;
 using namespace quelvar::platform;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 
 namespace {
 
@@ -103,6 +106,24 @@ TEST_F(NodeClassAuthoring, EveryRegisteredClassCanBeCreated) {
     EXPECT_THAT(withoutLayout, IsEmpty());
 }
 
+// A misspelt port type would load, and then no link to the port could ever be checked.
+TEST_F(NodeClassAuthoring, CreatedPortsUseDeclaredPortTypes) {
+    std::vector<std::string> undeclared;
+    for (const auto& className : NodeRegistry::Instance().ClassNames()) {
+        auto node = NodeRegistry::Instance().Create(className);
+        if (!node->Layout()) continue;
+        node->Create({0, 0});
+        const auto check = [&](const NodeKnob& port) {
+            if (!ConnectionTypes::Find(port.TypeID())) undeclared.push_back(className + " " + port.Name());
+        };
+        for (const auto* input : node->Inputs())
+            check(*input);
+        for (const auto* output : node->Outputs())
+            check(*output);
+    }
+    EXPECT_THAT(undeclared, IsEmpty());
+}
+
 // Each created node, saved as a one-node canvas, loads back with the same title,
 // size and ports; a duplicate of the loaded node is a fresh node of its class
 // with the same shape, 20 right and 20 down.
@@ -143,6 +164,24 @@ TEST_F(NodeClassAuthoring, CreatedNodesLoadBackAndDuplicateToTheSameShape) {
         EXPECT_FLOAT_EQ(copy->Rect().X, 50);
         EXPECT_FLOAT_EQ(copy->Rect().Y, 65);
     }
+}
+
+// The resource offer's copy keeps its kinds, amounts and use flag: its own check
+// finds the same negative amount.
+TEST_F(NodeClassAuthoring, ADuplicatedResourceOfferKeepsItsAmounts) {
+    _database.LoadFolder(QUELVAR_FIXTURES_DIR "/choice_checks/assets");
+    auto& canvas = *_database.Find<SurvivalEvent>("check-faulty-choices");
+    const Node& offer = *canvas.Nodes()[1];
+    ASSERT_EQ(offer.GetID(), "EE_DisplayChooseResourceNode ");
+
+    auto copy = offer.Duplicate();
+    Node& added = *copy;
+    canvas.AddNode(std::move(copy));
+    added.Validate(canvas);
+
+    EXPECT_THAT(added.Messages().Of(EMessageType::ERROR),
+                ElementsAre(Pair(0, "Resource of id: 2 in DisplayChooseResourceNode can't be negative. "
+                                    "Current value -3")));
 }
 
 } // namespace

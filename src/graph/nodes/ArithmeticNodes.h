@@ -4,6 +4,7 @@
 #include "graph/values/EValueType.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,13 @@ protected:
     EValueType Mode() const { return _type; }
     [[noreturn]] void ThrowUnsupportedMode() const;
 
+    // Duplicate: the copy takes the mode and the authored operands, then gets
+    // one input per operand of that mode and the result, typed by the mode.
+    void CopyAuthoredFields(const Node& from) final;
+    virtual void CopyOperands(const ArithmeticNode& from) = 0;
+    virtual std::vector<std::string> OperandInputNames() const = 0;
+    virtual std::string_view ResultPortType() const;
+
 private:
     EValueType _type = EValueType::INT;
 };
@@ -42,6 +50,9 @@ public:
 protected:
     // The value of each input in index order, as floats.
     std::vector<float> ReadOperands(NodeCanvas& canvas);
+    void CopyOperands(const ArithmeticNode& from) override;
+    // "Value 1" to "Value n", one per entry of the current mode's list.
+    std::vector<std::string> OperandInputNames() const override;
 
 private:
     template <typename T> std::vector<float> ReadOperands(const std::vector<T>& authored, NodeCanvas& canvas);
@@ -100,6 +111,7 @@ public:
 protected:
     float Calculate(NodeCanvas& canvas) override;
     NodeValue HandOut(float result) const override { return result; }
+    std::string_view ResultPortType() const override { return "Float"; }
 };
 
 // Input 0 with its sign changed; in int mode the negation wraps, so the
@@ -115,6 +127,8 @@ public:
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
+    void CopyOperands(const ArithmeticNode& from) override;
+    std::vector<std::string> OperandInputNames() const override { return {"Value "}; }
 
 private:
     int32_t _intValue = 0;

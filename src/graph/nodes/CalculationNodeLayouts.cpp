@@ -67,7 +67,7 @@ const NodeLayout* EqualNode::Layout() const {
 }
 
 const NodeLayout* GetFunctionNode::Layout() const {
-    static const NodeLayout layout{"Get Function Node", 200, 100, {Out("Function", "NodeFunction")}};
+    static const NodeLayout layout{"Get Function Node", 200, 120, {Out("Function", "NodeFunction")}};
     return &layout;
 }
 

@@ -33,6 +33,8 @@ public:
 protected:
     // Not Equal answers the opposite of Equal for every kind it reads.
     explicit EqualityNode(bool negate) : _negate(negate) {}
+    // The copy takes the kind and every value; its ports stay those of Create.
+    void CopyAuthoredFields(const Node& from) final;
 
 private:
     // None for a kind the node does not compare, which it answers false.

@@ -23,6 +23,10 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    // The copy takes every authored field; the value ports follow the copied mode.
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     int32_t _minInt = 0;
     int32_t _maxInt = 0;
@@ -45,6 +49,9 @@ public:
     const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     float _minFloat = 0;

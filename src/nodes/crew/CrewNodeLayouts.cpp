@@ -49,8 +49,8 @@ const NodeLayout* AddStatusNode::Layout() const {
 
 const NodeLayout* BreakCharacterNode::Layout() const {
     static const NodeLayout layout{"Break Character",
-                                   200,
-                                   100,
+                                   150,
+                                   225,
                                    {In("Character", "Character"), Out("Name", "LocalizedString"),
                                     Out("Surname", "LocalizedString"), Out("Is Captain", "Bool"),
                                     Out("Is Female", "Bool")}};
@@ -59,8 +59,8 @@ const NodeLayout* BreakCharacterNode::Layout() const {
 
 const NodeLayout* BreakCharacterNodeLegacy::Layout() const {
     static const NodeLayout layout{"Break Character",
-                                   200,
-                                   100,
+                                   150,
+                                   225,
                                    {In("Character", "Character"), Out("Name", "LocalizedString"),
                                     Out("Surname", "LocalizedString"), Out("Is Captain", "Bool")}};
     return &layout;
@@ -68,8 +68,8 @@ const NodeLayout* BreakCharacterNodeLegacy::Layout() const {
 
 const NodeLayout* BreakCharacterNodeV2::Layout() const {
     static const NodeLayout layout{"Break Character",
-                                   200,
-                                   100,
+                                   150,
+                                   225,
                                    {In("Character", "Character"), Out("Name", "LocalizedString"),
                                     Out("Surname", "LocalizedString"), Out("Is Captain", "Bool"),
                                     Out("Is Female", "Bool"), Out("Icon Term", "LocalizedString")}};
@@ -77,22 +77,22 @@ const NodeLayout* BreakCharacterNodeV2::Layout() const {
 }
 
 const NodeLayout* DisplayChooseAttributeNode::Layout() const {
-    static const NodeLayout layout{"Display Choose Attribute",
-                                   200,
-                                   160,
-                                   {MultiIn("In", "Flow"), In("Attribute 1", "Attributes"),
-                                    In("Attribute 2", "Attributes"), In("Attribute 3", "Attributes"),
-                                    In("Attribute 4", "Attributes"), In("Character", "Character"),
-                                    In("Is Team", "Bool"), Out("Result", "PlayerDecision")}};
+    static const NodeLayout layout{
+        "Display Choose Attribute",
+        200,
+        160,
+        {MultiIn("In", "Flow"), In("Attribute 1", "Attributes"), In("Attribute 2", "Attributes"),
+         In("Attribute 3", "Attributes"), In("Attribute 4", "Attributes"), In("Character", "Character"),
+         In("Is Team", "Bool"), OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
     return &layout;
 }
 
 const NodeLayout* DisplayChooseCharacterListNode::Layout() const {
-    static const NodeLayout layout{
-        "Display Choose Character List",
-        200,
-        160,
-        {MultiIn("In", "Flow"), In("Character list", "CharacterList"), Out("Result", "PlayerDecision")}};
+    static const NodeLayout layout{"Display Choose Character List",
+                                   200,
+                                   160,
+                                   {MultiIn("In", "Flow"), In("Character list", "CharacterList"),
+                                    OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
     return &layout;
 }
 
@@ -102,7 +102,8 @@ const NodeLayout* DisplayChooseCharacterNode::Layout() const {
                                    160,
                                    {MultiIn("In", "Flow"), In("Character 1", "Character"),
                                     In("Character 2", "Character"), In("Character 3", "Character"),
-                                    In("Character 4", "Character"), Out("Result", "PlayerDecision")}};
+                                    In("Character 4", "Character"),
+                                    OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
     return &layout;
 }
 
@@ -110,19 +111,21 @@ const NodeLayout* DisplayChooseItemNode::Layout() const {
     static const NodeLayout layout{"Display Choose Item",
                                    200,
                                    160,
-                                   {MultiIn("In", "Flow"), In("Item 1", "Items"), In("Item 2", "Items"),
-                                    In("Item 3", "Items"), Out("Result", "PlayerDecision")}};
+                                   {MultiIn("In", "Flow"), In("Item 1", "Item"), In("Item 2", "Item"),
+                                    In("Item 3", "Item"),
+                                    OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
     return &layout;
 }
 
 const NodeLayout* DisplayChooseResourceNode::Layout() const {
-    static const NodeLayout layout{
-        "Display Choose Resource",
-        200,
-        160,
-        {MultiIn("In", "Flow"), In("Resource 1", "Resources"), In("Resource 1 Amount", "Int"),
-         In("Resource 2", "Resources"), In("Resource 2 Amount", "Int"), In("Resource 3", "Resources"),
-         In("Resource 3 Amount", "Int"), In("Use Resource", "Bool"), Out("Result", "PlayerDecision")}};
+    static const NodeLayout layout{"Display Choose Resource",
+                                   200,
+                                   160,
+                                   {MultiIn("In", "Flow"), In("Resource 1", "Resources"),
+                                    In("Resource 1 Amount", "Int"), In("Resource 2", "Resources"),
+                                    In("Resource 2 Amount", "Int"), In("Resource 3", "Resources"),
+                                    In("Resource 3 Amount", "Int"), In("Use Resource", "Bool"),
+                                    OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
     return &layout;
 }
 
@@ -132,7 +135,8 @@ const NodeLayout* DisplayChooseSpriteNode::Layout() const {
                                    160,
                                    {MultiIn("In", "Flow"), In("Choice 1", "ActionCondition"),
                                     In("Choice 2", "ActionCondition"), In("Choice 3", "ActionCondition"),
-                                    In("Choice 4", "ActionCondition"), Out("Result", "PlayerDecision")}};
+                                    In("Choice 4", "ActionCondition"),
+                                    OutAt("Result", "PlayerDecision", NodeSide::Bottom)}};
     return &layout;
 }
 
@@ -225,8 +229,10 @@ const NodeLayout* GetCharacterNode::Layout() const {
 }
 
 const NodeLayout* GetCharacterParameterNode::Layout() const {
-    static const NodeLayout layout{
-        "Status Character", 200, 100, {In("Parameter Name", "String"), Out("Character Value", "Character")}};
+    static const NodeLayout layout{"Get Character Parameter",
+                                   200,
+                                   40,
+                                   {In("Parameter Name", "String"), Out("Character Value", "Character")}};
     return &layout;
 }
 
@@ -325,7 +331,7 @@ const NodeLayout* GetIconTermForActionConditionNode::Layout() const {
 
 const NodeLayout* GetItemParameterNode::Layout() const {
     static const NodeLayout layout{
-        "Craft item", 200, 100, {In("Parameter Name", "String"), Out("Item Value", "Item")}};
+        "Get Item Parameter", 200, 40, {In("Parameter Name", "String"), Out("Item Value", "Item")}};
     return &layout;
 }
 
@@ -334,9 +340,9 @@ const NodeLayout* GetItemResultNode::Layout() const {
                                    200,
                                    160,
                                    {MultiIn("In", "Flow"), In("Result", "PlayerDecision"),
-                                    In("Item 1", "Items"), In("Item 2", "Items"), In("Item 3", "Items"),
+                                    In("Item 1", "Item"), In("Item 2", "Item"), In("Item 3", "Item"),
                                     Out("Item 1", "Flow"), Out("Item 2", "Flow"), Out("Item 3", "Flow"),
-                                    Out("No Choice", "Flow"), Out("Item", "Items")}};
+                                    Out("No Choice", "Flow"), Out("Item", "Item")}};
     return &layout;
 }
 
@@ -345,10 +351,10 @@ const NodeLayout* GetItemResultOptionNode::Layout() const {
                                    200,
                                    160,
                                    {MultiIn("In", "Flow"), In("Result", "PlayerDecision"),
-                                    In("Item 1", "Items"), In("Use item", "Bool"), In("Item 2", "Items"),
-                                    In("Use item", "Bool"), In("Item 3", "Items"), In("Use item", "Bool"),
+                                    In("Item 1", "Item"), In("Use item", "Bool"), In("Item 2", "Item"),
+                                    In("Use item", "Bool"), In("Item 3", "Item"), In("Use item", "Bool"),
                                     Out("Item 1", "Flow"), Out("Item 2", "Flow"), Out("Item 3", "Flow"),
-                                    Out("No Choice", "Flow"), Out("Item", "Items")}};
+                                    Out("No Choice", "Flow"), Out("Item", "Item")}};
     return &layout;
 }
 

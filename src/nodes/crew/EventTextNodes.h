@@ -34,6 +34,8 @@ public:
 
 protected:
     explicit EventTextNode(EEventContentType kind) : _kind(kind) {}
+    // The copy takes the text, the crew member and the item; not the variable inputs.
+    void CopyAuthoredFields(const Node& from) final;
 
 private:
     // The int pass pulls first; each entry goes by the port type of the
@@ -77,6 +79,9 @@ public:
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     std::string _text;
 };
@@ -86,6 +91,7 @@ class DisplaySpriteNode final : public EventNode {
 protected:
     // These kinds check nothing, not even an open "In".
     void OnNodeValidate() override {}
+    void CopyAuthoredFields(const Node& from) override;
 
 public:
     static constexpr std::string_view ID = "displaySpriteNode";

@@ -158,4 +158,8 @@ void GetItemResultOptionNode::LoadFields(platform::AssetReader& reader) {
         _useItems[k] = reader.Optional<bool>(USE_ITEM_FIELDS[k], true);
 }
 
+void DisplayChooseItemNode::CopyAuthoredFields(const Node& from) {
+    _items = static_cast<const DisplayChooseItemNode&>(from)._items;
+}
+
 } // namespace quelvar

@@ -26,6 +26,9 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     std::array<IItem*, 3> _items{};
     std::shared_ptr<PlayerItemDecision> _result = std::make_shared<PlayerItemDecision>();

@@ -146,4 +146,12 @@ NodeValue GetResourceResultNode::GetValue(int32_t outputIndex, NodeCanvas&) {
     return NodeValue(std::make_shared<GameResourceValue>(CurrentResourceDecision().Result.Clone()));
 }
 
+void DisplayChooseResourceNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const DisplayChooseResourceNode&>(from);
+    for (size_t k = 0; k < _resources.size(); ++k) {
+        _resources[k] = GameResource(source._resources[k].Resource, source._resources[k].Amount);
+    }
+    _useResource = source._useResource;
+}
+
 } // namespace quelvar

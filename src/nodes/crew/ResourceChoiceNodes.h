@@ -43,6 +43,10 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    // The copy gets new amounts of the same kinds, nothing reserved, and the use flag.
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     // Resource k (1 to 3) stands on the card with id 4 - k.
     std::array<GameResource, 3> _resources;

@@ -30,6 +30,9 @@ public:
     // How many of the four options are set.
     int32_t GetChoicesCount() const;
 
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     // The number of the option on the kept card.
     int32_t OptionNumberOf(const ChoiceCardController& card) const;
@@ -70,6 +73,9 @@ public:
     const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     BaseActionCondition* _actionCondition = nullptr;

@@ -9,6 +9,7 @@
 #include "graph/nodes/ConversionNodes.h"
 #include "graph/support/GraphTest.h"
 #include "graph/support/TestNodes.h"
+#include "graph/support/ValueNodeTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,6 +82,64 @@ TEST_F(AuthoringTest, DuplicateOfACallNodeKeepsItsFunctionButOnlyTheFixedPorts) 
     EXPECT_EQ(static_cast<ExecuteFunctionNode&>(*copy).Function(), original.Function());
     EXPECT_THAT(Shapes(copy->Inputs()), ElementsAre(PortShape{"In", "Flow", false}));
     EXPECT_THAT(Shapes(copy->Outputs()), ElementsAre(PortShape{"Out", "Flow", false}));
+}
+
+// Node i of the canvas: the copy's ports follow the copied mode where the kind
+// rebuilds them, and it computes from the copied values.
+struct DuplicateCase {
+    size_t Index;
+    float Width;
+    float Height;
+    std::vector<PortShape> Inputs;
+    std::vector<PortShape> Outputs;
+    NodeValue Value;
+};
+
+TEST_F(AuthoringTest, DuplicateCopiesTheModeAndValuesAndBuildsThatModesPorts) {
+    const auto open = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false};
+    };
+    const std::vector<DuplicateCase> cases = {
+        // Float mode, three operands; the copy keeps the duplicated node's size.
+        {0,
+         180,
+         95,
+         {open("Value 1", "Float"), open("Value 2", "Float"), open("Value 3", "Float")},
+         {open("Result", "Float")},
+         3.75f},
+        // Int inputs, and the float result Divide always has; the zero on the spare input is skipped.
+        {1,
+         150,
+         80,
+         {open("Value 1", "Int"), open("Value 2", "Int"), open("Value 3", "Int")},
+         {open("Result", "Float")},
+         3.0f},
+        {2, 150, 80, {open("Value ", "Float")}, {open("Result", "Float")}, -2.5f},
+        // The size of a new node, not of the one copied (170 x 90).
+        {3, 150, 80, {open("Min", "Float"), open("Max", "Float")}, {open("Random", "Float")}, 6.5f},
+        // Text kind, yet the two "Int" inputs of a new node.
+        {4, 150, 130, {open("Value 1", "Int"), open("Value 2", "Int")}, {open("Output", "Bool")}, false},
+    };
+    auto& canvas = Canvas("authoring-duplicates");
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.Index);
+        const Node& original = *canvas.Nodes()[entry.Index];
+        auto copy = original.Duplicate();
+        EXPECT_FLOAT_EQ(copy->Rect().X, original.Rect().X + 20);
+        EXPECT_FLOAT_EQ(copy->Rect().Width, entry.Width);
+        EXPECT_FLOAT_EQ(copy->Rect().Height, entry.Height);
+        EXPECT_EQ(Shapes(copy->Inputs()), entry.Inputs);
+        EXPECT_EQ(Shapes(copy->Outputs()), entry.Outputs);
+        auto& runtime = *copy->RuntimeNode();
+        canvas.AddNode(std::move(copy));
+        const NodeValue value = runtime.GetValueWithErrorHandling<NodeValue>(0, canvas);
+        if (entry.Value.TypeName() == NodeTypeName<bool>()) {
+            ASSERT_EQ(value.TypeName(), NodeTypeName<bool>());
+            EXPECT_EQ(value.As<bool>(), entry.Value.As<bool>());
+        } else {
+            ExpectSameValue(value, entry.Value);
+        }
+    }
 }
 
 struct CreateCase {
