@@ -54,6 +54,8 @@ public:
 protected:
     NodeValue ReadSwitchValue(NodeCanvas& canvas) override;
     std::optional<size_t> FindCase(const NodeValue& value) const override;
+    // Points the author to the current switch.
+    void OnNodeValidate() override;
 
     std::vector<int32_t> _intValues{0};
     std::vector<std::string> _stringValues{"Empty"};
@@ -72,6 +74,8 @@ public:
 protected:
     NodeValue ReadSwitchValue(NodeCanvas& canvas) override;
     std::optional<size_t> FindCase(const NodeValue& value) const override;
+    // The current switch is not deprecated.
+    void OnNodeValidate() override { SwitchNodeBase::OnNodeValidate(); }
 
 private:
     std::vector<Character*> _characterValues;

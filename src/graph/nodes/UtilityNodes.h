@@ -26,6 +26,11 @@ public:
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    // With an authored text: warns of a connected parameter the text never
+    // uses and fails a text that needs more parameters than the node has.
+    void OnNodeValidate() override;
+
 private:
     std::string FormattedText(NodeCanvas& canvas);
 

@@ -120,6 +120,7 @@ TEST_F(AuthoringTest, DuplicateCopiesTheModeAndValuesAndBuildsThatModesPorts) {
         // Text kind, yet the two "Int" inputs of a new node.
         {4, 150, 130, {open("Value 1", "Int"), open("Value 2", "Int")}, {open("Output", "Bool")}, false},
     };
+    LoadFixtures("authoring_nodes");
     auto& canvas = Canvas("authoring-duplicates");
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.Index);
@@ -139,6 +140,51 @@ TEST_F(AuthoringTest, DuplicateCopiesTheModeAndValuesAndBuildsThatModesPorts) {
         } else {
             ExpectSameValue(value, entry.Value);
         }
+    }
+}
+
+struct CheckCase {
+    size_t Index;
+    std::vector<std::string> Infos;
+    std::vector<std::string> Warnings;
+    std::vector<std::string> Errors;
+};
+
+template <typename Map> std::vector<std::string> Texts(const Map& messages) {
+    std::vector<std::string> texts;
+    for (const auto& [id, text] : messages) {
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(AuthoringTest, LogNodesCheckTheirParametersAndTheLegacySwitchIsMarkedDeprecated) {
+    const std::string openIn = " This node will never be invoked.";
+    const std::vector<CheckCase> cases = {
+        // "Hull {0} at {2}": the second parameter is unused, and {2} needs a third.
+        {0,
+         {},
+         {"IN flow input is not connected in node GE_DebugLogNode." + openIn,
+          "Input Param 1 is connected but it's not in use. Use {1} in your Text input."},
+         {"There is to many parameters in string (3) than a actual parameters list (2)"}},
+        {2,
+         {"This node is deprecated. Use new version of this node."},
+         {"IN flow input is not connected in node QE_SwitchNodeLegacy." + openIn},
+         {}},
+        {3, {}, {"IN flow input is not connected in node QE_SwitchNode." + openIn}, {}},
+        // "{{literal}} {} and {}": an escaped brace, then parameters 0 and 1.
+        {4, {}, {"IN flow input is not connected in node GE_DebugLogNode." + openIn}, {}},
+    };
+    LoadFixtures("authoring_nodes");
+    auto& canvas = Canvas("authoring-checks");
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.Index);
+        auto& node = NodeAt<Node>(canvas, entry.Index);
+        node.Validate(canvas);
+        EXPECT_EQ(Texts(node.Messages().Of(EMessageType::INFO)), entry.Infos);
+        EXPECT_EQ(Texts(node.Messages().Of(EMessageType::WARNING)), entry.Warnings);
+        EXPECT_EQ(Texts(node.Messages().Of(EMessageType::ERROR)), entry.Errors);
     }
 }
 
