@@ -87,6 +87,9 @@ public:
 
     NodeFunction* Function() const { return _function; }
 
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     NodeFunction* _function = nullptr;
 };

@@ -24,6 +24,9 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    void CopyAuthoredFields(const Node& from) final;
+
 private:
     virtual NodeValue Lookup(const QuelvarEvent& event, std::string_view name) const = 0;
 

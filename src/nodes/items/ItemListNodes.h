@@ -26,6 +26,9 @@ public:
 
 protected:
     virtual bool KeepsEnabledFlag(bool enabled) const = 0;
+    // The copy takes the four flags; a Get Items copy only "Available".
+    void CopyAuthoredFields(const Node& from) override;
+    void CopyFlags(const ItemListFilterNode& from, bool availableOnly);
 
 private:
     bool _available = true;
@@ -42,6 +45,9 @@ public:
 
 protected:
     bool KeepsEnabledFlag(bool) const override { return true; }
+    void CopyAuthoredFields(const Node& from) override {
+        CopyFlags(static_cast<const ItemListFilterNode&>(from), true);
+    }
 };
 
 class GetEnabledItemsNode final : public ItemListFilterNode {
@@ -76,6 +82,9 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     IItem* _item = nullptr;
 };
@@ -91,6 +100,10 @@ public:
     const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // The copy takes the item, not the list.
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     IItem* _item = nullptr;

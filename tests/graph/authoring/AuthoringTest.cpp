@@ -7,6 +7,7 @@
 #include "graph/functions/FunctionCallNodes.h"
 #include "graph/model/ConnectionTypes.h"
 #include "graph/nodes/ConversionNodes.h"
+#include "graph/nodes/ReferenceNodes.h"
 #include "graph/support/GraphTest.h"
 #include "graph/support/TestNodes.h"
 #include "graph/support/ValueNodeTest.h"
@@ -156,6 +157,16 @@ template <typename Map> std::vector<std::string> Texts(const Map& messages) {
         texts.push_back(text);
     }
     return texts;
+}
+
+TEST_F(AuthoringTest, ADuplicatedFunctionReferenceKeepsItsFunction) {
+    LoadFixtures("authoring_nodes");
+    const auto& reference = NodeAt<GetFunctionNode>(Canvas("authoring-duplicates"), 5);
+    ASSERT_NE(reference.Function(), nullptr);
+
+    const auto copy = reference.Duplicate();
+
+    EXPECT_EQ(static_cast<GetFunctionNode&>(*copy).Function(), reference.Function());
 }
 
 TEST_F(AuthoringTest, LogNodesCheckTheirParametersAndTheLegacySwitchIsMarkedDeprecated) {
