@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <string>
@@ -104,6 +105,78 @@ TEST_F(NodeClassAuthoring, EveryRegisteredClassCanBeCreated) {
         if (!NodeRegistry::Instance().Create(className)->Layout()) withoutLayout.push_back(className);
     }
     EXPECT_THAT(withoutLayout, IsEmpty());
+}
+
+struct LayoutCase {
+    std::string ClassName;
+    NodeShape Shape;
+    // Outputs on the bottom side; all others on the right.
+    std::vector<size_t> BottomOutputs;
+};
+
+// A few kinds with their described titles and port orders (the schedule node has
+// our default size): repeated
+// names, interleaved kinds of input, another side, no inputs at all.
+TEST_F(NodeClassAuthoring, CreateGivesTheDescribedTitleSizeAndPortOrder) {
+    const auto in = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false, false};
+    };
+    const auto flowIn = PortShape{"In", "Flow", true, false};
+    const auto out = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false, false};
+    };
+    const std::vector<LayoutCase> cases = {
+        {"GetItemResultOptionNode",
+         {"Get Item Result",
+          200,
+          160,
+          {flowIn, in("Result", "PlayerDecision"), in("Item 1", "Item"), in("Use item", "Bool"),
+           in("Item 2", "Item"), in("Use item", "Bool"), in("Item 3", "Item"), in("Use item", "Bool")},
+          {out("Item 1", "Flow"), out("Item 2", "Flow"), out("Item 3", "Flow"), out("No Choice", "Flow"),
+           out("Item", "Item")}},
+         {}},
+        {"DisplayChooseItemNode",
+         {"Display Choose Item",
+          200,
+          160,
+          {flowIn, in("Item 1", "Item"), in("Item 2", "Item"), in("Item 3", "Item")},
+          {out("Result", "PlayerDecision")}},
+         {0}},
+        {"ScheduleV3Node",
+         {"Schedule Node",
+          200,
+          100,
+          {flowIn, in("Event", "QuelvarEvent"), in("Force Schedule", "Bool"), in("Ignore conditiom", "Bool"),
+           in("Min", "Int"), in("Max", "Int")},
+          {out("Out", "Flow")}},
+         {}},
+        {"BreakCharacterNodeV2",
+         {"Break Character",
+          150,
+          225,
+          {in("Character", "Character")},
+          {out("Name", "LocalizedString"), out("Surname", "LocalizedString"), out("Is Captain", "Bool"),
+           out("Is Female", "Bool"), out("Icon Term", "LocalizedString")}},
+         {}},
+        {"GetIconTermForActionConditionNode",
+         {"Get Icon Term For Action Condition Node", 200, 90, {}, {out("Icon Term", "LocalizedString")}},
+         {}},
+        {"DivideNode",
+         {"Divide", 150, 80, {in("Value 1", "Int"), in("Value 2", "Int")}, {out("Result", "Float")}},
+         {}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.ClassName);
+        auto node = NodeRegistry::Instance().Create(entry.ClassName);
+        ASSERT_NE(node, nullptr);
+        node->Create({0, 0});
+        EXPECT_EQ(ShapeOf(*node), entry.Shape);
+        for (size_t i = 0; i < node->Outputs().size(); ++i) {
+            const bool bottom = std::find(entry.BottomOutputs.begin(), entry.BottomOutputs.end(), i) !=
+                                entry.BottomOutputs.end();
+            EXPECT_EQ(node->Outputs()[i]->Side(), bottom ? NodeSide::Bottom : NodeSide::Right) << i;
+        }
+    }
 }
 
 // A misspelt port type would load, and then no link to the port could ever be checked.
