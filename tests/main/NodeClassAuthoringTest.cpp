@@ -115,8 +115,8 @@ struct LayoutCase {
 };
 
 // A few kinds with their described titles and port orders (the schedule node has
-// our default size): repeated
-// names, interleaved kinds of input, another side, no inputs at all.
+// our default size): repeated names, interleaved kinds of input, another side, no
+// inputs at all.
 TEST_F(NodeClassAuthoring, CreateGivesTheDescribedTitleSizeAndPortOrder) {
     const auto in = [](std::string name, std::string type) {
         return PortShape{std::move(name), std::move(type), false, false};
