@@ -25,6 +25,7 @@ protected:
     explicit CrewSelectionNode(CrewFilterFlags defaults) : _flags(defaults) {}
 
     std::vector<Character*> SelectCrew(NodeCanvas& canvas);
+    void CopyAuthoredFields(const Node& from) final;
 
 private:
     CrewFilterFlags _flags;
@@ -72,6 +73,9 @@ public:
     const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     bool _aliveCharactersOnly = true;

@@ -48,6 +48,10 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    // The copy takes the filters, not the held member.
+    void CopyAuthoredFields(const Node& from) override;
+
 private:
     void ChooseCharacter(NodeCanvas& canvas) override;
 
