@@ -18,7 +18,8 @@ namespace {
 // variant, and the grow lamp above it goes dark while the tray is harvested.
 class ContentVisualsTest : public ::testing::Test {
 protected:
-    ContentVisualsTest() : run(folder.Path(), GameContent()), station(run) {
+    explicit ContentVisualsTest(const CampaignContent& content = GameContent())
+        : run(folder.Path(), content), station(run) {
         run.StartNewGame();
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("event_greenhouse"), 1, 1, true);
         station.TapProp("StarlogComputer");
@@ -72,8 +73,19 @@ TEST_F(ContentVisualsTest, TheGreenhouseReportChoosesTheTraysVariantForTheNight)
     EXPECT_TRUE(run.log.Texts(LogLevel::Error).empty()) << run.log.Texts(LogLevel::Error).front();
 }
 
+// Without the game's atlases, which the headless run would load for a renderer of its own: every
+// prop shows as its tinted rectangle in the window.
+CampaignContent ContentWithoutAtlases() {
+    auto content = GameContent();
+    content.AsStartUp = false;
+    content.AssetFolders.pop_back();
+    return content;
+}
+
 class ContentVisualsScreenTest : public ContentVisualsTest {
 protected:
+    ContentVisualsScreenTest() : ContentVisualsTest(ContentWithoutAtlases()) {}
+
     void SetUp() override {
         if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
     }
