@@ -1,5 +1,11 @@
 #include "scavenge/run/ScavengeScene.h"
 
+#include "platform/ui/Label.h"
+#include "scavenge/items/ScavengeItemKinds.h"
+#include "scavenge/run/ScavengeSummaryScreen.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/items/PlayerResources.h"
+
 #include "core/flow/GameManager.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
@@ -113,6 +119,54 @@ HandsController& BuildHandBar(SceneObject& hud, int slots) {
     return hands;
 }
 
+constexpr float SUMMARY_ICON = 96;
+constexpr float SUMMARY_GAP = 20;
+constexpr int SUMMARY_CREW_ICONS = 3;
+constexpr Color SUMMARY_ICON_BACK{60, 60, 70, 255};
+
+Image& SummaryIcon(Widget& layer, const std::string& name, float x, float y) {
+    auto& icon = layer.AddChild<Image>(name, Rect{x, y, SUMMARY_ICON, SUMMARY_ICON});
+    icon.Color = SUMMARY_ICON_BACK;
+    return icon;
+}
+
+// A row of the database's item kinds, the soup count, the resources, the captain and the crew.
+void BuildSummaryContents(Widget& layer, ScavengeSummaryScreen& screen,
+                          const ScavangeItemsDatabase* database) {
+    if (!database) return;
+    float x = 300;
+    for (const auto& entry : database->scavangeItems) {
+        const auto* data = entry.scavangeItems;
+        if (!data || data == database->Soup) continue;
+        if (const auto* pickUp = dynamic_cast<const ScavangeResource*>(data->survivalItemRef)) {
+            if (!screen.playerResources) screen.playerResources = pickUp->resourcesFile;
+            continue;
+        }
+        screen.itemIcons.emplace_back(&SummaryIcon(layer, "Item" + data->itemName, x, 200));
+        screen.ScavangeItemDatas.push_back(data);
+        x += SUMMARY_ICON + SUMMARY_GAP;
+    }
+    screen.soupEntry = database->Soup;
+    auto& soupNumber = layer.AddChild<Label>("SoupNumber", Rect{300, 330, 200, 60});
+    soupNumber.Style.Color = HandUI::OPAQUE_WHITE;
+    screen.soupNumber = &soupNumber;
+    if (screen.playerResources)
+        for (size_t index = 0; index < screen.playerResources->RuntimeResources().size(); ++index) {
+            const float left = 600 + static_cast<float>(index) * (SUMMARY_ICON * 2);
+            auto& icon = SummaryIcon(layer, "Resource" + std::to_string(index), left, 330);
+            auto& amount = layer.AddChild<Label>("ResourceAmount" + std::to_string(index),
+                                                 Rect{left + SUMMARY_ICON + 8, 330, SUMMARY_ICON, 60});
+            amount.Style.Color = HandUI::OPAQUE_WHITE;
+            screen.resourceIcons.push_back({&icon, &amount});
+        }
+    screen.crew = database->CrewList();
+    screen.availableCharacters = screen.crew ? screen.crew->GetCharacterSet() : nullptr;
+    screen.captainIcon = &SummaryIcon(layer, "Captain", 300, 480);
+    for (int index = 0; index < SUMMARY_CREW_ICONS; ++index)
+        screen.crewIcons.emplace_back(
+            &SummaryIcon(layer, "Crew" + std::to_string(index), 450 + static_cast<float>(index) * 120, 480));
+}
+
 void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     // Sources subscribe as they are made: the resolver and the hubs come first.
     auto& hubs = scene.CreateObject("GlobalHubs");
@@ -171,6 +225,16 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     menu.OnClick.AddListener([ship] {
         if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
     });
+    auto& survive = summaryLayer.AddChild<Button>("Survive", Rect{810, 820, 300, 90});
+    survive.Color = BUTTON_COLOR;
+    survive.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship)
+            game->StartSurvival(ship->GetScavangeScenes());
+    });
+    auto& screen = summary.AddComponent<ScavengeSummaryScreen>();
+    BuildSummaryContents(summaryLayer, screen, assets.Generator.ItemsDatabase);
+    screen.SurviveButton = &survive;
+    screen.ReplayButton = &replay;
     summary.SetActive(false);
 
     ScavengeManager::Links links;
@@ -187,7 +251,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     links.StatsSaveEvent = assets.StatsSaveEvent;
     links.IsContinueAvailable = assets.IsContinueAvailable;
     links.Achievements = assets.Achievements;
-    manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
+    screen.scavengeManager = &manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
 
 template <typename T>
