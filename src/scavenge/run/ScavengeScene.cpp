@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
+#include "scavenge/actor/CustomMouseController.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
 #include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/HandsController.h"
@@ -200,6 +201,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
     players.HandsController = &BuildHandBar(hud, assets.HandSlots);
+    hud.AddComponent<CustomMouseController>();
     auto& pauseObject = hud.CreateChild("PauseButton");
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
     auto& pauseButton = pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100});
