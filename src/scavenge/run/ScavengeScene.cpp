@@ -92,11 +92,10 @@ ScavengeClock& BuildClock(SceneObject& hud) {
     return clock;
 }
 
-constexpr Color HAND_SLOT_BACK{30, 34, 52, 200};
 constexpr float HAND_SLOT_SIZE = 110;
 constexpr float HAND_SLOT_GAP = 16;
 
-// The slots stand in a row at the bottom centre, each a plate with the hand's picture on it.
+// The slots stand in a row at the bottom centre; a slot the captain lacks stays hidden.
 HandsController& BuildHandBar(SceneObject& hud, int slots) {
     auto& bar = hud.CreateChild("HandsController");
     auto& layer = bar.AddComponent<UiLayer>("Hands", ScreenLayers::SCENE + 1).Root();
@@ -106,11 +105,9 @@ HandsController& BuildHandBar(SceneObject& hud, int slots) {
     for (int index = 0; index < slots; ++index) {
         auto& slotObject = bar.CreateChild("Hand" + std::to_string(index));
         const float x = (1920 - width) / 2 + static_cast<float>(index) * (HAND_SLOT_SIZE + HAND_SLOT_GAP);
-        auto& plate =
-            layer.AddChild<Image>("HandPlate" + std::to_string(index),
+        auto& picture =
+            layer.AddChild<Image>("Hand" + std::to_string(index),
                                   Rect{x, 1080 - HAND_SLOT_SIZE - 30, HAND_SLOT_SIZE, HAND_SLOT_SIZE});
-        plate.Color = HAND_SLOT_BACK;
-        auto& picture = plate.AddChild<Image>("Hand", Rect{8, 8, HAND_SLOT_SIZE - 16, HAND_SLOT_SIZE - 16});
         picture.Color = HandUI::OPAQUE_WHITE;
         auto& slot = slotObject.AddComponent<HandUI>();
         slot._img = &picture;
