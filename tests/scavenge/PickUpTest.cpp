@@ -345,4 +345,29 @@ TEST_F(PickUpFixture, TooManyHandsForTheSlotsAreCutToTheSlotsAndLogged) {
     EXPECT_EQ(hands->LastPos(), SLOTS);
 }
 
+TEST_F(PickUpFixture, BumpingFurnitureSoundsAndIsRaisedButOtherSolidsAreNot) {
+    for (const auto& [layer, expected] :
+         std::vector<std::pair<int, bool>>{{3, false}, {ActorBrain::FURNITURE_LAYER, true}}) {
+        ForgetHeard();
+        auto& table = scene.CreateObject("Table" + std::to_string(layer));
+        table.SetActive(false);
+        table.SetLayer(layer);
+        table.AddComponent<Rigidbody>().Type = BodyType::Static;
+        table.AddComponent<BoxCollider>().Size = {0.5f, 0.5f};
+        table.Transform().SetPosition(controller->Object().Transform().Position());
+        table.SetActive(true);
+        Frames(3);
+        const bool raised =
+            std::find(heard.Brain.begin(), heard.Brain.end(), A::FurnitureCollision) != heard.Brain.end();
+        EXPECT_EQ(raised, expected) << layer;
+        const auto played = Played();
+        EXPECT_EQ(std::find(played.begin(), played.end(), "event:/Scavenge/SFX/Action/Collision") !=
+                      played.end(),
+                  expected)
+            << layer;
+        table.SetActive(false);
+        Frames(1);
+    }
+}
+
 } // namespace

@@ -1,5 +1,11 @@
 #include "scavenge/run/ScavengeScene.h"
 
+#include "platform/ui/Label.h"
+#include "scavenge/items/ScavengeItemKinds.h"
+#include "scavenge/run/ScavengeSummaryScreen.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/items/PlayerResources.h"
+
 #include "core/flow/GameManager.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
@@ -19,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
+#include "scavenge/actor/CustomMouseController.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
 #include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/HandsController.h"
@@ -88,11 +95,10 @@ ScavengeClock& BuildClock(SceneObject& hud) {
     return clock;
 }
 
-constexpr Color HAND_SLOT_BACK{30, 34, 52, 200};
 constexpr float HAND_SLOT_SIZE = 110;
 constexpr float HAND_SLOT_GAP = 16;
 
-// The slots stand in a row at the bottom centre, each a plate with the hand's picture on it.
+// The slots stand in a row at the bottom centre; a slot the captain lacks stays hidden.
 HandsController& BuildHandBar(SceneObject& hud, int slots) {
     auto& bar = hud.CreateChild("HandsController");
     auto& layer = bar.AddComponent<UiLayer>("Hands", ScreenLayers::SCENE + 1).Root();
@@ -102,11 +108,9 @@ HandsController& BuildHandBar(SceneObject& hud, int slots) {
     for (int index = 0; index < slots; ++index) {
         auto& slotObject = bar.CreateChild("Hand" + std::to_string(index));
         const float x = (1920 - width) / 2 + static_cast<float>(index) * (HAND_SLOT_SIZE + HAND_SLOT_GAP);
-        auto& plate =
-            layer.AddChild<Image>("HandPlate" + std::to_string(index),
+        auto& picture =
+            layer.AddChild<Image>("Hand" + std::to_string(index),
                                   Rect{x, 1080 - HAND_SLOT_SIZE - 30, HAND_SLOT_SIZE, HAND_SLOT_SIZE});
-        plate.Color = HAND_SLOT_BACK;
-        auto& picture = plate.AddChild<Image>("Hand", Rect{8, 8, HAND_SLOT_SIZE - 16, HAND_SLOT_SIZE - 16});
         picture.Color = HandUI::OPAQUE_WHITE;
         auto& slot = slotObject.AddComponent<HandUI>();
         slot._img = &picture;
@@ -114,6 +118,54 @@ HandsController& BuildHandBar(SceneObject& hud, int slots) {
     }
     bar.SetActive(false);
     return hands;
+}
+
+constexpr float SUMMARY_ICON = 96;
+constexpr float SUMMARY_GAP = 20;
+constexpr int SUMMARY_CREW_ICONS = 3;
+constexpr Color SUMMARY_ICON_BACK{60, 60, 70, 255};
+
+Image& SummaryIcon(Widget& layer, const std::string& name, float x, float y) {
+    auto& icon = layer.AddChild<Image>(name, Rect{x, y, SUMMARY_ICON, SUMMARY_ICON});
+    icon.Color = SUMMARY_ICON_BACK;
+    return icon;
+}
+
+// A row of the database's item kinds, the soup count, the resources, the captain and the crew.
+void BuildSummaryContents(Widget& layer, ScavengeSummaryScreen& screen,
+                          const ScavangeItemsDatabase* database) {
+    if (!database) return;
+    float x = 300;
+    for (const auto& entry : database->scavangeItems) {
+        const auto* data = entry.scavangeItems;
+        if (!data || data == database->Soup) continue;
+        if (const auto* pickUp = dynamic_cast<const ScavangeResource*>(data->survivalItemRef)) {
+            if (!screen.playerResources) screen.playerResources = pickUp->resourcesFile;
+            continue;
+        }
+        screen.itemIcons.emplace_back(&SummaryIcon(layer, "Item" + data->itemName, x, 200));
+        screen.ScavangeItemDatas.push_back(data);
+        x += SUMMARY_ICON + SUMMARY_GAP;
+    }
+    screen.soupEntry = database->Soup;
+    auto& soupNumber = layer.AddChild<Label>("SoupNumber", Rect{300, 330, 200, 60});
+    soupNumber.Style.Color = HandUI::OPAQUE_WHITE;
+    screen.soupNumber = &soupNumber;
+    if (screen.playerResources)
+        for (size_t index = 0; index < screen.playerResources->RuntimeResources().size(); ++index) {
+            const float left = 600 + static_cast<float>(index) * (SUMMARY_ICON * 2);
+            auto& icon = SummaryIcon(layer, "Resource" + std::to_string(index), left, 330);
+            auto& amount = layer.AddChild<Label>("ResourceAmount" + std::to_string(index),
+                                                 Rect{left + SUMMARY_ICON + 8, 330, SUMMARY_ICON, 60});
+            amount.Style.Color = HandUI::OPAQUE_WHITE;
+            screen.resourceIcons.push_back({&icon, &amount});
+        }
+    screen.crew = database->CrewList();
+    screen.availableCharacters = screen.crew ? screen.crew->GetCharacterSet() : nullptr;
+    screen.captainIcon = &SummaryIcon(layer, "Captain", 300, 480);
+    for (int index = 0; index < SUMMARY_CREW_ICONS; ++index)
+        screen.crewIcons.emplace_back(
+            &SummaryIcon(layer, "Crew" + std::to_string(index), 450 + static_cast<float>(index) * 120, 480));
 }
 
 void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
@@ -153,6 +205,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     auto& clock = BuildClock(hud);
     if (templates.Contains("clock_ticks")) templates.Instantiate("clock_ticks", clock.Object());
     players.HandsController = &BuildHandBar(hud, assets.HandSlots);
+    hud.AddComponent<CustomMouseController>();
     auto& pauseObject = hud.CreateChild("PauseButton");
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
     auto& pauseButton = pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100});
@@ -178,6 +231,16 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     menu.OnClick.AddListener([ship] {
         if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
     });
+    auto& survive = summaryLayer.AddChild<Button>("Survive", Rect{810, 820, 300, 90});
+    survive.Color = BUTTON_COLOR;
+    survive.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship)
+            game->StartSurvival(ship->GetScavangeScenes());
+    });
+    auto& screen = summary.AddComponent<ScavengeSummaryScreen>();
+    BuildSummaryContents(summaryLayer, screen, assets.Generator.ItemsDatabase);
+    screen.SurviveButton = &survive;
+    screen.ReplayButton = &replay;
     summary.SetActive(false);
 
     ScavengeManager::Links links;
@@ -200,7 +263,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     links.CrewList = panels.CrewList;
     links.AlertPanel = panels.AlertPanel;
     links.Achievements = assets.Achievements;
-    manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
+    screen.scavengeManager = &manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
 
 template <typename T>
