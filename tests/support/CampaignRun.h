@@ -110,8 +110,10 @@ public:
         } else {
             engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
         }
+        // The persistent services are there before the menu's first frame, as start-up
+        // spawns them before it loads the menu.
         engine.Scenes().LoadScene("Menu", platform::LoadSceneMode::Single);
-        Step();
+        engine.Scenes().RunPendingOperations();
         auto& menu = *engine.Scenes().FindScene("Menu");
         engine.Templates().Instantiate(STORAGE_MANAGER_TEMPLATE, menu);
         engine.Templates().Instantiate(GAME_MANAGER_TEMPLATE, menu);
