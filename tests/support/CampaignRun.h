@@ -84,10 +84,11 @@ public:
     explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false)
         : CampaignRun(dataFolder, FixtureCampaign(), withMenu) {}
 
+    // The content's pictures go to `textures` when given (a window's renderer), else to a headless one.
     CampaignRun(const std::filesystem::path& dataFolder, const CampaignContent& content,
-                bool withMenu = false) {
+                bool withMenu = false, platform::IRenderer* textures = nullptr) {
         if (content.AsStartUp) {
-            bundles.emplace(renderer);
+            bundles.emplace(textures ? *textures : renderer);
             mainBundles.emplace(*bundles);
             audio.emplace(platform::SoundTable::Load(content.Root / "audio" / "events.json"),
                           std::make_unique<platform::HeadlessAudioOutput>());

@@ -41,6 +41,9 @@ public:
     void EndDay();
 
     StationScene& Screen() { return _screen; }
+    // Throw EngineException when the prop is not drawn or the widget not shown.
+    void TapProp(const std::string& prop);
+    void TapWidget(const std::string& window, const std::string& path);
 
 private:
     void ReadJournal();
@@ -48,8 +51,6 @@ private:
     void Ration();
     void RationMember(int slot);
     const IItem* RowItem(int slot, int row) const;
-    void TapProp(const std::string& prop);
-    void TapWidget(const std::string& window, const std::string& path);
 
     CampaignRun& _run;
     StationScene _screen;
