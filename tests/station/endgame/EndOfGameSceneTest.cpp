@@ -2,7 +2,9 @@
 #include "core/flow/LoadingManager.h"
 #include "core/flow/RaycastCatcher.h"
 #include "graph/events/SingleGraphEvents.h"
+#include "outcomes/endgame/EndGameCanvas.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/stats/GlobalStats.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Find.h"
@@ -13,6 +15,8 @@
 #include "station/endgame/EndOfGameViewManager.h"
 #include "station/props/StationScene.h"
 #include "support/TempFolder.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
 #include "survival/scheduler/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +75,8 @@ protected:
 TEST_F(EndOfGameSceneTest, ALostRunShowsTheLossSummaryAndTheMenuButtonLeadsBackToTheMenu) {
     PlayFirstDayEndingWith("ev_captain_lost");
     EXPECT_FALSE(run.Get<EndGameData>("end_game").IsGameWon());
+    EXPECT_EQ(run.Get<GlobalStats>("global_stats").GetData(GlobalStats::DEAD_IN_SPACE), 1)
+        << "the captain died in space";
     auto& scenes = platform::Engine::Current().Scenes();
     ASSERT_NE(scenes.FindScene("EndOfGame"), nullptr);
     EXPECT_TRUE(Active("LostPanel"));
@@ -133,6 +139,80 @@ TEST_F(EndOfGameSceneTest, AWonRunShowsItsSlidesInOrderThenTheWinSummary) {
     EXPECT_FALSE(Active("EndingPanel"));
     EXPECT_EQ(Text("DayCountPanel", "DayCount"), "2");
     EXPECT_TRUE(Shown("SummaryButtons", "ExitToMenu"));
+}
+
+TEST_F(EndOfGameSceneTest, AFailingSlideIsLoggedAndTheSlideshowGoesOn) {
+    run.Get<EndGameData>("end_game").RuntimeData().AdditionalEndingSummaryOrder =
+        EAdditionalSummaryOrder::AfterMainQuest;
+    PlayFirstDayEndingWith("ev_won");
+    // The won event chose quest and session; the broken slide follows the quest.
+    auto& data = run.Get<EndGameData>("end_game").RuntimeData();
+    data.AdditionalEndingSummary = &run.Get<EndGameCanvas>("ending_broken");
+    auto* view = EndOfGameViewManager::Get();
+    ASSERT_NE(view, nullptr);
+    view->SetupSlideList();
+    ASSERT_EQ(view->SlideList().size(), 5U);
+    station.TapWidget("EndingPanel", "Next");
+    run.StepSeconds(2);
+    EXPECT_EQ(SlideTitle(), "") << "the broken slide shows nothing";
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "ending_broken"));
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "needs a connection on its input \"Var 0\""));
+    EXPECT_TRUE(Shown("EndingPanel", "Next")) << "the buttons were refreshed";
+    station.TapWidget("EndingPanel", "Next");
+    run.StepSeconds(2);
+    EXPECT_EQ(SlideTitle(), "Bo went home") << "the curtain went up and the next tap was taken";
+}
+
+// Which graphs the slide list takes, and where the additional summary stands.
+TEST_F(EndOfGameSceneTest, TheSlideListFollowsTheCrewTheCaptainAndTheAdditionalOrder) {
+    PlayFirstDayEndingWith("ev_won");
+    auto& data = run.Get<EndGameData>("end_game").RuntimeData();
+    auto* view = EndOfGameViewManager::Get();
+    ASSERT_NE(view, nullptr);
+    auto& crew = run.Get<CharacterList>("crew_list");
+    auto* bo = crew.CharactersInGame()[1];
+    data.AdditionalEndingSummary = &run.Get<EndGameCanvas>("ending_extra");
+    struct Case {
+        EAdditionalSummaryOrder Order;
+        bool Fate;
+        bool CaptainSlide;
+        bool BoSlide;
+        std::vector<std::string> Slides;
+    };
+    const std::vector<Case> cases{
+        {EAdditionalSummaryOrder::AfterMainQuest,
+         false,
+         true,
+         true,
+         {"ending_quest", "ending_extra", "epilogue_bo", "epilogue_ada", "ending_session"}},
+        {EAdditionalSummaryOrder::AfterCharacterSlides,
+         true,
+         true,
+         true,
+         {"ending_quest", "epilogue_bo", "ending_extra", "ending_fate", "ending_session"}},
+        {EAdditionalSummaryOrder::AfterCaptainSlide,
+         true,
+         true,
+         false,
+         {"ending_quest", "ending_fate", "ending_extra", "ending_session"}},
+        // Without the captain's slide the additional summary stands right before the session.
+        {EAdditionalSummaryOrder::AfterCaptainSlide,
+         true,
+         false,
+         true,
+         {"ending_quest", "epilogue_bo", "ending_extra", "ending_session"}},
+    };
+    for (const auto& c : cases) {
+        data.AdditionalEndingSummaryOrder = c.Order;
+        data.CaptainsFate = c.Fate ? &run.Get<EndGameCanvas>("ending_fate") : nullptr;
+        crew.GetCaptain()->RuntimeData().SetShowsEndOfGameSlide(c.CaptainSlide);
+        bo->RuntimeData().SetShowsEndOfGameSlide(c.BoSlide);
+        view->SetupSlideList();
+        std::vector<std::string> names;
+        for (const auto* slide : view->SlideList())
+            names.push_back(slide->Guid());
+        EXPECT_EQ(names, c.Slides) << static_cast<int>(c.Order) << " fate " << c.Fate;
+    }
 }
 
 } // namespace
