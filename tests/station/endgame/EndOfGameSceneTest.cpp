@@ -1,9 +1,12 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/flow/RaycastCatcher.h"
+#include "core/flow/ScreenWidgets.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "outcomes/endgame/EndGameCanvas.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/missions/Mission.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "station/endgame/EndOfGameViewManager.h"
 #include "station/props/StationScene.h"
+#include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -213,6 +217,45 @@ TEST_F(EndOfGameSceneTest, TheSlideListFollowsTheCrewTheCaptainAndTheAdditionalO
             names.push_back(slide->Guid());
         EXPECT_EQ(names, c.Slides) << static_cast<int>(c.Order) << " fate " << c.Fate;
     }
+}
+
+// The scene drawn by the SDL renderer; under a virtual display it shows on the screen.
+class EndOfGameScreenTest : public EndOfGameSceneTest {
+protected:
+    void SetUp() override {
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    }
+
+    platform::PixelBuffer DrawFrame(const std::string& keepAs) {
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
+    }
+
+    ScreenWindow window;
+};
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+TEST_F(EndOfGameScreenTest, ShowsTheSlidesWithTheirTextsAndThenTheSummary) {
+    // A mission run: the summary shows its medal and its statistics.
+    run.Get<MissionManagerData>("mmd_campaign").SetCurrentMission(&run.Get<Mission>("ms_ending"));
+    PlayFirstDayEndingWith("ev_won");
+    station.TapWidget("EndingPanel", "ShowText");
+    run.StepSeconds(1);
+    const auto slide = DrawFrame("endgame-slide.png");
+    const auto next = station.WindowWidget("EndingPanel", "Next")->ScreenRect();
+    EXPECT_EQ(slide.At(static_cast<int>(next.X + 4), static_cast<int>(next.Y + 4)), BUTTON_COLOR);
+    for (int tap = 0; tap < 3; ++tap) {
+        station.TapWidget("EndingPanel", "Next");
+        run.StepSeconds(2);
+    }
+    DrawFrame("endgame-last-slide.png");
+    station.TapWidget("EndingPanel", "HideEnding");
+    run.StepSeconds(3);
+    const auto summary = DrawFrame("endgame.png");
+    EXPECT_TRUE(Active("MedalPanel"));
+    EXPECT_EQ(Text("StatsPanel", "StatName0"), "Days survived");
+    EXPECT_EQ(Text("StatsPanel", "StatValue0"), "2");
+    const auto exit = station.WindowWidget("SummaryButtons", "ExitToMenu")->ScreenRect();
+    EXPECT_EQ(summary.At(static_cast<int>(exit.X + 4), static_cast<int>(exit.Y + 4)), BUTTON_COLOR);
 }
 
 } // namespace
