@@ -41,11 +41,15 @@ protected:
 
     EndOfGameSceneTest() : run(folder.Path()), station(run) {}
 
-    void PlayFirstDayEndingWith(const std::string& reportEvent) {
+    void PlayFirstNightWith(const std::string& reportEvent) {
         run.StartNewGame();
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<ReportEvent>(reportEvent), 0, 0, true);
         run.AcceptCard(0);
         run.EndDay();
+    }
+
+    void PlayFirstDayEndingWith(const std::string& reportEvent) {
+        PlayFirstNightWith(reportEvent);
         ASSERT_TRUE(run.Get<EndGameData>("end_game").ShouldEndGame());
         station.TapProp("StarlogComputer");
         ASSERT_EQ(station.OpenWindow(), "StarlogWindow");
@@ -165,6 +169,33 @@ TEST_F(EndOfGameSceneTest, AFailingSlideIsLoggedAndTheSlideshowGoesOn) {
     station.TapWidget("EndingPanel", "Next");
     run.StepSeconds(2);
     EXPECT_EQ(SlideTitle(), "Bo went home") << "the curtain went up and the next tap was taken";
+}
+
+// The end-game node's "ignore the dead captain" setting against the night's captain check.
+struct CaptainCase {
+    const char* Event;
+    bool Won;
+};
+
+class EndGameNodeCaptainTest : public EndOfGameSceneTest,
+                               public ::testing::WithParamInterface<CaptainCase> {};
+
+TEST_P(EndGameNodeCaptainTest, AWinStandsOverADeadCaptainOnlyWhenTheNodeIgnoresTheCheck) {
+    PlayFirstNightWith(GetParam().Event);
+    const auto& data = run.Get<EndGameData>("end_game");
+    EXPECT_TRUE(data.ShouldEndGame());
+    EXPECT_EQ(data.IsGameWon(), GetParam().Won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EndGameNodeCaptainTest,
+                         ::testing::Values(CaptainCase{"ev_won_ignoring_captain", true},
+                                           CaptainCase{"ev_won_then_captain_dies", false}));
+
+TEST_F(EndOfGameSceneTest, AnEndingIsListedOnceAndAKeyBeyondTheTableFailsTheNode) {
+    PlayFirstNightWith("ev_ending_stats");
+    EXPECT_EQ(run.Get<GlobalStats>("global_stats").GetData("SpaceEndings"), 1) << "the same ending twice";
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "GE_AddStatsNode: statistics key 7 is not 0 to 6"));
+    EXPECT_FALSE(run.Get<EndGameData>("end_game").ShouldEndGame());
 }
 
 // Which graphs the slide list takes, and where the additional summary stands.
