@@ -150,8 +150,6 @@ TEST_F(EndOfGameSceneTest, AWonRunShowsItsSlidesInOrderThenTheWinSummary) {
 }
 
 TEST_F(EndOfGameSceneTest, AFailingSlideIsLoggedAndTheSlideshowGoesOn) {
-    run.Get<EndGameData>("end_game").RuntimeData().AdditionalEndingSummaryOrder =
-        EAdditionalSummaryOrder::AfterMainQuest;
     PlayFirstDayEndingWith("ev_won");
     // The won event chose quest and session; the broken slide follows the quest.
     auto& data = run.Get<EndGameData>("end_game").RuntimeData();
