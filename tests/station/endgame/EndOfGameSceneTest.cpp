@@ -5,6 +5,8 @@
 #include "graph/events/SingleGraphEvents.h"
 #include "outcomes/endgame/EndGameCanvas.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/goals/Goal.h"
+#include "outcomes/goals/GoalManager.h"
 #include "outcomes/missions/Mission.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
@@ -188,6 +190,27 @@ TEST_P(EndGameNodeCaptainTest, AWinStandsOverADeadCaptainOnlyWhenTheNodeIgnoresT
 INSTANTIATE_TEST_SUITE_P(Events, EndGameNodeCaptainTest,
                          ::testing::Values(CaptainCase{"ev_won_ignoring_captain", true},
                                            CaptainCase{"ev_won_then_captain_dies", false}));
+
+// "Achieved" left open finishes the goal as achieved; connected to false, as failed.
+struct GoalCase {
+    const char* Event;
+    bool Achieved;
+};
+
+class FinishGoalNodeTest : public EndOfGameSceneTest, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(FinishGoalNodeTest, FinishesTheGoalAsAchievedUnlessToldOtherwise) {
+    PlayFirstNightWith(GetParam().Event);
+    auto& goals = GoalManager::Get();
+    const auto& goal = run.Get<Goal>("goal_campaign");
+    EXPECT_FALSE(goals.IsGoalActive(goal));
+    EXPECT_EQ(goals.IsGoalAchieved(goal), GetParam().Achieved);
+    EXPECT_EQ(goals.IsGoalFailed(goal), !GetParam().Achieved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, FinishGoalNodeTest,
+                         ::testing::Values(GoalCase{"ev_finish_goal", true},
+                                           GoalCase{"ev_fail_goal", false}));
 
 TEST_F(EndOfGameSceneTest, AnEndingIsListedOnceAndAKeyBeyondTheTableFailsTheNode) {
     PlayFirstNightWith("ev_ending_stats");
