@@ -21,6 +21,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -55,6 +56,7 @@ class SetQuestSummaryNode final : public EndingGraphSetterNode {
 public:
     static constexpr std::string_view ID = "EE_setQuestSummaryNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     std::string_view Title() const override { return "Set quest summary"; }
@@ -65,6 +67,7 @@ class SetSessionSummaryNode final : public EndingGraphSetterNode {
 public:
     static constexpr std::string_view ID = "EE_setSessionSummaryNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     std::string_view Title() const override { return "Set session summary"; }
@@ -75,6 +78,7 @@ class SetCaptainsFateNode final : public EndingGraphSetterNode {
 public:
     static constexpr std::string_view ID = "EE_setCaptainsFateNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     std::string_view Title() const override { return "Set captains fate"; }
@@ -85,6 +89,7 @@ class SetAdditionalSummaryNode final : public EndingGraphSetterNode {
 public:
     static constexpr std::string_view ID = "EE_setAdditionalSummaryNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -107,6 +112,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -118,6 +124,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -138,6 +145,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -34,6 +34,7 @@ class AddGoalNode final : public GoalChangeNode {
 public:
     static constexpr std::string_view ID = "EE_AddGoalNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -42,6 +43,7 @@ public:
     static constexpr std::string_view ID = "EE_FinishGoalNode";
     static constexpr int32_t ACHIEVED_INPUT_INDEX = 2;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -56,6 +58,7 @@ class RemoveActiveGoalNode final : public GoalChangeNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveActiveGoalNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -64,6 +67,7 @@ class UnlockMedalNode final : public GoalChangeNode {
 public:
     static constexpr std::string_view ID = "SE_UnlockMedalNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -72,6 +76,7 @@ public:
     static constexpr std::string_view ID = "QE_IsMissionOngoingNode";
     static constexpr int32_t OUTPUT_IS_ONGOING_INDEX = 0;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -86,6 +91,7 @@ public:
         "PellrikEndings", "TovinEndings",   "PipkinEndings"};
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
