@@ -22,6 +22,7 @@
 #include "station/endgame/EndOfGameViewManager.h"
 #include "station/endgame/MedalIconController.h"
 #include "station/endgame/SummaryPanelAnimationController.h"
+#include "station/visuals/VisualsManager.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/SurvivalData.h"
 
@@ -157,6 +158,13 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     settings.SoundSlotForGameWonJingle = file.Asset<SoundSlot>(assets, "_soundSlotForGameWonJingle");
     settings.SoundSlotForGameLostJingle = file.Asset<SoundSlot>(assets, "_soundSlotForGameLostJingle");
     settings.ScenesToUnload = {SceneNames::SURVIVAL, SceneNames::END_OF_GAME};
+    // The survival scene's props show each slide's variants under the end-of-game panels.
+    settings.ResetAllVisuals = [] {
+        if (auto* visuals = VisualsManager::Instance()) visuals->ResetAllVisuals();
+    };
+    settings.UpdateAllVisuals = [] {
+        if (auto* visuals = VisualsManager::Instance()) visuals->UpdateAllVisuals();
+    };
     if (auto* game = GameManager::Instance(); game && game->LoadingManager())
         settings.ObscurerController = game->LoadingManager()->ObscurerController();
 
