@@ -1,6 +1,7 @@
 #include "frontend/FrontendRegistration.h"
 
 #include "frontend/menu/CadetPickers.h"
+#include "frontend/options/LanguagesTranslations.h"
 #include "frontend/settings/SettingsSO.h"
 #include "platform/assets/AssetDatabase.h"
 
@@ -9,6 +10,7 @@ namespace quelvar {
 void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<SettingsSO>("SettingsSO");
     database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
+    database.RegisterType<LanguagesTranslations>("LanguagesTranslations");
 }
 
 } // namespace quelvar
