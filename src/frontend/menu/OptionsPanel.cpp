@@ -92,6 +92,7 @@ Label& AddValueButton(Widget& row, const char* name, Button*& button) {
     auto& label = button->AddChild<Label>("Text", Rect{0, 0, CONTROL_WIDTH, 90});
     label.Style.FontSize = 40;
     label.Style.Horizontal = HorizontalAlignment::Center;
+    label.Style.Vertical = VerticalAlignment::Middle;
     return label;
 }
 
@@ -152,12 +153,14 @@ void BuildRemapPanel(Scene& scene, Button& opener) {
             ++*rows;
             auto& name = line.AddChild<Label>("Action", Rect{0, 0, LABEL_WIDTH + 200, 80});
             name.Style.FontSize = 38;
+            name.Style.Vertical = VerticalAlignment::Middle;
             row.actionName = &name;
             auto& key = line.AddChild<Button>("Key", Rect{CONTROL_LEFT + 200, 0, CONTROL_WIDTH - 200, 80});
             key.Color = BUTTON_COLOR;
             auto& keyName = key.AddChild<Label>("Text", Rect{0, 0, CONTROL_WIDTH - 200, 80});
             keyName.Style.FontSize = 38;
             keyName.Style.Horizontal = HorizontalAlignment::Center;
+            keyName.Style.Vertical = VerticalAlignment::Middle;
             row.actionButton = &keyName;
             key.OnClick.AddListener([target = Weak<AssignableButtonTemplate>(&row)] {
                 if (target) target->Click();
