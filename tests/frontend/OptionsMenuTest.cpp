@@ -63,6 +63,11 @@ class OptionsMenuTest : public ::testing::Test {
 protected:
     void OpenMenu() {
         run.emplace(folder.Path(), CampaignRun::WITH_MENU);
+        // Entered as the game enters it, so that the menu applies the saved settings when it completes.
+        run->Game().LoadMenu();
+        for (int frame = 0;
+             frame < CampaignRun::MAX_FRAMES && run->Game().LoadingManager()->CurrentlyLoading(); ++frame)
+            run->Step();
         run->StepSeconds(2);
     }
     void Frame() {
