@@ -9,6 +9,7 @@
 #include "graph/GraphRegistration.h"
 #include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/endgame/EndGameNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/GoalRegistration.h"
@@ -56,6 +57,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterPipelineTypes(assets);
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);
+    RegisterEndGameNodeClasses(NodeRegistry::Instance());
     RegisterLampsTypes(assets);
     RegisterStationHelperTypes(assets);
     RegisterScavengeAssetTypes(assets);
