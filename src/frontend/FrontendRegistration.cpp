@@ -3,6 +3,7 @@
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/options/LanguagesTranslations.h"
 #include "frontend/settings/SettingsSO.h"
+#include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
 
 namespace quelvar {
@@ -11,6 +12,7 @@ void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<SettingsSO>("SettingsSO");
     database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
     database.RegisterType<LanguagesTranslations>("LanguagesTranslations");
+    database.RegisterType<TooltipTerm>("TooltipTerm");
 }
 
 } // namespace quelvar
