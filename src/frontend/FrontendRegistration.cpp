@@ -1,6 +1,7 @@
 #include "frontend/FrontendRegistration.h"
 
 #include "frontend/menu/CadetPickers.h"
+#include "frontend/options/LanguagesTranslations.h"
 #include "frontend/settings/SettingsSO.h"
 #include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
@@ -10,6 +11,7 @@ namespace quelvar {
 void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<SettingsSO>("SettingsSO");
     database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
+    database.RegisterType<LanguagesTranslations>("LanguagesTranslations");
     database.RegisterType<TooltipTerm>("TooltipTerm");
 }
 

@@ -1,5 +1,12 @@
 #include "frontend/options/OptionsManager.h"
 
+#include "core/version/GameVersion.h"
+#include "frontend/options/KeyboardSchema.h"
+#include "frontend/options/LanguagesTranslations.h"
+#include "frontend/pause/PauseMenu.h"
+#include "platform/log/Log.h"
+#include "platform/render/HeadlessRenderer.h"
+
 #include "frontend/settings/SettingsSO.h"
 #include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/files/Files.h"
@@ -139,6 +146,130 @@ TEST_F(OptionsScreenTest, TheNextQualityAfterTheLastIsTheFirst) {
     }
     EXPECT_FALSE(platform::QualitySettings::SetLevel(3));
     platform::QualitySettings::SetLevel(0);
+}
+
+// The screen's widgets, made by a scene builder as the menu makes them, so that the manager's
+// creation sees them.
+class OptionsWidgetsTest : public OptionsScreenTest {
+protected:
+    OptionsWidgetsTest() {
+        version.Major = 2;
+        version.Minor = 7;
+        version.Patch = 1;
+        version.Build = 40;
+        version.BuildName = "Nightly";
+        names.langCodeTranslates = {{"English", {"NAME_EN"}}, {"Polski", {"NAME_PL"}}};
+        fullscreen.Checkmark = &fullscreenCheck;
+        platform::SetActiveRenderer(&renderer);
+    }
+    ~OptionsWidgetsTest() override { platform::SetActiveRenderer(nullptr); }
+
+    OptionsManager& Build() {
+        engine.Scenes().RegisterScene("Screen", [this](platform::Scene& scene) {
+            auto& manager = scene.CreateObject("OptionsPanel").AddComponent<OptionsManager>(&settings);
+            manager.resolutionObject = &resolution;
+            manager.controlsObject = &controls;
+            manager.volumeObject = &volume;
+            manager.qualityObject = &quality;
+            manager.fullscreenObject = &fullscreenRow;
+            manager.musicSlider = &music;
+            manager.soundSlider = &sound;
+            manager.masterSlider = &master;
+            manager.gammaSlider = &gamma;
+            manager.currentLang = &language;
+            manager.langLocales = &names;
+            manager.currentQualityLabel = &qualityLabel;
+            manager.fullscreenToggle = &fullscreen;
+            manager.toggleOn = &on;
+            manager.toggleOff = &off;
+            manager._gameVersionData = &version;
+            manager._versionLabel = &versionLabel;
+            screen = &manager;
+        });
+        engine.Scenes().LoadScene("Screen", platform::LoadSceneMode::Additive);
+        engine.Step(0.02);
+        return *screen;
+    }
+
+    platform::HeadlessRenderer renderer;
+    GameVersion version;
+    LanguagesTranslations names;
+    platform::Widget resolution{"Resolution", {60, 130, 1000, 90}};
+    platform::Widget controls{"Controls", {60, 235, 1000, 90}};
+    platform::Widget volume{"Volume", {60, 760, 1000, 270}};
+    platform::Widget quality{"Quality", {60, 340, 1000, 90}};
+    platform::Widget fullscreenRow{"Fullscreen", {60, 445, 1000, 90}};
+    platform::Slider music, sound, master, gamma;
+    platform::Label language, qualityLabel, versionLabel;
+    platform::Toggle fullscreen;
+    platform::Image fullscreenCheck;
+    platform::Widget on, off;
+    OptionsManager* screen = nullptr;
+};
+
+TEST_F(OptionsWidgetsTest, CreationHidesTheRowsMovesTheVolumeUpAndShowsTheVersion) {
+    Build();
+    for (const auto* row : {&resolution, &controls, &quality, &fullscreenRow})
+        EXPECT_FALSE(row->Visible) << row->Name;
+    EXPECT_TRUE(volume.Visible);
+    EXPECT_FLOAT_EQ(volume.Rect.Y, 130) << "in the resolution row's place";
+    EXPECT_FLOAT_EQ(volume.Rect.Height, 270);
+    EXPECT_EQ(versionLabel.Text, "Nightly\n2.7.1 Build 40");
+}
+
+TEST_F(OptionsWidgetsTest, EnablingShowsTheLiveRecordAndTheQualityRowStaysSilentWhileHidden) {
+    auto& record = settings.RuntimeData();
+    record.musicVolume = 0.2f;
+    record.soundVolume = 0.4f;
+    record.masterVolume = 0.8f;
+    record.gammaVal = 0.6f;
+    record.currentLanguage = "Polski";
+    platform::CapturingLogSink log;
+    auto& options = Build();
+    const struct {
+        const platform::Slider* slider;
+        float value;
+    } cases[] = {{&music, 0.2f}, {&sound, 0.4f}, {&master, 0.8f}, {&gamma, 0.6f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(c.slider->Value(), c.value);
+    EXPECT_EQ(Localization::Instance().CurrentLanguage(), "Polski");
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Info, "current quality")) << "the quality row is hidden";
+
+    // A language without a shown name logs and shows nothing.
+    language.Text = "stale";
+    record.currentLanguage = "Deutsch";
+    options.RefreshLanguage();
+    EXPECT_EQ(language.Text, "");
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Lang code not found for language Deutsch"));
+}
+
+TEST_F(OptionsWidgetsTest, TheFullScreenToggleSwitchesTheScreenAndItsLooks) {
+    auto& options = Build();
+    EXPECT_FALSE(fullscreen.IsOn());
+    EXPECT_TRUE(off.Visible);
+    EXPECT_FALSE(on.Visible);
+    fullscreen.SetIsOnWithoutNotify(true);
+    options.UpdateToggleFullscreen();
+    EXPECT_TRUE(renderer.FullScreen());
+    EXPECT_TRUE(on.Visible);
+    EXPECT_FALSE(off.Visible);
+}
+
+TEST_F(OptionsWidgetsTest, AKeyboardSchemeToggleSwitchesOnOnlyForTheSavedScheme) {
+    settings.RuntimeData().keyboardMap = "azerty";
+    platform::Toggle qwerty, azerty;
+    qwerty.SetIsOnWithoutNotify(true);
+    auto& object = engine.Scenes().FindScene("Options")->CreateObject("Schemes");
+    object.SetActive(false);
+    object.AddComponent<KeyboardSchema>(platform::Weak<platform::Toggle>(&qwerty), "default", &settings);
+    object.AddComponent<KeyboardSchema>(platform::Weak<platform::Toggle>(&azerty), "Azerty", &settings);
+    object.SetActive(true);
+    EXPECT_TRUE(qwerty.IsOn()) << "never switched off here";
+    EXPECT_FALSE(azerty.IsOn()) << "the saved name must match exactly";
+    settings.RuntimeData().keyboardMap = "Azerty";
+    object.SetActive(false);
+    object.SetActive(true);
+    EXPECT_TRUE(azerty.IsOn());
 }
 
 } // namespace

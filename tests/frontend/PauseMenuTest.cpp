@@ -1,5 +1,7 @@
 #include "frontend/pause/PauseMenu.h"
 
+#include "frontend/options/OptionsManager.h"
+#include "frontend/settings/SettingsSO.h"
 #include "frontend/time/ZdTime.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/HeadlessAudioOutput.h"
@@ -176,6 +178,21 @@ TEST_F(PauseMenuTest, OnlyAChangedSettingIsSavedAndOnceOnUnpause) {
     Pause().TogglePauseGame();
     Pause().TogglePauseGame();
     EXPECT_FALSE(SettingsWritten()) << "a new pause starts without a change";
+}
+
+TEST_F(PauseMenuTest, AnOptionChangedWhilePausedIsSavedOnUnpauseAndOneChangedInPlayIsNot) {
+    StartPlaying();
+    SettingsSO settings;
+    auto& options = Pause().Object().CreateChild("Options").AddComponent<OptionsManager>(&settings);
+    options.UpdateMusicVolume(0.3f);
+    Pause().TogglePauseGame();
+    Pause().TogglePauseGame();
+    EXPECT_FALSE(SettingsWritten()) << "changed outside the pause menu";
+
+    Pause().TogglePauseGame();
+    options.SetControlsScheme("azerty", true);
+    Pause().TogglePauseGame();
+    EXPECT_TRUE(SettingsWritten());
 }
 
 TEST_F(PauseMenuTest, QuittingWhilePausedUnpausesSavesAndReturnsToTheMenu) {

@@ -11,12 +11,15 @@
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
 #include "frontend/menu/MenuManager.h"
+#include "frontend/menu/MenuServices.h"
+#include "frontend/menu/OptionsPanel.h"
 #include "frontend/options/InputMapStore.h"
 #include "frontend/options/OptionsManager.h"
 #include "frontend/pause/SetMenuState.h"
 #include "frontend/settings/SettingsSO.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -171,15 +174,25 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     AddBackground(layer);
     AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
 
-    menu.CreateChild("InputMapStore").AddComponent<InputMapStore>(settings);
-    auto& options = menu.CreateChild("Options").AddComponent<OptionsManager>(settings);
-    menu.CreateChild("Gamma").AddComponent<GammaValue>(settings);
+    // The store outlives the menu, so pads connected during a run are stored too.
+    if (!FindFirst<InputMapStore>()) {
+        auto& store = scene.CreateObject("InputMapStore");
+        store.AddComponent<InputMapStore>(settings);
+        store.MarkPersistent();
+    }
+    auto& gamma = menu.CreateChild("Gamma").AddComponent<GammaValue>(settings);
     auto links = ReadLinks(assets);
     auto* tutorialCompleted = links.tutorialCompleted;
     auto& manager = menu.AddComponent<MenuManager>(std::move(links));
+    auto& options = BuildOptionsPanel(scene, assets, settings, manager);
     manager.optionsManager = &options;
+    manager.menuPanels.push_back(Weak<SceneObject>(&options.Object()));
+    if (options.gammaSlider)
+        options.gammaSlider->OnValueChanged.AddListener([target = Weak<GammaValue>(&gamma)](float) {
+            if (target) target->UpdateGamma();
+        });
     manager.onComplete.AddListener([target = Weak<OptionsManager>(&options)] {
-        if (target) target->RefreshLanguage();
+        if (target) target->SetAllSettings();
     });
     manager.onComplete.AddListener([target = Weak<MenuManager>(&manager)] {
         if (target) target->ShowComputerScreen(0);
@@ -208,6 +221,23 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
         if (target) target->ContinueGame();
     });
     manager.continueIconManager = &continueButton;
+    // Options and credits share the row under the run buttons.
+    auto halfRect = [&rect](int half) {
+        auto box = rect(5);
+        box.Width = (BUTTON_WIDTH - 10) / 2;
+        box.X += static_cast<float>(half) * (box.Width + 10);
+        return box;
+    };
+    AddIconButton(menu, layer, "Options", halfRect(0), "MENU_OPTIONS")
+        .OnClick.AddListener([panel = Weak<SceneObject>(&options.Object())] {
+            if (panel) panel->SetActive(true);
+        });
+    auto& creditsPanel = BuildCreditsPanel(scene);
+    manager.menuPanels.push_back(Weak<SceneObject>(&creditsPanel));
+    AddIconButton(menu, layer, "Credits", halfRect(1), "MENU_CREDITS")
+        .OnClick.AddListener([panel = Weak<SceneObject>(&creditsPanel)] {
+            if (panel) panel->SetActive(true);
+        });
     auto& quit = AddIconButton(menu, layer, "Quit", rect(4), "MENU_QUIT");
     quit.OnClick.AddListener([target] {
         if (target) target->ExitGame();
@@ -224,6 +254,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
 
+    BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);
     manager.exitPromptPanel = &prompt;
     manager.menuPanels.push_back(Weak<SceneObject>(&prompt.Object()));

@@ -1,5 +1,8 @@
 #include "frontend/options/OptionsManager.h"
 
+#include "core/version/GameVersion.h"
+#include "frontend/options/LanguagesTranslations.h"
+#include "frontend/pause/PauseMenu.h"
 #include "frontend/settings/SettingsSO.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputMapper.h"
@@ -8,11 +11,52 @@
 #include "platform/render/IRenderer.h"
 #include "platform/render/QualitySettings.h"
 
-#include <algorithm>
-
 namespace quelvar {
 
 using namespace platform;
+
+namespace {
+
+void SetVisible(const Weak<Widget>& widget, bool visible) {
+    if (widget) widget->Visible = visible;
+}
+
+void ShowValue(const Weak<Slider>& slider, float value) {
+    if (slider) slider->SetValueWithoutNotify(value);
+}
+
+} // namespace
+
+void OptionsManager::Awake() {
+    if (_versionLabel && _gameVersionData) _versionLabel->Text = _gameVersionData->GetReadableVersion();
+    InitializeAudioBus();
+    SetVisible(resolutionObject, false);
+    SetVisible(controlsObject, false);
+    if (volumeObject && resolutionObject) {
+        volumeObject->Rect.X = resolutionObject->Rect.X;
+        volumeObject->Rect.Y = resolutionObject->Rect.Y;
+    }
+    SetVisible(qualityObject, false);
+    SetVisible(fullscreenObject, false);
+}
+
+void OptionsManager::OnEnable() {
+    if (_settings) {
+        const auto& settings = _settings->RuntimeData();
+        ShowValue(musicSlider, settings.musicVolume);
+        ShowValue(soundSlider, settings.soundVolume);
+        ShowValue(masterSlider, settings.masterVolume);
+        ShowValue(gammaSlider, settings.gammaVal);
+    }
+    RefreshLanguage();
+    ShowFullscreenState();
+    RefreshQuality();
+}
+
+void OptionsManager::MarkChangedFromPauseMenu() {
+    if (auto* pauseMenu = PauseMenu::Instance(); pauseMenu && pauseMenu->Paused())
+        pauseMenu->ChangedSettingsValue();
+}
 
 void OptionsManager::InitializeAudioBus() {
     auto& audio = AudioSystem::Main();
@@ -34,9 +78,23 @@ void OptionsManager::SetVolumes() {
 }
 
 void OptionsManager::RefreshLanguage() {
-    if (!_settings) return;
-    const auto& language = _settings->RuntimeData().currentLanguage;
-    if (!language.empty()) Localization::Instance().SetCurrentLanguage(language);
+    auto& localization = Localization::Instance();
+    if (_settings) {
+        const auto& language = _settings->RuntimeData().currentLanguage;
+        if (!language.empty()) localization.SetCurrentLanguage(language);
+    }
+    if (currentLang && langLocales)
+        currentLang->Text = langLocales->GetLangTranslation(localization.CurrentLanguage());
+}
+
+void OptionsManager::RefreshQuality() {
+    if (!currentQualityLabel || !qualityObject || !qualityObject->Visible) return;
+    const int level = QualitySettings::Level();
+    Log::Info("current quality {0}", QualitySettings::Names()[level]);
+    currentQualityLabel->Text =
+        level < static_cast<int>(qualityLocales.size())
+            ? Localization::Instance().GetTranslation(qualityLocales[level].Term).value_or("")
+            : std::string();
 }
 
 void OptionsManager::SetAllSettings() {
@@ -58,40 +116,42 @@ void OptionsManager::UpdateMusicVolume(float value) {
     if (!_settings) return;
     _settings->RuntimeData().musicVolume = value;
     SetVolumes();
+    MarkChangedFromPauseMenu();
 }
 
 void OptionsManager::UpdateSoundVolume(float value) {
     if (!_settings) return;
     _settings->RuntimeData().soundVolume = value;
     SetVolumes();
+    MarkChangedFromPauseMenu();
 }
 
 void OptionsManager::UpdateMasterVolume(float value) {
     if (!_settings) return;
     _settings->RuntimeData().masterVolume = value;
     SetVolumes();
+    MarkChangedFromPauseMenu();
 }
 
 void OptionsManager::UpdateGamma(float value) {
-    if (_settings) _settings->RuntimeData().gammaVal = value;
+    if (!_settings) return;
+    _settings->RuntimeData().gammaVal = value;
+    MarkChangedFromPauseMenu();
 }
 
 void OptionsManager::NextLanguage() {
     auto& localization = Localization::Instance();
-    const auto& languages = localization.Languages();
-    if (languages.empty()) return;
-    auto current = std::find(languages.begin(), languages.end(), localization.CurrentLanguage());
-    const auto next =
-        current == languages.end() || current + 1 == languages.end() ? languages.front() : *(current + 1);
-    localization.SetCurrentLanguage(next);
+    localization.SelectNextLanguage();
     if (_settings) _settings->RuntimeData().currentLanguage = localization.CurrentLanguage();
+    MarkChangedFromPauseMenu();
     RefreshLanguage();
+    RefreshQuality();
 }
 
 void OptionsManager::UpdateNextQuality() {
     const int next = QualitySettings::Level() + 1;
     QualitySettings::SetLevel(next < static_cast<int>(QualitySettings::Names().size()) ? next : 0);
-    Log::Info("current quality {0}", QualitySettings::Names()[QualitySettings::Level()]);
+    RefreshQuality();
 }
 
 void OptionsManager::SetControlsScheme(const std::string& map, bool isOn) {
@@ -99,6 +159,26 @@ void OptionsManager::SetControlsScheme(const std::string& map, bool isOn) {
     Log::Info("Current schema is {0}", map);
     _settings->RuntimeData().keyboardMap = map;
     SetInputMap(map);
+    MarkChangedFromPauseMenu();
+}
+
+void OptionsManager::UpdateToggleFullscreen() {
+    if (!fullscreenToggle) return;
+    if (auto* renderer = ActiveRenderer()) renderer->SetFullScreen(fullscreenToggle->IsOn());
+    ShowFullscreenState();
+}
+
+void OptionsManager::ShowFullscreenState() {
+    if (!fullscreenToggle) return;
+    auto* renderer = ActiveRenderer();
+    const bool on = renderer ? renderer->FullScreen() : fullscreenToggle->IsOn();
+    fullscreenToggle->SetIsOnWithoutNotify(on);
+    SetVisible(toggleOn, on);
+    SetVisible(toggleOff, !on);
+}
+
+void OptionsManager::PlayAudio(const std::string& eventPath) {
+    if (!eventPath.empty()) AudioSystem::Main().PlayOneShot(eventPath, Vector3{});
 }
 
 void GammaValue::UpdateGamma() {

@@ -46,7 +46,9 @@ bool Joystick::ImportCalibration(std::string_view text) {
     if (text.empty()) return false;
     try {
         std::vector<float> read;
-        for (const auto& axis : Json::parse(text).at("axes"))
+        // Named: a range over a member of a temporary would outlive the temporary.
+        const Json parsed = Json::parse(text);
+        for (const auto& axis : parsed.at("axes"))
             read.push_back(axis.at("deadZone").get<float>());
         deadZones = std::move(read);
         return true;

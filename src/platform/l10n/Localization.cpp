@@ -107,4 +107,12 @@ void Localization::LocalizeAll() {
     }
 }
 
+void Localization::SelectNextLanguage() {
+    const auto& languages = Languages();
+    if (languages.empty()) return;
+    auto current = std::find(languages.begin(), languages.end(), _currentLanguage);
+    SetCurrentLanguage(current == languages.end() || current + 1 == languages.end() ? languages.front()
+                                                                                    : *(current + 1));
+}
+
 } // namespace quelvar::platform

@@ -38,6 +38,8 @@ public:
     const std::string& CurrentLanguage() const { return _currentLanguage; }
     // Switches and localises every text again; a language the terms do not offer is refused.
     bool SetCurrentLanguage(std::string_view language);
+    // The language after the current one; the first after the last, or when the current one is unknown.
+    void SelectNextLanguage();
 
     // The term's text in the current language with its placeholders filled. None for an empty
     // term, and for a term without text in this language (warned once per term).

@@ -11,8 +11,12 @@ class Camera : public Component {
 public:
     float Aspect() const { return _aspect; }
     void SetAspect(float aspect) { _aspect = aspect; }
+    // Vertical, in degrees. Our cameras draw flat, so only the record keeps it.
+    float FieldOfView() const { return _fieldOfView; }
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
 private:
+    float _fieldOfView = 60;
     float _aspect = REFERENCE_RESOLUTION.Width / REFERENCE_RESOLUTION.Height;
 };
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace quelvar::platform {
 
@@ -31,6 +32,15 @@ public:
     void DrawText(std::string_view, const Rect&, const TextStyle&) override {}
     void SetSystemCursorVisible(bool visible) override { _systemCursorVisible = visible; }
 
+    // Records the path; nothing is written.
+    bool SaveScreenshot(const std::filesystem::path& path) override {
+        _screenshots.push_back(path);
+        return true;
+    }
+    Size ScreenSize() const override { return _screenSize; }
+    void SetScreenSize(Size size) { _screenSize = size; }
+    const std::vector<std::filesystem::path>& Screenshots() const { return _screenshots; }
+
     int FramesShown() const { return _framesShown; }
     // What the frame read-back sees, in place of a drawn frame.
     void SetFramePicture(PixelBuffer picture) { _framePicture = std::move(picture); }
@@ -42,6 +52,8 @@ protected:
 
 private:
     int _framesShown = 0;
+    Size _screenSize{1920, 1080};
+    std::vector<std::filesystem::path> _screenshots;
     bool _systemCursorVisible = true;
     std::unordered_map<std::string, TextureId> _idsByPath;
     PixelBuffer _framePicture;

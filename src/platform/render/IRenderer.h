@@ -71,13 +71,26 @@ public:
     void SetPostExposure(float exposure) { _postExposure = exposure; }
     float PostExposure() const { return _postExposure; }
 
+    // The window's own size in pixels (the frame is scaled into it).
+    virtual Size ScreenSize() const { return {1920, 1080}; }
+    bool FullScreen() const { return _fullScreen; }
+    // Kept when the window cannot switch.
+    void SetFullScreen(bool fullScreen) {
+        if (fullScreen != _fullScreen && ApplyFullScreen(fullScreen)) _fullScreen = fullScreen;
+    }
+    // The frame as a PNG file; false (with a warning) when it cannot be written.
+    virtual bool SaveScreenshot(const std::filesystem::path& path) = 0;
+
 protected:
+    virtual bool ApplyFullScreen(bool) { return true; }
+
     // The clip now in force, none for the whole frame.
     virtual void ApplyClip(const std::optional<Rect>& clip) = 0;
 
 private:
     std::vector<Rect> _clips;
     float _postExposure = 0;
+    bool _fullScreen = false;
 };
 
 // The renderer the game draws with, for components that read frames back; none in

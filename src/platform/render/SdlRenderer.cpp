@@ -246,4 +246,19 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& path) {
     return true;
 }
 
+Size SdlRenderer::ScreenSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_state->Window.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool SdlRenderer::ApplyFullScreen(bool fullScreen) {
+    if (SDL_SetWindowFullscreen(_state->Window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("The window could not switch full screen: {0}", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 } // namespace quelvar::platform

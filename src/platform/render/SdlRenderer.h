@@ -38,9 +38,11 @@ public:
     // a warning) when it cannot be read.
     PixelBuffer ReadPixels();
     // The same pixels as a PNG file; false (with a warning) when it cannot be written.
-    bool SaveScreenshot(const std::filesystem::path& path);
+    bool SaveScreenshot(const std::filesystem::path& path) override;
+    Size ScreenSize() const override;
 
 protected:
+    bool ApplyFullScreen(bool fullScreen) override;
     void ApplyClip(const std::optional<Rect>& clip) override;
 
 private:

@@ -23,7 +23,7 @@ void UiLayer::OnDisable() {
     if (_layer) _layer->Visible = false;
 }
 
-void UiLayer::OnDestroy() {
+UiLayer::~UiLayer() {
     if (auto* screen = UiRoot::Current(); screen && _layer) screen->RemoveLayer(*_layer);
 }
 

@@ -13,6 +13,8 @@ namespace quelvar::platform {
 class UiLayer : public Component {
 public:
     UiLayer(std::string name, int sortOrder) : _name(std::move(name)), _sortOrder(sortOrder) {}
+    // The layer goes with the component, also when its object never woke (built inactive).
+    ~UiLayer() override;
 
     // The layer's root widget; throws EngineException when there is no screen.
     Widget& Root();
@@ -20,7 +22,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     std::string _name;
