@@ -2,6 +2,8 @@
 
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/settings/SettingsSO.h"
+#include "frontend/tooltips/TooltipTag.h"
+#include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
 
@@ -11,6 +13,8 @@ void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<SettingsSO>("SettingsSO");
     database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
     database.RegisterType<TooltipTerm>("TooltipTerm");
+    database.RegisterType<TooltipTag>("TooltipTag");
+    database.RegisterType<TooltipTagData>("TooltipTagData");
 }
 
 } // namespace quelvar
