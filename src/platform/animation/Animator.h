@@ -23,6 +23,8 @@ public:
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
     // Stays set until a transition uses it or it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -59,8 +61,8 @@ private:
     };
 
     const AnimatorState* FindState(const AnimatorLayer& layer, std::string_view name) const;
-    int* FindParameter(std::string_view name, AnimatorParameterKind kind);
-    const int* FindParameter(std::string_view name, AnimatorParameterKind kind) const;
+    float* FindParameter(std::string_view name, AnimatorParameterKind kind);
+    const float* FindParameter(std::string_view name, AnimatorParameterKind kind) const;
     const LayerState* Layer(int layer) const;
     bool Holds(const AnimatorCondition& condition) const;
     bool MayStart(const AnimatorTransition& transition, const Playing& from) const;
@@ -71,7 +73,8 @@ private:
     static float Normalized(const Playing& playing);
 
     AnimatorController _controller;
-    std::map<std::string, int, std::less<>> _values;
+    // Every kind as a float: bools and triggers 0 or 1, ints exact.
+    std::map<std::string, float, std::less<>> _values;
     std::vector<LayerState> _layers;
 };
 

@@ -4,7 +4,9 @@
 #include "core/flow/LoadingManager.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
+#include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/errors/EngineException.h"
@@ -14,9 +16,12 @@
 #include "scavenge/actor/ScavengePlayersManager.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/RescurePodEntrance.h"
+#include "scavenge/items/ScavangeItemsDatabase.h"
+#include "scavenge/items/ScavengeAchievementsDatabase.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeTimeline.h"
+#include "survival/crew/CharacterList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +37,15 @@ int WholeSeconds(float seconds) {
     return static_cast<int>(std::trunc(seconds));
 }
 
+// Without a pause menu the scene has no pause action to steer.
+void SetPauseMenuState(PauseMenu::EGameState state) {
+    if (auto* pauseMenu = PauseMenu::Instance()) pauseMenu->SetCurrentGameState(state);
+}
+
 } // namespace
 
 void ScavengeManager::CustomAwake() {
-    // The pause menu's game state comes with the pause menu issue.
+    SetPauseMenuState(PauseMenu::EGameState::Menu);
     if (auto* hub = GlobalScavengeManagerEventsHub::I()) hub->Subscribe(*this);
     _state = ScavengeState::Loading;
     SendEvent(ScavengeManagerEvents::StartedLoading);
@@ -124,6 +134,7 @@ platform::Routine ScavengeManager::GameplayFlow() {
     const float explorationTime =
         players ? players->GetExplorationTime(_settings.BaseExplorationTime) : _settings.BaseExplorationTime;
     if (players) players->StartTheHunt();
+    SetPauseMenuState(PauseMenu::EGameState::GamePlay);
     co_await StartRoutine(Exploration(explorationTime));
     _theHunt = StartRoutine(TheHunt(_settings.ScavengeTime));
     // A skip stops the hunt, and this flow with it: the skip runs the outro.
@@ -196,17 +207,32 @@ void ScavengeManager::SkipToOutro() {
 }
 
 void ScavengeManager::AddStats(bool isSuccessful) {
-    // The achievements, the tutorial and the items database come with the captain-and-pick-up
-    // and tutorial issues.
+    // The tutorial's own branch comes with the tutorial.
+    const auto* achievements = _links.Achievements;
+    if (isSuccessful && achievements) achievements->CheckDontPanic();
     ScavengeEntry entry;
     entry.IsSuccessful = isSuccessful;
+    int crew = 0;
     if (isSuccessful) {
-        const auto* players = _links.PlayersManager.Get();
-        const int crew = players ? players->CrewCount() : 0;
+        const auto* generator = _links.Generator.Get();
+        const auto* database = generator ? generator->Settings().ItemsDatabase : nullptr;
+        std::vector<std::string> ids;
+        if (database) {
+            const auto* crewList = database->CrewList();
+            crew = crewList ? crewList->GetCharacterCount() : 0;
+            entry.TotalItems = database->TotalItemsGathered(ids);
+            entry.TotalSoups = database->TotalSoupsGathered();
+        }
         entry.LeftForDead = std::max(5 - crew, 1);
-        entry.ItemsIds = std::vector<std::string>();
+        entry.ItemsIds = std::move(ids);
     }
-    if (auto* stats = _links.Stats.Get()) stats->AddScavengeStats(entry);
+    auto* stats = _links.Stats.Get();
+    if (stats) stats->AddScavengeStats(entry);
+    if (!isSuccessful || !achievements) return;
+    // The lifetime values already hold this run.
+    achievements->CheckHandsFull(stats ? stats->GetGlobalData(GlobalStats::SCAVENGED_ITEMS_IDS) : 0);
+    achievements->CheckSoupOdyssey(stats ? stats->GetGlobalData(GlobalStats::SCAVENGED_SOUPS) : 0);
+    achievements->CheckAllSeatsTaken(crew);
 }
 
 bool ScavengeManager::Save(SaveEvent* saveEvent, std::function<void()> success,
@@ -260,6 +286,7 @@ void ScavengeManager::SaveStatsThenLeave() {
 void ScavengeManager::ShowSummaryAfterSave() {
     Log::Info("after save");
     _state = ScavengeState::Summary;
+    SetPauseMenuState(PauseMenu::EGameState::Menu);
     if (_won) {
         SendEvent(ScavengeManagerEvents::Won);
         auto* generator = _links.Generator.Get();

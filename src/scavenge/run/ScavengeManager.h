@@ -14,6 +14,7 @@ namespace quelvar {
 class GlobalBoolVariable;
 class RescurePodEntrance;
 class SaveEvent;
+class ScavengeAchievementsDatabase;
 class ScavengeClock;
 class ScavengePlayersManager;
 class ScavengeTimeline;
@@ -64,6 +65,7 @@ public:
         SaveEvent* GameProgressSaveEvent = nullptr;
         SaveEvent* StatsSaveEvent = nullptr;
         GlobalBoolVariable* IsContinueAvailable = nullptr;
+        const ScavengeAchievementsDatabase* Achievements = nullptr;
     };
 
     static constexpr const char* MASTER_BUS = "bus:/Master";
