@@ -10,6 +10,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/l10n/Localization.h"
 #include "platform/scene/EngineTest.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
 #include "platform/ui/Widget.h"
@@ -175,6 +176,12 @@ struct RecordingHandler : TooltipContentHandler {
 // One interface trigger with its panel, and a second panel of the same host.
 class TooltipTriggerTest : public TooltipTest {
 protected:
+    // The triggers go before the fixture's tag data.
+    ~TooltipTriggerTest() override {
+        for (auto* trigger : platform::FindAll<TooltipController>())
+            platform::Destroy(*trigger);
+        engine.Step(FRAME_SECONDS);
+    }
     void Build(TooltipFlow flow, std::vector<TooltipTag*> tags = {}) {
         auto& layer = screen.AddLayer("Hud", 0);
         trigger = &layer.AddChild<platform::Widget>("Trigger", platform::Rect{100, 100, 50, 50});

@@ -29,8 +29,9 @@ struct TooltipControllerSettings {
     // An interface element, or a prop of the scene layer, which a window or the end-of-game
     // blocker covers.
     bool IsInterfaceElement = true;
-    TooltipContent* Content = nullptr;
-    TooltipContentHandler* Panel = nullptr;
+    // Held weakly: panels and contents may go before the trigger.
+    platform::Weak<TooltipContent> Content;
+    platform::Weak<TooltipContentHandler> Panel;
     float TimeToDisplayTooltip = 0.5f;
     float TooltipShowTime = 3;
     bool ShowOnTopRight = false;
