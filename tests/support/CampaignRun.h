@@ -25,6 +25,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
+#include "station/endgame/EndOfGameScene.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/EndOfDayManager.h"
@@ -84,10 +85,11 @@ public:
     explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false)
         : CampaignRun(dataFolder, FixtureCampaign(), withMenu) {}
 
+    // The content's pictures go to `textures` when given (a window's renderer), else to a headless one.
     CampaignRun(const std::filesystem::path& dataFolder, const CampaignContent& content,
-                bool withMenu = false) {
+                bool withMenu = false, platform::IRenderer* textures = nullptr) {
         if (content.AsStartUp) {
-            bundles.emplace(renderer);
+            bundles.emplace(textures ? *textures : renderer);
             mainBundles.emplace(*bundles);
             audio.emplace(platform::SoundTable::Load(content.Root / "audio" / "events.json"),
                           std::make_unique<platform::HeadlessAudioOutput>());
@@ -105,13 +107,16 @@ public:
         RegisterManagerTemplates(engine.Templates(), database);
         RegisterLoadingScene(engine.Scenes());
         RegisterSurvivalScene(engine.Scenes(), database);
+        RegisterEndOfGameScene(engine.Scenes(), database);
         if (withMenu) {
             RegisterMenuScene(engine.Scenes(), database);
         } else {
             engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
         }
+        // The persistent services are there before the menu's first frame, as start-up
+        // spawns them before it loads the menu.
         engine.Scenes().LoadScene("Menu", platform::LoadSceneMode::Single);
-        Step();
+        engine.Scenes().RunPendingOperations();
         auto& menu = *engine.Scenes().FindScene("Menu");
         engine.Templates().Instantiate(STORAGE_MANAGER_TEMPLATE, menu);
         engine.Templates().Instantiate(GAME_MANAGER_TEMPLATE, menu);

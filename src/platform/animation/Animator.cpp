@@ -88,6 +88,13 @@ const std::string& Animator::CurrentStateName(int layer) const {
     return state && state->Current.State ? state->Current.State->Name : NO_STATE;
 }
 
+std::string Animator::DefaultStateName(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(_controller.Layers.size())) return {};
+    const auto& authored = _controller.Layers[static_cast<size_t>(layer)];
+    if (!authored.DefaultState.empty()) return authored.DefaultState;
+    return authored.States.empty() ? std::string() : authored.States.front().Name;
+}
+
 std::vector<std::string> Animator::CurrentClipNames(int layer) const {
     const LayerState* state = Layer(layer);
     if (!state || !state->Current.State || !state->Current.State->Clip) return {};

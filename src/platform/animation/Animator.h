@@ -35,6 +35,8 @@ public:
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     // The state playing (the one being left, during a transition).
     const std::string& CurrentStateName(int layer = 0) const;
+    // The state the layer starts in; the empty name for a layer without states.
+    std::string DefaultStateName(int layer = 0) const;
     // The clips of the current state; none when it has no clip.
     std::vector<std::string> CurrentClipNames(int layer = 0) const;
     // Seconds into the current state over its duration (1 for a state of no duration).

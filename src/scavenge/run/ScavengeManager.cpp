@@ -21,6 +21,8 @@
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeTimeline.h"
+#include "scavenge/tutorial/RunPanels.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "survival/crew/CharacterList.h"
 
 #include <algorithm>
@@ -54,6 +56,11 @@ void ScavengeManager::CustomAwake() {
 
 void ScavengeManager::CustomTeardown() {
     _pod.Reset();
+    _tutorialDriver.Reset();
+}
+
+bool ScavengeManager::IsTutorial() const {
+    return _links.IsTutorial && _links.IsTutorial->Value;
 }
 
 ScavengeClock* ScavengeManager::Clock() const {
@@ -74,15 +81,24 @@ platform::Routine ScavengeManager::Load() {
         co_return;
     }
     try {
-        co_await generator->StartRoutine(generator->GenerateShip());
+        if (IsTutorial())
+            co_await generator->StartRoutine(generator->GenerateTutorialShip());
+        else
+            co_await generator->StartRoutine(generator->GenerateShip());
     } catch (...) {
         Fail("the ship could not be generated: " + platform::MessageOf(std::current_exception()));
         co_return;
     }
     generator->DisableItems();
     _pod = generator->GetRescurePodEntrance();
-    // The stand-in ship brings its own spawn point, as the tutorial ship does.
-    if (auto* spawn = generator->SpawnPoint()) players->SetFirstSpawnPoint(*spawn);
+    // The tutorial's start point, else the left module's.
+    _tutorialDriver = IsTutorial() ? generator->GetTutorialDriver() : nullptr;
+    auto* spawn = generator->SpawnPoint();
+    if (auto* driver = _tutorialDriver.Get()) {
+        driver->InitTutorial(*this);
+        if (driver->SpawnPoint) spawn = driver->SpawnPoint.Get();
+    }
+    if (spawn) players->SetFirstSpawnPoint(*spawn);
     if (!players->Init(*this)) {
         Fail("the run cannot start without an avatar");
         co_return;
@@ -146,6 +162,13 @@ platform::Routine ScavengeManager::Exploration(float seconds) {
     _state = ScavengeState::Exploration;
     SendEvent(ScavengeManagerEvents::StartedExploration);
     if (auto* players = _links.PlayersManager.Get()) players->UnpauseGameplay();
+    if (auto* driver = _tutorialDriver.Get()) {
+        // The tutorial's tasks take the exploration's place; the clock waits for the hunt.
+        _state = ScavengeState::Tutorial;
+        SetPodEvent(RescurePodEntranceEvents::TheHuntStarted);
+        co_await StartRoutine(driver->TutorialExploration());
+        co_return;
+    }
     if (auto* generator = _links.Generator.Get()) generator->EnableItems();
     const int whole = WholeSeconds(seconds);
     if (auto* clock = _links.Clock.Get()) co_await clock->StartCount(-whole, whole, false);
@@ -179,6 +202,9 @@ platform::Routine ScavengeManager::Outro() {
         SendEvent(ScavengeManagerEvents::StartedOutroWon);
         AddStats(true);
         if (auto* outro = _links.WinOutroTimeline.Get()) outro->Play(*this);
+    } else if (_tutorialDriver) {
+        // A tutorial hunt is never lost: the picked items go back and the hunt starts over.
+        co_await StartRoutine(TutorialRestart());
     } else {
         _won = false;
         SendEvent(ScavengeManagerEvents::StartedOutroLost);
@@ -187,6 +213,20 @@ platform::Routine ScavengeManager::Outro() {
         if (auto* outro = _links.LoseOutroTimeline.Get()) outro->Play(*this);
     }
     co_await platform::NextFrame();
+}
+
+platform::Routine ScavengeManager::TutorialRestart() {
+    _state = ScavengeState::Tutorial;
+    if (auto* alert = _links.AlertPanel.Get()) alert->Stop();
+    if (auto* clock = _links.Clock.Get()) clock->Hide();
+    SetPodEvent(RescurePodEntranceEvents::TheHuntStarted);
+    SendEvent(ScavengeManagerEvents::TutorialRestart);
+    if (auto* driver = _tutorialDriver.Get()) co_await StartRoutine(driver->TutorialFailedExploration());
+    _theHunt = StartRoutine(TheHunt(_settings.ScavengeTime));
+    for (auto* shown : {_links.TouchController.Get(), _links.PauseButton.Get()})
+        if (shown) shown->SetActive(true);
+    co_await _theHunt;
+    co_await StartRoutine(Outro());
 }
 
 platform::Routine ScavengeManager::DelayedStopMovement() {
@@ -207,9 +247,9 @@ void ScavengeManager::SkipToOutro() {
 }
 
 void ScavengeManager::AddStats(bool isSuccessful) {
-    // The tutorial's own branch comes with the tutorial.
     const auto* achievements = _links.Achievements;
     if (isSuccessful && achievements) achievements->CheckDontPanic();
+    if (IsTutorial()) return;
     ScavengeEntry entry;
     entry.IsSuccessful = isSuccessful;
     int crew = 0;
@@ -261,6 +301,7 @@ bool ScavengeManager::Save(SaveEvent* saveEvent, std::function<void()> success,
 
 void ScavengeManager::ShowSummary() {
     Log::Info("before save");
+    if (IsTutorial() && _won && _links.TutorialCompleted) _links.TutorialCompleted->Value = true;
     const platform::Weak<ScavengeManager> self(this);
     const bool saved = Save(
         _links.GameProgressSaveEvent,

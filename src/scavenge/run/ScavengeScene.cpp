@@ -18,6 +18,7 @@
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
@@ -38,6 +39,8 @@
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeTimeline.h"
 #include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/tutorial/RunPanels.h"
+#include "scavenge/tutorial/RunPanelsScene.h"
 #include "scavenge/walls/Material.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/world/CameraFollow.h"
@@ -195,8 +198,12 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     transparency._raycastLength = RAY_ORIGIN_DEPTH;
     players.CameraTransparency = &transparency;
 
+    // Authored effects: the pool and the bridges that play them, and the clock's ticks.
+    auto& templates = Engine::Current().Templates();
+    if (templates.Contains("scavenge_effects")) templates.Instantiate("scavenge_effects", scene);
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
+    if (templates.Contains("clock_ticks")) templates.Instantiate("clock_ticks", clock.Object());
     players.HandsController = &BuildHandBar(hud, assets.HandSlots);
     hud.AddComponent<CustomMouseController>();
     auto& pauseObject = hud.CreateChild("PauseButton");
@@ -249,6 +256,12 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
     links.StatsSaveEvent = assets.StatsSaveEvent;
     links.IsContinueAvailable = assets.IsContinueAvailable;
+    links.IsTutorial = assets.IsTutorial;
+    links.TutorialCompleted = assets.TutorialCompleted;
+    const auto panels = BuildRunPanels(
+        hud, assets.Generator.ItemsDatabase ? assets.Generator.ItemsDatabase->CrewList() : nullptr);
+    links.CrewList = panels.CrewList;
+    links.AlertPanel = panels.AlertPanel;
     links.Achievements = assets.Achievements;
     screen.scavengeManager = &manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
@@ -331,6 +344,7 @@ ShipGeneratorSettings ReadShipGeneratorSettings(const AssetDatabase& database) {
     settings.OutsideMaterial = ContentAsset<Material>(database, "ShipGenerator", "OutsideMaterial");
     settings._soup = ContentAsset<ScavangeItemData>(database, "ShipGenerator", "_soup");
     settings.ItemsDatabase = ContentAsset<ScavangeItemsDatabase>(database, "ShipGenerator", "itemsDatabase");
+    file.Read("TutorialAddon", settings.TutorialAddon);
     return settings;
 }
 
@@ -342,6 +356,9 @@ ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
         ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");
     assets.IsContinueAvailable =
         ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "isContinueAvailable");
+    assets.IsTutorial = ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "IsTutorial");
+    assets.TutorialCompleted =
+        ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "TutorialCompleted");
     assets.Global = ContentAsset<GlobalStats>(database, "StatsManager", "_globalStats");
     ReadAvatarTemplates(database, assets);
     return assets;

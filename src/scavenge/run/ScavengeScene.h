@@ -23,6 +23,8 @@ struct ScavengeSceneAssets {
     SaveEvent* GameProgressSaveEvent = nullptr;
     SaveEvent* StatsSaveEvent = nullptr;
     GlobalBoolVariable* IsContinueAvailable = nullptr;
+    GlobalBoolVariable* IsTutorial = nullptr;
+    GlobalBoolVariable* TutorialCompleted = nullptr;
     GlobalStats* Global = nullptr;
     const ScavengeAchievementsDatabase* Achievements = nullptr;
     // As many as the strongest captain has hands.
