@@ -3,6 +3,8 @@
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/options/LanguagesTranslations.h"
 #include "frontend/settings/SettingsSO.h"
+#include "frontend/tooltips/TooltipTag.h"
+#include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
 
@@ -13,6 +15,8 @@ void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
     database.RegisterType<LanguagesTranslations>("LanguagesTranslations");
     database.RegisterType<TooltipTerm>("TooltipTerm");
+    database.RegisterType<TooltipTag>("TooltipTag");
+    database.RegisterType<TooltipTagData>("TooltipTagData");
 }
 
 } // namespace quelvar

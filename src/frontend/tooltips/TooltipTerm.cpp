@@ -2,6 +2,7 @@
 
 #include "core/save/SaveEvent.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 
 namespace quelvar {
@@ -20,6 +21,13 @@ void TooltipTerm::Deserialize(const std::string& jsonData) {
     TooltipTermRecord record{_term};
     platform::json::OverwriteFrom(jsonData, record);
     _term = std::move(record.Term);
+}
+
+void TooltipTerm::ResetData() {
+    const auto text = _initialTerm.Term.empty()
+                          ? std::nullopt
+                          : platform::Localization::Instance().GetTranslation(_initialTerm.Term);
+    _term = text && !text->empty() ? _initialTerm : platform::LocalizedString{};
 }
 
 void TooltipTerm::Register() {

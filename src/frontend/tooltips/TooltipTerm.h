@@ -42,7 +42,8 @@ public:
     void Register() override;
     void Unregister() override;
     std::string ID() const override { return Guid(); }
-    void ResetData() override { _term = _initialTerm; }
+    // Back to the authored term; one without a text in the current language leaves no term.
+    void ResetData() override;
 
 private:
     quelvar::SaveEvent* _saveEvent = nullptr;

@@ -3,6 +3,7 @@
 #include "graph/model/NodeRegistry.h"
 #include "nodes/items/ItemNodeRegistration.h"
 #include "nodes/world/CalendarNodes.h"
+#include "nodes/world/CaptionAndTooltipNodes.h"
 #include "nodes/world/CalendarQueryNodes.h"
 #include "nodes/world/DeckNodes.h"
 #include "nodes/world/ResourceNodes.h"
@@ -12,6 +13,11 @@ namespace quelvar {
 
 void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<ActivateDeckNode>("ActivateDeckNode");
+    nodes.Register<SetDayTitleNode>("SetDayTitleNode");
+    nodes.Register<SetCustomDayNumberStringNode>("SetCustomDayNumberStringNode");
+    nodes.Register<SetPlanetLandingAnimationNode>("SetPlanetLandingAnimationNode");
+    nodes.Register<SetTooltipTermNode>("SetTooltipTermNode");
+    nodes.Register<FilterTooltipTagNode>("FilterTooltipTagNode");
     nodes.Register<DeactivateDeckNode>("DeactivateDeckNode");
     nodes.Register<IsDeckActiveNode>("IsDeckActiveNode");
     nodes.Register<GetRandomEventFromDeckNode>("GetRandomEventFromDeckNode");
