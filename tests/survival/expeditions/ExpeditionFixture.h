@@ -24,7 +24,7 @@ namespace quelvar::testing {
 
 // The fixture campaign with its planets (tests/fixtures/campaign/assets/expeditions.json):
 // planet_one's map holds the cave (trip of 3 nights, gas, a knife to find), the
-// ridge (bay level 2), the lake (1 night; its end graph leaves the member
+// ridge (bay level 2), the lake (1 night; its return evaluation leaves the member
 // critical, which forbids the way back) and the locked pit (0 nights);
 // planet_two's holds the dune.
 class ExpeditionCampaignTest : public ::testing::Test {
