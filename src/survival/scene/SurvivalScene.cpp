@@ -341,6 +341,27 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
     };
 }
 
+// The bay's window; the manager runs its night operations.
+void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) {
+    const ComponentSettings file(assets, "ExpeditionView");
+    ExpeditionWindowLinks window;
+    window.Planner.Expedition = file.Asset<ExpeditionData>("_expeditionData");
+    window.Planner.Workshop = file.Asset<CraftingData>("_craftingData");
+    window.Planner.Suit = file.Asset<SuitData>("_suitData");
+    window.Planner.Crew = file.Asset<CharacterList>("_characterList");
+    window.Planner.Items = file.Asset<ItemList>("_itemList");
+    file.Read("_itemSlotRequiredSuitLevels", window.Planner.ItemSlotSuitLevels);
+    window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
+    window.Lamps = links.Lamps;
+    if (!window.Planner.Expedition || !window.Planner.Crew || !window.Planner.Items) return;
+    links.Expedition = std::move(window);
+    links.OnExpeditionWindowBuilt = [](ExpeditionView& view) {
+        if (auto* manager = ExpeditionManager::Instance())
+            manager->SetPlanningWindow(Delegate<void()>::Bind<&ExpeditionView::ResetView>(view),
+                                       Delegate<void()>::Bind<&ExpeditionView::HideExpeditionPaper>(view));
+    };
+}
+
 void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     const ComponentSettings file(assets, "StationProps");
     StationPropsLinks links;
@@ -360,6 +381,7 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
     AddWorkshop(scene, assets, links);
+    AddExpeditionWindow(assets, links);
     BuildStationProps(scene, links);
 }
 
