@@ -254,8 +254,7 @@ void ExpeditionView::RefreshPaper() {
     const bool planned = data.IsPlanned || _accepted;
     const auto& shownRecord =
         !planned && data.IsOngoing ? data.OngoingExpeditionData : data.PlannedExpeditionData;
-    const bool destination = shownRecord.ChosenDestination &&
-                             (page == P::CHARACTER || page == P::EQUIPMENT || planned || data.IsOngoing);
+    const bool destination = shownRecord.ChosenDestination != nullptr;
     const bool character =
         shownRecord.ExpeditionCharacter && (page == P::EQUIPMENT || planned || data.IsOngoing);
     const bool equipment = planned || data.IsOngoing;
