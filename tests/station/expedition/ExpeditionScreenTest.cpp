@@ -1,3 +1,4 @@
+#include "graph/variables/GlobalVariables.h"
 #include "platform/errors/EngineException.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/sprites/SceneLayer.h"
@@ -5,12 +6,17 @@
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
 #include "station/expedition/ExpeditionWindow.h"
+#include "support/FreshProcess.h"
 #include "support/ScreenWindow.h"
 #include "support/TapFeed.h"
+#include "survival/crafting/CraftingData.h"
+#include "survival/crafting/CraftingManager.h"
 #include "survival/expeditions/ExpeditionFixture.h"
+#include "survival/items/PlayerResources.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 using namespace quelvar;
@@ -20,6 +26,7 @@ using namespace quelvar::testing;
 namespace {
 
 constexpr const char* WINDOW = "ExpeditionWindow/Panel";
+constexpr const char* FRESH_FOLDER = "QUELVAR_TEST_EXPEDITION_FOLDER";
 
 // The fixture campaign's survival scene with the station at planet_one, played by taps.
 class ExpeditionScreenTest : public ExpeditionCampaignTest {
@@ -99,6 +106,24 @@ TEST_F(ExpeditionScreenTest, AMemberSentByTapsWithAnItemComesBackWithItThreeNigh
     EXPECT_FALSE(Away(Bo()));
 }
 
+TEST_F(ExpeditionScreenTest, ASavedExpeditionAndWorkshopJobEndOnTheirNightsInAFreshProcess) {
+    StartOnPlanet();
+    PlanByTaps();
+    // A three-night upgrade of the drill, as the workshop screen confirms it.
+    auto& job = Run().Get<CraftingData>("system_crafting").RuntimeData();
+    auto& drill = Run().Get<IItem>("asset_drill");
+    job.PlannedCraftingActionData = {EPlannedCraftingAction::UPGRADE, &drill, nullptr};
+    job.LockCraftingResources(Run().Get<PlayerResources>("player_resources"));
+    job.IsPlanned = true;
+    drill.Lock();
+    Run().EndDay();
+    ASSERT_TRUE(Manager().IsExpeditionOngoing());
+    ASSERT_TRUE(job.IsOngoing);
+    EXPECT_EQ(RunInFreshProcess("ExpeditionFreshProcess.DISABLED_EndsTheJobAndTheExpeditionOnTheirNights",
+                                FRESH_FOLDER, folder.Path()),
+              0);
+}
+
 TEST_F(ExpeditionScreenTest, ClosingBeforeAcceptingGivesThePlanUp) {
     StartOnPlanet();
     OpenBay();
@@ -132,6 +157,29 @@ TEST_F(ExpeditionScreenTest, TheWindowShowsTheMapTheSlotsAndThePaper) {
     EXPECT_EQ(frame.At(static_cast<int>(paper.X + 10), static_cast<int>(paper.Y + paper.Height - 10)),
               (Color{236, 226, 196, 255}))
         << "the paper";
+}
+
+TEST(ExpeditionFreshProcess, DISABLED_EndsTheJobAndTheExpeditionOnTheirNights) {
+    const char* folder = std::getenv(FRESH_FOLDER);
+    ASSERT_NE(folder, nullptr);
+    CampaignRun run(folder);
+    run.Continue();
+    auto* expeditions = ExpeditionManager::Instance();
+    ASSERT_NE(expeditions, nullptr);
+    ASSERT_TRUE(expeditions->IsExpeditionOngoing());
+    const auto& job = run.Get<CraftingData>("system_crafting").RuntimeData();
+    run.EndDay();
+    EXPECT_EQ(run.Get<GlobalIntVariable>("upgraded_runs").Value, 0);
+    run.EndDay(); // the job's third night
+    EXPECT_FALSE(job.IsOngoing);
+    EXPECT_EQ(run.Get<GlobalIntVariable>("upgraded_runs").Value, 1);
+    EXPECT_TRUE(expeditions->IsExpeditionOngoing());
+    EXPECT_EQ(run.Get<GlobalIntVariable>("ev_trip_ends").Value, 0);
+    run.EndDay(); // three nights after the sending night
+    EXPECT_FALSE(expeditions->IsExpeditionOngoing());
+    EXPECT_EQ(run.Get<GlobalIntVariable>("ev_trip_ends").Value, 1);
+    EXPECT_TRUE(run.Get<IItem>("asset_knife").BaseRuntimeData().IsAvailable());
+    EXPECT_FALSE(run.Get<Character>("char_bo").RuntimeData().HasStatus("status_onexpedition"));
 }
 
 } // namespace
