@@ -318,6 +318,7 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
     window.View.CounterResources = file.Assets<Resource>("_counterResources");
     window.ListedItems = file.Assets<IItem>("_listedItems");
     window.ListedSystems = file.Assets<ShipSystem>("_listedSystems");
+    window.SystemsIgnoringSystemLevel = file.Assets<ShipSystem>("_systemsIgnoringSystemLevel");
     window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
     window.Lamps = links.Lamps;
     links.OnEndOfDayWindowBuilt = [workshop, resources, lengths = window.Lengths](WindowView& desk,

@@ -1,9 +1,11 @@
 #include "survival/expeditions/ExpeditionFixture.h"
 
 #include "station/expedition/ExpeditionPlanner.h"
+#include "station/workshop/CraftingEligibility.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ItemList.h"
+#include "survival/items/PlayerResources.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +152,22 @@ TEST_F(ExpeditionPlannerTest, TheMapShowsTheEnabledDestinationsTheBayReaches) {
     EXPECT_EQ(Planner().UnlockedDestinationsCount(), 2);
     EXPECT_EQ(Planner().DestinationsCount(), 4)
         << "the ridge beyond the bay's level and the locked pit count";
+}
+
+TEST_F(ExpeditionPlannerTest, TheWorkshopOffersTheBayAndTheSuitForUpgradeOnlyAtAPlanet) {
+    Run().StartNewGame(3);
+    Bay().SetIsAvailable(true);
+    Suit().SetIsAvailable(true);
+    Workshop().RuntimeData().PlannedCraftingActionData.PlannedCraftingAction =
+        EPlannedCraftingAction::UPGRADE;
+    const WorkshopState state{&Workshop(), &Run().Get<PlayerResources>("player_resources"), &Bay()};
+    for (ShipSystem* system : {static_cast<ShipSystem*>(&Bay()), static_cast<ShipSystem*>(&Suit())}) {
+        SCOPED_TRACE(system->Guid());
+        EXPECT_FALSE(LookOfSystemEntry(state, *system, false, {}).Visible) << "in space";
+        Planet("planet_one").SetActive(true);
+        EXPECT_TRUE(LookOfSystemEntry(state, *system, false, {}).Visible) << "at the planet";
+        Planet("planet_one").SetActive(false);
+    }
 }
 
 } // namespace
