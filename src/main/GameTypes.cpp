@@ -9,6 +9,7 @@
 #include "graph/GraphRegistration.h"
 #include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/visuals/VisualNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/GoalRegistration.h"
@@ -19,6 +20,7 @@
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/visuals/VisualsRegistration.h"
 #include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
@@ -41,6 +43,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterWorldNodeClasses(NodeRegistry::Instance());
     RegisterCraftingNodeClasses(NodeRegistry::Instance());
+    RegisterVisualNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
@@ -49,6 +52,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterWorkshopTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
+    RegisterVisualsTypes(assets);
     RegisterActionConditionTypes(assets);
     RegisterStatsTypes(assets);
     RegisterGoalTypes(assets);
