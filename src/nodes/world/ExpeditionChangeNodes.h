@@ -68,6 +68,7 @@ class AddExpeditionItemToFindNode final : public DestinationItemNode {
 public:
     static constexpr std::string_view ID = "EE_AddExpeditionItemToFindNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -77,6 +78,7 @@ class RemoveExpeditionItemToFindNode final : public DestinationItemNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveExpeditionItemToFindNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -86,6 +88,7 @@ class AddExpeditionThreatNode final : public DestinationThreatNode {
 public:
     static constexpr std::string_view ID = "EE_AddExpeditionThreatNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -95,6 +98,7 @@ class RemoveExpeditionThreatNode final : public DestinationThreatNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveExpeditionThreatNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -104,6 +108,7 @@ class BlockThreatNode final : public ThreatChangeNode {
 public:
     static constexpr std::string_view ID = "EE_BlockThreatNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -113,6 +118,7 @@ class UnblockThreatNode final : public ThreatChangeNode {
 public:
     static constexpr std::string_view ID = "EE_UnblockThreatNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -122,6 +128,7 @@ class LockExpeditionDestinationNode final : public DestinationLockNode {
 public:
     static constexpr std::string_view ID = "EE_LockExpeditionDestinationNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -131,6 +138,7 @@ class UnlockExpeditionDestinationNode final : public DestinationLockNode {
 public:
     static constexpr std::string_view ID = "EE_UnlockExpeditionDestinationNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Change(IExpeditionManagerService& manager) override;
@@ -141,6 +149,7 @@ class RemoveExpeditionItemNode final : public ExpeditionChangeNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveExpeditionItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void ReadInputs(NodeCanvas& canvas) override;

@@ -33,6 +33,7 @@ class GetCurrentDestinationNode final : public ExpeditionValueNode {
 public:
     static constexpr std::string_view ID = "EE_GetCurrentDestinationNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -42,6 +43,7 @@ class GetExpeditionCharacterNode final : public ExpeditionValueNode {
 public:
     static constexpr std::string_view ID = "EE_GetCharacterOnExpeditionNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -52,6 +54,7 @@ class GetExpeditionItemsNode final : public ExpeditionValueNode {
 public:
     static constexpr std::string_view ID = "EE_GetExpeditionItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -62,6 +65,7 @@ public:
     static constexpr std::string_view ID = "EE_GetExpeditionDestinationNode";
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -75,6 +79,7 @@ public:
     static constexpr std::string_view ID = "EE_GetThreatNode";
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -87,6 +92,7 @@ class IsExpeditionOngoingNode final : public ExpeditionValueNode {
 public:
     static constexpr std::string_view ID = "EE_IsExpeditionOngoingNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -96,6 +102,7 @@ class IsExpeditionPlannedNode final : public ExpeditionValueNode {
 public:
     static constexpr std::string_view ID = "EE_IsExpeditionPlannedNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -107,6 +114,7 @@ public:
     static constexpr int32_t INPUT_DESTINATION_INDEX = 0;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -122,6 +130,7 @@ public:
     static constexpr int32_t INPUT_THREAT_INDEX = 1;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -137,6 +146,7 @@ public:
     static constexpr int32_t INPUT_THREAT_INDEX = 0;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Value(NodeCanvas& canvas) override;
@@ -164,6 +174,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
