@@ -49,6 +49,7 @@ constexpr size_t EVENT_PROP = 0;
 constexpr size_t STARLOG_PROP = 1;
 constexpr size_t ENDOFDAY_PROP = 2;
 constexpr size_t WORKSHOP_PROP = 3;
+constexpr size_t EXPEDITION_PROP = 4;
 constexpr size_t FIRST_PLACEHOLDER_PROP = 3;
 constexpr int DAY_MARK_ORDER = 1;
 
@@ -180,6 +181,16 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
             workshop.SetIndicators(hintsHandle);
             AddWorkshopProp(prop, workshop, links);
             if (links.OnWorkshopWindowBuilt) links.OnWorkshopWindowBuilt(workshop);
+            continue;
+        }
+        if (index == EXPEDITION_PROP && links.Expedition) {
+            auto& expedition = BuildExpeditionWindow(scene, *links.Expedition);
+            auto& display = prop.Object->AddComponent<DisplayView>();
+            display.SetWindowView(&expedition);
+            display.SetRunEndingQuery(links.IsRunEnding);
+            prop.Object->AddComponent<PropLampsController>(
+                prop.Lamps.Light, PropLampsController::LampRule(PendingSystemLamp), links.Lamps);
+            if (links.OnExpeditionWindowBuilt) links.OnExpeditionWindowBuilt(expedition);
             continue;
         }
         auto& window = BuildPlaceholderWindow(scene.CreateObject(prop.Window), PROPS[index], links);

@@ -2,6 +2,7 @@
 
 #include "platform/lifetime/Delegate.h"
 #include "platform/render/Color.h"
+#include "station/expedition/ExpeditionWindow.h"
 #include "station/workshop/WorkshopWindow.h"
 
 #include <functional>
@@ -55,6 +56,9 @@ struct StationPropsLinks {
     std::optional<WorkshopWindowLinks> Workshop;
     // Hands the built workshop window on (the crafting manager runs its night steps).
     std::function<void(CraftingView&)> OnWorkshopWindowBuilt;
+    // The expedition bay's window, when the scene has the bay.
+    std::optional<ExpeditionWindowLinks> Expedition;
+    std::function<void(ExpeditionView&)> OnExpeditionWindowBuilt;
     // Lets the workshop put its paper on the end-of-day desk.
     std::function<void(WindowView&, platform::Widget&)> OnEndOfDayWindowBuilt;
 };

@@ -11,6 +11,7 @@
 #include "survival/items/Resource.h"
 #include "survival/systems/ShipSystem.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quelvar {
@@ -123,6 +124,8 @@ void BuildListPage(FadedGroup& list, const WorkshopWindowLinks& links, CraftingV
     for (auto* system : links.ListedSystems) {
         CraftingView::Entry entry;
         entry.System = system;
+        entry.IgnoreSystemLevel = std::ranges::find(links.SystemsIgnoringSystemLevel, system) !=
+                                  links.SystemsIgnoringSystemLevel.end();
         addEntry(system->NameTerm().Term, system->Icon(), std::move(entry));
         auto& added = widgets.Entries.back();
         added.SystemLabel = &AddLabel(*added.Toggle.Get(), "SystemLabel", {100, 56, 380, 30},

@@ -18,6 +18,8 @@ struct WorkshopWindowLinks {
     // The list's entries, in order: every item and system that can ever be worked on.
     std::vector<IItem*> ListedItems;
     std::vector<ShipSystem*> ListedSystems;
+    // Listed systems whose entry shows whatever the workshop's level.
+    std::vector<ShipSystem*> SystemsIgnoringSystemLevel;
     LengthsRanges* Lengths = nullptr;
     LampsUpdateNotifier* Lamps = nullptr;
 };

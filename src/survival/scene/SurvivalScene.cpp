@@ -49,6 +49,7 @@
 #include "survival/decks/ActiveDecksListenerList.h"
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/expeditions/ExpeditionData.h"
+#include "survival/expeditions/ExpeditionManager.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
@@ -62,6 +63,7 @@
 #include "survival/scheduler/Scheduler.h"
 #include "survival/scheduler/SchedulerManager.h"
 #include "survival/systems/ShipSystem.h"
+#include "survival/systems/SuitData.h"
 
 #include <string>
 #include <vector>
@@ -115,11 +117,31 @@ private:
     std::string _component;
 };
 
-// The current planet as the expedition data will keep it; none until
-// expeditions reach planets.
+// The current planet is the expedition bay's, which the event manager's deck
+// links switch; a scene without a bay keeps it here.
+PlanetDeck** CurrentPlanetSlot = nullptr;
+
 PlanetDeck*& CurrentPlanet() {
-    static PlanetDeck* planet = nullptr;
-    return planet;
+    static PlanetDeck* withoutBay = nullptr;
+    return CurrentPlanetSlot ? *CurrentPlanetSlot : withoutBay;
+}
+
+void BindCurrentPlanet(const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "ExpeditionManager");
+    auto* bay = file.Asset<ExpeditionData>("_expeditionData");
+    CurrentPlanetSlot = bay ? &bay->RuntimeData().CurrentPlanetDeck : nullptr;
+}
+
+void AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "ExpeditionManager");
+    auto* bay = file.Asset<ExpeditionData>("_expeditionData");
+    if (!bay) return;
+    ExpeditionManagerLinks links;
+    links.Expedition = bay;
+    links.Survival = file.Asset<SurvivalData>("_survivalData");
+    links.Suit = file.Asset<SuitData>("_suitData");
+    links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
+    managers.AddComponent<ExpeditionManager>(std::move(links));
 }
 
 // The survival scene's own curtain and the day caption above it.
@@ -318,6 +340,7 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
     window.View.CounterResources = file.Assets<Resource>("_counterResources");
     window.ListedItems = file.Assets<IItem>("_listedItems");
     window.ListedSystems = file.Assets<ShipSystem>("_listedSystems");
+    window.SystemsIgnoringSystemLevel = file.Assets<ShipSystem>("_systemsIgnoringSystemLevel");
     window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
     window.Lamps = links.Lamps;
     links.OnEndOfDayWindowBuilt = [workshop, resources, lengths = window.Lengths](WindowView& desk,
@@ -338,6 +361,27 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
         manager.RepairCrafting = Delegate<void()>::Bind<&CraftingView::RepairCrafting>(view);
         manager.ResetCraftingView = Delegate<void()>::Bind<&CraftingView::ResetCraftingView>(view);
         scene.CreateObject("CraftingManager").AddComponent<CraftingManager>(std::move(manager));
+    };
+}
+
+// The bay's window; the manager runs its night operations.
+void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) {
+    const ComponentSettings file(assets, "ExpeditionView");
+    ExpeditionWindowLinks window;
+    window.Planner.Expedition = file.Asset<ExpeditionData>("_expeditionData");
+    window.Planner.Workshop = file.Asset<CraftingData>("_craftingData");
+    window.Planner.Suit = file.Asset<SuitData>("_suitData");
+    window.Planner.Crew = file.Asset<CharacterList>("_characterList");
+    window.Planner.Items = file.Asset<ItemList>("_itemList");
+    file.Read("_itemSlotRequiredSuitLevels", window.Planner.ItemSlotSuitLevels);
+    window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
+    window.Lamps = links.Lamps;
+    if (!window.Planner.Expedition || !window.Planner.Crew || !window.Planner.Items) return;
+    links.Expedition = std::move(window);
+    links.OnExpeditionWindowBuilt = [](ExpeditionView& view) {
+        if (auto* manager = ExpeditionManager::Instance())
+            manager->SetPlanningWindow(Delegate<void()>::Bind<&ExpeditionView::ResetView>(view),
+                                       Delegate<void()>::Bind<&ExpeditionView::HideExpeditionPaper>(view));
     };
 }
 
@@ -365,6 +409,7 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
         if (auto* manager = EndGameManager::Get()) manager->LoadEndGameScene();
     });
     AddWorkshop(scene, assets, links);
+    AddExpeditionWindow(assets, links);
     BuildStationProps(scene, links);
 }
 
@@ -391,6 +436,7 @@ void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListener
 void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     // Gameplay once the loading routine has brought the scene in: the pause action works from then on.
     scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::GamePlay);
+    BindCurrentPlanet(assets);
     auto& managers = scene.CreateObject("SurvivalManagers");
     float captionLerpSpeed = AlphaFadeController::DEFAULT_LERP_SPEED;
     SceneSettings(SETTINGS_FILE, "AlphaFadeController").Read("LerpSpeed", captionLerpSpeed);
@@ -415,6 +461,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
+    AddExpeditionManager(managers, assets);
     {
         const ComponentSettings file(assets, "SchedulerManager");
         managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{

@@ -1,0 +1,382 @@
+#include "station/expedition/ExpeditionWindow.h"
+
+#include "core/flow/ScreenWidgets.h"
+#include "graph/events/ExpeditionEvent.h"
+#include "platform/l10n/Localization.h"
+#include "platform/loop/Awaitables.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiLayer.h"
+#include "station/workshop/LengthsRanges.h"
+#include "survival/crew/Character.h"
+#include "survival/decks/PlanetDeck.h"
+#include "survival/expeditions/DestinationMap.h"
+#include "survival/expeditions/ExpeditionData.h"
+#include "survival/expeditions/ExpeditionDestination.h"
+#include "survival/items/IItem.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr Rect PANEL{240, 90, 1440, 900};
+constexpr Color PANEL_COLOR{28, 44, 70, 255};
+constexpr Color PAGE_COLOR{40, 62, 96, 255};
+constexpr Color KEY_COLOR{70, 120, 190, 255};
+constexpr Color POINT_COLOR{200, 160, 60, 255};
+constexpr Color CHECK_COLOR{240, 210, 40, 255};
+constexpr Color PAPER_COLOR{236, 226, 196, 255};
+constexpr Color LETTERS{235, 235, 240, 255};
+constexpr Color INK{40, 34, 28, 255};
+constexpr Rect PAGE{20, 120, 860, 640};
+constexpr Rect PAPER{900, 120, 520, 640};
+constexpr float POINT_SIZE = 70;
+
+std::string Translated(const std::string& term) {
+    return Localization::Instance().GetTranslation(term).value_or(term);
+}
+
+Label& AddLabel(Widget& parent, const std::string& name, Rect area, std::string text, int size = 36,
+                Color color = LETTERS) {
+    auto& label = parent.AddChild<Label>(name, area);
+    label.Text = std::move(text);
+    label.Style.FontSize = size;
+    label.Style.Color = color;
+    label.Style.Vertical = VerticalAlignment::Middle;
+    return label;
+}
+
+Button& AddButton(Widget& parent, const std::string& name, Rect area, const std::string& text) {
+    auto& button = parent.AddChild<Button>(name, area);
+    button.Color = KEY_COLOR;
+    auto& label = AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text);
+    label.Style.Horizontal = HorizontalAlignment::Center;
+    return button;
+}
+
+Toggle& AddToggle(Widget& parent, const std::string& name, Rect area, ToggleGroup* group, Color color) {
+    auto& toggle = parent.AddChild<Toggle>(name, area);
+    toggle.Color = color;
+    auto& check = toggle.AddChild<Image>("Checkmark", Rect{0, area.Height - 8, area.Width, 8});
+    check.Color = CHECK_COLOR;
+    toggle.Checkmark = &check;
+    toggle.SetGroup(group);
+    return toggle;
+}
+
+Widget& AddPage(Widget& parent, const char* name) {
+    auto& page = parent.AddChild<Image>(name, PAGE);
+    page.Color = PAGE_COLOR;
+    return page;
+}
+
+void RemoveChildren(Widget& parent) {
+    while (!parent.Children().empty())
+        parent.RemoveChild(*parent.Children().back());
+}
+
+template <typename W> void SetVisible(const Weak<W>& widget, bool visible) {
+    if (auto* shown = widget.Get()) shown->Visible = visible;
+}
+
+} // namespace
+
+ExpeditionView::ExpeditionView(ExpeditionWindowLinks links, Widget& panel, Widgets widgets)
+    : _links(std::move(links)), _planner(_links.Planner), _panel(panel), _widgets(std::move(widgets)) {}
+
+void ExpeditionView::OnShow() {
+    _accepted = false;
+    _planner.SetStartingPage();
+    Refresh();
+}
+
+void ExpeditionView::OnAcceptButtonPressed() {
+    if (!_links.Planner.Expedition->IsAvailable()) {
+        Hide(true);
+        return;
+    }
+    if (_planner.Accept()) {
+        _accepted = true;
+        StartRoutine(CloseAfterDelay());
+    }
+    Refresh();
+}
+
+void ExpeditionView::OnBackButtonPressed() {
+    _planner.ShowPreviousPanel();
+    Refresh();
+}
+
+void ExpeditionView::OnCloseWindowButtonPressed() {
+    _planner.PrepareWindowClose();
+    Hide(true);
+    Refresh();
+}
+
+Routine ExpeditionView::CloseAfterDelay() {
+    co_await WaitForSeconds(CLOSE_WINDOW_DELAY);
+    CloseWindow();
+}
+
+void ExpeditionView::CloseWindow() {
+    Hide(true);
+}
+
+void ExpeditionView::ResetView() {
+    _planner.ResetView();
+    Refresh();
+}
+
+void ExpeditionView::HideExpeditionPaper() {
+    SetVisible(_widgets.Paper, false);
+}
+
+void ExpeditionView::BuildMap() {
+    auto* map = _widgets.Map.Get();
+    const auto* planet = _links.Planner.Expedition->RuntimeData().CurrentPlanetDeck;
+    if (!map || planet == _mapPlanet) return;
+    _mapPlanet = planet;
+    RemoveChildren(*map);
+    const auto* points = planet ? planet->MapTemplate() : nullptr;
+    if (!points) return;
+    auto& group = map->AddChild<ToggleGroup>("Points", Rect{0, 0, map->Rect.Width, map->Rect.Height});
+    for (const auto& point : points->MapPoints()) {
+        auto* destination = point.Destination;
+        if (!destination) continue;
+        auto& toggle = AddToggle(group, destination->Guid(), Rect{point.X, point.Y, POINT_SIZE, POINT_SIZE},
+                                 &group, POINT_COLOR);
+        AddLabel(toggle, "Name", {POINT_SIZE + 8, 0, 260, POINT_SIZE},
+                 Translated(destination->DestinationName().Term), 28);
+        auto& unvisited = toggle.AddChild<Image>("Unvisited", Rect{POINT_SIZE - 20, -10, 20, 20});
+        unvisited.Color = {230, 60, 60, 255};
+        toggle.OnValueChanged.AddListener([this, destination](bool on) {
+            const auto& plan = _links.Planner.Expedition->RuntimeData().PlannedExpeditionData;
+            if (on) {
+                _planner.SetCurrentDestination(destination);
+            } else if (plan.ChosenDestination == destination) {
+                _planner.SetCurrentDestination(nullptr);
+            }
+            Refresh();
+        });
+    }
+}
+
+void ExpeditionView::Refresh() {
+    using P = EExpeditionPanels;
+    const auto page = _planner.CurrentPanel();
+    SetVisible(_widgets.DestinationPage, page == P::DESTINATION);
+    SetVisible(_widgets.CharacterPage, page == P::CHARACTER);
+    SetVisible(_widgets.EquipmentPage, page == P::EQUIPMENT);
+    SetVisible(_widgets.LockedPage, page == P::LOCKED);
+    if (auto* back = _widgets.Back.Get()) back->Interactable = page == P::CHARACTER || page == P::EQUIPMENT;
+    if (auto* accept = _widgets.Accept.Get())
+        accept->Interactable = _planner.AcceptInteractable() && !_accepted;
+    const auto& data = _links.Planner.Expedition->RuntimeData();
+    const auto& plan = data.PlannedExpeditionData;
+
+    if (page == P::DESTINATION) {
+        BuildMap();
+        const auto shown = _planner.ShownDestinations();
+        if (auto* map = _widgets.Map.Get()) {
+            if (auto* points = map->Find("Points")) {
+                for (const auto& child : points->Children()) {
+                    auto* toggle = dynamic_cast<Toggle*>(child.get());
+                    if (!toggle) continue;
+                    bool visible = false;
+                    for (auto* destination : shown)
+                        if (destination->Guid() == toggle->Name) {
+                            visible = true;
+                            if (auto* mark = toggle->Find("Unvisited"))
+                                mark->Visible = !destination->Visited();
+                        }
+                    toggle->Visible = visible;
+                    toggle->SetIsOnWithoutNotify(plan.ChosenDestination &&
+                                                 plan.ChosenDestination->Guid() == toggle->Name);
+                }
+            }
+        }
+        if (auto* text = _widgets.UnlockedText.Get(); text && _planner.DestinationsCount() > 0)
+            text->Text =
+                fmt::format("{0}/{1} {2}", _planner.UnlockedDestinationsCount(), _planner.DestinationsCount(),
+                            Translated("EXPEDITION_UNLOCKED_DESTINATIONS"));
+    }
+    if (page == P::CHARACTER) {
+        const auto& slots = _planner.CharacterSlots();
+        for (size_t i = 0; i < slots.size() && i < _widgets.CharacterSlots.size(); ++i) {
+            auto* toggle = _widgets.CharacterSlots[i].Get();
+            if (!toggle) continue;
+            toggle->Visible = slots[i] != nullptr;
+            toggle->Interactable = _planner.CharacterSlotInteractable(i);
+            toggle->SetIsOnWithoutNotify(slots[i] && plan.ExpeditionCharacter == slots[i]);
+            if (auto* name = _widgets.CharacterNames[i].Get())
+                name->Text = slots[i] ? slots[i]->FullName() : "";
+        }
+    }
+    if (page == P::EQUIPMENT) {
+        const auto& slots = _planner.ItemSlots();
+        for (size_t i = 0; i < slots.size() && i < _widgets.ItemImages.size(); ++i) {
+            if (auto* image = _widgets.ItemImages[i].Get()) {
+                image->Sprite = slots[i].Item ? slots[i].Item->BaseStaticData().IconJournal() : std::nullopt;
+                image->Color = slots[i].Locked ? Color{90, 90, 90, 255} : Color{255, 255, 255, 255};
+            }
+            if (auto* name = _widgets.ItemNames[i].Get())
+                name->Text = slots[i].Item ? Translated(slots[i].Item->BaseStaticData().Name().Term) : "-";
+        }
+    }
+    if (page == P::LOCKED) {
+        const auto reason = _planner.GetLockedReason();
+        if (auto* title = _widgets.LockedTitle.Get()) title->Text = Translated(reason.Title.Term);
+        if (auto* description = _widgets.LockedDescription.Get())
+            description->Text = Translated(reason.Description.Term);
+        if (auto* days = _widgets.DaysRemaining.Get()) {
+            days->Visible = reason.DaysRemaining.has_value();
+            days->Text = reason.DaysRemaining ? std::to_string(*reason.DaysRemaining) : "";
+        }
+    }
+    RefreshPaper();
+}
+
+// One section more with each step taken, all of them once the plan is accepted or sent.
+void ExpeditionView::RefreshPaper() {
+    using P = EExpeditionPanels;
+    const auto& data = _links.Planner.Expedition->RuntimeData();
+    const auto page = _planner.CurrentPanel();
+    const bool planned = data.IsPlanned || _accepted;
+    const auto& shownRecord =
+        !planned && data.IsOngoing ? data.OngoingExpeditionData : data.PlannedExpeditionData;
+    const bool destination = shownRecord.ChosenDestination != nullptr;
+    const bool character =
+        shownRecord.ExpeditionCharacter && (page == P::EQUIPMENT || planned || data.IsOngoing);
+    const bool equipment = planned || data.IsOngoing;
+    SetVisible(_widgets.Paper, destination);
+    if (!destination) return;
+    const auto& chosen = *shownRecord.ChosenDestination;
+    if (auto* name = _widgets.PaperDestination.Get()) name->Text = Translated(chosen.DestinationName().Term);
+    if (auto* hazards = _widgets.PaperHazards.Get())
+        hazards->Text = fmt::format("{0} / {1}", chosen.ResourcesToFind().size() + chosen.Items().size(),
+                                    chosen.Threats()->Elements.size());
+    if (auto* lengths = _widgets.PaperLengths.Get()) {
+        RemoveChildren(*lengths);
+        const auto* event = chosen.Event();
+        const int icons = event && _links.Lengths ? _links.Lengths->GetAmountOfLengthsIconsForRange(
+                                                        event->MinimumDaysAway(), event->MaximumDaysAway())
+                                                  : 0;
+        for (int i = 0; i < icons; ++i)
+            lengths
+                ->AddChild<Image>("Length" + std::to_string(i),
+                                  Rect{52.0f * static_cast<float>(i), 0, 44, 44})
+                .Color = INK;
+    }
+    if (auto* member = _widgets.PaperCharacter.Get())
+        member->Text = character ? shownRecord.ExpeditionCharacter->FullName() : "";
+    if (auto* items = _widgets.PaperItems.Get()) {
+        std::string names;
+        if (equipment)
+            for (const auto* item : shownRecord.ExpeditionItems)
+                names += Translated(item->BaseStaticData().Name().Term) + " ";
+        items->Text = names;
+    }
+}
+
+ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links) {
+    auto& object = scene.CreateObject("ExpeditionWindow");
+    auto& layer = object.AddComponent<UiLayer>("ExpeditionWindow", ScreenLayers::WINDOWS).Root();
+    auto& panel = layer.AddChild<Image>("Panel", PANEL);
+    panel.Color = PANEL_COLOR;
+    panel.ClipsChildren = true;
+    panel.Visible = false;
+    ExpeditionView::Widgets widgets;
+    widgets.Title = &AddLabel(panel, "Title", {40, 24, 800, 80}, Translated("EXPEDITION_TITLE"), 56);
+
+    auto& destinationPage = AddPage(panel, "DestinationPage");
+    widgets.DestinationPage = &destinationPage;
+    widgets.Map = &destinationPage.AddChild<Widget>("Map", Rect{0, 0, PAGE.Width, PAGE.Height - 80});
+    widgets.UnlockedText = &AddLabel(destinationPage, "Unlocked", {30, PAGE.Height - 80, 600, 70}, "");
+
+    auto& characterPage = AddPage(panel, "CharacterPage");
+    widgets.CharacterPage = &characterPage;
+    auto& crew = characterPage.AddChild<ToggleGroup>("Slots", Rect{0, 0, PAGE.Width, PAGE.Height});
+    for (size_t i = 0; i < ExpeditionPlanner::CHARACTER_SLOTS; ++i) {
+        auto& toggle = AddToggle(crew, "Slot" + std::to_string(i),
+                                 Rect{40 + 270 * static_cast<float>(i), 60, 240, 400}, &crew, KEY_COLOR);
+        widgets.CharacterNames.emplace_back(&AddLabel(toggle, "Name", {10, 320, 220, 60}, "", 30));
+        widgets.CharacterSlots.emplace_back(&toggle);
+    }
+
+    auto& equipmentPage = AddPage(panel, "EquipmentPage");
+    widgets.EquipmentPage = &equipmentPage;
+    std::vector<std::pair<Button*, Button*>> arrows;
+    for (size_t i = 0; i < links.Planner.ItemSlotSuitLevels.size(); ++i) {
+        const float y = 60 + 180 * static_cast<float>(i);
+        auto& slot = equipmentPage.AddChild<Image>("ItemSlot" + std::to_string(i), Rect{40, y, 780, 150});
+        slot.Color = PANEL_COLOR;
+        auto& previous = AddButton(slot, "Previous", Rect{10, 30, 90, 90}, "<");
+        auto& image = slot.AddChild<Image>("Icon", Rect{140, 15, 120, 120});
+        widgets.ItemImages.emplace_back(&image);
+        widgets.ItemNames.emplace_back(&AddLabel(slot, "Name", {290, 30, 360, 90}, "-"));
+        auto& next = AddButton(slot, "Next", Rect{680, 30, 90, 90}, ">");
+        arrows.emplace_back(&previous, &next);
+    }
+
+    auto& lockedPage = AddPage(panel, "LockedPage");
+    widgets.LockedPage = &lockedPage;
+    widgets.LockedTitle = &AddLabel(lockedPage, "Title", {40, 60, 780, 80}, "", 48);
+    widgets.LockedDescription = &AddLabel(lockedPage, "Description", {40, 160, 780, 200}, "");
+    widgets.DaysRemaining = &AddLabel(lockedPage, "DaysRemaining", {40, 380, 300, 120}, "", 96);
+
+    auto& paper = panel.AddChild<Image>("ExpeditionPaper", PAPER);
+    paper.Color = PAPER_COLOR;
+    paper.Visible = false;
+    widgets.Paper = &paper;
+    widgets.PaperDestination = &AddLabel(paper, "Destination", {30, 20, 460, 70}, "", 44, INK);
+    widgets.PaperHazards = &AddLabel(paper, "ChanceAndHazards", {30, 100, 460, 60}, "", 32, INK);
+    widgets.PaperLengths = &paper.AddChild<Widget>("Lengths", Rect{30, 180, 460, 44});
+    widgets.PaperCharacter = &AddLabel(paper, "Character", {30, 260, 460, 70}, "", 40, INK);
+    widgets.PaperItems = &AddLabel(paper, "Items", {30, 360, 460, 70}, "", 32, INK);
+
+    widgets.Back = &AddButton(panel, "Back", Rect{40, 780, 240, 90}, "<");
+    widgets.Accept = &AddButton(panel, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, "OK");
+    auto& close = AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, "X");
+
+    auto* lamps = links.Lamps;
+    auto& view = object.AddComponent<ExpeditionView>(std::move(links), panel, widgets);
+    view.SetPanel(&panel);
+    view.SetComputerLampsListenerList(lamps);
+    widgets.Accept.Get()->OnClick.AddListener([&view] { view.OnAcceptButtonPressed(); });
+    widgets.Back.Get()->OnClick.AddListener([&view] { view.OnBackButtonPressed(); });
+    close.OnClick.AddListener([&view] { view.OnCloseWindowButtonPressed(); });
+    for (size_t i = 0; i < widgets.CharacterSlots.size(); ++i) {
+        widgets.CharacterSlots[i].Get()->OnValueChanged.AddListener([&view, i](bool on) {
+            auto* member = view.Planner().CharacterSlots()[i];
+            if (on) {
+                view.Planner().SetCharacter(member);
+            } else if (member && !member->CanLock()) {
+                view.Planner().SetCharacter(nullptr);
+            }
+            view.Refresh();
+        });
+    }
+    for (size_t i = 0; i < arrows.size(); ++i) {
+        arrows[i].first->OnClick.AddListener([&view, i] {
+            view.Planner().SetPreviousItem(i);
+            view.Refresh();
+        });
+        arrows[i].second->OnClick.AddListener([&view, i] {
+            view.Planner().SetNextItem(i);
+            view.Refresh();
+        });
+    }
+    return view;
+}
+
+} // namespace quelvar
