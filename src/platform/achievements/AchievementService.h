@@ -12,6 +12,8 @@ namespace quelvar::platform {
 struct ServiceAchievement {
     std::string Id;
     bool Completed = false;
+
+    bool operator==(const ServiceAchievement&) const = default;
 };
 
 // The store's achievement service, as far as the game uses it. Answers come on
