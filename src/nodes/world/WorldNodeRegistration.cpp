@@ -5,6 +5,8 @@
 #include "nodes/world/CalendarNodes.h"
 #include "nodes/world/CalendarQueryNodes.h"
 #include "nodes/world/DeckNodes.h"
+#include "nodes/world/ExpeditionChangeNodes.h"
+#include "nodes/world/ExpeditionQueryNodes.h"
 #include "nodes/world/ResourceNodes.h"
 #include "nodes/world/ScheduleNodes.h"
 
@@ -36,6 +38,26 @@ void RegisterWorldNodeClasses(NodeRegistry& nodes) {
     nodes.Register<IsSurvivalEventScheduledOnDayNode>("IsSurvivalEventScheduledOnDayNode");
     nodes.Register<WasEventExecutedNode>("WasEventExecutedNode");
     nodes.Register<WasExpeditionExecutedNode>("WasExpeditionExecutedNode");
+    nodes.Register<GetCurrentDestinationNode>("GetCurrentDestinationNode");
+    nodes.Register<GetExpeditionCharacterNode>("GetExpeditionCharacterNode");
+    nodes.Register<GetExpeditionItemsNode>("GetExpeditionItemsNode");
+    nodes.Register<GetExpeditionDestinationNode>("GetExpeditionDestinationNode");
+    nodes.Register<GetThreatNode>("GetThreatNode");
+    nodes.Register<IsExpeditionOngoingNode>("IsExpeditionOngoingNode");
+    nodes.Register<IsExpeditionPlannedNode>("IsExpeditionPlannedNode");
+    nodes.Register<IsExpeditionDestinationLockedNode>("IsExpeditionDestinationLockedNode");
+    nodes.Register<HasExpeditionThreatNode>("HasExpeditionThreatNode");
+    nodes.Register<IsThreatBlockedNode>("IsThreatBlockedNode");
+    nodes.Register<BreakExpeditionDestinationNode>("BreakExpeditionDestinationNode");
+    nodes.Register<AddExpeditionItemToFindNode>("AddExpeditionItemToFindNode");
+    nodes.Register<RemoveExpeditionItemToFindNode>("RemoveExpeditionItemToFindNode");
+    nodes.Register<AddExpeditionThreatNode>("AddExpeditionThreatNode");
+    nodes.Register<RemoveExpeditionThreatNode>("RemoveExpeditionThreatNode");
+    nodes.Register<BlockThreatNode>("BlockThreatNode");
+    nodes.Register<UnblockThreatNode>("UnblockThreatNode");
+    nodes.Register<LockExpeditionDestinationNode>("LockExpeditionDestinationNode");
+    nodes.Register<UnlockExpeditionDestinationNode>("UnlockExpeditionDestinationNode");
+    nodes.Register<RemoveExpeditionItemNode>("RemoveExpeditionItemNode");
     RegisterItemNodeClasses(nodes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetReader.h"
 #include "platform/l10n/Localization.h"
+#include "survival/expeditions/DestinationMap.h"
 
 namespace quelvar {
 
@@ -22,7 +23,15 @@ void PlanetDeck::Load(platform::AssetReader& reader) {
     LandingAudioParameter = reader.Optional<float>("LandingAudioParameter");
     _planetName.Term = reader.Optional<std::string>("_planetName");
     _planetDescription.Term = reader.Optional<std::string>("_planetDescription");
-    MapTemplate = reader.Optional<std::string>("MapTemplate");
+    reader.Reference("MapTemplate", _mapTemplate);
+}
+
+std::vector<ExpeditionDestination*> PlanetDeck::Destinations() const {
+    std::vector<ExpeditionDestination*> destinations;
+    if (!_mapTemplate) return destinations;
+    for (const auto& point : _mapTemplate->MapPoints())
+        destinations.push_back(point.Destination);
+    return destinations;
 }
 
 void PlanetDeck::OnDisable() {

@@ -7,8 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quelvar {
+
+class DestinationMap;
+class ExpeditionDestination;
 
 // A deck that stands for a planet the ship can reach; while it is on it
 // answers the "PLANET_NAME" parameter of texts.
@@ -25,8 +29,10 @@ public:
     const platform::LocalizedString& PlanetDescription() const { return _planetDescription; }
     // The music parameter set after landing.
     float LandingAudioParameter = 0.0f;
-    // The template of the planet's destination map.
-    std::string MapTemplate;
+    // The planet's destination map, or none.
+    const DestinationMap* MapTemplate() const { return _mapTemplate; }
+    // A new list of the destinations of the map's points, in point order; empty without a map.
+    std::vector<ExpeditionDestination*> Destinations() const;
 
     void SetActive(bool activate) override;
     // A loaded run on the planet names it again; a new game stops naming it.
@@ -42,6 +48,7 @@ private:
     int32_t _planetIndex = 0;
     platform::LocalizedString _planetName;
     platform::LocalizedString _planetDescription;
+    DestinationMap* _mapTemplate = nullptr;
 };
 
 } // namespace quelvar

@@ -5,8 +5,15 @@
 #include "platform/log/Log.h"
 #include "survival/crew/AuthoredRecords.h"
 #include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/CharacterStatus.h"
 #include "survival/decks/PlanetDeck.h"
+#include "survival/expeditions/ExpeditionDestination.h"
+#include "survival/expeditions/ExpeditionItems.h"
 #include "survival/items/IItem.h"
+#include "survival/systems/SuitData.h"
+
+#include <algorithm>
 
 namespace quelvar {
 
@@ -14,24 +21,56 @@ namespace {
 
 ExpeditionDataWrapper RecordOf(const OngoingExpData& expedition) {
     ExpeditionDataWrapper record;
-    if (expedition.ChosenDestination) record.Destination = expedition.ChosenDestination->Guid();
+    if (expedition.ChosenDestination) record.Destination = expedition.ChosenDestination->ID();
     if (expedition.ExpeditionCharacter) record.Character = expedition.ExpeditionCharacter->ID();
     for (const auto* item : expedition.ExpeditionItems)
         record.Items.push_back(item->ItemId());
     return record;
 }
 
+BlockedPanelTerms ReadTerms(platform::AssetReader& reader, const char* title, const char* description) {
+    BlockedPanelTerms terms;
+    terms.Title.Term = reader.Optional<std::string>(title);
+    terms.Description.Term = reader.Optional<std::string>(description);
+    return terms;
+}
+
 } // namespace
+
+bool ExpeditionRuntimeData::CanAnyoneGoToExpedition(const CharacterList& crew) {
+    const auto live = crew.GetLiveCharacters();
+    return std::ranges::any_of(live, [](const Character* member) {
+        const auto& data = member->RuntimeData();
+        return !data.IsCaptain() && !data.HasStatusPreventingGoingOnExpeditions();
+    });
+}
+
+const std::vector<ExpeditionDestination*>& ExpeditionRuntimeData::ExpeditionDestinations() {
+    if (CurrentPlanetDeck && CurrentPlanetDeck != _destinationsPlanet) {
+        _expeditionDestinations = CurrentPlanetDeck->Destinations();
+        _destinationsPlanet = CurrentPlanetDeck;
+    }
+    return _expeditionDestinations;
+}
 
 void ExpeditionData::Load(platform::AssetReader& reader) {
     reader.Reference("_saveEvent", _saveEvent, true);
-    _staticData.System.Load(reader, "_availableForCraftingDuringExpedition");
-    LoadRecords(reader, "_requiredResources", _staticData.RequiredResources);
-    reader.ReferenceList("_requiredItems", _staticData.RequiredItems);
-    _staticData.DefaultBlockedPanel.Title.Term =
-        reader.Optional<std::string>("_blockedPanelDefaultTitleTerm");
-    _staticData.DefaultBlockedPanel.Description.Term =
-        reader.Optional<std::string>("_blockedPanelDefaultDescriptionTerm");
+    auto& data = _staticData;
+    data.System.Load(reader, "_availableForCraftingDuringExpedition");
+    LoadRecords(reader, "_requiredResources", data.RequiredResources);
+    reader.ReferenceList("_requiredItems", data.RequiredItems);
+    data.DefaultBlockedPanel =
+        ReadTerms(reader, "_blockedPanelDefaultTitleTerm", "_blockedPanelDefaultDescriptionTerm");
+    data.NoPlanetBlockedPanel =
+        ReadTerms(reader, "_blockedPanelNoPlanetTitleTerm", "_blockedPanelNoPlanetDescriptionTerm");
+    data.OngoingBlockedPanel =
+        ReadTerms(reader, "_blockedPanelOngoingTitleTerm", "_blockedPanelOngoingDescriptionTerm");
+    data.CaptainAloneBlockedPanel =
+        ReadTerms(reader, "_blockedPanelCaptainAloneTitleTerm", "_blockedPanelCaptainAloneDescriptionTerm");
+    data.UpgradeInProgressTitle.Term = reader.Optional<std::string>("_blockedPanelUpgradeInProgressTitleTerm");
+    data.DaysRemaining.Term = reader.Optional<std::string>("_blockedPanelDaysRemainingTerm");
+    reader.Reference("_awayOnExpeditionStatus", data.AwayOnExpeditionStatus);
+    reader.Reference("_missingOnExpeditionStatus", data.MissingOnExpeditionStatus);
 }
 
 std::string ExpeditionData::Serialize() const {
@@ -65,7 +104,7 @@ template <typename T> T* ExpeditionData::Resolve(const std::string& id, std::str
 OngoingExpData ExpeditionData::ReadExpedition(const ExpeditionDataWrapper& record,
                                               std::string_view which) const {
     OngoingExpData expedition;
-    expedition.ChosenDestination = Resolve<platform::DataAsset>(record.Destination, which);
+    expedition.ChosenDestination = Resolve<ExpeditionDestination>(record.Destination, which);
     expedition.ExpeditionCharacter = Resolve<Character>(record.Character, which);
     for (const auto& itemId : record.Items) {
         if (auto* item = Resolve<IItem>(itemId, which)) expedition.ExpeditionItems.push_back(item);
@@ -76,6 +115,7 @@ OngoingExpData ExpeditionData::ReadExpedition(const ExpeditionDataWrapper& recor
 void ExpeditionData::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<ExpeditionWrapper>(jsonData);
     auto& data = _runtimeData;
+    data = ExpeditionRuntimeData();
     data.IsActive = record.IsActive;
     data.IsPlanned = record.IsPlanned;
     data.IsOngoing = record.IsOngoing;
@@ -88,6 +128,40 @@ void ExpeditionData::Deserialize(const std::string& jsonData) {
     data.PlannedExpeditionData = ReadExpedition(record.PlannedExpedition, "PlannedExpedition");
     data.OngoingExpeditionData = ReadExpedition(record.OngoingExpedition, "OngoingExpedition");
     data.BlockedPanel = {record.BlockedPanelTitleTerm, record.BlockedPanelDescriptionTerm};
+    DropBrokenExpeditions();
+}
+
+// Without its destination or member an expedition can neither run its event
+// nor come back later: it comes back now, and a plan is given up.
+void ExpeditionData::DropBrokenExpeditions() {
+    auto& data = _runtimeData;
+    const auto broken = [](const OngoingExpData& expedition) {
+        return !expedition.ChosenDestination || !expedition.ExpeditionCharacter;
+    };
+    if (data.IsOngoing && broken(data.OngoingExpeditionData)) {
+        platform::Log::Error("Expedition bay {0}: the expedition out has lost its destination or member; it "
+                             "ends now, without its event",
+                             Guid());
+        auto& expedition = data.OngoingExpeditionData;
+        if (expedition.ExpeditionCharacter)
+            expedition.ExpeditionCharacter->RuntimeData().RemoveStatus(_staticData.AwayOnExpeditionStatus);
+        BringBackFlaggedItems(expedition.ExpeditionItems);
+        if (auto* suit = Resolve<SuitData>(std::string(SuitData::SYSTEM_ID), "the suit"))
+            suit->SetIsAvailable(true);
+        data.IsOngoing = false;
+        data.ElapsedExpeditionTime = 0;
+    }
+    if (data.IsPlanned && broken(data.PlannedExpeditionData)) {
+        platform::Log::Error("Expedition bay {0}: the planned expedition has lost its destination or member; "
+                             "it is no longer planned",
+                             Guid());
+        auto& plan = data.PlannedExpeditionData;
+        if (plan.ExpeditionCharacter) plan.ExpeditionCharacter->Unlock();
+        for (auto* item : plan.ExpeditionItems)
+            item->Unlock();
+        plan.Clear();
+        data.IsPlanned = false;
+    }
 }
 
 } // namespace quelvar

@@ -12,6 +12,9 @@
 namespace quelvar {
 
 class Character;
+class CharacterList;
+class CharacterStatus;
+class ExpeditionDestination;
 class IItem;
 class PlanetDeck;
 
@@ -47,9 +50,11 @@ struct ExpeditionWrapper {
 
 // One expedition: where to, who goes and what they take.
 struct OngoingExpData {
-    platform::DataAsset* ChosenDestination = nullptr;
+    ExpeditionDestination* ChosenDestination = nullptr;
     Character* ExpeditionCharacter = nullptr;
     std::vector<IItem*> ExpeditionItems;
+
+    void Clear() { *this = {}; }
 };
 
 struct ExpeditionStaticData {
@@ -57,6 +62,13 @@ struct ExpeditionStaticData {
     std::vector<GameResource> RequiredResources;
     std::vector<IItem*> RequiredItems;
     BlockedPanelTerms DefaultBlockedPanel;
+    BlockedPanelTerms NoPlanetBlockedPanel;
+    BlockedPanelTerms OngoingBlockedPanel;
+    BlockedPanelTerms CaptainAloneBlockedPanel;
+    platform::LocalizedString UpgradeInProgressTitle;
+    platform::LocalizedString DaysRemaining;
+    CharacterStatus* AwayOnExpeditionStatus = nullptr;
+    CharacterStatus* MissingOnExpeditionStatus = nullptr;
 };
 
 struct ExpeditionRuntimeData {
@@ -72,6 +84,16 @@ struct ExpeditionRuntimeData {
     OngoingExpData PlannedExpeditionData;
     OngoingExpData OngoingExpeditionData;
     BlockedPanelTerms BlockedPanel;
+
+    // Some live member besides the captain may go.
+    static bool CanAnyoneGoToExpedition(const CharacterList& crew);
+    // The current planet's destinations, taken from its deck on first use and
+    // again whenever the planet has changed since; none in space.
+    const std::vector<ExpeditionDestination*>& ExpeditionDestinations();
+
+private:
+    std::vector<ExpeditionDestination*> _expeditionDestinations;
+    const PlanetDeck* _destinationsPlanet = nullptr;
 };
 
 // The expedition bay as a ship system, with the planned and the running
@@ -93,7 +115,9 @@ public:
     bool IsFocusedByDesign() const override { return _runtimeData.IsFocusedByDesign; }
 
     std::string Serialize() const override;
-    // Saved identifiers the game no longer knows are logged and left out.
+    // Saved identifiers the game no longer knows are logged and left out; an
+    // expedition out that lost its destination or member comes back at once
+    // without its event, and a plan that did loses its reservations.
     void Deserialize(const std::string& jsonData) override;
     void ResetData() override { _runtimeData = ExpeditionRuntimeData(); }
 
@@ -105,6 +129,7 @@ protected:
 private:
     template <typename T> T* Resolve(const std::string& id, std::string_view field) const;
     OngoingExpData ReadExpedition(const ExpeditionDataWrapper& record, std::string_view which) const;
+    void DropBrokenExpeditions();
 
     ExpeditionStaticData _staticData;
     ExpeditionRuntimeData _runtimeData;

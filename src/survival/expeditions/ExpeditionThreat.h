@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZAsset.h"
+#include "core/save/ISaveable.h"
 #include "platform/l10n/LocalizedString.h"
 #include "survival/crew/AuthoredSprite.h"
 
@@ -9,11 +10,14 @@
 
 namespace quelvar {
 
+class SaveEvent;
+
 // A danger that expedition destinations can hold. A threat whose run-time
 // flag is off is blocked; a new run starts from the authored flag.
-class ExpeditionThreat : public TZAsset {
+class ExpeditionThreat : public TZAsset, public ISaveable {
 public:
     void Load(platform::AssetReader& reader) override;
+    void OnEnable() override { Register(); }
 
     const std::string& StaticId() const { return _staticData.Id; }
     const platform::LocalizedString& NameTerm() const { return _staticData.Name; }
@@ -22,8 +26,14 @@ public:
 
     bool Enabled() const { return _runtimeEnabled; }
     void SetEnabled(bool value) { _runtimeEnabled = value; }
+
+    std::string Serialize() const override;
+    void Deserialize(const std::string& jsonData) override;
+    void Register() override;
+    void Unregister() override;
+    std::string ID() const override { return Guid(); }
     // The run-time flag as a new run has it.
-    void ResetData() { _runtimeEnabled = _staticData.Enabled; }
+    void ResetData() override { _runtimeEnabled = _staticData.Enabled; }
 
 private:
     struct StaticData {
@@ -34,6 +44,7 @@ private:
         bool Enabled = true;
     };
 
+    SaveEvent* _saveEvent = nullptr;
     StaticData _staticData;
     bool _runtimeEnabled = true;
 };

@@ -50,6 +50,7 @@
 #include "survival/decks/ActiveDecksListenerList.h"
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/expeditions/ExpeditionData.h"
+#include "survival/expeditions/ExpeditionManager.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemManager.h"
@@ -63,6 +64,7 @@
 #include "survival/scheduler/Scheduler.h"
 #include "survival/scheduler/SchedulerManager.h"
 #include "survival/systems/ShipSystem.h"
+#include "survival/systems/SuitData.h"
 
 #include <string>
 #include <vector>
@@ -116,11 +118,31 @@ private:
     std::string _component;
 };
 
-// The current planet as the expedition data will keep it; none until
-// expeditions reach planets.
+// The current planet is the expedition bay's, which the event manager's deck
+// links switch; a scene without a bay keeps it here.
+PlanetDeck** CurrentPlanetSlot = nullptr;
+
 PlanetDeck*& CurrentPlanet() {
-    static PlanetDeck* planet = nullptr;
-    return planet;
+    static PlanetDeck* withoutBay = nullptr;
+    return CurrentPlanetSlot ? *CurrentPlanetSlot : withoutBay;
+}
+
+void BindCurrentPlanet(const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "ExpeditionManager");
+    auto* bay = file.Asset<ExpeditionData>("_expeditionData");
+    CurrentPlanetSlot = bay ? &bay->RuntimeData().CurrentPlanetDeck : nullptr;
+}
+
+void AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "ExpeditionManager");
+    auto* bay = file.Asset<ExpeditionData>("_expeditionData");
+    if (!bay) return;
+    ExpeditionManagerLinks links;
+    links.Expedition = bay;
+    links.Survival = file.Asset<SurvivalData>("_survivalData");
+    links.Suit = file.Asset<SuitData>("_suitData");
+    links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
+    managers.AddComponent<ExpeditionManager>(std::move(links));
 }
 
 // The survival scene's own curtain and the day caption above it.
@@ -395,6 +417,7 @@ void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListener
 void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     // Gameplay once the loading routine has brought the scene in: the pause action works from then on.
     scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::GamePlay);
+    BindCurrentPlanet(assets);
     auto& managers = scene.CreateObject("SurvivalManagers");
     float captionLerpSpeed = AlphaFadeController::DEFAULT_LERP_SPEED;
     SceneSettings(SETTINGS_FILE, "AlphaFadeController").Read("LerpSpeed", captionLerpSpeed);
@@ -419,6 +442,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddAchievementManager(managers, assets);
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
+    AddExpeditionManager(managers, assets);
     {
         const ComponentSettings file(assets, "SchedulerManager");
         managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{

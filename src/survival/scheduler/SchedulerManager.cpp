@@ -1,6 +1,7 @@
 #include "survival/scheduler/SchedulerManager.h"
 
 #include "graph/events/EventTagList.h"
+#include "graph/events/ExpeditionManagerService.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"
@@ -176,8 +177,11 @@ void SchedulerManager::RescheduleEvent(int32_t min, int32_t max, bool force) {
 }
 
 void SchedulerManager::SkipDays(int32_t days) {
-    // The expedition's own skip joins here once expeditions exist.
     Scheduler().SkipDays(days);
+    if (days < 0) return;
+    if (auto* expeditions = ExpeditionManagerService::Find();
+        expeditions && (expeditions->IsExpeditionOngoing() || expeditions->IsExpeditionPlanned()))
+        expeditions->SkipExpeditionDays(days);
 }
 
 void SchedulerManager::ScheduleBlockingEventOnNextDay() {

@@ -6,6 +6,7 @@
 #include "graph/runtime/QuelvarNode.h"
 #include "outcomes/stats/StatsManager.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/expeditions/ExpeditionManager.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/Item.h"
 #include "survival/scheduler/Scheduler.h"
@@ -177,19 +178,23 @@ TEST_F(CraftingNodesTest, DisablingShowsTheGivenReasonsOrTheDefaultsAndAPlainSys
                                    "Scanner System does not implements displaying blocked reason."));
 }
 
-TEST_F(CraftingNodesTest, UpgradingTheBayRecordsItsDestinationsEachTimeAndNeedsTheExpeditionManager) {
+TEST_F(CraftingNodesTest, UpgradingTheBayRecordsItsDestinationsEachTimeThroughTheExpeditionManager) {
     auto& bay = Run().Get<ShipSystem>("system_expedition");
-    EXPECT_THAT(FailureOf([this] { Execute(UPGRADE_BAY); }), HasSubstr("expedition manager"));
-    EXPECT_EQ(bay.SystemLevel(), 2) << "the upgrade stands";
+    Execute(UPGRADE_BAY); // the scene's manager, in space
+    EXPECT_EQ(bay.SystemLevel(), 2);
     FakeBay fake;
     ExpeditionManagerService::Install(fake, fake.LifetimeToken());
     Execute(UPGRADE_BAY); // already at its top
     const auto& entries = StatsManager::Instance()->AvailableDestinationsStatsEntries();
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].AvailableDestinations, 2);
-    EXPECT_EQ(entries[0].Planet.Deck, nullptr);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].AvailableDestinations, 0);
+    EXPECT_EQ(entries[1].AvailableDestinations, 2);
+    EXPECT_EQ(entries[1].Planet.Deck, nullptr);
     EXPECT_EQ(bay.SystemLevel(), 2);
     ExpeditionManagerService::Uninstall(fake);
+    platform::Destroy(*static_cast<platform::Component*>(ExpeditionManager::Instance()));
+    Run().Step();
+    EXPECT_THAT(FailureOf([this] { Execute(UPGRADE_BAY); }), HasSubstr("expedition manager"));
 }
 
 TEST_F(CraftingNodesTest, UsingAnItemShowsWhatItLost) {
