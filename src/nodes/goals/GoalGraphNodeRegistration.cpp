@@ -33,6 +33,7 @@ void RegisterGoalGraphNodeClasses(NodeRegistry& nodes) {
     nodes.Register<FilterCraftingOperationNode>("FilterCraftingOperationNode");
     nodes.Register<FilterShipSystemOperationNode>("FilterShipSystemOperationNode");
     nodes.Register<FilterSuccessfulExpeditionsNode>("FilterSuccessfulExpeditionsNode");
+    nodes.Register<FilterDestinationExpeditionNode>("FilterDestinationExpeditionNode");
     nodes.Register<CraftingOperationsCountNode>("CraftingOperationsCountNode");
     nodes.Register<ExpeditionCountNode>("ExpeditionCountNode");
 }

@@ -5,6 +5,9 @@
 #include "platform/log/Log.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterStatus.h"
+#include "survival/expeditions/ExpeditionDestination.h"
+
+#include <set>
 
 #include <typeinfo>
 
@@ -194,6 +197,42 @@ bool FilterSuccessfulExpeditionsNode::Keep(const ExpeditionStatsEntry& entry) co
     return entry.IsSuccessful == _isSuccessful;
 }
 
+// Destinations.
+
+void FilterDestinationExpeditionNode::LoadFields(platform::AssetReader& reader) {
+    _uniques = reader.Optional<bool>("_uniques");
+    reader.Reference("_destination", _destination);
+}
+
+void FilterDestinationExpeditionNode::CopyAuthoredFields(const Node& from) {
+    const auto& other = static_cast<const FilterDestinationExpeditionNode&>(from);
+    _uniques = other._uniques;
+    _destination = other._destination;
+}
+
+std::shared_ptr<FilterDestinationExpeditionNode::Entries>
+FilterDestinationExpeditionNode::Filter(NodeCanvas& canvas) {
+    GetInputValue(Input(INPUT_UNIQUE_INDEX), _uniques, canvas);
+    GetInputValue(Input(INPUT_DESTINATION_INDEX), _destination, canvas);
+    const auto list = ReadOwnKindList(canvas);
+    return _uniques ? FirstOfEachDestination(*list) : KeepFrom(*list);
+}
+
+bool FilterDestinationExpeditionNode::Keep(const ExpeditionStatsEntry& entry) const {
+    return entry.DestinationId ==
+           RequireCriterion(_destination, GetID(), "a destination to filter for").StaticId();
+}
+
+std::shared_ptr<FilterDestinationExpeditionNode::Entries>
+FilterDestinationExpeditionNode::FirstOfEachDestination(const Entries& list) const {
+    auto kept = std::make_shared<Entries>();
+    std::set<std::string> seen;
+    for (size_t i = 0; i < list.Count(); ++i) {
+        if (seen.insert(list[i].DestinationId).second) kept->Add(list.Shared(i));
+    }
+    return kept;
+}
+
 // Layouts.
 
 const NodeLayout* FilterStatusGainedNode::Layout() const {
@@ -235,6 +274,13 @@ const NodeLayout* FilterShipSystemOperationNode::Layout() const {
 const NodeLayout* FilterSuccessfulExpeditionsNode::Layout() const {
     static const NodeLayout layout = FilterLayout("Filter Successful Expeditions", "Expeditions Entries",
                                                   {ports::In("Is Successfull", "Bool")});
+    return &layout;
+}
+
+const NodeLayout* FilterDestinationExpeditionNode::Layout() const {
+    static const NodeLayout layout =
+        FilterLayout("Filter Destination Expedition", "Expeditions",
+                     {ports::In("Uniques", "Bool"), ports::In("Destination", "ExpeditionDestination")});
     return &layout;
 }
 

@@ -12,6 +12,7 @@ namespace quelvar {
 
 class CharacterAttribute;
 class CharacterStatus;
+class ExpeditionDestination;
 
 // Keeps the entries of the list on input 0 that meet one criterion, in input
 // order, in a new list of the same entry kind; the entries are the journal's own.
@@ -182,6 +183,33 @@ private:
     bool Keep(const ExpeditionStatsEntry& entry) const override;
 
     bool _isSuccessful = false;
+};
+
+// Pulls "Uniques", "Destination", then the list. With uniques, the first
+// entry of each destination, the destination read but not applied; otherwise
+// the entries to the destination.
+class FilterDestinationExpeditionNode final : public JournalFilterNode<ExpeditionStatsEntry> {
+public:
+    static constexpr std::string_view ID = "GE_FilterDestinationExpeditionNode";
+    static constexpr int32_t INTPUT_LIST_INDEX = 0;
+    static constexpr int32_t INPUT_UNIQUE_INDEX = 1;
+    static constexpr int32_t INPUT_DESTINATION_INDEX = 2;
+    static constexpr int32_t OUTPUT_FILTERED_LIST_INDEX = 0;
+
+    std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
+
+private:
+    std::shared_ptr<Entries> Filter(NodeCanvas& canvas) override;
+    bool Keep(const ExpeditionStatsEntry& entry) const override;
+    std::shared_ptr<Entries> FirstOfEachDestination(const Entries& list) const;
+
+    bool _uniques = false;
+    ExpeditionDestination* _destination = nullptr;
 };
 
 } // namespace quelvar

@@ -22,6 +22,7 @@
 #include "support/TempFolder.h"
 #include "support/TestGraph.h"
 #include "survival/crew/CrewRegistration.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ protected:
         RegisterStatsTypes(_database);
         RegisterGoalTypes(_database);
         RegisterAchievementTypes(_database);
+        RegisterExpeditionTypes(_database);
         RegisterGoalGraphNodeClasses(NodeRegistry::Instance());
         NodeRegistry::Instance().Register<TestProgressNode>("TestProgressNode");
         NodeRegistry::Instance().Register<TestEndNode>("TestEndNode");
@@ -124,6 +126,10 @@ protected:
             {{"type", "CharacterAttribute"}, {"guid", "attr_agl"}, {"name", "Agility"}},
             {{"type", "Achievement"}, {"guid", "achievement_a"}, {"name", "A"}, {"_androidID", "ACH_A"}},
             {{"type", "Goal"}, {"guid", "goal_other"}, {"name", "goal_other"}},
+            {{"type", "ExpeditionDestination"},
+             {"guid", "destination_a"},
+             {"name", "A"},
+             {"_staticData", {{"_id", "dst_a"}}}},
         });
         for (auto& graph : graphs)
             assets.push_back(graph);
@@ -534,10 +540,11 @@ TEST_F(GoalGraphNodesTest, WrongKindListsFailPerFilterFamily) {
         {"FilterCraftingOperationNode", "GE_FilterCraftingOperationNode", tests, false},
         {"FilterShipSystemOperationNode", "GE_FilterShipSystemOperationNode", crafting, false},
         {"FilterSuccessfulExpeditionsNode", "GE_FilterSuccessfulExpeditionsNode", status, false},
+        {"FilterDestinationExpeditionNode", "GE_FilterDestinationExpeditionNode", crafting, false},
     };
     std::vector<int> nodes;
     for (const auto& filter : filters) {
-        nodes.push_back(graph.Add(filter.Class, filter.Id, {list, {"Criterion", "Bool"}}, {LIST_OUT}));
+        nodes.push_back(graph.Add(filter.Class, filter.Id, {list, {"Criterion", "Bool"}, {"Destination", "ExpeditionDestination"}}, {LIST_OUT}));
         graph.Link(filter.Source, 0, nodes.back(), 0);
     }
     TempFolder more;
@@ -653,6 +660,53 @@ TEST_F(GoalGraphNodesTest, YesNoStatsCountTheChosenAnswer) {
     EXPECT_EQ(Pull<int32_t>(canvas, connected), 1) << "the input overrides the field";
     EXPECT_THAT(PullFailure<int32_t>(canvas, 0, 1),
                 ::testing::HasSubstr("GE_GetYesNoStatsNode doesn't have output of id 1"));
+}
+
+TEST_F(GoalGraphNodesTest,
+       DestinationFilterKeepsOnePerDestinationWithUniquesAndTheDestinationsEntriesWithout) {
+    TestGraph graph;
+    const int source =
+        graph.Add("ExpeditionEntriesNode", "GE_ExpeditionEntriesNode", {}, {{"Entries", "CNE_List"}});
+    const std::vector<P> ports = {
+        {"Expeditions", "CNE_List"}, {"Uniques", "Bool"}, {"Destination", "ExpeditionDestination"}};
+    const int uniques = graph.Add("FilterDestinationExpeditionNode", "GE_FilterDestinationExpeditionNode",
+                                  ports, {LIST_OUT}, {{"_uniques", true}, {"_destination", "destination_a"}});
+    const int toA = graph.Add("FilterDestinationExpeditionNode", "GE_FilterDestinationExpeditionNode", ports,
+                              {LIST_OUT}, {{"_destination", "destination_a"}});
+    const int uniquesUnset =
+        graph.Add("FilterDestinationExpeditionNode", "GE_FilterDestinationExpeditionNode", ports, {LIST_OUT},
+                  {{"_uniques", true}});
+    const int unset =
+        graph.Add("FilterDestinationExpeditionNode", "GE_FilterDestinationExpeditionNode", ports, {LIST_OUT});
+    // Chained after the successful-expeditions filter, whose result keeps the entry kind.
+    const int successful = graph.Add("FilterSuccessfulExpeditionsNode", "GE_FilterSuccessfulExpeditionsNode",
+                                     {{"Expeditions Entries", "CNE_List"}, {"Is Successfull", "Bool"}},
+                                     {LIST_OUT}, {{"_isSuccessful", true}});
+    const int successfulToA =
+        graph.Add("FilterDestinationExpeditionNode", "GE_FilterDestinationExpeditionNode", ports, {LIST_OUT},
+                  {{"_destination", "destination_a"}});
+    for (const int filter : {uniques, toA, uniquesUnset, unset, successful})
+        graph.Link(source, 0, filter, 0);
+    graph.Link(successful, 0, successfulToA, 0);
+    Load(Json::array({graph.Canvas("Goal", "destinations")}));
+    auto& canvas = Canvas("destinations");
+    auto& journal = AddJournal();
+    EXPECT_EQ(Pull<std::shared_ptr<NodeList>>(canvas, unset)->Count(), 0u) << "nothing to compare yet";
+    journal.AddExpeditionStatsEntry(Expedition("dst_a", true, "char_ada"));
+    journal.AddExpeditionStatsEntry(Expedition("dst_b", true, "char_bo"));
+    journal.AddExpeditionStatsEntry(Expedition("dst_a", false, "char_cy"));
+    const auto& own = journal.ExpeditionStatsEntries();
+
+    EXPECT_THAT(EntriesOf<ExpeditionStatsEntry>(Pull<std::shared_ptr<NodeList>>(canvas, uniques)),
+                ::testing::ElementsAre(&own[0], &own[1]));
+    EXPECT_THAT(EntriesOf<ExpeditionStatsEntry>(Pull<std::shared_ptr<NodeList>>(canvas, uniquesUnset)),
+                ::testing::ElementsAre(&own[0], &own[1]))
+        << "uniques need no destination";
+    EXPECT_THAT(EntriesOf<ExpeditionStatsEntry>(Pull<std::shared_ptr<NodeList>>(canvas, toA)),
+                ::testing::ElementsAre(&own[0], &own[2]));
+    EXPECT_THAT(EntriesOf<ExpeditionStatsEntry>(Pull<std::shared_ptr<NodeList>>(canvas, successfulToA)),
+                ::testing::ElementsAre(&own[0]));
+    EXPECT_THAT(PullFailure<NodeValue>(canvas, unset), ::testing::HasSubstr("a destination to filter for"));
 }
 
 } // namespace
