@@ -9,6 +9,7 @@
 #include "graph/GraphRegistration.h"
 #include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/endgame/EndGameNodeRegistration.h"
 #include "nodes/goals/GoalGraphNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/achievements/AchievementRegistration.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterPipelineTypes(assets);
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);
+    RegisterEndGameNodeClasses(NodeRegistry::Instance());
     RegisterLampsTypes(assets);
     RegisterStationHelperTypes(assets);
     RegisterScavengeAssetTypes(assets);

@@ -54,6 +54,8 @@ public:
     virtual void BlockThreat(ExpeditionThreat&) {}
     virtual void UnblockThreat(ExpeditionThreat&) {}
     virtual bool IsThreatBlocked(const ExpeditionThreat&) { return false; }
+    // Ends a running expedition at once, as on its return day; nothing without one.
+    virtual void ForceEndExpedition() {}
 };
 
 // The expedition manager installs itself here for as long as it lives.

@@ -15,6 +15,7 @@ void RegisterGoalGraphNodeClasses(NodeRegistry& nodes) {
     nodes.Register<IsGoalAchievedNode>("IsGoalAchievedNode");
     nodes.Register<IsGoalActiveNode>("IsGoalActiveNode");
     nodes.Register<IsGoalFailedNode>("IsGoalFailedNode");
+    nodes.Register<IsGameFinishedNode>("IsGameFinishedNode");
     nodes.Register<GetGlobalStatNode>("GetGlobalStatNode");
     nodes.Register<GetMissionsWithAllMedalsCountNode>("GetMissionsWithAllMedalsCountNode");
     nodes.Register<GetMissionsWithAnyMedalsCountNode>("GetMissionsWithAnyMedalsCountNode");

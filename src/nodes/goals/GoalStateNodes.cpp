@@ -1,6 +1,8 @@
 #include "nodes/goals/GoalStateNodes.h"
 
 #include "graph/authoring/NodeLayout.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "outcomes/endgame/EndGameManager.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
 #include "platform/assets/AssetReader.h"
@@ -44,6 +46,21 @@ bool IsGoalActiveNode::IsIn(const GoalManager& goals, const Goal& goal) const {
 
 bool IsGoalFailedNode::IsIn(const GoalManager& goals, const Goal& goal) const {
     return goals.IsGoalFailed(goal);
+}
+
+NodeValue IsGameFinishedNode::GetValue(int32_t outputIndex, NodeCanvas&) {
+    if (outputIndex != IS_FINISHED_OUTPUT_INDEX && outputIndex != IS_WON_OUTPUT_INDEX)
+        throw NotExistingOutputException(GetID(), outputIndex);
+    auto* manager = EndGameManager::Get();
+    auto* data = manager ? manager->GetEndGameData() : nullptr;
+    if (!data) throw MissingValueException(GetID(), "the scene's EndGameManager with its end-game data");
+    return outputIndex == IS_FINISHED_OUTPUT_INDEX ? data->ShouldEndGame() : data->IsGameWon();
+}
+
+const NodeLayout* IsGameFinishedNode::Layout() const {
+    static const NodeLayout layout{
+        "Is Game Finished", 200, 100, {ports::Out("Is Finished", "Bool"), ports::Out("Is Won", "Bool")}};
+    return &layout;
 }
 
 const NodeLayout* IsGoalAchievedNode::Layout() const {

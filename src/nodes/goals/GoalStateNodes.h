@@ -68,4 +68,16 @@ private:
     bool IsIn(const GoalManager& goals, const Goal& goal) const override;
 };
 
+// Whether the run ends, and whether it is won, as the end-game record says at the pull.
+class IsGameFinishedNode final : public GoalNode {
+public:
+    static constexpr std::string_view ID = "GE_IsGameFinishedNode";
+    static constexpr int32_t IS_FINISHED_OUTPUT_INDEX = 0;
+    static constexpr int32_t IS_WON_OUTPUT_INDEX = 1;
+
+    std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
+};
+
 } // namespace quelvar

@@ -7,10 +7,12 @@
 #include "core/sound/SoundSlot.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/events/EventTagList.h"
+#include "graph/functions/NodeFunction.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/achievements/Achievement.h"
 #include "outcomes/achievements/AchievementManager.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/endgame/EndGameManager.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
 #include "outcomes/goals/GoalsUpdateLocalization.h"
@@ -324,6 +326,25 @@ void AddAchievementManager(SceneObject& managers, const AssetDatabase& assets) {
                                               std::move(connections));
 }
 
+void AddEndGameManager(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
+                       Weak<MusicManager> music) {
+    const ComponentSettings file(assets, "EndGameManager");
+    EndGameManagerSettings settings;
+    file.Read("_endOfGameSceneName", settings.EndOfGameSceneName);
+    settings.IsOnPlanet = [] { return CurrentPlanet() != nullptr; };
+    file.Read("_checkCustomFunctionForEndgameCondition", settings.CheckCustomFunctionForEndgameCondition);
+    settings.FunctionCheckingEndgameCondition = file.Asset<NodeFunction>("_functionCheckingEndgameCondition");
+    settings.Data = file.Asset<EndGameData>("_endGameData");
+    settings.Crew = file.Asset<CharacterList>("_characterList");
+    settings.EndOfDay = pipeline;
+    file.Read("_theEndDayTitle", settings.TheEndDayTitle.Term);
+    settings.MusicManager = std::move(music);
+    settings.ShouldCheckAskForRatingConditions =
+        file.Asset<GlobalBoolVariable>("_shouldCheckAskForRatingConditions");
+    settings.TotalWonSurvivalsCount = file.Asset<GlobalIntVariable>("_totalWonSurvivalsCount");
+    managers.AddComponent<EndGameManager>(std::move(settings));
+}
+
 void AddCrewAndItems(Scene& scene, SceneObject& managers, const AssetDatabase& assets) {
     const ComponentSettings crewFile(assets, "CharacterManager");
     if (auto* crew = crewFile.Asset<CharacterList>("_characterList"))
@@ -390,6 +411,9 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
+    links.LoadEndGameScene = Delegate<void()>::FromFunction([] {
+        if (auto* manager = EndGameManager::Get()) manager->LoadEndGameScene();
+    });
     AddWorkshop(scene, assets, links);
     BuildStationProps(scene, links);
 }
@@ -440,6 +464,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
         dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
     AddGoalsAndMissions(managers, assets, pipeline, data);
     AddAchievementManager(managers, assets);
+    AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
     AddExpeditionManager(managers, assets);

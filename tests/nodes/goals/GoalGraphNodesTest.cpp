@@ -3,12 +3,19 @@
 #include "graph/runtime/QuelvarNode.h"
 #include "graph/values/NodeList.h"
 #include "nodes/goals/GoalGraphNodeRegistration.h"
+#include "nodes/goals/GoalStateNodes.h"
 #include "nodes/goals/JournalCountNodes.h"
 #include "outcomes/achievements/Achievement.h"
 #include "outcomes/achievements/AchievementRegistration.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "outcomes/endgame/EndGameManager.h"
+#include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
 #include "outcomes/goals/GoalRegistration.h"
+#include "outcomes/missions/Mission.h"
+#include "outcomes/missions/MissionManager.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "outcomes/stats/StatsRegistration.h"
@@ -106,6 +113,7 @@ protected:
         RegisterGoalTypes(_database);
         RegisterAchievementTypes(_database);
         RegisterExpeditionTypes(_database);
+        RegisterEndGameTypes(_database);
         RegisterGoalGraphNodeClasses(NodeRegistry::Instance());
         NodeRegistry::Instance().Register<TestProgressNode>("TestProgressNode");
         NodeRegistry::Instance().Register<TestEndNode>("TestEndNode");
@@ -126,6 +134,7 @@ protected:
             {{"type", "CharacterAttribute"}, {"guid", "attr_agl"}, {"name", "Agility"}},
             {{"type", "Achievement"}, {"guid", "achievement_a"}, {"name", "A"}, {"_androidID", "ACH_A"}},
             {{"type", "Goal"}, {"guid", "goal_other"}, {"name", "goal_other"}},
+            {{"type", "EndGameData"}, {"guid", "end_game"}, {"name", "EndGameData"}},
             {{"type", "ExpeditionDestination"},
              {"guid", "destination_a"},
              {"name", "A"},
@@ -263,14 +272,39 @@ TEST_F(GoalGraphNodesTest, ValueNodesFailWithoutTheirManager) {
     graph.Add("TestEntriesNode", "GE_TestEntriesNode", {}, {{"Output", "CNE_List"}});
     graph.Add("ExpeditionCountNode", "GE_ExpeditionCountNode", {}, {{"Output", "Int"}});
     graph.Add("GetYesNoStatsNode", "GE_GetYesNoStatsNode", {{"Yes/No", "Bool"}}, {{"Result", "Int"}});
+    graph.Add("IsGameFinishedNode", "GE_IsGameFinishedNode", {},
+              {{"Is Finished", "Bool"}, {"Is Won", "Bool"}});
     Load(Json::array({graph.Canvas("Goal", "no_managers")}));
     auto& canvas = Canvas("no_managers");
 
     EXPECT_THAT(PullFailure<bool>(canvas, 0), ::testing::HasSubstr("No GoalManager in scene!"));
-    for (int node = 1; node <= 5; ++node) {
+    for (int node = 1; node <= 6; ++node) {
         SCOPED_TRACE(node);
         EXPECT_THAT(PullFailure<NodeValue>(canvas, node), ::testing::HasSubstr("but there is none"));
     }
+}
+
+TEST_F(GoalGraphNodesTest, IsGameFinishedReadsTheEndGameRecordAtThePull) {
+    TestGraph graph;
+    graph.Add("IsGameFinishedNode", "GE_IsGameFinishedNode", {},
+              {{"Is Finished", "Bool"}, {"Is Won", "Bool"}});
+    Load(Json::array({graph.Canvas("Goal", "finished")}));
+    auto& canvas = Canvas("finished");
+    auto& data = Asset<EndGameData>("end_game");
+    EndGameManagerSettings settings;
+    settings.Data = &data;
+    Scene().CreateObject("EndGame").AddComponent<EndGameManager>(std::move(settings));
+
+    EXPECT_FALSE(Pull<bool>(canvas, 0, IsGameFinishedNode::IS_FINISHED_OUTPUT_INDEX));
+    data.RuntimeData().ShouldEndGame = true;
+    EXPECT_TRUE(Pull<bool>(canvas, 0, IsGameFinishedNode::IS_FINISHED_OUTPUT_INDEX));
+    EXPECT_FALSE(Pull<bool>(canvas, 0, IsGameFinishedNode::IS_WON_OUTPUT_INDEX));
+    data.RuntimeData().IsGameWon = true;
+    EXPECT_TRUE(Pull<bool>(canvas, 0, IsGameFinishedNode::IS_WON_OUTPUT_INDEX));
+    EXPECT_THAT(PullFailure<int32_t>(canvas, 0),
+                ::testing::HasSubstr("This output is of the type bool, not int"));
+    EXPECT_THAT(PullFailure<bool>(canvas, 0, 2),
+                ::testing::HasSubstr("GE_IsGameFinishedNode doesn't have output of id 2"));
 }
 
 // Lifetime figures.
@@ -296,6 +330,48 @@ TEST_F(GoalGraphNodesTest, GlobalStatKeysPickCountersAndListLengths) {
     for (const int node : {4, 5}) {
         EXPECT_THAT(PullFailure<int32_t>(canvas, node),
                     ::testing::HasSubstr("out of range of the 37 lifetime keys"));
+    }
+}
+
+TEST_F(GoalGraphNodesTest, MissionCountsTellAllMedalsFromAnyMedalAndAMissionWithoutMedalsCountsForAll) {
+    TestGraph graph;
+    graph.Add("GetMissionsWithAllMedalsCountNode", "GE_GetMissionsWithAllMedalsCountNode", {},
+              {{"Value", "Int"}});
+    graph.Add("GetMissionsWithAnyMedalsCountNode", "GE_GetMissionsWithAnyMedalsCountNode", {},
+              {{"Value", "Int"}});
+    const Json medal = {{"Goal", "goal_other"}, {"Medal", "medal_star"}};
+    const Json second = {{"Goal", "goal_second"}, {"Medal", "medal_star"}};
+    Load(Json::array({
+        graph.Canvas("Goal", "missions_graph"),
+        {{"type", "Goal"}, {"guid", "goal_second"}, {"name", "goal_second"}},
+        {{"type", "Medal"}, {"guid", "medal_star"}, {"name", "Star"}},
+        {{"type", "Mission"}, {"guid", "ms_none"}, {"name", "None"}},
+        {{"type", "Mission"}, {"guid", "ms_one"}, {"name", "One"}, {"_goals", Json::array({medal})}},
+        {{"type", "Mission"}, {"guid", "ms_two"}, {"name", "Two"}, {"_goals", Json::array({medal, second})}},
+        {{"type", "MissionList"},
+         {"guid", "missions"},
+         {"name", "Missions"},
+         {"_missions", {"ms_none", "ms_one", "ms_two"}}},
+        {{"type", "MissionManagerData"},
+         {"guid", "mmd"},
+         {"name", "MissionManagerData"},
+         {"_missionsLists", {"missions"}}},
+    }));
+    auto& canvas = Canvas("missions_graph");
+    Scene().CreateObject("Missions").AddComponent<MissionManager>(&Asset<MissionManagerData>("mmd"), nullptr);
+    _engine.Step(platform::Time::FIXED_STEP_SECONDS);
+
+    struct Case {
+        const char* Unlocked;
+        const char* Mission;
+        int32_t All, Any;
+    };
+    for (const Case& c : {Case{"nothing", nullptr, 1, 0}, Case{"the one medal of One", "ms_one", 2, 1},
+                          Case{"one of Two's two medals", "ms_two", 2, 2}}) {
+        SCOPED_TRACE(c.Unlocked);
+        if (c.Mission) Asset<Mission>(c.Mission).UnlockMedal(Asset<Goal>("goal_other"));
+        EXPECT_EQ(Pull<int32_t>(canvas, 0), c.All);
+        EXPECT_EQ(Pull<int32_t>(canvas, 1), c.Any);
     }
 }
 
@@ -544,7 +620,9 @@ TEST_F(GoalGraphNodesTest, WrongKindListsFailPerFilterFamily) {
     };
     std::vector<int> nodes;
     for (const auto& filter : filters) {
-        nodes.push_back(graph.Add(filter.Class, filter.Id, {list, {"Criterion", "Bool"}, {"Destination", "ExpeditionDestination"}}, {LIST_OUT}));
+        nodes.push_back(graph.Add(filter.Class, filter.Id,
+                                  {list, {"Criterion", "Bool"}, {"Destination", "ExpeditionDestination"}},
+                                  {LIST_OUT}));
         graph.Link(filter.Source, 0, nodes.back(), 0);
     }
     TempFolder more;
