@@ -14,7 +14,8 @@ namespace {
 
 class CastAndLogNodesTest : public EventGraphTest {
 protected:
-    CastAndLogNodesTest() : EventGraphTest({"casts"}) {}
+    // What loading the assets reports is not the graphs' logging.
+    CastAndLogNodesTest() : EventGraphTest({"casts"}) { _log.Clear(); }
 
     void Run(std::string_view guid) { Canvas<TestEvent>(guid).ExecuteNode("EE_OnActionNode"); }
     std::string FailureOf(std::string_view guid) {

@@ -69,19 +69,23 @@ void DestinationLockNode::ReadInputs(NodeCanvas& canvas) {
 }
 
 void AddExpeditionItemToFindNode::Change(IExpeditionManagerService& manager) {
-    manager.AddExpeditionItemToFind(Destination(), Item());
+    auto& destination = Destination();
+    manager.AddExpeditionItemToFind(destination, Item());
 }
 
 void RemoveExpeditionItemToFindNode::Change(IExpeditionManagerService& manager) {
-    manager.RemoveExpeditionItemToFind(Destination(), Item());
+    auto& destination = Destination();
+    manager.RemoveExpeditionItemToFind(destination, Item());
 }
 
 void AddExpeditionThreatNode::Change(IExpeditionManagerService& manager) {
-    manager.AddExpeditionThreat(Destination(), Threat());
+    auto& destination = Destination();
+    manager.AddExpeditionThreat(destination, Threat());
 }
 
 void RemoveExpeditionThreatNode::Change(IExpeditionManagerService& manager) {
-    manager.RemoveExpeditionThreat(Destination(), Threat());
+    auto& destination = Destination();
+    manager.RemoveExpeditionThreat(destination, Threat());
 }
 
 void BlockThreatNode::Change(IExpeditionManagerService& manager) {

@@ -88,7 +88,8 @@ void HasExpeditionThreatNode::LoadFields(platform::AssetReader& reader) {
 NodeValue HasExpeditionThreatNode::Value(NodeCanvas& canvas) {
     GetInputValue(Input(INPUT_DESTINATION_INDEX), _destination, canvas);
     GetInputValue(Input(INPUT_THREAT_INDEX), _threat, canvas);
-    return Manager().HasExpeditionThreat(RequiredDestination(_destination), RequiredThreat(_threat));
+    const auto& destination = RequiredDestination(_destination);
+    return Manager().HasExpeditionThreat(destination, RequiredThreat(_threat));
 }
 
 void IsThreatBlockedNode::LoadFields(platform::AssetReader& reader) {

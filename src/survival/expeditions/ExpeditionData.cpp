@@ -67,7 +67,8 @@ void ExpeditionData::Load(platform::AssetReader& reader) {
         ReadTerms(reader, "_blockedPanelOngoingTitleTerm", "_blockedPanelOngoingDescriptionTerm");
     data.CaptainAloneBlockedPanel =
         ReadTerms(reader, "_blockedPanelCaptainAloneTitleTerm", "_blockedPanelCaptainAloneDescriptionTerm");
-    data.UpgradeInProgressTitle.Term = reader.Optional<std::string>("_blockedPanelUpgradeInProgressTitleTerm");
+    data.UpgradeInProgressTitle.Term =
+        reader.Optional<std::string>("_blockedPanelUpgradeInProgressTitleTerm");
     data.DaysRemaining.Term = reader.Optional<std::string>("_blockedPanelDaysRemainingTerm");
     reader.Reference("_awayOnExpeditionStatus", data.AwayOnExpeditionStatus);
     reader.Reference("_missingOnExpeditionStatus", data.MissingOnExpeditionStatus);

@@ -45,8 +45,7 @@ std::string ExpeditionDestination::Serialize() const {
     return platform::json::ToJson(record);
 }
 
-template <typename T>
-T* ExpeditionDestination::Resolve(const std::string& id, std::string_view field) const {
+template <typename T> T* ExpeditionDestination::Resolve(const std::string& id, std::string_view field) const {
     auto* found = dynamic_cast<T*>(_saveEvent ? _saveEvent->FindReferenceObjectByID(id) : nullptr);
     if (!found)
         Log::Warning("Expedition destination {0}: {1} names '{2}', which the game does not know; left out",
@@ -60,7 +59,8 @@ void ExpeditionDestination::Deserialize(const std::string& jsonData) {
     _dynamicData.Visited = record.Visited;
     _dynamicData.Threats->Elements.clear();
     for (const auto& id : record.Threats)
-        if (auto* threat = Resolve<ExpeditionThreat>(id, "Threats")) _dynamicData.Threats->Elements.push_back(threat);
+        if (auto* threat = Resolve<ExpeditionThreat>(id, "Threats"))
+            _dynamicData.Threats->Elements.push_back(threat);
     // Older saves did not keep the items to find: the authored ones stay.
     if (!_saveEvent || _saveEvent->SaveVersion() < ITEMS_RECORD_VERSION) return;
     _dynamicData.Items.clear();

@@ -171,7 +171,8 @@ void ExpeditionManager::RevokeExpedition() {
                 stats->AddGlobalDataToList(key, expedition.ChosenDestination->Name());
             } catch (const platform::EngineException& error) {
                 // A planet the lifetime figures do not know keeps no list; the return goes on.
-                platform::Log::Warning("Expedition to {0}: {1}", expedition.ChosenDestination->Name(), error.what());
+                platform::Log::Warning("Expedition to {0}: {1}", expedition.ChosenDestination->Name(),
+                                       error.what());
             }
         }
     }

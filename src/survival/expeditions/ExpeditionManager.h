@@ -70,7 +70,8 @@ public:
     void AddExpeditionItemToFind(ExpeditionDestination& destination, IItem& item) override;
     void RemoveExpeditionThreat(ExpeditionDestination& destination, const ExpeditionThreat& threat) override;
     void RemoveExpeditionItemToFind(ExpeditionDestination& destination, const IItem& item) override;
-    bool HasExpeditionThreat(const ExpeditionDestination& destination, const ExpeditionThreat& threat) override;
+    bool HasExpeditionThreat(const ExpeditionDestination& destination,
+                             const ExpeditionThreat& threat) override;
     void BlockThreat(ExpeditionThreat& threat) override;
     void UnblockThreat(ExpeditionThreat& threat) override;
     bool IsThreatBlocked(const ExpeditionThreat& threat) override;

@@ -24,11 +24,11 @@ namespace quelvar::testing {
 
 // The fixture campaign with its planets (tests/fixtures/campaign/assets/expeditions.json):
 // planet_one's map holds the cave (trip of 3 nights, gas, a knife to find), the
-// ridge (bay level 2), the lake (1 night; its end graph leaves the member
+// ridge (bay level 2), the lake (1 night; its return evaluation leaves the member
 // critical, which forbids the way back) and the locked pit (0 nights);
 // planet_two's holds the dune.
 class ExpeditionCampaignTest : public ::testing::Test {
-protected:
+public:
     ExpeditionCampaignTest() { run.emplace(folder.Path()); }
     ~ExpeditionCampaignTest() override {
         if (HasFailure())
@@ -39,8 +39,8 @@ protected:
     CampaignRun& Run() { return *run; }
 
     // A new run with three aboard, the bay working and the station at planet_one.
-    void StartOnPlanet(const char* planet = "planet_one") {
-        Run().StartNewGame(3);
+    void StartOnPlanet(const char* planet = "planet_one", int crew = 3) {
+        Run().StartNewGame(crew);
         Bay().SetIsAvailable(true);
         Planet(planet).SetActive(true);
     }

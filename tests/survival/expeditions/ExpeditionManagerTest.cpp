@@ -47,7 +47,7 @@ TEST_F(ExpeditionManagerTest, ATripEndsLNightsAfterItsSendingNightAndBringsBackW
         const char* Counters; // of its event
         int NightsBefore;     // ended before planning
         int Length;
-        Way OnTheWay;         // the day after the sending night
+        Way OnTheWay; // the day after the sending night
         bool Missing;
         bool KnifeBack;
         float SoupAfter; // from 2.5, the maximum 10
@@ -58,10 +58,10 @@ TEST_F(ExpeditionManagerTest, ATripEndsLNightsAfterItsSendingNightAndBringsBackW
          2.5f},
         {"a skip of 2 the next day ends a length-3 trip the night after", "dest_cave", "ev_trip", 0, 1,
          Way::SkipTwoDays, false, true, 2.5f},
-        {"a knife taken off the expedition stays lost", "dest_cave", "ev_trip", 0, 3, Way::KnifeTakenOff, false,
-         false, 2.5f},
-        {"a member left critical by the end graph goes missing", "dest_lake", "ev_trip_lost", 0, 1,
-         Way::Nothing, true, false, 1.5f},
+        {"a knife taken off the expedition stays lost", "dest_cave", "ev_trip", 0, 3, Way::KnifeTakenOff,
+         false, false, 2.5f},
+        {"a member left critical while the return is evaluated goes missing", "dest_lake", "ev_trip_lost", 0,
+         1, Way::Nothing, true, false, 1.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -89,10 +89,11 @@ TEST_F(ExpeditionManagerTest, ATripEndsLNightsAfterItsSendingNightAndBringsBackW
         }
         if (c.OnTheWay == Way::SkipTwoDays) SchedulerManager::Instance()->SkipDays(2);
         if (c.OnTheWay == Way::KnifeTakenOff) Manager().RemoveExpeditionItem(Knife());
-        while (Manager().IsExpeditionOngoing() && Night() < sent + 10)
+        int nightsAfter = 0; // the calendar's numbers jump with a skip
+        for (; Manager().IsExpeditionOngoing() && nightsAfter < 10; ++nightsAfter)
             Run().EndDay();
 
-        EXPECT_EQ(Night() - sent, c.Length) << "ended in night " << Night() << ", sent in night " << sent;
+        EXPECT_EQ(nightsAfter, c.Length) << "sent in night " << sent;
         if (c.NightsBefore == 3) {
             EXPECT_EQ(sent, 5);
         }
