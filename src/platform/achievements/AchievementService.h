@@ -93,6 +93,7 @@ public:
     ScopedAchievementService& operator=(const ScopedAchievementService&) = delete;
 
     LocalAchievementService& Service() { return *_service; }
+    const LocalAchievementService& Service() const { return *_service; }
 
 private:
     LocalAchievementService* _service;

@@ -78,13 +78,13 @@ protected:
 
     std::vector<std::string> Reported() const {
         std::vector<std::string> reports;
-        for (const auto& call : _service.Calls())
+        for (const auto& call : _service.Service().Calls())
             if (call.CallKind == platform::AchievementServiceCall::Kind::ReportProgress)
                 reports.push_back(call.Id + " " + std::to_string(static_cast<int>(call.Progress)));
         return reports;
     }
     size_t Loads() const {
-        return static_cast<size_t>(std::ranges::count_if(_service.Calls(), [](const auto& call) {
+        return static_cast<size_t>(std::ranges::count_if(_service.Service().Calls(), [](const auto& call) {
             return call.CallKind == platform::AchievementServiceCall::Kind::LoadAchievements;
         }));
     }
@@ -93,16 +93,7 @@ protected:
     TempFolder _folder;
     platform::AssetDatabase _database;
     platform::Engine _engine;
-
-    struct ServiceView {
-        platform::ScopedAchievementService Scope;
-        const std::vector<platform::AchievementServiceCall>& Calls() const {
-            return const_cast<platform::ScopedAchievementService&>(Scope).Service().Calls();
-        }
-        platform::LocalAchievementService& Service() { return Scope.Service(); }
-    };
-
-    ServiceView _service;
+    platform::ScopedAchievementService _service;
 };
 
 TEST_F(AchievementsTest, UnlockAndProgressReportOnlyCompletionAndOnlySignedInButAlwaysSetTheFlag) {
@@ -122,13 +113,13 @@ TEST_F(AchievementsTest, UnlockAndProgressReportOnlyCompletionAndOnlySignedInBut
           Case{false, "7 of 12", sevenOfTwelve, {}, false},
           Case{false, "12 of 12", twelveOfTwelve, {}, true}}) {
         SCOPED_TRACE(std::string(c.Call) + (c.SignedIn ? " signed in" : " signed out"));
-        ServiceView fresh;
+        platform::ScopedAchievementService fresh;
         fresh.Service().SetSignedIn(c.SignedIn);
         auto& achievement = Local("a");
         achievement.ResetData();
         c.Run(achievement);
         std::vector<std::string> reports;
-        for (const auto& call : fresh.Calls())
+        for (const auto& call : fresh.Service().Calls())
             reports.push_back(call.Id + " " + std::to_string(static_cast<int>(call.Progress)));
         EXPECT_EQ(reports, c.Reports);
         EXPECT_EQ(achievement.IsAchieved(), c.Achieved);
