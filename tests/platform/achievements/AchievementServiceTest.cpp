@@ -14,7 +14,6 @@ namespace quelvar::platform {
 
 namespace {
 
-
 class AchievementServiceTest : public ::testing::Test {
 protected:
     AchievementServiceTest() {
