@@ -2,6 +2,7 @@
 
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/settings/SettingsSO.h"
+#include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
 
 namespace quelvar {
@@ -9,6 +10,7 @@ namespace quelvar {
 void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<SettingsSO>("SettingsSO");
     database.RegisterType<CadetPanelCharacter>("CadetPanelCharacter");
+    database.RegisterType<TooltipTerm>("TooltipTerm");
 }
 
 } // namespace quelvar

@@ -11,6 +11,7 @@
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/endgame/EndGameNodeRegistration.h"
 #include "nodes/goals/GoalGraphNodeRegistration.h"
+#include "nodes/visuals/VisualNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/achievements/AchievementRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -22,6 +23,7 @@
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/visuals/VisualsRegistration.h"
 #include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
 #include "survival/daycycle/DayCycleRegistration.h"
@@ -44,6 +46,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterWorldNodeClasses(NodeRegistry::Instance());
     RegisterCraftingNodeClasses(NodeRegistry::Instance());
+    RegisterVisualNodeClasses(NodeRegistry::Instance());
     RegisterCrewTypes(assets);
     RegisterItemTypes(assets);
     RegisterDeckTypes(assets);
@@ -52,6 +55,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterWorkshopTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
+    RegisterVisualsTypes(assets);
     RegisterActionConditionTypes(assets);
     RegisterStatsTypes(assets);
     RegisterGoalTypes(assets);

@@ -83,3 +83,35 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
     EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
     EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 8 errors, 2 warnings\n"));
 }
+
+// The choice nodes' own checks, beside the open "In" that the event-node check warns of.
+TEST(ContentCheck, ChoiceNodesReportTheirOpenResultsMissingOptionsAndNegativeAmounts) {
+    const std::string file = QUELVAR_FIXTURES_DIR "/choice_checks/assets/faulty_choices.json";
+    const auto report = CheckContentFolder(QUELVAR_FIXTURES_DIR "/choice_checks/assets");
+
+    const std::string at = file + ": canvas Faulty Choices, node ";
+    EXPECT_THAT(
+        report.Errors,
+        ElementsAre(
+            // Only the second amount is negative with a kind; the third has no kind.
+            at + "1 (EE_DisplayChooseResourceNode ): Resource of id: 2 in DisplayChooseResourceNode can't be "
+                 "negative. Current value -3",
+            at + "2 (EE_GetItemResultNode): Result input is not connected: EE_GetItemResultNode",
+            // Only "Item 2" is connected, and nothing feeds its item.
+            at + "2 (EE_GetItemResultNode): Item 2 Output is connected but Item 2 Input is not or it's value "
+                 "is "
+                 "null in node: EE_GetItemResultNode",
+            at + "2 (EE_GetItemResultNode): No Choice output is not connected: EE_GetItemResultNode",
+            at + "3 (EE_TestAttributeNode): Attribute value is null or not connected: EE_TestAttributeNode",
+            at + "5 (EE_GetAttributeResultNode): Result input is not connected: EE_GetAttributeResultNode"));
+    const std::string open = " flow input is not connected in node ";
+    EXPECT_THAT(
+        report.Warnings,
+        ElementsAre(at + "2 (EE_GetItemResultNode): IN" + open +
+                        "EE_GetItemResultNode. This node will never be invoked.",
+                    at + "3 (EE_TestAttributeNode): IN" + open +
+                        "EE_TestAttributeNode. This node will never be invoked.",
+                    at + "3 (EE_TestAttributeNode): This will always be FAILURE:, EE_TestAttributeNode",
+                    at + "5 (EE_GetAttributeResultNode): IN" + open +
+                        "EE_GetAttributeResultNode. This node will never be invoked."));
+}

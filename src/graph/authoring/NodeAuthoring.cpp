@@ -54,6 +54,12 @@ std::unique_ptr<Node> Node::Duplicate() const {
     return copy;
 }
 
+void Node::RemoveCreatedPorts() {
+    _inputs.clear();
+    _outputs.clear();
+    _nodeKnobs.clear();
+}
+
 bool Node::InitBase(NodeCanvas& canvas) {
     _parentCanvas = &canvas;
     return true;

@@ -1,4 +1,5 @@
 #include "graph/events/EventNode.h"
+#include "graph/events/EventNodeKinds.h"
 
 #include "graph/events/QuelvarEvent.h"
 #include "graph/functions/NodeFunction.h"
@@ -27,6 +28,14 @@ void EventNode::OnNodeValidate() {
     LogMessage(
         fmt::format("IN flow input is not connected in node {0}. This node will never be invoked.", GetID()),
         EMessageType::WARNING);
+}
+
+void PlayerDecisionNode::ValidateResultInput(int32_t resultInputIndex) {
+    EventNode::OnNodeValidate();
+    const auto index = static_cast<size_t>(resultInputIndex);
+    if (Inputs().size() <= index || !Inputs()[index]->IsConnected()) {
+        LogMessage(fmt::format("Result input is not connected: {0}", GetID()), EMessageType::ERROR);
+    }
 }
 
 } // namespace quelvar

@@ -23,6 +23,11 @@ public:
     static constexpr const char* OUTPUT_OUT_NAME = "Out";
     static constexpr int32_t INPUT_IN_INDEX = 0;
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
+
+protected:
+    // A result node's check: the event-node check, then an error when the
+    // decision's input is open.
+    void ValidateResultInput(int32_t resultInputIndex);
 };
 
 class CharacterNode : public EventNode {};

@@ -113,6 +113,13 @@ protected:
     // Keeps the first output not yet kept that has the previous name (or the
     // name) and the type, under the name; makes a new one when there is none.
     void RecreateOutput(std::string name, std::string typeID, std::string_view previousName = {});
+    // For a kind whose Duplicate builds the ports of the copied mode: drops the
+    // ports Create made (a fresh node's, never connected).
+    void RemoveCreatedPorts();
+    void TakeSizeOf(const Node& copied) {
+        _rect.Width = copied._rect.Width;
+        _rect.Height = copied._rect.Height;
+    }
 
     // With a canvas, and when forced or the stored index is undefined: the
     // node's position in the canvas's list. Otherwise (or when the node is not

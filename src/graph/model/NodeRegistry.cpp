@@ -33,4 +33,13 @@ std::unique_ptr<Node> NodeRegistry::CreateSameClass(const Node& node) const {
     return nullptr;
 }
 
+std::vector<std::string> NodeRegistry::ClassNames() const {
+    std::vector<std::string> names;
+    names.reserve(_entries.size());
+    for (const auto& entry : _entries) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
 } // namespace quelvar

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace quelvar {
 
@@ -28,6 +29,8 @@ public:
     std::unique_ptr<Node> Create(std::string_view className) const;
     // A new node of the node's own class, or none when that class is not registered.
     std::unique_ptr<Node> CreateSameClass(const Node& node) const;
+    // Every registered class name, in name order.
+    std::vector<std::string> ClassNames() const;
 
 private:
     struct Entry {

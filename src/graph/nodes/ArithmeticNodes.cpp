@@ -4,6 +4,8 @@
 #include "graph/nodes/NumericMode.h"
 #include "platform/assets/AssetReader.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace quelvar {
@@ -20,6 +22,44 @@ NodeValue ArithmeticNode::HandOut(float result) const {
 
 void ArithmeticNode::ThrowUnsupportedMode() const {
     ThrowUnsupportedNumericMode(GetID(), _type);
+}
+
+void ArithmeticNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const ArithmeticNode&>(from);
+    _type = source._type;
+    CopyOperands(source);
+    const std::string type(NumericPortType(GetID(), _type));
+    TakeSizeOf(from);
+    RemoveCreatedPorts();
+    for (auto& name : OperandInputNames()) {
+        CreateInput(std::move(name), type);
+    }
+    CreateOutput("Result", std::string(ResultPortType()));
+}
+
+std::string_view ArithmeticNode::ResultPortType() const {
+    return NumericPortType(GetID(), _type);
+}
+
+void ArithmeticListNode::CopyOperands(const ArithmeticNode& from) {
+    const auto& source = static_cast<const ArithmeticListNode&>(from);
+    _intValues = source._intValues;
+    _floatValues = source._floatValues;
+}
+
+std::vector<std::string> ArithmeticListNode::OperandInputNames() const {
+    const size_t count = Mode() == EValueType::FLOAT ? _floatValues.size() : _intValues.size();
+    std::vector<std::string> names;
+    for (size_t i = 1; i <= count; ++i) {
+        names.push_back(fmt::format("Value {0}", i));
+    }
+    return names;
+}
+
+void ChangeSignNode::CopyOperands(const ArithmeticNode& from) {
+    const auto& source = static_cast<const ChangeSignNode&>(from);
+    _intValue = source._intValue;
+    _floatValue = source._floatValue;
 }
 
 void ArithmeticNode::LoadFields(platform::AssetReader& reader) {

@@ -4,6 +4,7 @@
 #include "graph/values/EValueType.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,13 @@ protected:
     EValueType Mode() const { return _type; }
     [[noreturn]] void ThrowUnsupportedMode() const;
 
+    // Duplicate: the copy takes the mode and the authored operands, then gets
+    // one input per operand of that mode and the result, typed by the mode.
+    void CopyAuthoredFields(const Node& from) final;
+    virtual void CopyOperands(const ArithmeticNode& from) = 0;
+    virtual std::vector<std::string> OperandInputNames() const = 0;
+    virtual std::string_view ResultPortType() const;
+
 private:
     EValueType _type = EValueType::INT;
 };
@@ -42,6 +50,9 @@ public:
 protected:
     // The value of each input in index order, as floats.
     std::vector<float> ReadOperands(NodeCanvas& canvas);
+    void CopyOperands(const ArithmeticNode& from) override;
+    // "Value 1" to "Value n", one per entry of the current mode's list.
+    std::vector<std::string> OperandInputNames() const override;
 
 private:
     template <typename T> std::vector<float> ReadOperands(const std::vector<T>& authored, NodeCanvas& canvas);
@@ -56,6 +67,7 @@ public:
     static constexpr std::string_view ID = "GE_AddNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -67,6 +79,7 @@ public:
     static constexpr std::string_view ID = "GE_SubtractNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -79,6 +92,7 @@ public:
     static constexpr std::string_view ID = "GE_MultiplyNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
@@ -92,10 +106,12 @@ public:
     static constexpr std::string_view ID = "GE_DivideNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
     NodeValue HandOut(float result) const override { return result; }
+    std::string_view ResultPortType() const override { return "Float"; }
 };
 
 // Input 0 with its sign changed; in int mode the negation wraps, so the
@@ -106,10 +122,13 @@ public:
     static constexpr int32_t VALUE_INPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
     float Calculate(NodeCanvas& canvas) override;
+    void CopyOperands(const ArithmeticNode& from) override;
+    std::vector<std::string> OperandInputNames() const override { return {"Value "}; }
 
 private:
     int32_t _intValue = 0;

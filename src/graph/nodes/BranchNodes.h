@@ -15,6 +15,7 @@ public:
     static constexpr std::string_view ID = "GE_ChanceNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -69,6 +70,7 @@ public:
     static constexpr std::string_view ID = "EE_EndFlowNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas&) override {}
 };
 
@@ -79,6 +81,7 @@ public:
     static constexpr std::string_view ID = "EE_EndCharacterReturnEvaluationNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 

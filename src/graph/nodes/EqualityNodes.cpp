@@ -84,4 +84,23 @@ void IsListEmptyNode::LoadFields(platform::AssetReader& reader) {
     reader.Field("_value");
 }
 
+void EqualityNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const EqualityNode&>(from);
+    _type = source._type;
+    _boolValue1 = source._boolValue1;
+    _boolValue2 = source._boolValue2;
+    _intValue1 = source._intValue1;
+    _intValue2 = source._intValue2;
+    _stringValue1 = source._stringValue1;
+    _stringValue2 = source._stringValue2;
+    _floatValue1 = source._floatValue1;
+    _floatValue2 = source._floatValue2;
+    _statusValue1 = source._statusValue1;
+    _statusValue2 = source._statusValue2;
+    _characterValue1 = source._characterValue1;
+    _characterValue2 = source._characterValue2;
+    _itemValue1 = source._itemValue1;
+    _itemValue2 = source._itemValue2;
+}
+
 } // namespace quelvar

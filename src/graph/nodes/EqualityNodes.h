@@ -33,6 +33,8 @@ public:
 protected:
     // Not Equal answers the opposite of Equal for every kind it reads.
     explicit EqualityNode(bool negate) : _negate(negate) {}
+    // The copy takes the kind and every value; its ports stay those of Create.
+    void CopyAuthoredFields(const Node& from) final;
 
 private:
     // None for a kind the node does not compare, which it answers false.
@@ -65,6 +67,7 @@ public:
 
     EqualNode() : EqualityNode(false) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Equal's rule negated, also for crew members, items and statuses.
@@ -74,6 +77,7 @@ public:
 
     NotEqualNode() : EqualityNode(true) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Output 0 "Result": whether the list on input 0 is missing or has no elements.
@@ -84,6 +88,7 @@ public:
     static constexpr int32_t OUTPUT_RESULT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 };

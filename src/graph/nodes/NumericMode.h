@@ -34,4 +34,11 @@ inline EValueType ReadNumericMode(platform::AssetReader& reader) {
                                         nodeId, static_cast<int32_t>(mode)));
 }
 
+// The port type of a mode's values: "Int" or "Float".
+inline std::string_view NumericPortType(std::string_view nodeId, EValueType mode) {
+    if (mode == EValueType::INT) return "Int";
+    if (mode == EValueType::FLOAT) return "Float";
+    ThrowUnsupportedNumericMode(nodeId, mode);
+}
+
 } // namespace quelvar

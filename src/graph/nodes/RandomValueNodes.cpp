@@ -5,6 +5,7 @@
 #include "platform/random/Random.h"
 
 #include <cmath>
+#include <string>
 
 namespace quelvar {
 
@@ -23,6 +24,20 @@ NodeValue GetRandomValueNode::GetValue(int32_t, NodeCanvas& canvas) {
     }
 }
 
+void GetRandomValueNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const GetRandomValueNode&>(from);
+    _minInt = source._minInt;
+    _maxInt = source._maxInt;
+    _minFloat = source._minFloat;
+    _maxFloat = source._maxFloat;
+    _type = source._type;
+    const std::string type(NumericPortType(GetID(), _type));
+    RemoveCreatedPorts();
+    CreateInput("Min", type);
+    CreateInput("Max", type);
+    CreateOutput("Random", type);
+}
+
 void GetRandomValueNode::LoadFields(platform::AssetReader& reader) {
     _minInt = reader.Optional<int32_t>("_minInt");
     _maxInt = reader.Optional<int32_t>("_maxInt");
@@ -39,6 +54,14 @@ NodeValue GetRandomRoundedValueNode::GetValue(int32_t, NodeCanvas& canvas) {
     const float scaled = platform::Random::Range(_minFloat, _maxFloat) * steps;
     // A precision of 0 gives not-a-number; authored precisions are positive.
     return (_floor ? std::floor(scaled) : std::ceil(scaled)) / steps;
+}
+
+void GetRandomRoundedValueNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const GetRandomRoundedValueNode&>(from);
+    _minFloat = source._minFloat;
+    _maxFloat = source._maxFloat;
+    _floor = source._floor;
+    _precision = source._precision;
 }
 
 void GetRandomRoundedValueNode::LoadFields(platform::AssetReader& reader) {

@@ -19,8 +19,13 @@ public:
     static constexpr int32_t MAX_INPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // The copy takes every authored field; the value ports follow the copied mode.
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     int32_t _minInt = 0;
@@ -41,8 +46,12 @@ public:
     static constexpr int32_t FLOOR_INPUT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     float _minFloat = 0;

@@ -20,4 +20,8 @@ void GetFunctionNode::LoadFields(platform::AssetReader& reader) {
     reader.Reference("_function", _function);
 }
 
+void GetFunctionNode::CopyAuthoredFields(const Node& from) {
+    _function = static_cast<const GetFunctionNode&>(from)._function;
+}
+
 } // namespace quelvar

@@ -81,10 +81,14 @@ public:
     static constexpr std::string_view NO_FUNCTION_MESSAGE = "No function provided for Get Function Node!";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
     NodeFunction* Function() const { return _function; }
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     NodeFunction* _function = nullptr;

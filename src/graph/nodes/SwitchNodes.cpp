@@ -136,4 +136,9 @@ void SwitchVarNode::LoadFields(platform::AssetReader& reader) {
     reader.ReferenceList("_values", _values);
 }
 
+void SwitchNodeLegacy::OnNodeValidate() {
+    SwitchNodeBase::OnNodeValidate();
+    LogMessage("This node is deprecated. Use new version of this node.", EMessageType::INFO);
+}
+
 } // namespace quelvar

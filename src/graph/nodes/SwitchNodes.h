@@ -48,11 +48,14 @@ public:
     static constexpr std::string_view ID = "QE_SwitchNodeLegacy";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
     NodeValue ReadSwitchValue(NodeCanvas& canvas) override;
     std::optional<size_t> FindCase(const NodeValue& value) const override;
+    // Points the author to the current switch.
+    void OnNodeValidate() override;
 
     std::vector<int32_t> _intValues{0};
     std::vector<std::string> _stringValues{"Empty"};
@@ -65,11 +68,14 @@ public:
     static constexpr std::string_view ID = "QE_SwitchNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
     NodeValue ReadSwitchValue(NodeCanvas& canvas) override;
     std::optional<size_t> FindCase(const NodeValue& value) const override;
+    // The current switch is not deprecated.
+    void OnNodeValidate() override { SwitchNodeBase::OnNodeValidate(); }
 
 private:
     std::vector<Character*> _characterValues;
@@ -86,6 +92,7 @@ public:
     static constexpr std::string_view ID = "QE_SwitchVarNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:

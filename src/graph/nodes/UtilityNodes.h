@@ -22,8 +22,14 @@ public:
     static constexpr std::string_view NULL_TEXT = "NULL";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // With an authored text: warns of a connected parameter the text never
+    // uses and fails a text that needs more parameters than the node has.
+    void OnNodeValidate() override;
 
 private:
     std::string FormattedText(NodeCanvas& canvas);
@@ -38,6 +44,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -47,6 +54,7 @@ public:
     static constexpr std::string_view ID = "GE_CommentNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 };
 

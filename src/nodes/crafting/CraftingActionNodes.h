@@ -14,6 +14,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -27,6 +28,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 
 private:
@@ -39,6 +41,7 @@ public:
     static constexpr std::string_view ID = "QE_GetInterruptedCraftingOperationNode";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 

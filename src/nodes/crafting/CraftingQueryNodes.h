@@ -20,6 +20,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
@@ -31,6 +32,7 @@ class IsCraftingOngoingNode final : public ResourceNode {
 public:
     static constexpr std::string_view ID = "EE_IsCraftingOngoingNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -44,6 +46,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
@@ -53,5 +56,8 @@ private:
 
 using IsItemCraftingOngoing = ItemCraftingStateNode<true>;
 using IsItemCraftingPlanned = ItemCraftingStateNode<false>;
+
+template <> const NodeLayout* ItemCraftingStateNode<true>::Layout() const;
+template <> const NodeLayout* ItemCraftingStateNode<false>::Layout() const;
 
 } // namespace quelvar

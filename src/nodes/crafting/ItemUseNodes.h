@@ -19,6 +19,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 
 private:
@@ -36,6 +37,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 
 private:

@@ -36,6 +36,7 @@ class GetSystemNode final : public ShipSystemValueNode {
 public:
     static constexpr std::string_view ID = "EE_GetSystemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue ValueOf(ShipSystem& system) const override;
@@ -45,6 +46,7 @@ class GetSystemLevelNode final : public ShipSystemValueNode {
 public:
     static constexpr std::string_view ID = "EE_GetSystemLevelNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue ValueOf(ShipSystem& system) const override;
@@ -54,6 +56,7 @@ class IsSystemAvailableNode final : public ShipSystemValueNode {
 public:
     static constexpr std::string_view ID = "EE_IsSystemAvailableNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue ValueOf(ShipSystem& system) const override;
@@ -82,6 +85,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void ReadInputs(NodeCanvas& canvas) override;
@@ -96,6 +100,7 @@ class EnableSystemNode final : public ShipSystemFlowNode {
 public:
     static constexpr std::string_view ID = "EE_EnableSystemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(ShipSystem& system) override;
@@ -106,6 +111,7 @@ class UpgradeSystemNode final : public ShipSystemFlowNode {
 public:
     static constexpr std::string_view ID = "EE_UpgradeSystemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(ShipSystem& system) override;
@@ -116,6 +122,7 @@ class DowngradeSystemNode final : public ShipSystemFlowNode {
 public:
     static constexpr std::string_view ID = "EE_DowngradeSystemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(ShipSystem& system) override;
@@ -130,6 +137,7 @@ public:
 
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void ReadInputs(NodeCanvas& canvas) override;

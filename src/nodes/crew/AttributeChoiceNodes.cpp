@@ -15,6 +15,8 @@
 #include "survival/crew/CharacterNeed.h"
 #include "survival/events/QuelvarEventManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -127,6 +129,10 @@ bool GetAttributeResultNode::IsSuccessful(const PlayerAttributeDecision& decisio
     return roll.Passed;
 }
 
+void GetAttributeResultNode::OnNodeValidate() {
+    ValidateResultInput(RESULT_INPUT_INDEX);
+}
+
 void GetAttributeResultNode::Execute(NodeCanvas& canvas) {
     GetInputValue(Input(RESULT_INPUT_INDEX), _currentDecision, canvas);
     const PlayerAttributeDecision& decision = CurrentAttributeDecision();
@@ -158,6 +164,20 @@ void TestAttributeNode::ReadSubject(NodeCanvas& canvas) {
     GetInputValue(Input(CHARACTER_INPUT_INDEX), _character, canvas);
     GetInputValue(Input(IS_TEAM_INPUT_INDEX), _isTeam, canvas);
     GetInputValue(Input(ATTRIBUTE_INPUT_INDEX), _attribute, canvas);
+}
+
+void TestAttributeNode::OnNodeValidate() {
+    EventNode::OnNodeValidate();
+    const auto connected = [this](int32_t index) {
+        return Inputs().size() > static_cast<size_t>(index) && Input(index).IsConnected();
+    };
+    if (!_attribute && !connected(ATTRIBUTE_INPUT_INDEX)) {
+        LogMessage(fmt::format("Attribute value is null or not connected: {0}", GetID()),
+                   EMessageType::ERROR);
+    }
+    if (!_isTeam && !_character && !connected(CHARACTER_INPUT_INDEX) && _successModifier <= 0) {
+        LogMessage(fmt::format("This will always be FAILURE:, {0}", GetID()), EMessageType::WARNING);
+    }
 }
 
 void TestAttributeNode::Execute(NodeCanvas& canvas) {

@@ -27,6 +27,8 @@ public:
     static constexpr int32_t RESULT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -50,6 +52,8 @@ public:
     static constexpr int32_t SUCCESS_OUTPUT_INDEX = 5;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -77,6 +81,8 @@ public:
     static constexpr int32_t ATTRIBUTE_OUTPUT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -98,6 +104,8 @@ public:
     static constexpr int32_t DECREASE_INPUT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -38,6 +38,7 @@ public:
     static constexpr std::string_view ID = "EE_breakCharacterNode";
     BreakCharacterNodeLegacy() : BreakCharacterNodeBase(3) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Adds the female flag.
@@ -46,6 +47,7 @@ public:
     static constexpr std::string_view ID = "EE_breakCharacterNodeLegacy2";
     BreakCharacterNode() : BreakCharacterNodeBase(4) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Adds the female flag and the icon term.
@@ -54,6 +56,7 @@ public:
     static constexpr std::string_view ID = "EE_breakCharacterNode";
     BreakCharacterNodeV2() : BreakCharacterNodeBase(5) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 } // namespace quelvar

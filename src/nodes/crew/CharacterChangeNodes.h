@@ -45,6 +45,7 @@ public:
     static constexpr int32_t RUN_INPUT_INDEX = 3;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void OnNodeValidate() override { ValidateFlowInput(); }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
@@ -62,6 +63,7 @@ public:
     static constexpr int32_t RUN_INPUT_INDEX = 3;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -104,6 +106,7 @@ public:
     static constexpr std::string_view ID = "EE_modifyNeedNode";
     ModifyNeedNode() : CharacterValueNode(FlowCheck::AFTER_CHANGE, "_need", "_changeAmount") {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     // Warns of an open "In", and is in error without a member or a need to change.
@@ -119,6 +122,7 @@ public:
     static constexpr std::string_view ID = "EE_setNeedNode";
     SetNeedNode() : CharacterValueNode(FlowCheck::AFTER_CHANGE, "_need", "_valueToSet") {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     void Apply(RuntimeCharacterData& member, const std::string& needId, float value) override;
@@ -129,6 +133,7 @@ public:
     static constexpr std::string_view Id = "modifyAttributeNode";
     ModifyAttributeNode() : CharacterValueNode(FlowCheck::BEFORE_CHANGE, "_attribute", "_changeAmount") {}
     std::string_view GetID() const override { return Id; }
+    const NodeLayout* Layout() const override;
 
 private:
     void Apply(RuntimeCharacterData& member, const std::string& attributeId, float amount) override;
@@ -139,6 +144,7 @@ public:
     static constexpr std::string_view ID = "setAttributeNode";
     SetAttributeNode() : CharacterValueNode(FlowCheck::AFTER_CHANGE, "_attribute", "_valueToSet") {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     void Apply(RuntimeCharacterData& member, const std::string& attributeId, float value) override;
@@ -152,6 +158,7 @@ public:
     static constexpr int32_t MAX_CREW_SIZE = 4;
 
     std::string_view GetID() const override { return Id; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 };
 
@@ -162,6 +169,7 @@ public:
     static constexpr int32_t INPUT_TEXT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void OnNodeValidate() override { ValidateFlowInput(); }
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;

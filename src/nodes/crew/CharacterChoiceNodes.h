@@ -35,6 +35,7 @@ public:
     static constexpr int32_t INPUT_CHARACTER_1_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -53,6 +54,7 @@ public:
     static constexpr int32_t INPUT_CHARACTER_LIST_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 
 private:
@@ -87,6 +89,8 @@ public:
     static constexpr int32_t INPUT_CHARACTER_1_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void LoadFields(platform::AssetReader& reader) override;
 
 private:
@@ -101,6 +105,7 @@ public:
     static constexpr int32_t INPUT_CHARACTER_LIST_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     std::vector<Character*> ReadOptions(NodeCanvas& canvas) override;

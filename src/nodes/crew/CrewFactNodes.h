@@ -15,6 +15,7 @@ public:
     static constexpr int32_t OUTPUT_GETCAPTAIN_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -25,6 +26,7 @@ public:
     static constexpr int32_t CREW_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -37,6 +39,7 @@ public:
     static constexpr std::string_view ON_EXPEDITION_STATUS = "status_onexpedition";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 

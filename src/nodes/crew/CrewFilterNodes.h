@@ -56,6 +56,7 @@ public:
 
     FilterOutCharacterNode() : CrewListFilterNode("_character") {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     bool Keeps(Character* element) const override;
@@ -78,6 +79,7 @@ public:
 
     FilterOutWithStatusNode() : StatusFilterNode(false) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class FilterOutWithoutStatusNode final : public StatusFilterNode {
@@ -86,6 +88,7 @@ public:
 
     FilterOutWithoutStatusNode() : StatusFilterNode(true) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Output 0: a new list of the game's characters that are not in the crew in
@@ -96,6 +99,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -110,6 +114,7 @@ public:
     static constexpr int32_t OUTPUT_CHARACTER_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -54,4 +54,12 @@ void GetCrewCountNode::LoadFields(platform::AssetReader& reader) {
     _aliveCharactersOnly = reader.Optional<bool>("_aliveCharactersOnly", true);
 }
 
+void CrewSelectionNode::CopyAuthoredFields(const Node& from) {
+    _flags = static_cast<const CrewSelectionNode&>(from)._flags;
+}
+
+void GetCrewCountNode::CopyAuthoredFields(const Node& from) {
+    _aliveCharactersOnly = static_cast<const GetCrewCountNode&>(from)._aliveCharactersOnly;
+}
+
 } // namespace quelvar

@@ -25,6 +25,7 @@ protected:
     explicit CrewSelectionNode(CrewFilterFlags defaults) : _flags(defaults) {}
 
     std::vector<Character*> SelectCrew(NodeCanvas& canvas);
+    void CopyAuthoredFields(const Node& from) final;
 
 private:
     CrewFilterFlags _flags;
@@ -39,6 +40,7 @@ public:
     GetCrewNode() : CrewSelectionNode({}) {}
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -54,6 +56,7 @@ public:
         : CrewSelectionNode({.ExcludeNonExpeditable = false, .ExcludeNonSelectable = false}) {}
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -67,8 +70,12 @@ public:
     static constexpr int32_t OUTPUT_COUNT_INDEX_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     bool _aliveCharactersOnly = true;

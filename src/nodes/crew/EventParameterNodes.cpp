@@ -26,4 +26,8 @@ NodeValue GetItemParameterNode::Lookup(const QuelvarEvent& event, std::string_vi
     return event.GetItemParameterByName(name);
 }
 
+void EventParameterNode::CopyAuthoredFields(const Node& from) {
+    _name = static_cast<const EventParameterNode&>(from)._name;
+}
+
 } // namespace quelvar

@@ -24,6 +24,9 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+protected:
+    void CopyAuthoredFields(const Node& from) final;
+
 private:
     virtual NodeValue Lookup(const QuelvarEvent& event, std::string_view name) const = 0;
 
@@ -34,6 +37,7 @@ class GetCharacterParameterNode final : public EventParameterNode {
 public:
     static constexpr std::string_view ID = "EE_GetCharacterParameterNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     NodeValue Lookup(const QuelvarEvent& event, std::string_view name) const override;
@@ -43,6 +47,7 @@ class GetItemParameterNode final : public EventParameterNode {
 public:
     static constexpr std::string_view ID = "EE_GetItemParameterNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 private:
     NodeValue Lookup(const QuelvarEvent& event, std::string_view name) const override;

@@ -80,4 +80,21 @@ void DisplaySpriteNode::LoadFields(platform::AssetReader& reader) {
         reader.Optional<int32_t>("_spriteAlign", static_cast<int32_t>(ESpriteAlign::CENTER)));
 }
 
+void EventTextNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const EventTextNode&>(from);
+    _text = source._text;
+    _character = source._character;
+    _item = source._item;
+}
+
+void DisplayPureTextNode::CopyAuthoredFields(const Node& from) {
+    _text = static_cast<const DisplayPureTextNode&>(from)._text;
+}
+
+void DisplaySpriteNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const DisplaySpriteNode&>(from);
+    _sprite = source._sprite;
+    _spriteAlign = source._spriteAlign;
+}
+
 } // namespace quelvar

@@ -33,6 +33,8 @@ public:
 
 protected:
     explicit EventTextNode(EEventContentType kind) : _kind(kind) {}
+    // The copy takes the text, the crew member and the item; not the variable inputs.
+    void CopyAuthoredFields(const Node& from) final;
 
 private:
     EEventContentType _kind;
@@ -46,6 +48,7 @@ public:
     static constexpr std::string_view ID = "DisplayTextNode";
     DisplayTextNode() : EventTextNode(EEventContentType::TEXT) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class DisplayTopTextNode final : public EventTextNode {
@@ -53,6 +56,7 @@ public:
     static constexpr std::string_view ID = "DisplayTopTextNode";
     DisplayTopTextNode() : EventTextNode(EEventContentType::TOP_TEXT) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // A text shown as written, not looked up as a term.
@@ -63,8 +67,12 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     std::string _text;
@@ -75,12 +83,14 @@ class DisplaySpriteNode final : public EventNode {
 protected:
     // These kinds check nothing, not even an open "In".
     void OnNodeValidate() override {}
+    void CopyAuthoredFields(const Node& from) override;
 
 public:
     static constexpr std::string_view ID = "displaySpriteNode";
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -9,6 +9,8 @@
 #include "survival/items/Item.h"
 #include "survival/items/ItemManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
@@ -118,6 +120,25 @@ void GetItemResultNode::ReadOptions(NodeCanvas& canvas) {
         GetInputValue(Input(INPUT_ITEM_1_INDEX + k), _items.at(static_cast<size_t>(k)), canvas);
 }
 
+void GetItemResultNode::OnNodeValidate() {
+    ValidateResultInput(INPUT_RESULT_INDEX);
+    const auto connected = [](const auto& ports, size_t index) {
+        return ports.size() > index && ports[index]->IsConnected();
+    };
+    for (size_t k = 0; k < _items.size(); ++k) {
+        if (connected(Outputs(), k) && !connected(Inputs(), INPUT_ITEM_1_INDEX + k) && !_items[k]) {
+            LogMessage(
+                fmt::format("Item {0} Output is connected but Item {0} Input is not or it's value is null in "
+                            "node: {1}",
+                            k + 1, GetID()),
+                EMessageType::ERROR);
+        }
+    }
+    if (!connected(Outputs(), OUTPUT_NO_CHOICE_INDEX)) {
+        LogMessage(fmt::format("No Choice output is not connected: {0}", GetID()), EMessageType::ERROR);
+    }
+}
+
 void GetItemResultNode::LoadFields(platform::AssetReader& reader) {
     LoadItems(reader, _items);
 }
@@ -135,6 +156,10 @@ void GetItemResultOptionNode::LoadFields(platform::AssetReader& reader) {
     LoadItems(reader, _items);
     for (size_t k = 0; k < _useItems.size(); ++k)
         _useItems[k] = reader.Optional<bool>(USE_ITEM_FIELDS[k], true);
+}
+
+void DisplayChooseItemNode::CopyAuthoredFields(const Node& from) {
+    _items = static_cast<const DisplayChooseItemNode&>(from)._items;
 }
 
 } // namespace quelvar

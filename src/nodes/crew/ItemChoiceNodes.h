@@ -21,9 +21,13 @@ public:
     static constexpr int32_t INPUT_ITEM_1_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     std::array<IItem*, 3> _items{};
@@ -67,6 +71,8 @@ public:
 
     GetItemResultNode() : ItemResultNodeBase(UseRule::BEFORE_MATCHING) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override;
     void LoadFields(platform::AssetReader& reader) override;
 
 private:
@@ -82,6 +88,8 @@ public:
 
     GetItemResultOptionNode() : ItemResultNodeBase(UseRule::AFTER_MATCH_WHEN_FLAGGED) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void LoadFields(platform::AssetReader& reader) override;
 
 private:

@@ -62,4 +62,8 @@ void GetRandomCharacterFromListNode::ChooseCharacter(NodeCanvas& canvas) {
     _chosenCharacter = DrawFrom(list->Elements);
 }
 
+void GetRandomCrewMemberNode::CopyAuthoredFields(const Node& from) {
+    _flags = static_cast<const GetRandomCrewMemberNode&>(from)._flags;
+}
+
 } // namespace quelvar

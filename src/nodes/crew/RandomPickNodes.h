@@ -43,9 +43,14 @@ public:
     static constexpr int32_t SUCCESS_OUTPUT_INDEX = 2;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     // Draws first when nobody is held, whatever the output.
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // The copy takes the filters, not the held member.
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     void ChooseCharacter(NodeCanvas& canvas) override;
@@ -62,6 +67,7 @@ public:
     static constexpr int32_t OUTPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:

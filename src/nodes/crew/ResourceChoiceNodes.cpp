@@ -12,6 +12,8 @@
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <typeinfo>
 
@@ -28,6 +30,19 @@ ChoiceCardController& KeptCard() {
 }
 
 } // namespace
+
+void DisplayChooseResourceNode::OnNodeValidate() {
+    if (!_useResource) return;
+    for (size_t k = 0; k < _resources.size(); ++k) {
+        // The kind inputs are 1, 3 and 5; the amount inputs between them are not looked at.
+        const size_t kindInput = INPUT_RES_1_INDEX + 2 * k;
+        const bool kindConnected = Inputs().size() > kindInput && Inputs()[kindInput]->IsConnected();
+        if (_resources[k].Resource && _resources[k].Amount < 0 && !kindConnected) {
+            LogMessage(fmt::format(RESOURCE_IS_NEGATIVE_ERROR, k + 1, _resources[k].Amount),
+                       EMessageType::ERROR);
+        }
+    }
+}
 
 void DisplayChooseResourceNode::Execute(NodeCanvas& canvas) {
     for (int32_t k = 0; k < 3; ++k)
@@ -129,6 +144,14 @@ void GetResourceResultNode::Execute(NodeCanvas& canvas) {
 NodeValue GetResourceResultNode::GetValue(int32_t outputIndex, NodeCanvas&) {
     if (outputIndex != OUTPUT_RES_INDEX) throw NotExistingOutputException(GetID(), outputIndex);
     return NodeValue(std::make_shared<GameResourceValue>(CurrentResourceDecision().Result.Clone()));
+}
+
+void DisplayChooseResourceNode::CopyAuthoredFields(const Node& from) {
+    const auto& source = static_cast<const DisplayChooseResourceNode&>(from);
+    for (size_t k = 0; k < _resources.size(); ++k) {
+        _resources[k] = GameResource(source._resources[k].Resource, source._resources[k].Amount);
+    }
+    _useResource = source._useResource;
 }
 
 } // namespace quelvar

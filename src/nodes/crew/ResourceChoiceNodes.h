@@ -37,9 +37,15 @@ public:
         "Resource of id: {0} in DisplayChooseResourceNode can't be negative. Current value {1}";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // The copy gets new amounts of the same kinds, nothing reserved, and the use flag.
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     // Resource k (1 to 3) stands on the card with id 4 - k.
@@ -61,6 +67,8 @@ public:
     static constexpr int32_t OUTPUT_RES_INDEX = 4;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 

@@ -105,4 +105,12 @@ void GetIconTermForActionConditionNode::LoadFields(platform::AssetReader& reader
     reader.Reference("_actionCondition", _actionCondition);
 }
 
+void DisplayChooseSpriteNode::CopyAuthoredFields(const Node& from) {
+    _choices = static_cast<const DisplayChooseSpriteNode&>(from)._choices;
+}
+
+void GetIconTermForActionConditionNode::CopyAuthoredFields(const Node& from) {
+    _actionCondition = static_cast<const GetIconTermForActionConditionNode&>(from)._actionCondition;
+}
+
 } // namespace quelvar

@@ -22,12 +22,16 @@ public:
     static constexpr int32_t RESULT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
     // How many of the four options are set.
     int32_t GetChoicesCount() const;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     // The number of the option on the kept card.
@@ -48,6 +52,8 @@ public:
     static constexpr int32_t NO_CHOICE_ID = -1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
+    void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
@@ -64,8 +70,12 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     BaseActionCondition* _actionCondition = nullptr;

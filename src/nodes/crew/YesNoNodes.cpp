@@ -89,10 +89,7 @@ const NodeLayout* GetYesNoResultNode::Layout() const {
 }
 
 void GetYesNoResultNode::OnNodeValidate() {
-    PlayerDecisionNode::OnNodeValidate();
-    if (Inputs().size() <= RESULT_INPUT_INDEX || !Input(RESULT_INPUT_INDEX).IsConnected()) {
-        LogMessage(fmt::format("Result input is not connected: {0}", GetID()), EMessageType::ERROR);
-    }
+    ValidateResultInput(RESULT_INPUT_INDEX);
 }
 
 void GetYesNoResultNode::Execute(NodeCanvas& canvas) {

@@ -41,6 +41,7 @@ public:
     static constexpr std::string_view ID = "EE_breakItemNode";
     BreakItemNode() : BreakItemNodeBase(9) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // The earlier form, without "Icon Term".
@@ -49,6 +50,7 @@ public:
     static constexpr std::string_view ID = "EE_breakItemNodeLegacy";
     BreakItemNodeLegacy() : BreakItemNodeBase(8) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 } // namespace quelvar

@@ -65,6 +65,7 @@ public:
     AddConsumableNode()
         : ConsumableChangeNode({.Adds = true, .HasStarlogSwitch = true, .AmountIntoField = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class RemoveConsumableNode final : public ConsumableChangeNode {
@@ -74,6 +75,7 @@ public:
         : ConsumableChangeNode(
               {.HasStarlogSwitch = true, .HasSuccessOutput = true, .AmountIntoField = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class AddFoodNode final : public ConsumableChangeNode {
@@ -81,6 +83,7 @@ public:
     static constexpr std::string_view ID = "EE_AddFoodNode";
     AddFoodNode() : ConsumableChangeNode({.Adds = true, .OnFood = true, .AmountIntoField = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class AddFoodVisualNode final : public ConsumableChangeNode {
@@ -88,6 +91,7 @@ public:
     static constexpr std::string_view ID = "EE_AddFoodVisualNode";
     AddFoodVisualNode() : ConsumableChangeNode({.Adds = true, .OnFood = true, .HasStarlogSwitch = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class RemoveFoodNode final : public ConsumableChangeNode {
@@ -95,6 +99,7 @@ public:
     static constexpr std::string_view ID = "EE_RemoveFoodNode";
     RemoveFoodNode() : ConsumableChangeNode({.OnFood = true, .WholeAuthoredAmount = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class RemoveFoodVerTwoNode final : public ConsumableChangeNode {
@@ -103,6 +108,7 @@ public:
     RemoveFoodVerTwoNode()
         : ConsumableChangeNode({.OnFood = true, .HasSuccessOutput = true, .WholeAuthoredAmount = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class RemoveFoodVisualNode final : public ConsumableChangeNode {
@@ -114,6 +120,7 @@ public:
                                 .HasSuccessOutput = true,
                                 .WholeAuthoredAmount = true}) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // The free amount of the food.
@@ -122,6 +129,7 @@ public:
     static constexpr std::string_view ID = "EE_GetAvailableFoodNode";
     static constexpr int32_t VALUE_OUTPUT_INDEX = 0;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -149,6 +157,7 @@ public:
     static constexpr std::string_view ID = "EE_GetAvailableConsumableNode";
     GetAvailableConsumableNode() : ConsumableValueNode(1) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(int32_t outputIndex, const ConsumableRemedium& consumable) const override;
@@ -160,6 +169,7 @@ public:
     static constexpr std::string_view ID = "EE_GetAvailableConsumableNodeV2";
     GetAvailableConsumableNodeV2() : ConsumableValueNode(2) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(int32_t outputIndex, const ConsumableRemedium& consumable) const override;
@@ -171,6 +181,7 @@ public:
     static constexpr std::string_view ID = "EE_GetTotalConsumptionNode";
     GetTotalConsumptionNode() : ConsumableValueNode(2) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(int32_t outputIndex, const ConsumableRemedium& consumable) const override;

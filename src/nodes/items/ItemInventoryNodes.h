@@ -33,6 +33,7 @@ public:
     static constexpr std::string_view ID = "EE_AddItemNode";
     AddItemNode() : AddItemNodeBase(false) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class AddItemVisualNode final : public AddItemNodeBase {
@@ -40,6 +41,7 @@ public:
     static constexpr std::string_view ID = "EE_AddItemVisualNode";
     AddItemVisualNode() : AddItemNodeBase(true) {}
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Takes the item away, with a subtraction line when it was owned.
@@ -47,6 +49,7 @@ class RemoveItemNode final : public ItemActionNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_RemoveItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(IItem& item, NodeCanvas& canvas) override;
@@ -57,6 +60,7 @@ class RemoveItemVisualNode final : public ItemActionNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_RemoveItemVisualNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -73,6 +77,7 @@ class DamageItemNode final : public ItemActionNode<Item> {
 public:
     static constexpr std::string_view ID = "EE_DamageItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -88,6 +93,7 @@ class FixItemNode final : public ItemActionNode<Item> {
 public:
     static constexpr std::string_view ID = "EE_FixItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(Item& item, NodeCanvas& canvas) override;
@@ -97,6 +103,7 @@ class IsItemDamagedNode final : public ItemValueNode<Item> {
 public:
     static constexpr std::string_view ID = "EE_IsDamagedItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(Item& item) const override;

@@ -60,4 +60,24 @@ void AddItemToItemsListNode::LoadFields(platform::AssetReader& reader) {
     reader.Reference("_itemList", _itemList);
 }
 
+void ItemListFilterNode::CopyAuthoredFields(const Node& from) {
+    CopyFlags(static_cast<const ItemListFilterNode&>(from), false);
+}
+
+void ItemListFilterNode::CopyFlags(const ItemListFilterNode& from, bool availableOnly) {
+    _available = from._available;
+    if (availableOnly) return;
+    _includeItems = from._includeItems;
+    _includeRemedium = from._includeRemedium;
+    _includeConsumable = from._includeConsumable;
+}
+
+void GetItemNode::CopyAuthoredFields(const Node& from) {
+    _item = static_cast<const GetItemNode&>(from)._item;
+}
+
+void AddItemToItemsListNode::CopyAuthoredFields(const Node& from) {
+    _item = static_cast<const AddItemToItemsListNode&>(from)._item;
+}
+
 } // namespace quelvar

@@ -26,6 +26,9 @@ public:
 
 protected:
     virtual bool KeepsEnabledFlag(bool enabled) const = 0;
+    // The copy takes the four flags; a Get Items copy only "Available".
+    void CopyAuthoredFields(const Node& from) override;
+    void CopyFlags(const ItemListFilterNode& from, bool availableOnly);
 
 private:
     bool _available = true;
@@ -38,15 +41,20 @@ class GetItemsNode final : public ItemListFilterNode {
 public:
     static constexpr std::string_view ID = "GE_GetItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool KeepsEnabledFlag(bool) const override { return true; }
+    void CopyAuthoredFields(const Node& from) override {
+        CopyFlags(static_cast<const ItemListFilterNode&>(from), true);
+    }
 };
 
 class GetEnabledItemsNode final : public ItemListFilterNode {
 public:
     static constexpr std::string_view ID = "GE_GetEnabledItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool KeepsEnabledFlag(bool enabled) const override { return enabled; }
@@ -56,6 +64,7 @@ class GetDisabledItemsNode final : public ItemListFilterNode {
 public:
     static constexpr std::string_view ID = "GE_GetDisabledItemsNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool KeepsEnabledFlag(bool enabled) const override { return !enabled; }
@@ -69,8 +78,12 @@ public:
     static constexpr int32_t OUT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     IItem* _item = nullptr;
@@ -84,8 +97,13 @@ public:
     static constexpr int32_t OUT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+
+protected:
+    // The copy takes the item, not the list.
+    void CopyAuthoredFields(const Node& from) override;
 
 private:
     IItem* _item = nullptr;

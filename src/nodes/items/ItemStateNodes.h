@@ -14,6 +14,7 @@ class GetItemLevelNode final : public ItemValueNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_GetItemLevelNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(IItem& item) const override;
@@ -24,6 +25,7 @@ public:
     static constexpr std::string_view ID = "EE_GetItemNameNode";
     static constexpr int32_t UPGRADED_INPUT_INDEX = 1;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -38,6 +40,7 @@ class IsItemEnabledNode final : public ItemValueNode<IItem> {
 public:
     static constexpr std::string_view ID = "GE_IsItemEnabledNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(IItem& item) const override;
@@ -48,6 +51,7 @@ class IsItemAvailableNode final : public ItemValueNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_IsAvailableNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(IItem& item) const override;
@@ -57,6 +61,7 @@ class IsItemMaxLevelNode final : public ItemValueNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_IsItemMaxLevelNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(IItem& item) const override;
@@ -67,6 +72,7 @@ class WasItemOnExpeditionNode final : public ItemValueNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_WasItemOnExpeditionNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     NodeValue Answer(IItem& item) const override;
@@ -78,6 +84,7 @@ class ChangeItemDurabilityNode final : public ItemActionNode<Item> {
 public:
     static constexpr std::string_view ID = "EE_changeItemDurabilityNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -92,6 +99,7 @@ class SetItemDurabilityNode final : public ItemActionNode<Item> {
 public:
     static constexpr std::string_view ID = "EE_setItemDurabilityNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -106,6 +114,7 @@ class SetItemEnabledNode final : public ItemActionNode<IItem> {
 public:
     static constexpr std::string_view ID = "GE_SetItemEnabledNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -123,6 +132,7 @@ public:
     static constexpr std::string_view ID = "EE_UpgradeItemNode";
     static constexpr const char* WRONG_KIND_ERROR = "Only a durable item can be repaired and upgraded in {0}";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
@@ -136,6 +146,7 @@ class DowngradeItemNode final : public ItemActionNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_DowngradeItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(IItem& item, NodeCanvas& canvas) override;
@@ -148,6 +159,7 @@ class DecraftItemNode final : public ItemActionNode<IItem> {
 public:
     static constexpr std::string_view ID = "EE_DecraftItemNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Act(IItem& item, NodeCanvas& canvas) override;

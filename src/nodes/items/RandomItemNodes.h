@@ -27,6 +27,7 @@ public:
     static constexpr int32_t WAS_FOUND_OUTPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
     // The authored exclusions are bound by now.
@@ -58,6 +59,7 @@ public:
     static constexpr int32_t WAS_FOUND_OUTPUT_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
     int32_t GetCurrentNodeVersion() const override { return 2; }

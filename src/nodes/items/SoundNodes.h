@@ -44,12 +44,14 @@ class PlaySoundNode final : public PlaySoundNodeBase {
 public:
     static constexpr std::string_view ID = "EE_PlaySoundNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 class PlaySoundNodeV2 final : public PlaySoundNodeBase {
 public:
     static constexpr std::string_view ID = "EE_PlaySoundNodeV2";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 };
 
 // Switches the survival music to the slot; without the end-of-day manager or
@@ -61,6 +63,7 @@ public:
     static constexpr const char* NO_MUSIC_MANAGER_ERROR = "Music Manager in End of day manager is null";
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -78,6 +81,7 @@ public:
     static constexpr int32_t OUT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
@@ -96,6 +100,7 @@ public:
     static constexpr int32_t SOUND_SLOT_OUTPUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 

@@ -38,6 +38,7 @@ class ScheduleAdditionalEventNode final : public AdditionalEventNode {
 public:
     static constexpr std::string_view ID = "EE_ScheduleAdditionalEventNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Apply(SchedulerManager& scheduler, SurvivalEvent& event, int32_t delay) const override;
@@ -47,6 +48,7 @@ class DescheduleAdditionalEventNode final : public AdditionalEventNode {
 public:
     static constexpr std::string_view ID = "EE_DescheduleAdditionalEventNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     void Apply(SchedulerManager& scheduler, SurvivalEvent& event, int32_t delay) const override;
@@ -64,6 +66,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
     void Execute(NodeCanvas& canvas) override;
 
@@ -84,6 +87,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
     void Execute(NodeCanvas& canvas) override;
 
@@ -105,6 +109,7 @@ public:
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
     void Execute(NodeCanvas& canvas) override;
 
@@ -128,6 +133,7 @@ public:
     static constexpr int32_t INPUT_MAX_INDEX = 3;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
     void Execute(NodeCanvas& canvas) override;
 

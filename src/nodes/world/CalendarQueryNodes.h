@@ -35,6 +35,7 @@ class IsEventScheduledNode final : public EventQueryNode<SurvivalEvent> {
 public:
     static constexpr std::string_view ID = "EE_IsEventScheduledNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 };
 
@@ -45,6 +46,7 @@ public:
     static constexpr int32_t INPUT_ACTUAL_DAY_INDEX = 1;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
@@ -57,6 +59,7 @@ public:
     static constexpr int32_t INPUT_INCLUDE_TODAY_INDEX = 1;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
@@ -70,6 +73,7 @@ public:
     static constexpr int32_t INPUT_DAY_INDEX = 1;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
@@ -82,6 +86,7 @@ public:
     static constexpr int32_t INPUT_DAY_INDEX = 1;
     void LoadFields(platform::AssetReader& reader) override;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 private:
@@ -100,6 +105,7 @@ class WasEventExecutedNode final : public WasRunNode<SurvivalEvent> {
 public:
     static constexpr std::string_view ID = "EE_WasEventExecuted";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     std::string_view EventField() const override { return "_survivalEvent"; }
@@ -109,6 +115,7 @@ class WasExpeditionExecutedNode final : public WasRunNode<ExpeditionEvent> {
 public:
     static constexpr std::string_view ID = "EE_WasExpeditionExecuted";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     std::string_view EventField() const override { return "_expeditionEvent"; }

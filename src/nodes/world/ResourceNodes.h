@@ -45,6 +45,7 @@ class AddResourceNode final : public ResourceChangeNode {
 public:
     static constexpr std::string_view ID = "EE_AddResourceNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool Adds() const override { return true; }
@@ -54,6 +55,7 @@ class RemoveResourceNode final : public ResourceChangeNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveResourceNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool Adds() const override { return false; }
@@ -63,6 +65,7 @@ class AddReourceVisualNode final : public ResourceChangeNode {
 public:
     static constexpr std::string_view ID = "EE_AddResourceVisualNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool Adds() const override { return true; }
@@ -73,6 +76,7 @@ class RemoveResourceVisualNode final : public ResourceChangeNode {
 public:
     static constexpr std::string_view ID = "EE_RemoveResourceVisualNode";
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     bool Adds() const override { return false; }

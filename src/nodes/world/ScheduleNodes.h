@@ -61,6 +61,7 @@ public:
     static constexpr int32_t INPUT_MAX_INDEX = 2;
     static constexpr int32_t OFFSET = 3;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     SchedulePorts Ports() const override { return {-1, -1, -1, INPUT_MIN_INDEX, INPUT_MAX_INDEX, OFFSET}; }
@@ -74,6 +75,7 @@ public:
     static constexpr int32_t INPUT_MAX_INDEX = 3;
     static constexpr int32_t OFFSET = 4;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     SchedulePorts Ports() const override {
@@ -90,6 +92,7 @@ public:
     static constexpr int32_t INPUT_MAX_INDEX = 4;
     static constexpr int32_t OFFSET = 5;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     SchedulePorts Ports() const override {
@@ -107,6 +110,7 @@ public:
     static constexpr int32_t INPUT_MAX_INDEX = 5;
     static constexpr int32_t OFFSET = 6;
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
 
 protected:
     SchedulePorts Ports() const override {

@@ -19,6 +19,7 @@ public:
     static constexpr int32_t OUTPUT_CONSEQUENCES_INDEX = 1;
 
     std::string_view GetID() const override { return ID; }
+    const NodeLayout* Layout() const override;
     void Execute(NodeCanvas& canvas) override;
 
 private:

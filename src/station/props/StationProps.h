@@ -26,6 +26,7 @@ class ComputerLampsListenerList;
 class EndOfDayListenerList;
 class PlayerResources;
 class GlobalIntVariable;
+class GlobalStringVariable;
 class SurvivalData;
 class WindowView;
 
@@ -34,6 +35,8 @@ struct StationPropsLinks {
     ComputerLampsListenerList* Lamps = nullptr;
     CharacterSet* AllCharacters = nullptr;
     GlobalIntVariable* PreviousCaptain = nullptr;
+    // The journal's custom title of the current day.
+    GlobalStringVariable* CustomStarlogDayTitle = nullptr;
     PlayerResources* Resources = nullptr;
     EndOfDayListenerList* EndOfDay = nullptr;
     CharacterList* Crew = nullptr;

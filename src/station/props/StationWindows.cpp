@@ -159,15 +159,10 @@ void BuildStarlogWindow(Scene& scene, const StationProp& console, const StationP
                         Weak<CursorTapHereIndicator> hints) {
     auto& object = scene.CreateObject(console.Window);
     auto& layer = object.AddComponent<UiLayer>(console.Window, ScreenLayers::WINDOWS).Root();
-    auto& window = object.AddComponent<StarlogView>(StarlogViewLinks{links.Data,
-                                                                     links.EndOfDay,
-                                                                     links.IsRunEnding,
-                                                                     links.Crew,
-                                                                     links.LoadEndGameScene,
-                                                                     {},
-                                                                     nullptr,
-                                                                     nullptr},
-                                                    layer);
+    StarlogViewLinks windowLinks{links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, links.LoadEndGameScene, {},
+                                 nullptr,    nullptr};
+    windowLinks.CustomStarlogDayTitle = links.CustomStarlogDayTitle;
+    auto& window = object.AddComponent<StarlogView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
     auto& controller = console.Object->AddComponent<StarlogComputerController>(
         ConsoleLinks{links.Data, console.Lamps.Light, links.Lamps, hints});

@@ -1,5 +1,6 @@
 #include "station/starlog/CrewPanelController.h"
 
+#include "outcomes/goals/Goal.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -32,6 +33,19 @@ Label& AddLabel(Widget& parent, std::string name, Rect area, int size, Color col
     return label;
 }
 
+std::string OrDefault(std::string text, std::string_view fallback) {
+    return text.empty() ? std::string(fallback) : text;
+}
+
+std::string PersonalGoalText(const Goal* goal) {
+    using Slot = StarlogCrewMemberController;
+    const auto heading =
+        OrDefault(Translated({std::string(Slot::PERSONAL_GOAL_TERM)}), Slot::DEFAULT_PERSONAL_GOAL_TEXT);
+    if (!goal) return heading + " " + std::string(Slot::NO_PERSONAL_GOAL);
+    return heading + " " + OrDefault(Translated(goal->DisplayName()), Slot::NO_GOAL_NAME) + " (" +
+           OrDefault(Translated(goal->Description()), Slot::NO_GOAL_DESCRIPTION) + ")";
+}
+
 Localization::ParameterSource AsParameterSource(const CrewPanelController& panel) {
     return Localization::ParameterSource::Bind<&CrewPanelController::GetParameterValue>(panel);
 }
@@ -58,6 +72,7 @@ void StarlogCrewMemberController::OnShow(const CharacterList& crew) const {
     }
     TopDescriptionField->Text = Translated(data.Description());
     PersonalGoalField->Visible = runtime.IsCaptain();
+    if (runtime.IsCaptain()) PersonalGoalField->Text = PersonalGoalText(data.PersonalGoal());
     std::string history;
     for (const auto& term : runtime.History())
         history += Translated(term);

@@ -21,6 +21,12 @@ class CharacterList;
 // personal goal, the member's history and the deceased or missing marker.
 struct StarlogCrewMemberController {
     static constexpr size_t ATTRIBUTE_LABELS = 4;
+    static constexpr std::string_view PERSONAL_GOAL_TERM = "STARLOG_PERSONAL_GOAL";
+    // Used while the term has no translation.
+    static constexpr std::string_view DEFAULT_PERSONAL_GOAL_TEXT = "Personal goal:";
+    static constexpr std::string_view NO_GOAL_NAME = "NO GOAL NAME SET";
+    static constexpr std::string_view NO_GOAL_DESCRIPTION = "NO GOAL DESCRIPTION SET";
+    static constexpr std::string_view NO_PERSONAL_GOAL = "NO PERSONAL GOAL SET!";
 
     int32_t CharacterIndex = 0;
     platform::Widget* Root = nullptr;

@@ -1,5 +1,6 @@
 #include "station/starlog/DayInfoController.h"
 
+#include "graph/variables/GlobalVariables.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -45,7 +46,14 @@ void DayInfoController::OnDayBackwardButtonPressed() {
 }
 
 void DayInfoController::UpdateDayText() {
-    const auto translation = platform::Localization::Instance().GetTranslation(DAY_TEXT_TERM);
+    const auto& localization = platform::Localization::Instance();
+    if (_customStarlogDayTitle && !_customStarlogDayTitle->Value.empty() && _dayToDisplay == CurrentDay()) {
+        const auto& term = _customStarlogDayTitle->Value;
+        const auto title = localization.GetTranslation(term);
+        _dayText->Text = title && !title->empty() ? *title : term;
+        return;
+    }
+    const auto translation = localization.GetTranslation(DAY_TEXT_TERM);
     std::string text(translation && !translation->empty() ? *translation : DEFAULT_DAY_TEXT);
     if (const auto at = text.find("{0}"); at != std::string::npos)
         text.replace(at, 3, std::to_string(_dayToDisplay));

@@ -10,6 +10,7 @@ class Button;
 class Label;
 } // namespace platform
 
+class GlobalStringVariable;
 class ReportPanelController;
 class SurvivalData;
 
@@ -24,6 +25,8 @@ public:
                       platform::Button& backward);
 
     void SetReportPanel(ReportPanelController* panel) { _reportPanelController = panel; }
+    // A term that, while set, titles the current day instead of its number.
+    void SetCustomStarlogDayTitle(GlobalStringVariable* title) { _customStarlogDayTitle = title; }
 
     int32_t DayToDisplay() const { return _dayToDisplay; }
     void SetDayToDisplay(int32_t day) { _dayToDisplay = day; }
@@ -43,6 +46,7 @@ private:
     platform::Button* _dayForwardButton;
     platform::Button* _dayBackwardButton;
     ReportPanelController* _reportPanelController = nullptr;
+    GlobalStringVariable* _customStarlogDayTitle = nullptr;
     int32_t _dayToDisplay = 1;
     int32_t _previouslyDisplayedDay = 1;
 };

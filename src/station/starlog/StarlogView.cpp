@@ -89,6 +89,7 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     _reportPanelController =
         std::make_unique<ReportPanelController>(reportPanel, CONTENT.Width, *_dayInfoController);
     _dayInfoController->SetReportPanel(_reportPanelController.get());
+    _dayInfoController->SetCustomStarlogDayTitle(_links.CustomStarlogDayTitle);
     auto& goalsPanel = AddPanelGroup(content, "GoalsPanel");
     _goalsPanelController = std::make_unique<GoalsPanelController>(
         goalsPanel, _links.Crew, _links.PersonalGoalProgress, _links.PersonalGoalSteps);

@@ -36,6 +36,8 @@ struct StarlogViewLinks {
     // The personal goal's progress and number of steps, set by its graph; none shows no pips.
     GlobalIntVariable* PersonalGoalProgress = nullptr;
     GlobalIntVariable* PersonalGoalSteps = nullptr;
+    // While it holds a term, that term titles the current day's page.
+    GlobalStringVariable* CustomStarlogDayTitle = nullptr;
 };
 
 // The journal window. Reading it is what the first day waits for: closing it, by its button

@@ -35,6 +35,7 @@
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/visuals/SceneVisualProps.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
@@ -408,6 +409,8 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     links.Needs = file.Assets<CharacterNeed>("_needs");
     links.Rations = file.Asset<RationingData>("_rationingData");
     file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
+    links.CustomStarlogDayTitle =
+        ComponentSettings(assets, "DayInfoController").Asset<GlobalStringVariable>("_customStarlogDayTitle");
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
@@ -476,6 +479,11 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
+    {
+        std::vector<SceneVisualPropRecord> props;
+        SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
+        BuildSceneVisuals(scene, assets, pipeline, props);
+    }
     {
         const ComponentSettings file(assets, "HandCursor");
         scene.CreateObject("HandCursor")

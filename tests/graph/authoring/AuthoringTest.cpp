@@ -7,8 +7,10 @@
 #include "graph/functions/FunctionCallNodes.h"
 #include "graph/model/ConnectionTypes.h"
 #include "graph/nodes/ConversionNodes.h"
+#include "graph/nodes/ReferenceNodes.h"
 #include "graph/support/GraphTest.h"
 #include "graph/support/TestNodes.h"
+#include "graph/support/ValueNodeTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,6 +83,120 @@ TEST_F(AuthoringTest, DuplicateOfACallNodeKeepsItsFunctionButOnlyTheFixedPorts) 
     EXPECT_EQ(static_cast<ExecuteFunctionNode&>(*copy).Function(), original.Function());
     EXPECT_THAT(Shapes(copy->Inputs()), ElementsAre(PortShape{"In", "Flow", false}));
     EXPECT_THAT(Shapes(copy->Outputs()), ElementsAre(PortShape{"Out", "Flow", false}));
+}
+
+// Node i of the canvas: the copy's ports follow the copied mode where the kind
+// rebuilds them, and it computes from the copied values.
+struct DuplicateCase {
+    size_t Index;
+    float Width;
+    float Height;
+    std::vector<PortShape> Inputs;
+    std::vector<PortShape> Outputs;
+    NodeValue Value;
+};
+
+TEST_F(AuthoringTest, DuplicateCopiesTheModeAndValuesAndBuildsThatModesPorts) {
+    const auto open = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false};
+    };
+    const std::vector<DuplicateCase> cases = {
+        // Float mode, three operands; the copy keeps the duplicated node's size.
+        {0,
+         180,
+         95,
+         {open("Value 1", "Float"), open("Value 2", "Float"), open("Value 3", "Float")},
+         {open("Result", "Float")},
+         3.75f},
+        // Int inputs, and the float result Divide always has; the zero on the spare input is skipped.
+        {1,
+         150,
+         80,
+         {open("Value 1", "Int"), open("Value 2", "Int"), open("Value 3", "Int")},
+         {open("Result", "Float")},
+         3.0f},
+        {2, 150, 80, {open("Value ", "Float")}, {open("Result", "Float")}, -2.5f},
+        // The size of a new node, not of the one copied (170 x 90).
+        {3, 150, 80, {open("Min", "Float"), open("Max", "Float")}, {open("Random", "Float")}, 6.5f},
+        // Text kind, yet the two "Int" inputs of a new node.
+        {4, 150, 130, {open("Value 1", "Int"), open("Value 2", "Int")}, {open("Output", "Bool")}, false},
+    };
+    LoadFixtures("authoring_nodes");
+    auto& canvas = Canvas("authoring-duplicates");
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.Index);
+        const Node& original = *canvas.Nodes()[entry.Index];
+        auto copy = original.Duplicate();
+        EXPECT_FLOAT_EQ(copy->Rect().X, original.Rect().X + 20);
+        EXPECT_FLOAT_EQ(copy->Rect().Width, entry.Width);
+        EXPECT_FLOAT_EQ(copy->Rect().Height, entry.Height);
+        EXPECT_EQ(Shapes(copy->Inputs()), entry.Inputs);
+        EXPECT_EQ(Shapes(copy->Outputs()), entry.Outputs);
+        auto& runtime = *copy->RuntimeNode();
+        canvas.AddNode(std::move(copy));
+        const NodeValue value = runtime.GetValueWithErrorHandling<NodeValue>(0, canvas);
+        if (entry.Value.TypeName() == NodeTypeName<bool>()) {
+            ASSERT_EQ(value.TypeName(), NodeTypeName<bool>());
+            EXPECT_EQ(value.As<bool>(), entry.Value.As<bool>());
+        } else {
+            ExpectSameValue(value, entry.Value);
+        }
+    }
+}
+
+struct CheckCase {
+    size_t Index;
+    std::vector<std::string> Infos;
+    std::vector<std::string> Warnings;
+    std::vector<std::string> Errors;
+};
+
+template <typename Map> std::vector<std::string> Texts(const Map& messages) {
+    std::vector<std::string> texts;
+    for (const auto& [id, text] : messages) {
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(AuthoringTest, ADuplicatedFunctionReferenceKeepsItsFunction) {
+    LoadFixtures("authoring_nodes");
+    const auto& reference = NodeAt<GetFunctionNode>(Canvas("authoring-duplicates"), 5);
+    ASSERT_NE(reference.Function(), nullptr);
+
+    const auto copy = reference.Duplicate();
+
+    EXPECT_EQ(static_cast<GetFunctionNode&>(*copy).Function(), reference.Function());
+}
+
+TEST_F(AuthoringTest, LogNodesCheckTheirParametersAndTheLegacySwitchIsMarkedDeprecated) {
+    const std::string openIn = " This node will never be invoked.";
+    const std::vector<CheckCase> cases = {
+        // "Hull {0} at {2}": the second parameter is unused, and {2} needs a third.
+        {0,
+         {},
+         {"IN flow input is not connected in node GE_DebugLogNode." + openIn,
+          "Input Param 1 is connected but it's not in use. Use {1} in your Text input."},
+         {"There is to many parameters in string (3) than a actual parameters list (2)"}},
+        {2,
+         {"This node is deprecated. Use new version of this node."},
+         {"IN flow input is not connected in node QE_SwitchNodeLegacy." + openIn},
+         {}},
+        {3, {}, {"IN flow input is not connected in node QE_SwitchNode." + openIn}, {}},
+        // "{{literal}} {} and {}": an escaped brace, then parameters 0 and 1.
+        {4, {}, {"IN flow input is not connected in node GE_DebugLogNode." + openIn}, {}},
+    };
+    LoadFixtures("authoring_nodes");
+    auto& canvas = Canvas("authoring-checks");
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.Index);
+        auto& node = NodeAt<Node>(canvas, entry.Index);
+        node.Validate(canvas);
+        EXPECT_EQ(Texts(node.Messages().Of(EMessageType::INFO)), entry.Infos);
+        EXPECT_EQ(Texts(node.Messages().Of(EMessageType::WARNING)), entry.Warnings);
+        EXPECT_EQ(Texts(node.Messages().Of(EMessageType::ERROR)), entry.Errors);
+    }
 }
 
 struct CreateCase {

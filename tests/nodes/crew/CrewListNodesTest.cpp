@@ -41,6 +41,23 @@ TEST_F(CrewListNodesTest, CrewListsFollowTheirFilterDefaults) {
     EXPECT_EQ(CountAndIndex("Count defaults"), (std::pair<int32_t, int32_t>{2, 1}));
 }
 
+// A copy keeps the authored filters: pulled on the same canvas, it selects what its original does.
+TEST_F(CrewListNodesTest, ADuplicateKeepsTheFilters) {
+    StartCrew();
+    MakeCaptain("cap");
+    Kill("busy");
+    auto& canvas = Canvas("lists");
+    const auto pullCopy = [&](std::string_view name, int32_t output) {
+        auto copy = NodeNamed(canvas, name).Duplicate();
+        auto& runtime = *copy->RuntimeNode();
+        canvas.AddNode(std::move(copy));
+        return runtime.GetValueWithErrorHandling<NodeValue>(output, canvas);
+    };
+    EXPECT_EQ(Names(pullCopy("Crew but captain", 0).As<std::shared_ptr<CharacterNodeList>>()),
+              (NameList{"Dead", "Away", "Busy"}));
+    EXPECT_EQ(pullCopy("Count all", 0).As<int32_t>(), 4);
+}
+
 TEST_F(CrewListNodesTest, EachPullHandsOutANewListAndTheCrewNeverChanges) {
     StartCrew();
     const auto first = Pull<std::shared_ptr<CharacterNodeList>>("lists", "Crew everyone");

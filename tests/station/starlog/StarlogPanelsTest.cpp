@@ -1,5 +1,8 @@
+#include "graph/variables/GlobalVariables.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
+#include "outcomes/missions/Mission.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "platform/scene/Find.h"
 #include "platform/ui/Label.h"
 #include "station/props/StationScene.h"
@@ -111,6 +114,40 @@ TEST_F(StarlogPanelsTest, TheCrewPanelShowsTheLivingFirstThenTheDeadThenTheEmpty
     EXPECT_NE(label("Member0/Attribute0"), "");
     EXPECT_EQ(label("Member0/Attribute1"), "");
     EXPECT_EQ(label("Member0/Name"), "Ada Vance");
+    EXPECT_EQ(label("Member0/PersonalGoal"), "Personal goal: NO PERSONAL GOAL SET!")
+        << "a captain without a personal goal; the heading's term has no translation here";
+}
+
+TEST_F(StarlogPanelsTest, TheStatsPanelShowsTheCurrentMissionsStatSetAfterTheNight) {
+    const auto label = [this](const std::string& name) {
+        return static_cast<platform::Label*>(station.WindowWidget("StarlogWindow", "StatsTable/" + name))
+            ->Text;
+    };
+    EXPECT_EQ(label("StatName0"), "") << "no mission yet";
+    run.Get<MissionManagerData>("mmd_campaign").SetCurrentMission(&run.Get<Mission>("ms_journal"));
+    station.TapWidget("StarlogWindow", "Close");
+    run.AcceptCard(0);
+    run.EndDay();
+    run.StepSeconds(0.2);
+    const std::vector<std::string> shown{label("Section0"),  label("Section1"),   label("Section2"),
+                                         label("StatName0"), label("StatValue0"), label("StatName1")};
+    EXPECT_EQ(shown, (std::vector<std::string>{"Ada", "", "Bo", "Hold the line", "7", ""}));
+}
+
+TEST_F(StarlogPanelsTest, ACustomDayTitleNamesOnlyTheCurrentDay) {
+    const auto title = [this] {
+        return static_cast<platform::Label*>(station.WindowWidget("StarlogWindow", "DayText"))->Text;
+    };
+    auto& custom = run.Get<GlobalStringVariable>("var_starlog_title");
+    custom.Value = "GOAL_CAMPAIGN";
+    station.TapWidget("StarlogWindow", "DayBackward");
+    EXPECT_EQ(title(), "Day 1");
+    station.TapWidget("StarlogWindow", "DayForward");
+    EXPECT_EQ(title(), "Hold the line") << "the term's translation";
+    custom.Value.clear();
+    station.TapWidget("StarlogWindow", "DayBackward");
+    station.TapWidget("StarlogWindow", "DayForward");
+    EXPECT_EQ(title(), "Day 2");
 }
 
 TEST_F(StarlogPanelsTest, TheGoalsPanelListsAGoalFinishedAtNightWithItsMark) {

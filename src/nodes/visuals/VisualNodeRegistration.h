@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quelvar {
+
+class NodeRegistry;
+
+void RegisterVisualNodeClasses(NodeRegistry& nodes);
+
+} // namespace quelvar

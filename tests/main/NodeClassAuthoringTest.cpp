@@ -1,0 +1,260 @@
+// Create and Duplicate over every node class the game registers.
+#include "GameRegistration.h"
+
+#include "graph/events/SurvivalEvent.h"
+#include "graph/model/ConnectionTypes.h"
+#include "graph/model/NodeCanvas.h"
+#include "graph/model/NodeRegistry.h"
+#include "platform/assets/AssetDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
+namespace {
+
+struct PortShape {
+    std::string Name;
+    std::string Type;
+    bool Multi;
+    bool Connected;
+    bool operator==(const PortShape&) const = default;
+};
+
+struct NodeShape {
+    std::string Title;
+    float Width;
+    float Height;
+    std::vector<PortShape> Inputs;
+    std::vector<PortShape> Outputs;
+    bool operator==(const NodeShape&) const = default;
+};
+
+void PrintTo(const NodeShape& shape, std::ostream* out) {
+    *out << shape.Title << ' ' << shape.Width << 'x' << shape.Height << " in:";
+    for (const auto& port : shape.Inputs)
+        *out << " [" << port.Name << ' ' << port.Type << (port.Multi ? " multi" : "") << "]";
+    *out << " out:";
+    for (const auto& port : shape.Outputs)
+        *out << " [" << port.Name << ' ' << port.Type << "]";
+}
+
+NodeShape ShapeOf(const Node& node) {
+    NodeShape shape{node.Name(), node.Rect().Width, node.Rect().Height, {}, {}};
+    for (const auto* input : node.Inputs())
+        shape.Inputs.push_back({input->Name(), input->TypeID(),
+                                dynamic_cast<const NodeMultiInput*>(input) != nullptr, input->IsConnected()});
+    for (const auto* output : node.Outputs())
+        shape.Outputs.push_back({output->Name(), output->TypeID(), false, output->IsConnected()});
+    return shape;
+}
+
+// What the author must pick on a new node before its graph can be saved.
+const std::map<std::string, nlohmann::ordered_json> AUTHORED_FIELDS = {
+    {"GetInputValueNode", nlohmann::ordered_json::parse(R"({"inputDefinition": {"name": "Amount"}})")},
+    {"SetOutputValueNode", nlohmann::ordered_json::parse(R"({"outputDefinition": {"name": "Total"}})")},
+};
+
+// The canvas record a saved graph holds for the node, unconnected.
+nlohmann::ordered_json RecordOf(const std::string& className, const Node& node) {
+    nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
+    for (const auto* input : node.Inputs()) {
+        const bool multi = dynamic_cast<const NodeMultiInput*>(input) != nullptr;
+        nlohmann::ordered_json port{
+            {"name", input->Name()}, {"type", input->TypeID()}, {"connected", false}, {"multi", multi}};
+        if (multi) port["connections"] = nlohmann::ordered_json::array();
+        inputs.push_back(port);
+    }
+    nlohmann::ordered_json outputs = nlohmann::ordered_json::array();
+    for (const auto* output : node.Outputs())
+        outputs.push_back({{"name", output->Name()}, {"type", output->TypeID()}, {"connected", false}});
+    const auto& rect = node.Rect();
+    nlohmann::ordered_json record{{"class", className},  {"id", node.GetID()},
+                                  {"name", node.Name()}, {"rect", {rect.X, rect.Y, rect.Width, rect.Height}},
+                                  {"inputs", inputs},    {"outputs", outputs}};
+    if (const auto fields = AUTHORED_FIELDS.find(className); fields != AUTHORED_FIELDS.end())
+        record["fields"] = fields->second;
+    return record;
+}
+
+class NodeClassAuthoring : public ::testing::Test {
+protected:
+    NodeClassAuthoring() { RegisterGameTypes(_database); }
+
+    AssetDatabase _database;
+};
+
+// A class another part of the game registers without a layout shows up here by name.
+TEST_F(NodeClassAuthoring, EveryRegisteredClassCanBeCreated) {
+    std::vector<std::string> withoutLayout;
+    for (const auto& className : NodeRegistry::Instance().ClassNames()) {
+        if (!NodeRegistry::Instance().Create(className)->Layout()) withoutLayout.push_back(className);
+    }
+    EXPECT_THAT(withoutLayout, IsEmpty());
+}
+
+struct LayoutCase {
+    std::string ClassName;
+    NodeShape Shape;
+    // Outputs on the bottom side; all others on the right.
+    std::vector<size_t> BottomOutputs;
+};
+
+// A few kinds with their described titles and port orders (the schedule node has
+// our default size): repeated names, interleaved kinds of input, another side, no
+// inputs at all.
+TEST_F(NodeClassAuthoring, CreateGivesTheDescribedTitleSizeAndPortOrder) {
+    const auto in = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false, false};
+    };
+    const auto flowIn = PortShape{"In", "Flow", true, false};
+    const auto out = [](std::string name, std::string type) {
+        return PortShape{std::move(name), std::move(type), false, false};
+    };
+    const std::vector<LayoutCase> cases = {
+        {"GetItemResultOptionNode",
+         {"Get Item Result",
+          200,
+          160,
+          {flowIn, in("Result", "PlayerDecision"), in("Item 1", "Item"), in("Use item", "Bool"),
+           in("Item 2", "Item"), in("Use item", "Bool"), in("Item 3", "Item"), in("Use item", "Bool")},
+          {out("Item 1", "Flow"), out("Item 2", "Flow"), out("Item 3", "Flow"), out("No Choice", "Flow"),
+           out("Item", "Item")}},
+         {}},
+        {"DisplayChooseItemNode",
+         {"Display Choose Item",
+          200,
+          160,
+          {flowIn, in("Item 1", "Item"), in("Item 2", "Item"), in("Item 3", "Item")},
+          {out("Result", "PlayerDecision")}},
+         {0}},
+        {"ScheduleV3Node",
+         {"Schedule Node",
+          200,
+          100,
+          {flowIn, in("Event", "QuelvarEvent"), in("Force Schedule", "Bool"), in("Ignore conditiom", "Bool"),
+           in("Min", "Int"), in("Max", "Int")},
+          {out("Out", "Flow")}},
+         {}},
+        {"BreakCharacterNodeV2",
+         {"Break Character",
+          150,
+          225,
+          {in("Character", "Character")},
+          {out("Name", "LocalizedString"), out("Surname", "LocalizedString"), out("Is Captain", "Bool"),
+           out("Is Female", "Bool"), out("Icon Term", "LocalizedString")}},
+         {}},
+        {"GetIconTermForActionConditionNode",
+         {"Get Icon Term For Action Condition Node", 200, 90, {}, {out("Icon Term", "LocalizedString")}},
+         {}},
+        {"DivideNode",
+         {"Divide", 150, 80, {in("Value 1", "Int"), in("Value 2", "Int")}, {out("Result", "Float")}},
+         {}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.ClassName);
+        auto node = NodeRegistry::Instance().Create(entry.ClassName);
+        ASSERT_NE(node, nullptr);
+        node->Create({0, 0});
+        EXPECT_EQ(ShapeOf(*node), entry.Shape);
+        for (size_t i = 0; i < node->Outputs().size(); ++i) {
+            const bool bottom = std::find(entry.BottomOutputs.begin(), entry.BottomOutputs.end(), i) !=
+                                entry.BottomOutputs.end();
+            EXPECT_EQ(node->Outputs()[i]->Side(), bottom ? NodeSide::Bottom : NodeSide::Right) << i;
+        }
+    }
+}
+
+// A misspelt port type would load, and then no link to the port could ever be checked.
+TEST_F(NodeClassAuthoring, CreatedPortsUseDeclaredPortTypes) {
+    std::vector<std::string> undeclared;
+    for (const auto& className : NodeRegistry::Instance().ClassNames()) {
+        auto node = NodeRegistry::Instance().Create(className);
+        if (!node->Layout()) continue;
+        node->Create({0, 0});
+        const auto check = [&](const NodeKnob& port) {
+            if (!ConnectionTypes::Find(port.TypeID())) undeclared.push_back(className + " " + port.Name());
+        };
+        for (const auto* input : node->Inputs())
+            check(*input);
+        for (const auto* output : node->Outputs())
+            check(*output);
+    }
+    EXPECT_THAT(undeclared, IsEmpty());
+}
+
+// Each created node, saved as a one-node canvas, loads back with the same title,
+// size and ports; a duplicate of the loaded node is a fresh node of its class
+// with the same shape, 20 right and 20 down.
+TEST_F(NodeClassAuthoring, CreatedNodesLoadBackAndDuplicateToTheSameShape) {
+    std::map<std::string, NodeShape> created;
+    nlohmann::ordered_json records = nlohmann::ordered_json::array();
+    for (const auto& className : NodeRegistry::Instance().ClassNames()) {
+        auto node = NodeRegistry::Instance().Create(className);
+        if (!node->Layout()) continue;
+        node->Create({30, 45});
+        created.emplace(className, ShapeOf(*node));
+        records.push_back({{"type", "SurvivalEvent"},
+                           {"guid", "authoring-" + className},
+                           {"name", className},
+                           {"nodes", {RecordOf(className, *node)}}});
+    }
+    ASSERT_FALSE(created.empty());
+    TempFolder folder;
+    std::ofstream(folder / "created.json") << records.dump(1);
+
+    _database.LoadFolder(folder.Path());
+    EXPECT_THAT(_database.Errors(), IsEmpty());
+
+    for (const auto& [className, shape] : created) {
+        SCOPED_TRACE(className);
+        const auto* canvas = _database.Find<SurvivalEvent>("authoring-" + className);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->Nodes().size(), 1u);
+        const Node& loaded = *canvas->Nodes()[0];
+        EXPECT_EQ(ShapeOf(loaded), shape);
+        EXPECT_FLOAT_EQ(loaded.Rect().X, 30);
+        EXPECT_FLOAT_EQ(loaded.Rect().Y, 45);
+
+        const auto copy = loaded.Duplicate();
+        EXPECT_NE(copy.get(), &loaded);
+        EXPECT_EQ(typeid(*copy), typeid(loaded));
+        EXPECT_EQ(ShapeOf(*copy), shape);
+        EXPECT_FLOAT_EQ(copy->Rect().X, 50);
+        EXPECT_FLOAT_EQ(copy->Rect().Y, 65);
+    }
+}
+
+// The resource offer's copy keeps its kinds, amounts and use flag: its own check
+// finds the same negative amount.
+TEST_F(NodeClassAuthoring, ADuplicatedResourceOfferKeepsItsAmounts) {
+    _database.LoadFolder(QUELVAR_FIXTURES_DIR "/choice_checks/assets");
+    auto& canvas = *_database.Find<SurvivalEvent>("check-faulty-choices");
+    const Node& offer = *canvas.Nodes()[1];
+    ASSERT_EQ(offer.GetID(), "EE_DisplayChooseResourceNode ");
+
+    auto copy = offer.Duplicate();
+    Node& added = *copy;
+    canvas.AddNode(std::move(copy));
+    added.Validate(canvas);
+
+    EXPECT_THAT(added.Messages().Of(EMessageType::ERROR),
+                ElementsAre(Pair(0, "Resource of id: 2 in DisplayChooseResourceNode can't be negative. "
+                                    "Current value -3")));
+}
+
+} // namespace
