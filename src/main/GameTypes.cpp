@@ -10,8 +10,10 @@
 #include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/endgame/EndGameNodeRegistration.h"
+#include "nodes/goals/GoalGraphNodeRegistration.h"
 #include "nodes/visuals/VisualNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
+#include "outcomes/achievements/AchievementRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
 #include "outcomes/goals/GoalRegistration.h"
 #include "outcomes/stats/StatsRegistration.h"
@@ -57,7 +59,9 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterActionConditionTypes(assets);
     RegisterStatsTypes(assets);
     RegisterGoalTypes(assets);
+    RegisterAchievementTypes(assets);
     RegisterGoalNodeClasses(NodeRegistry::Instance());
+    RegisterGoalGraphNodeClasses(NodeRegistry::Instance());
     RegisterPipelineTypes(assets);
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);

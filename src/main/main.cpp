@@ -4,6 +4,7 @@
 #include "GameRegistration.h"
 #include "GameServices.h"
 
+#include "platform/achievements/AchievementService.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/credentials/CredentialStore.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
     App::SetHeadless(options.Headless);
     // A headless run keeps the account's secrets out of the data folder.
     CredentialStore::UseMemory(options.Headless);
+    AchievementServices::SetHeadless(options.Headless);
 
     // Before the input: pads connect to it as soon as events arrive.
     InputMapper inputMap{InputMapper::LoadConfiguration(files::ReadOnlyDataFolder())};

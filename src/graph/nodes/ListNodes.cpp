@@ -3,6 +3,8 @@
 #include "graph/values/NodeList.h"
 #include "platform/assets/AssetReader.h"
 
+#include <stdexcept>
+
 namespace quelvar {
 
 namespace {
@@ -38,6 +40,7 @@ void ListChangeNode::Execute(NodeCanvas& canvas) {
     _list = GetInputValue<ListValue>(Input(LIST_INPUT_INDEX), canvas);
     const auto value = GetInputValue<NodeValue>(Input(ITEM_INPUT_INDEX), canvas);
     if (!_list) throw MissingValueException(GetID(), "a list to change");
+    if (_list->IsReadOnly()) throw std::invalid_argument("The list is read-only: graphs may not change it");
     Change(*_list, value);
     ContinueFlow(FLOW_OUTPUT_INDEX, canvas);
 }

@@ -44,6 +44,7 @@ private:
 // A flow node that changes the list on input 1 in place with the value on
 // input 2, then continues on "Out", which it checks before reading. Output 1
 // serves the list of its last step, kept across runs (none before any step).
+// A read-only list fails the node unchanged.
 class ListChangeNode : public QuelvarNode {
 public:
     static constexpr int32_t FLOW_INPUT_INDEX = 0;

@@ -37,9 +37,16 @@ public:
     // Nothing when none is equal.
     void RemoveFirstEqual(const NodeValue& value);
 
+    // A list that graphs may read but not change: one a saved record owns.
+    bool IsReadOnly() const { return _readOnly; }
+    void MarkReadOnly() { _readOnly = true; }
+
 protected:
     virtual NodeValue Element(size_t index) const = 0;
     virtual void RemoveAt(size_t index) = 0;
+
+private:
+    bool _readOnly = false;
 };
 
 // The untyped list ("CNE_List"): any values, absent ones included.

@@ -39,11 +39,34 @@ float ConsumedAmount(int rationCount, std::string_view itemId) {
     return static_cast<float>(rationCount) * consumable->StaticData().ConsumeRatio();
 }
 
+template <typename Entry> std::shared_ptr<JournalList<Entry>> ReadOnlyList() {
+    auto list = std::make_shared<JournalList<Entry>>();
+    list->MarkReadOnly();
+    return list;
+}
+
+// Empties the journal's list in place, so graphs keep reading the same object.
+template <typename Entry> void Refill(JournalList<Entry>& list, std::vector<Entry>& entries) {
+    list.Clear();
+    for (auto& entry : entries)
+        list.Add(std::move(entry));
+    entries.clear();
+}
+
+template <typename Entry> std::vector<Entry> Copy(const JournalList<Entry>& list) {
+    return {list.begin(), list.end()};
+}
+
 template <typename List, typename Predicate> int CountIf(const List& list, Predicate predicate) {
     return static_cast<int>(std::ranges::count_if(list, predicate));
 }
 
 } // namespace
+
+StatsManager::StatsManager(StatsManagerLinks links)
+    : _links(std::move(links)), _statusChanges(ReadOnlyList<CharacterStatusChangeStatsEntry>()),
+      _expeditions(ReadOnlyList<ExpeditionStatsEntry>()), _crafting(ReadOnlyList<CraftingStatsEntry>()),
+      _systemUpgrades(ReadOnlyList<ShipSystemUpgradeStatsEntry>()), _tests(ReadOnlyList<TestStatsEntry>()) {}
 
 void StatsManager::CustomAwake() {
     if (!_instance) _instance = this;
@@ -71,16 +94,27 @@ void StatsManager::Unregister() {
 }
 
 void StatsManager::ResetData() {
-    _lists = {};
+    Deserialize("{}");
 }
 
 std::string StatsManager::Serialize() const {
-    return platform::json::ToJson(_lists);
+    StatsManagerRecord record = _lists;
+    record.CharacterStatusChangeStatsEntries = Copy(*_statusChanges);
+    record.ExpeditionStatsEntries = Copy(*_expeditions);
+    record.CraftingStatsEntries = Copy(*_crafting);
+    record.SystemUpgradeStatsEntries = Copy(*_systemUpgrades);
+    record.TestStatsEntries = Copy(*_tests);
+    return platform::json::ToJson(record);
 }
 
 void StatsManager::Deserialize(const std::string& jsonData) {
     // Lists absent from older records come back empty.
     _lists = platform::json::FromJson<StatsManagerRecord>(jsonData);
+    Refill(*_statusChanges, _lists.CharacterStatusChangeStatsEntries);
+    Refill(*_expeditions, _lists.ExpeditionStatsEntries);
+    Refill(*_crafting, _lists.CraftingStatsEntries);
+    Refill(*_systemUpgrades, _lists.SystemUpgradeStatsEntries);
+    Refill(*_tests, _lists.TestStatsEntries);
 }
 
 void StatsManager::AddDayToEntry(StatsEntry& entry) const {
@@ -110,8 +144,13 @@ template <typename Entry> void StatsManager::Append(std::vector<Entry>& list, En
     list.push_back(std::move(entry));
 }
 
+template <typename Entry> void StatsManager::Append(JournalList<Entry>& list, Entry entry) {
+    AddDayToEntry(entry);
+    list.Add(std::move(entry));
+}
+
 void StatsManager::AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry entry) {
-    Append(_lists.CharacterStatusChangeStatsEntries, std::move(entry));
+    Append(*_statusChanges, std::move(entry));
 }
 
 void StatsManager::AddEventStatsEntry(EventStatsEntry entry) {
@@ -144,7 +183,7 @@ void StatsManager::AddAvailableDestinationsChangeStatsEntry(AvailableDestination
 void StatsManager::AddExpeditionStatsEntry(ExpeditionStatsEntry entry) {
     const bool successful = entry.IsSuccessful;
     const int itemsTaken = static_cast<int>(entry.IdsOfItemsTaken.size());
-    Append(_lists.ExpeditionStatsEntries, std::move(entry));
+    Append(*_expeditions, std::move(entry));
     if (!CanAddToGlobalStat()) return;
     AddGlobalData(G::EXPEDITIONS_MADE, 1);
     if (successful) AddGlobalData(G::EXPEDITIONS_SUCCESSFUL, 1);
@@ -154,7 +193,7 @@ void StatsManager::AddExpeditionStatsEntry(ExpeditionStatsEntry entry) {
 void StatsManager::AddCraftingStatsEntry(CraftingStatsEntry entry) {
     const std::string itemId = entry.CraftedItemId;
     const auto action = entry.Action;
-    Append(_lists.CraftingStatsEntries, std::move(entry));
+    Append(*_crafting, std::move(entry));
     if (!CanAddToGlobalStat()) return;
     if (itemId == ITEM_SOCK && action == EPlannedCraftingAction::CRAFT)
         AddGlobalData(G::CRAFTED_SOCK_PUPPETS, 1);
@@ -180,7 +219,7 @@ void StatsManager::AddCraftingStatsEntry(CraftingStatsEntry entry) {
 void StatsManager::AddSystemUpgradeStatsEntry(ShipSystemUpgradeStatsEntry entry) {
     const std::string systemId = entry.ShipSystemId;
     const int level = entry.SystemLevel;
-    Append(_lists.SystemUpgradeStatsEntries, std::move(entry));
+    Append(*_systemUpgrades, std::move(entry));
     if (!CanAddToGlobalStat()) return;
     if (level == MAX_SYSTEM_LEVEL) AddGlobalDataToList(G::UNIQUE_UPGRADED_SYSTEM_LIST, systemId);
     AddGlobalData(G::UPGRADED_SYSTEMS, 1);
@@ -195,7 +234,7 @@ void StatsManager::AddItemCollectedStatsEntry(ItemCollectedStatsEntry entry) {
 
 void StatsManager::AddTestStatsEntry(TestStatsEntry entry) {
     const TestStatsEntry test = entry;
-    Append(_lists.TestStatsEntries, std::move(entry));
+    Append(*_tests, std::move(entry));
     if (!CanAddToGlobalStat()) return;
     const auto count = [this, &test](std::string_view made, std::string_view passed) {
         AddGlobalData(made, 1);
@@ -229,8 +268,7 @@ int StatsManager::CountRationed(std::string_view itemId) const {
 }
 
 int StatsManager::CountCrafted(EPlannedCraftingAction action) const {
-    return CountIf(_lists.CraftingStatsEntries,
-                   [action](const auto& entry) { return entry.Action == action; });
+    return CountIf(*_crafting, [action](const auto& entry) { return entry.Action == action; });
 }
 
 float StatsManager::GetSoupConsumedStat() const {
@@ -250,16 +288,16 @@ int StatsManager::GetSockPuppetsUsedStat() const {
 }
 
 int StatsManager::GetSuccessfulExpeditionCountStat() const {
-    return CountIf(_lists.ExpeditionStatsEntries, [](const auto& entry) { return entry.IsSuccessful; });
+    return CountIf(*_expeditions, [](const auto& entry) { return entry.IsSuccessful; });
 }
 
 int StatsManager::GetExpeditionCountStat() const {
-    return static_cast<int>(_lists.ExpeditionStatsEntries.size());
+    return static_cast<int>(_expeditions->size());
 }
 
 int StatsManager::GetSuccessfulExpeditionsWithUniqueDestinationsCountStat() const {
     std::set<std::string> destinations;
-    for (const auto& entry : _lists.ExpeditionStatsEntries) {
+    for (const auto& entry : *_expeditions) {
         if (entry.IsSuccessful) destinations.insert(entry.DestinationId);
     }
     return static_cast<int>(destinations.size());
@@ -267,7 +305,7 @@ int StatsManager::GetSuccessfulExpeditionsWithUniqueDestinationsCountStat() cons
 
 int StatsManager::GetItemsCollectedOnExpeditionsCountStat() const {
     int total = 0;
-    for (const auto& entry : _lists.ExpeditionStatsEntries)
+    for (const auto& entry : *_expeditions)
         total += static_cast<int>(entry.IdsOfItemsTaken.size());
     return total;
 }

@@ -2,10 +2,12 @@
 
 #include "core/base/TZBehaviour.h"
 #include "core/save/ISaveable.h"
+#include "outcomes/stats/JournalList.h"
 #include "outcomes/stats/StatsEntry.h"
 #include "platform/lifetime/Weak.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +62,8 @@ public:
     static constexpr int MAX_SYSTEM_LEVEL = 3;
     static constexpr std::string_view STATS_MANAGER_ID = "MB_StatsManager_";
 
-    StatsManager() = default;
-    explicit StatsManager(StatsManagerLinks links) : _links(std::move(links)) {}
+    StatsManager() : StatsManager(StatsManagerLinks{}) {}
+    explicit StatsManager(StatsManagerLinks links);
 
     // The current journal, or none.
     static StatsManager* Instance() { return _instance.Get(); }
@@ -87,13 +89,24 @@ public:
     void AddGlobalDataToList(std::string_view key, const std::string& value);
     int GetGlobalData(std::string_view key) const;
 
-    const auto& CharacterStatusChangeStatsEntries() const { return _lists.CharacterStatusChangeStatsEntries; }
-    const auto& ExpeditionStatsEntries() const { return _lists.ExpeditionStatsEntries; }
+    const auto& CharacterStatusChangeStatsEntries() const { return *_statusChanges; }
+    const auto& ExpeditionStatsEntries() const { return *_expeditions; }
     const auto& AvailableDestinationsStatsEntries() const { return _lists.AvailableDestintionsStatsEntries; }
     const auto& EventStatsEntries() const { return _lists.EventStatsEntries; }
-    const auto& CraftingStatsEntries() const { return _lists.CraftingStatsEntries; }
-    const auto& SystemUpgradeEntries() const { return _lists.SystemUpgradeStatsEntries; }
-    const auto& TestStatsEntries() const { return _lists.TestStatsEntries; }
+    const auto& CraftingStatsEntries() const { return *_crafting; }
+    const auto& SystemUpgradeEntries() const { return *_systemUpgrades; }
+    const auto& TestStatsEntries() const { return *_tests; }
+    // The lists that graphs read: the journal's own objects, the same at every
+    // call and read-only to graphs.
+    std::shared_ptr<JournalList<CharacterStatusChangeStatsEntry>> StatusChangeList() const {
+        return _statusChanges;
+    }
+    std::shared_ptr<JournalList<ExpeditionStatsEntry>> ExpeditionList() const { return _expeditions; }
+    std::shared_ptr<JournalList<CraftingStatsEntry>> CraftingList() const { return _crafting; }
+    std::shared_ptr<JournalList<ShipSystemUpgradeStatsEntry>> SystemUpgradeList() const {
+        return _systemUpgrades;
+    }
+    std::shared_ptr<JournalList<TestStatsEntry>> TestList() const { return _tests; }
     const auto& NeedStatsEntries() const { return _lists.NeedStatsEntries; }
     const auto& RationingStatsEntries() const { return _lists.RationingStatsEntries; }
     const auto& ItemCollectedStatsEntries() const { return _lists.ItemCollectedStatsEntries; }
@@ -130,11 +143,18 @@ private:
     static inline platform::Weak<StatsManager> _instance;
 
     template <typename Entry> void Append(std::vector<Entry>& list, Entry entry);
+    template <typename Entry> void Append(JournalList<Entry>& list, Entry entry);
     int CountRationed(std::string_view itemId) const;
     int CountCrafted(EPlannedCraftingAction action) const;
 
     StatsManagerLinks _links;
+    // The six lists graphs never see; the other five's fields stay empty.
     StatsManagerRecord _lists;
+    std::shared_ptr<JournalList<CharacterStatusChangeStatsEntry>> _statusChanges;
+    std::shared_ptr<JournalList<ExpeditionStatsEntry>> _expeditions;
+    std::shared_ptr<JournalList<CraftingStatsEntry>> _crafting;
+    std::shared_ptr<JournalList<ShipSystemUpgradeStatsEntry>> _systemUpgrades;
+    std::shared_ptr<JournalList<TestStatsEntry>> _tests;
 };
 
 } // namespace quelvar

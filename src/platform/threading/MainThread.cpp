@@ -46,6 +46,10 @@ void Dispatch(std::function<void()> action) {
         RunLogged(action);
         return;
     }
+    Post(std::move(action));
+}
+
+void Post(std::function<void()> action) {
     auto& queue = TheQueue();
     const std::lock_guard lock(queue.Mutex);
     queue.Actions.push_back(std::move(action));

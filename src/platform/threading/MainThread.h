@@ -13,6 +13,9 @@ bool IsCurrent();
 // From the main thread the action runs at once; from any other thread it runs
 // on the main thread during the next frame.
 void Dispatch(std::function<void()> action);
+// Queues the action for the next frame, from any thread, the main one too:
+// for answers that must not arrive inside the call that asked for them.
+void Post(std::function<void()> action);
 
 // Runs what other threads queued; the frame loop calls it once a frame. An
 // action that throws is logged and the rest still run.

@@ -9,8 +9,11 @@
 #include "graph/events/EventTagList.h"
 #include "graph/functions/NodeFunction.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/achievements/Achievement.h"
+#include "outcomes/achievements/AchievementManager.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/endgame/EndGameManager.h"
+#include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
 #include "outcomes/goals/GoalsUpdateLocalization.h"
 #include "outcomes/missions/MissionManager.h"
@@ -18,6 +21,7 @@
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -296,6 +300,33 @@ void AddGoalsAndMissions(SceneObject& managers, const AssetDatabase& assets, End
     managers.AddComponent<GoalManager>(std::move(links));
 }
 
+struct GoalAchievementSetting {
+    std::string Goal;
+    std::string Achievement;
+
+    QUELVAR_JSON_RECORD(GoalAchievementSetting, Goal, Achievement)
+};
+
+void AddAchievementManager(SceneObject& managers, const AssetDatabase& assets) {
+    const ComponentSettings file(assets, "AchievementManager");
+    std::vector<GoalAchievementSetting> pairs;
+    file.Read("_goalAchievementConnections", pairs);
+    std::vector<GoalAchievementConnection> connections;
+    for (const auto& pair : pairs) {
+        auto* goal = assets.Find<Goal>(pair.Goal);
+        auto* achievement = assets.Find<Achievement>(pair.Achievement);
+        if (!goal || !achievement) {
+            Log::Error("{0}.json: AchievementManager._goalAchievementConnections: there is no such pair "
+                       "'{1}', '{2}'",
+                       SETTINGS_FILE, pair.Goal, pair.Achievement);
+            continue;
+        }
+        connections.push_back({goal, achievement});
+    }
+    managers.AddComponent<AchievementManager>(file.Assets<Achievement>("_achievementsList"),
+                                              std::move(connections));
+}
+
 void AddEndGameManager(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
                        Weak<MusicManager> music) {
     const ComponentSettings file(assets, "EndGameManager");
@@ -458,6 +489,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     if (auto* rationing = AddRationingManager(managers, assets, pipeline))
         dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
     AddGoalsAndMissions(managers, assets, pipeline, data);
+    AddAchievementManager(managers, assets);
     AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
