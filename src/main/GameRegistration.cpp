@@ -8,6 +8,7 @@
 #include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
+#include "station/endgame/EndOfGameScene.h"
 #include "survival/scene/SurvivalScene.h"
 
 namespace quelvar {
@@ -17,6 +18,7 @@ void RegisterGameScenes(platform::Engine& engine, platform::AssetDatabase& asset
     RegisterFirstScene(engine.Scenes());
     RegisterFlowScenes(engine, assets, input);
     RegisterSurvivalScene(engine.Scenes(), assets);
+    RegisterEndOfGameScene(engine.Scenes(), assets);
     RegisterScavengeScene(engine.Scenes(), assets);
     RegisterShipSceneComponents();
     RegisterShipSceneFiles(platform::files::ReadOnlyDataFolder() / "scavenge", engine.Scenes(),

@@ -9,6 +9,7 @@
 #include "graph/GraphRegistration.h"
 #include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
+#include "nodes/endgame/EndGameNodeRegistration.h"
 #include "nodes/visuals/VisualNodeRegistration.h"
 #include "nodes/world/WorldNodeRegistration.h"
 #include "outcomes/endgame/EndGameRegistration.h"
@@ -60,6 +61,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterPipelineTypes(assets);
     RegisterDayCycleTypes(assets);
     RegisterEndGameTypes(assets);
+    RegisterEndGameNodeClasses(NodeRegistry::Instance());
     RegisterLampsTypes(assets);
     RegisterStationHelperTypes(assets);
     RegisterScavengeAssetTypes(assets);

@@ -1,5 +1,5 @@
 // The game's playthrough: seeded survival-only runs of the content under
-// content/, headless, for 30 days or until the crew is lost.
+// content/, headless, for 60 days or until the run ends.
 #include "support/CampaignRun.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
@@ -29,17 +29,20 @@ using namespace quelvar::testing;
 
 namespace {
 
-constexpr int DAYS = 30;
+constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
 constexpr std::array SEEDS{2, 4, 20};
 
 struct NightSave {
     int Day = 0;
     std::string Text;
+    // The night ended the run: the menu offers no continue from this save.
+    bool Ended = false;
 };
 
 struct RunOutcome {
     std::set<std::string> Drawn;
+    bool ContinueOffered = true;
     std::vector<NightSave> Saves;
     std::vector<std::string> Errors;
 };
@@ -69,7 +72,9 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
                 if (entry.Event) outcome.Drawn.insert(entry.Event->Guid());
         pilot.PlayDay();
         run.EndDay();
-        if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText()});
+        if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
+        if (ending.ShouldEndGame())
+            outcome.ContinueOffered = run.Get<GlobalBoolVariable>("var_is_game_continue").Value;
     }
     outcome.Errors = ErrorsOf(run);
     return outcome;
@@ -120,7 +125,11 @@ TEST_P(Playthrough, EveryNightSavesWhatAFreshGameWritesBackAndNothingFails) {
     const auto outcome = Play(GetParam(), folder.Path(), true);
     EXPECT_THAT(outcome.Errors, ::testing::IsEmpty());
     ASSERT_FALSE(outcome.Saves.empty());
-    for (const auto& [day, text] : outcome.Saves) {
+    for (const auto& [day, text, ended] : outcome.Saves) {
+        if (ended) {
+            EXPECT_FALSE(outcome.ContinueOffered) << "the run ended on the night before day " << day;
+            continue;
+        }
         TempFolder fresh;
         std::vector<std::string> errors;
         const auto written = JSONUtilities::SplitJSON(WrittenBack(text, fresh.Path(), errors));

@@ -25,6 +25,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
+#include "station/endgame/EndOfGameScene.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/EndOfDayManager.h"
@@ -105,6 +106,7 @@ public:
         RegisterManagerTemplates(engine.Templates(), database);
         RegisterLoadingScene(engine.Scenes());
         RegisterSurvivalScene(engine.Scenes(), database);
+        RegisterEndOfGameScene(engine.Scenes(), database);
         if (withMenu) {
             RegisterMenuScene(engine.Scenes(), database);
         } else {

@@ -11,6 +11,7 @@ inline constexpr const char* MENU = "Menu";
 inline constexpr const char* SURVIVAL = "Survival";
 inline constexpr const char* SCAVENGE = "Scavenge_start";
 inline constexpr const char* END_SCENE = "EndScene";
+inline constexpr const char* END_OF_GAME = "EndOfGame";
 inline constexpr const char* DEVELOPER_MENU = "DeveloperMenu";
 
 } // namespace quelvar::SceneNames

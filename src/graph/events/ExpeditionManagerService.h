@@ -26,6 +26,8 @@ public:
     virtual PlanetDeck* GetPlanet() { return nullptr; }
     // The current planet's enabled destinations the bay's level reaches; 0 in space.
     virtual int32_t AvailableDestinationsCount() { return 0; }
+    // Ends a running expedition at once, as on its return day; nothing without one.
+    virtual void ForceEndExpedition() {}
 };
 
 // The expedition manager installs itself here for as long as it lives.

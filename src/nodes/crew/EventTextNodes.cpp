@@ -1,7 +1,7 @@
 #include "nodes/crew/EventTextNodes.h"
 
 #include "graph/events/ExpeditionManagerService.h"
-#include "graph/events/PlayerDecision.h"
+#include "nodes/crew/TextVariables.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
@@ -12,11 +12,6 @@
 namespace quelvar {
 
 namespace {
-
-constexpr std::string_view BOOL_PORT = "Bool";
-constexpr std::string_view INT_PORT = "Int";
-constexpr std::string_view DECISION_PORT = "PlayerDecision";
-constexpr std::string_view LOCALIZED_STRING_PORT = "LocalizedString";
 
 QuelvarEventManager& Manager(std::string_view operation) {
     return QuelvarEventManager::Get(operation);
@@ -36,8 +31,9 @@ void EventTextNode::Execute(NodeCanvas& canvas) {
     auto record = EventContentData::Line(_kind, _text);
     record.ContentCharacter = _character;
     record.Item = _item;
-    record.LocalVariablesInts = GetLocalVariables(canvas);
-    record.LocalStringVariables = GetLocalStringVariables(canvas);
+    auto variables = ReadTextVariables(*this, OFFSET, canvas);
+    record.LocalVariablesInts = std::move(variables.Ints);
+    record.LocalStringVariables = std::move(variables.Strings);
     auto& manager = Manager("QuelvarEventManager.DisplayTextContent");
     if (_kind == EEventContentType::TOP_TEXT) {
         manager.DisplayTopTextContent(&canvas, record, false);
@@ -49,52 +45,6 @@ void EventTextNode::Execute(NodeCanvas& canvas) {
     }
     CheckAreAllFlowOutputsConnected();
     ContinueFlow(OUTPUT_OUT_INDEX, canvas);
-}
-
-const std::string& EventTextNode::SourcePortType(int32_t inputIndex) const {
-    const NodeInput& input = Input(inputIndex);
-    if (!input.IsConnected() || !input.Connection())
-        throw MissingValueException(GetID(), "a connection on its input \"" + input.Name() + "\"");
-    return input.Connection()->TypeID();
-}
-
-std::optional<std::vector<int32_t>> EventTextNode::GetLocalVariables(NodeCanvas& canvas) {
-    const auto inputCount = static_cast<int32_t>(Inputs().size());
-    if (inputCount <= OFFSET) return std::nullopt;
-    std::vector<int32_t> variables;
-    variables.reserve(static_cast<size_t>(inputCount - OFFSET));
-    for (int32_t index = OFFSET; index < inputCount; ++index) {
-        const auto& portType = SourcePortType(index);
-        if (portType == BOOL_PORT) {
-            variables.push_back(GetInputValue<bool>(Input(index), canvas) ? 1 : 0);
-        } else if (portType == INT_PORT) {
-            variables.push_back(GetInputValue<int32_t>(Input(index), canvas));
-        } else if (portType == DECISION_PORT) {
-            const auto decision = GetInputValue<std::shared_ptr<PlayerDecision>>(Input(index), canvas);
-            if (!decision)
-                throw MissingValueException(GetID(), "a decision on input \"" + Input(index).Name() + "\"");
-            variables.push_back(decision->ChoosenNumber());
-        } else {
-            if (portType != LOCALIZED_STRING_PORT) platform::Log::Error(WRONG_CONNECTION);
-            variables.push_back(-1);
-        }
-    }
-    return variables;
-}
-
-std::optional<std::vector<platform::LocalizedString>>
-EventTextNode::GetLocalStringVariables(NodeCanvas& canvas) {
-    const auto inputCount = static_cast<int32_t>(Inputs().size());
-    if (inputCount <= OFFSET) return std::nullopt;
-    std::vector<platform::LocalizedString> variables;
-    variables.reserve(static_cast<size_t>(inputCount - OFFSET));
-    for (int32_t index = OFFSET; index < inputCount; ++index) {
-        if (SourcePortType(index) == LOCALIZED_STRING_PORT)
-            variables.push_back(GetInputValue<platform::LocalizedString>(Input(index), canvas));
-        else
-            variables.emplace_back();
-    }
-    return variables;
 }
 
 void EventTextNode::LoadFields(platform::AssetReader& reader) {

@@ -26,7 +26,6 @@ public:
     static constexpr int32_t ITEM_INPUT_INDEX = 3;
     static constexpr int32_t OFFSET = 4;
     static constexpr int32_t OUTPUT_OUT_INDEX = 0;
-    static constexpr std::string_view WRONG_CONNECTION = "Error in DisplayTextNode - wrong connection!!!";
     static constexpr std::string_view EXPEDITION_MARK = "EXPEDITION";
 
     void Execute(NodeCanvas& canvas) override;
@@ -38,13 +37,6 @@ protected:
     void CopyAuthoredFields(const Node& from) final;
 
 private:
-    // The int pass pulls first; each entry goes by the port type of the
-    // output its input is connected to.
-    std::optional<std::vector<int32_t>> GetLocalVariables(NodeCanvas& canvas);
-    std::optional<std::vector<platform::LocalizedString>> GetLocalStringVariables(NodeCanvas& canvas);
-    // The connected output's port type; an unconnected variable input fails the node.
-    const std::string& SourcePortType(int32_t inputIndex) const;
-
     EEventContentType _kind;
     platform::LocalizedString _text;
     Character* _character = nullptr;

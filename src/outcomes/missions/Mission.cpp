@@ -12,6 +12,14 @@
 
 namespace quelvar {
 
+void Medal::Load(platform::AssetReader& reader) {
+    _iconWhite = reader.Optional<std::string>("IconWhite");
+    _menuIconNotAchieved = reader.Optional<std::string>("MenuIconNotAchieved");
+    _menuIconNormal = reader.Optional<std::string>("MenuIconNormal");
+    _endingIconNotAchieved = reader.Optional<std::string>("EndingIconNotAchieved");
+    _endingIconAchievedNow = reader.Optional<std::string>("EndingIconAchievedNow");
+}
+
 void Mission::Load(platform::AssetReader& reader) {
     reader.Reference("_saveEvent", _saveEvent);
     _name.Term = reader.Optional<std::string>("_name");

@@ -19,10 +19,23 @@ class Goal;
 class ReportEvent;
 class SaveEvent;
 
-// A medal kind; medals are told apart by their asset names.
+// A medal kind; medals are told apart by their asset names. Its pictures are sprite names.
 class Medal : public TZAsset {
 public:
-    void Load(platform::AssetReader&) override {}
+    void Load(platform::AssetReader& reader) override;
+
+    const std::string& IconWhite() const { return _iconWhite; }
+    const std::string& MenuIconNotAchieved() const { return _menuIconNotAchieved; }
+    const std::string& MenuIconNormal() const { return _menuIconNormal; }
+    const std::string& EndingIconNotAchieved() const { return _endingIconNotAchieved; }
+    const std::string& EndingIconAchievedNow() const { return _endingIconAchievedNow; }
+
+private:
+    std::string _iconWhite;
+    std::string _menuIconNotAchieved;
+    std::string _menuIconNormal;
+    std::string _endingIconNotAchieved;
+    std::string _endingIconAchievedNow;
 };
 
 struct MedalReward {

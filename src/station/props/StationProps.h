@@ -49,6 +49,8 @@ struct StationPropsLinks {
     float EndOfDayButtonOffset = 2;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
+    // Brings the end-of-game scene in once the last day's journal closes; none loads nothing.
+    platform::Delegate<void()> LoadEndGameScene;
     // The workshop's window and prop; without them it keeps the placeholder.
     std::optional<WorkshopWindowLinks> Workshop;
     // Hands the built workshop window on (the crafting manager runs its night steps).

@@ -159,8 +159,9 @@ void BuildStarlogWindow(Scene& scene, const StationProp& console, const StationP
                         Weak<CursorTapHereIndicator> hints) {
     auto& object = scene.CreateObject(console.Window);
     auto& layer = object.AddComponent<UiLayer>(console.Window, ScreenLayers::WINDOWS).Root();
-    StarlogViewLinks windowLinks{links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, {}, {},
-                                 nullptr,    nullptr};
+    StarlogViewLinks windowLinks{
+        links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, links.LoadEndGameScene, {},
+        nullptr,    nullptr};
     windowLinks.CustomStarlogDayTitle = links.CustomStarlogDayTitle;
     auto& window = object.AddComponent<StarlogView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);

@@ -1,6 +1,7 @@
 #include "survival/crew/StaticCharacterData.h"
 
 #include "core/sound/SoundSlot.h"
+#include "outcomes/endgame/EndGameCanvas.h"
 #include "outcomes/goals/Goal.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/log/Log.h"
@@ -57,6 +58,8 @@ void StaticCharacterData::Load(platform::AssetReader& reader) {
     _iconTerm.Term = reader.Optional<std::string>("_iconTerm");
     reader.Reference("_soundSlot", _soundSlot);
     reader.Reference("_personalGoal", _personalGoal);
+    reader.Reference("_personalEpilogue", _personalEpilogue);
+    reader.Reference("_captainEpilogue", _captainEpilogue);
 }
 
 const CharacterAttributeValue* StaticCharacterData::GetAttributeById(std::string_view id) const {

@@ -17,6 +17,7 @@ namespace quelvar {
 class CharacterDeckList;
 class CharacterStatus;
 class Deck;
+class EndGameCanvas;
 class Goal;
 class SoundSlot;
 
@@ -76,6 +77,9 @@ public:
     SoundSlot* VoiceOver() const { return _soundSlot; }
     // The goal a new game starts with when this member is the captain; none when it has none.
     Goal* PersonalGoal() const { return _personalGoal; }
+    // The member's ending slide, and its slide as captain; none when not authored.
+    EndGameCanvas* PersonalEpilogue() const { return _personalEpilogue; }
+    EndGameCanvas* CaptainEpilogue() const { return _captainEpilogue; }
 
     // The first authored attribute value of that attribute Id, or none.
     const CharacterAttributeValue* GetAttributeById(std::string_view id) const;
@@ -106,6 +110,8 @@ private:
     platform::LocalizedString _iconTerm;
     SoundSlot* _soundSlot = nullptr;
     Goal* _personalGoal = nullptr;
+    EndGameCanvas* _personalEpilogue = nullptr;
+    EndGameCanvas* _captainEpilogue = nullptr;
 };
 
 } // namespace quelvar

@@ -7,8 +7,10 @@
 #include "core/sound/SoundSlot.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/events/EventTagList.h"
+#include "graph/functions/NodeFunction.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/endgame/EndGameManager.h"
 #include "outcomes/goals/GoalManager.h"
 #include "outcomes/goals/GoalsUpdateLocalization.h"
 #include "outcomes/missions/MissionManager.h"
@@ -272,6 +274,25 @@ void AddGoalsAndMissions(SceneObject& managers, const AssetDatabase& assets, End
     managers.AddComponent<GoalManager>(std::move(links));
 }
 
+void AddEndGameManager(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
+                       Weak<MusicManager> music) {
+    const ComponentSettings file(assets, "EndGameManager");
+    EndGameManagerSettings settings;
+    file.Read("_endOfGameSceneName", settings.EndOfGameSceneName);
+    settings.IsOnPlanet = [] { return CurrentPlanet() != nullptr; };
+    file.Read("_checkCustomFunctionForEndgameCondition", settings.CheckCustomFunctionForEndgameCondition);
+    settings.FunctionCheckingEndgameCondition = file.Asset<NodeFunction>("_functionCheckingEndgameCondition");
+    settings.Data = file.Asset<EndGameData>("_endGameData");
+    settings.Crew = file.Asset<CharacterList>("_characterList");
+    settings.EndOfDay = pipeline;
+    file.Read("_theEndDayTitle", settings.TheEndDayTitle.Term);
+    settings.MusicManager = std::move(music);
+    settings.ShouldCheckAskForRatingConditions =
+        file.Asset<GlobalBoolVariable>("_shouldCheckAskForRatingConditions");
+    settings.TotalWonSurvivalsCount = file.Asset<GlobalIntVariable>("_totalWonSurvivalsCount");
+    managers.AddComponent<EndGameManager>(std::move(settings));
+}
+
 void AddCrewAndItems(Scene& scene, SceneObject& managers, const AssetDatabase& assets) {
     const ComponentSettings crewFile(assets, "CharacterManager");
     if (auto* crew = crewFile.Asset<CharacterList>("_characterList"))
@@ -340,6 +361,9 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
+    links.LoadEndGameScene = Delegate<void()>::FromFunction([] {
+        if (auto* manager = EndGameManager::Get()) manager->LoadEndGameScene();
+    });
     AddWorkshop(scene, assets, links);
     BuildStationProps(scene, links);
 }
@@ -388,6 +412,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     if (auto* rationing = AddRationingManager(managers, assets, pipeline))
         dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
     AddGoalsAndMissions(managers, assets, pipeline, data);
+    AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
     {

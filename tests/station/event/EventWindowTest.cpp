@@ -225,11 +225,12 @@ TEST_F(EventWindowTest, WhileTheRunEndsTheComputerIsRedAndOpensNothing) {
     EXPECT_EQ(station.OpenWindow(), "none");
     station.TapProp("StarlogComputer");
     EXPECT_EQ(station.OpenWindow(), "StarlogWindow") << "the journal still opens";
+    // Closing it while the run ends would bring the end-of-game scene in.
+    run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = false;
     station.Tap(BESIDE_WINDOWS);
 
     // The end-day button leaves the catcher raised through the night; on the morning of the
     // ending the journal stays shut and lets it go.
-    run.Get<EndGameData>("end_game").RuntimeData().ShouldEndGame = false;
     Answer("Card2");
     station.TapProp("DayDisplay");
     ASSERT_EQ(station.OpenWindow(), "EndOfDayWindow");

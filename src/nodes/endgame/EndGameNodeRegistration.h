@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quelvar {
+
+class NodeRegistry;
+
+void RegisterEndGameNodeClasses(NodeRegistry& nodes);
+
+} // namespace quelvar

@@ -1,0 +1,232 @@
+#include "station/endgame/EndOfGameScene.h"
+
+#include "core/flow/GameManager.h"
+#include "core/flow/LoadingManager.h"
+#include "core/flow/LoadingObscurerController.h"
+#include "core/flow/SceneNames.h"
+#include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
+#include "core/sound/SoundSlot.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "outcomes/endgame/EndGameTexts.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FadedGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiLayer.h"
+#include "station/endgame/EndGameTextControllers.h"
+#include "station/endgame/EndOfGameStatsViewManager.h"
+#include "station/endgame/EndOfGameViewManager.h"
+#include "station/endgame/MedalIconController.h"
+#include "station/endgame/SummaryPanelAnimationController.h"
+#include "station/visuals/VisualsManager.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/daycycle/SurvivalData.h"
+
+#include <string>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr const char* SETTINGS_FILE = "EndOfGame";
+// Over the station's windows and under the pause menu and the curtain.
+constexpr int END_OF_GAME_LAYER = ScreenLayers::WINDOWS + 100;
+constexpr int MEDAL_COUNT = 3;
+constexpr Color PANEL_COLOR{8, 10, 24, 235};
+constexpr Color TEXT_BACKGROUND_COLOR{0, 0, 0, 0};
+constexpr Color MEDAL_COLOR{210, 180, 90, 255};
+
+// A panel of its own: its object is what the view shows and hides.
+Widget& AddPanel(SceneObject& parent, const std::string& name, int order, bool active) {
+    auto& object = parent.CreateChild(name);
+    auto& root = object.AddComponent<UiLayer>("EndOfGame" + name, END_OF_GAME_LAYER + order).Root();
+    object.AddComponent<SummaryPanelAnimationController>(SummaryPanelAnimationController::Settings{});
+    object.SetActive(active);
+    return root;
+}
+
+Button& AddTextButton(SceneObject& owner, Widget& parent, const char* name, Rect rect, const char* term) {
+    auto& button = parent.AddChild<Button>(name, rect);
+    button.Color = BUTTON_COLOR;
+    AddText(owner, button, "Text", {0, 0, rect.Width, rect.Height}, term, 34);
+    return button;
+}
+
+Label& AddValueLabel(Widget& parent, const std::string& name, Rect rect, int fontSize,
+                     HorizontalAlignment alignment = HorizontalAlignment::Center) {
+    auto& label = parent.AddChild<Label>(name, rect);
+    label.Style.FontSize = fontSize;
+    label.Style.Horizontal = alignment;
+    label.Style.Vertical = VerticalAlignment::Middle;
+    return label;
+}
+
+template <typename Method> void Wire(Button& button, EndOfGameViewManager& view, Method method) {
+    button.OnClick.AddListener([target = Weak<EndOfGameViewManager>(&view), method] {
+        if (auto* found = target.Get()) (found->*method)();
+    });
+}
+
+struct SlidePanel {
+    Weak<FadedGroup> Text;
+    Weak<Image> Background;
+    Weak<Widget> ShowText, Previous, Next, HideEnding;
+};
+
+SlidePanel BuildSlidePanel(SceneObject& root, const SceneSettings& file, const AssetDatabase& assets) {
+    auto& object = root.CreateChild("EndingPanel");
+    auto& layer = object.AddComponent<UiLayer>("EndOfGameEnding", END_OF_GAME_LAYER).Root();
+    AddBackground(layer).Color = PANEL_COLOR;
+    SlidePanel panel;
+    auto& background = layer.AddChild<Image>("TextBackground", Rect{160, 560, 1600, 400});
+    background.Color = TEXT_BACKGROUND_COLOR;
+    panel.Background = &background;
+    auto& group = layer.AddChild<FadedGroup>("SlideText", layer.Rect);
+    group.Alpha = 0;
+    panel.Text = &group;
+    auto& title = AddValueLabel(group, "SlideTitle", {200, 580, 1520, 90}, 56);
+    title.Style.Bold = true;
+    auto& body = AddValueLabel(group, "SlideBody", {220, 680, 1480, 260}, 36);
+    body.Wrap = true;
+    auto& headline = AddValueLabel(layer, "SlideHeadline", {160, 120, 1600, 300}, 64);
+    headline.Wrap = true;
+    const auto* titleId = file.Asset<EndGameTextId>(assets, "_titleTextId");
+    const auto* bodyId = file.Asset<EndGameTextId>(assets, "_bodyTextId");
+    const auto* headlineId = file.Asset<EndGameTextId>(assets, "_headlineTextId");
+    object.CreateChild("TitleSlot").AddComponent<EndGameTextController>(titleId, Weak<Label>(&title));
+    object.CreateChild("BodySlot").AddComponent<EndGameTextController>(bodyId, Weak<Label>(&body));
+    object.CreateChild("HeadlineSlot")
+        .AddComponent<EndGameTextController>(headlineId, Weak<Label>(&headline));
+    panel.ShowText = &AddTextButton(object, layer, "ShowText", {810, 980, 300, 80}, "ENDING_SHOW_TEXT");
+    panel.Previous = &AddTextButton(object, layer, "Previous", {40, 980, 260, 80}, "ENDING_PREVIOUS");
+    panel.Next = &AddTextButton(object, layer, "Next", {1620, 980, 260, 80}, "ENDING_NEXT");
+    panel.HideEnding = &AddTextButton(object, layer, "HideEnding", {1620, 980, 260, 80}, "ENDING_TO_SUMMARY");
+    for (auto* button : {panel.Previous.Get(), panel.Next.Get(), panel.HideEnding.Get()})
+        button->Visible = false;
+    object.SetActive(false);
+    return panel;
+}
+
+void BuildMedals(SceneObject& root, Widget& layer) {
+    for (int index = 0; index < MEDAL_COUNT; ++index) {
+        const float left = 660 + 220 * static_cast<float>(index);
+        auto& slot = layer.AddChild<Widget>("Medal" + std::to_string(index), Rect{left, 520, 200, 200});
+        auto& plain = slot.AddChild<Image>("Medal", Rect{50, 0, 100, 100});
+        plain.Color = MEDAL_COLOR;
+        auto& now = slot.AddChild<Image>("MedalAchievedNow", Rect{40, -10, 120, 120});
+        now.Color = MEDAL_COLOR;
+        auto& name = AddValueLabel(slot, "Name", {0, 110, 200, 80}, 24);
+        name.Wrap = true;
+        root.CreateChild("MedalIcon" + std::to_string(index))
+            .AddComponent<MedalIconController>(MedalIconController::Settings{
+                index, Weak<Image>(&plain), Weak<Image>(&now), Weak<Label>(&name), Weak<Widget>(&slot)});
+    }
+}
+
+void BuildStats(SceneObject& root, Widget& layer, SurvivalData* data, bool useDayCount, Label& dayCount) {
+    EndOfGameStatsViewManager::Settings stats;
+    stats.Data = data;
+    stats.UseDayCountValueText = useDayCount;
+    stats.DayCountValueText = &dayCount;
+    for (size_t index = 0; index < EndGameStatSet::STAT_COUNT; ++index) {
+        const float top = 160 + 56 * static_cast<float>(index);
+        stats.StatNames[index] = &AddValueLabel(layer, "StatName" + std::to_string(index),
+                                                {1240, top, 460, 50}, 28, HorizontalAlignment::Left);
+        stats.StatValues[index] = &AddValueLabel(layer, "StatValue" + std::to_string(index),
+                                                 {1700, top, 160, 50}, 28, HorizontalAlignment::Right);
+    }
+    root.AddComponent<EndOfGameStatsViewManager>(std::move(stats));
+}
+
+void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
+    const SceneSettings file(SETTINGS_FILE, "EndOfGameViewManager");
+    EndOfGameViewSettings settings;
+    file.Read("_slideshowsEnabled", settings.SlideshowsEnabled);
+    file.Read("_daysSurvivedPanelEnabled", settings.DaysSurvivedPanelEnabled);
+    file.Read("_medalsEnabled", settings.MedalsEnabled);
+    file.Read("_playWinJingle", settings.PlayWinJingle);
+    file.Read("_playLoseJingle", settings.PlayLoseJingle);
+    file.Read("_textFadeInTime", settings.TextFadeInTime);
+    settings.Data = file.Asset<EndGameData>(assets, "_endGameData");
+    settings.Crew = file.Asset<CharacterList>(assets, "_characterList");
+    settings.SoundSlotForGameWonJingle = file.Asset<SoundSlot>(assets, "_soundSlotForGameWonJingle");
+    settings.SoundSlotForGameLostJingle = file.Asset<SoundSlot>(assets, "_soundSlotForGameLostJingle");
+    settings.ScenesToUnload = {SceneNames::SURVIVAL, SceneNames::END_OF_GAME};
+    // The survival scene's props show each slide's variants under the end-of-game panels.
+    settings.ResetAllVisuals = [] {
+        if (auto* visuals = VisualsManager::Instance()) visuals->ResetAllVisuals();
+    };
+    settings.UpdateAllVisuals = [] {
+        if (auto* visuals = VisualsManager::Instance()) visuals->UpdateAllVisuals();
+    };
+    if (auto* game = GameManager::Instance(); game && game->LoadingManager())
+        settings.ObscurerController = game->LoadingManager()->ObscurerController();
+
+    auto& root = scene.CreateObject("EndOfGameView");
+    root.AddComponent<EndGameRaycastCatcher>();
+    const auto slides = BuildSlidePanel(root, file, assets);
+    settings.EndingPanel = root.Children().back();
+    settings.EndingUiCanvasGroup = slides.Text;
+    settings.QuestSlideTextBackground = slides.Background;
+    settings.ShowTextButton = slides.ShowText;
+    settings.PreviousButton = slides.Previous;
+    settings.NextButton = slides.Next;
+    settings.HideEndingButton = slides.HideEnding;
+
+    auto& win = AddPanel(root, "WinPanel", 1, false);
+    AddBackground(win).Color = PANEL_COLOR;
+    AddText(*root.Children().back(), win, "Title", {0, 40, 1920, 120}, "ENDING_WON_TITLE", 72);
+    settings.WinPanel = root.Children().back();
+    auto& lost = AddPanel(root, "LostPanel", 1, false);
+    AddBackground(lost).Color = PANEL_COLOR;
+    AddText(*root.Children().back(), lost, "Title", {0, 40, 1920, 120}, "ENDING_LOST_TITLE", 72);
+    settings.LostPanel = root.Children().back();
+
+    auto& days = AddPanel(root, "DayCountPanel", 2, false);
+    AddText(*root.Children().back(), days, "Caption", {80, 200, 1000, 80}, "ENDING_DAYS_SURVIVED", 40);
+    auto& dayCount = AddValueLabel(days, "DayCount", {80, 290, 1000, 160}, 120);
+    settings.DayCountPanel = root.Children().back();
+
+    auto& medals = AddPanel(root, "MedalPanel", 2, false);
+    AddText(*root.Children().back(), medals, "Caption", {80, 460, 1000, 60}, "ENDING_MEDALS", 36);
+    BuildMedals(*root.Children().back(), medals);
+    settings.MedalPanel = root.Children().back();
+
+    auto& stats = AddPanel(root, "StatsPanel", 2, false);
+    AddText(*root.Children().back(), stats, "Caption", {1240, 90, 620, 60}, "ENDING_STATISTICS", 36);
+    const SceneSettings statsFile(SETTINGS_FILE, "EndOfGameStatsViewManager");
+    bool useDayCount = true;
+    statsFile.Read("_useDayCountValueText", useDayCount);
+    BuildStats(*root.Children().back(), stats, statsFile.Asset<SurvivalData>(assets, "_survivalData"),
+               useDayCount, dayCount);
+    settings.StatsPanel = root.Children().back();
+
+    auto& buttonsObject = root.CreateChild("SummaryButtons");
+    auto& buttons = buttonsObject.AddComponent<UiLayer>("EndOfGameButtons", END_OF_GAME_LAYER + 3).Root();
+    auto& exit = AddTextButton(buttonsObject, buttons, "ExitToMenu", {810, 960, 300, 90}, "ENDING_TO_MENU");
+    exit.Visible = false;
+    settings.ExitToMenuButton = &exit;
+
+    auto& view = root.AddComponent<EndOfGameViewManager>(std::move(settings));
+    Wire(exit, view, &EndOfGameViewManager::OnReturnToMenuButtonClick);
+    Wire(static_cast<Button&>(*slides.ShowText.Get()), view, &EndOfGameViewManager::OnShowTextButtonClicked);
+    Wire(static_cast<Button&>(*slides.Previous.Get()), view, &EndOfGameViewManager::OnPreviousButtonClick);
+    Wire(static_cast<Button&>(*slides.Next.Get()), view, &EndOfGameViewManager::OnNextButtonClick);
+    Wire(static_cast<Button&>(*slides.HideEnding.Get()), view,
+         &EndOfGameViewManager::OnHideEndingButtonClick);
+}
+
+} // namespace
+
+void RegisterEndOfGameScene(SceneManager& scenes, const AssetDatabase& assets) {
+    scenes.RegisterScene(SceneNames::END_OF_GAME,
+                         [&assets](Scene& scene) { BuildEndOfGameScene(scene, assets); });
+}
+
+} // namespace quelvar

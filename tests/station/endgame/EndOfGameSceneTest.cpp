@@ -1,0 +1,314 @@
+#include "core/flow/GameManager.h"
+#include "core/flow/LoadingManager.h"
+#include "core/flow/RaycastCatcher.h"
+#include "core/flow/ScreenWidgets.h"
+#include "graph/events/SingleGraphEvents.h"
+#include "outcomes/endgame/EndGameCanvas.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "outcomes/goals/Goal.h"
+#include "outcomes/goals/GoalManager.h"
+#include "outcomes/missions/Mission.h"
+#include "outcomes/missions/MissionManagerData.h"
+#include "outcomes/stats/GlobalStats.h"
+#include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/FadedGroup.h"
+#include "platform/ui/Label.h"
+#include "station/endgame/EndOfGameViewManager.h"
+#include "station/props/StationScene.h"
+#include "support/ScreenWindow.h"
+#include "support/TempFolder.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/scheduler/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quelvar::testing {
+namespace {
+
+using platform::LogLevel;
+
+// The fixture campaign played to its end: a report event of the first night ends the run
+// (the captain dies, or the beacon is heard), then the journal of the last day is read.
+class EndOfGameSceneTest : public ::testing::Test {
+protected:
+    static constexpr double SCENE_CHANGE_SECONDS = 6;
+
+    EndOfGameSceneTest() : run(folder.Path()), station(run) {}
+
+    void PlayFirstNightWith(const std::string& reportEvent) {
+        run.StartNewGame();
+        run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<ReportEvent>(reportEvent), 0, 0, true);
+        run.AcceptCard(0);
+        run.EndDay();
+    }
+
+    void PlayFirstDayEndingWith(const std::string& reportEvent) {
+        PlayFirstNightWith(reportEvent);
+        ASSERT_TRUE(run.Get<EndGameData>("end_game").ShouldEndGame());
+        station.TapProp("StarlogComputer");
+        ASSERT_EQ(station.OpenWindow(), "StarlogWindow");
+        station.TapWidget("StarlogWindow", "Close");
+        // The curtain, the music's fade and the scene's settling time.
+        run.StepSeconds(SCENE_CHANGE_SECONDS);
+    }
+
+    static bool Active(const std::string& panel) {
+        auto* view = EndOfGameViewManager::Get();
+        if (!view) return false;
+        for (const auto* object : view->Object().Children())
+            if (object->Name() == panel) return object->ActiveInHierarchy();
+        return false;
+    }
+    bool Shown(const std::string& layer, const std::string& path) const {
+        const auto* widget = station.WindowWidget(layer, path);
+        return widget && widget->IsVisibleInHierarchy();
+    }
+    std::string Text(const std::string& layer, const std::string& path) const {
+        const auto* label = dynamic_cast<const platform::Label*>(station.WindowWidget(layer, path));
+        return label ? label->Text : "<no label>";
+    }
+    std::string SlideTitle() const { return Text("EndingPanel", "SlideText/SlideTitle"); }
+
+    TempFolder folder;
+    CampaignRun run;
+    StationScene station;
+};
+
+TEST_F(EndOfGameSceneTest, ALostRunShowsTheLossSummaryAndTheMenuButtonLeadsBackToTheMenu) {
+    PlayFirstDayEndingWith("ev_captain_lost");
+    EXPECT_FALSE(run.Get<EndGameData>("end_game").IsGameWon());
+    EXPECT_EQ(run.Get<GlobalStats>("global_stats").GetData(GlobalStats::DEAD_IN_SPACE), 1)
+        << "the captain died in space";
+    auto& scenes = platform::Engine::Current().Scenes();
+    ASSERT_NE(scenes.FindScene("EndOfGame"), nullptr);
+    EXPECT_TRUE(Active("LostPanel"));
+    EXPECT_FALSE(Active("WinPanel"));
+    EXPECT_FALSE(Active("EndingPanel")) << "a lost run shows no slides";
+    EXPECT_TRUE(EndOfGameViewManager::Get()->SlideList().empty());
+    EXPECT_EQ(Text("DayCountPanel", "DayCount"), "2");
+    EXPECT_FALSE(Active("MedalPanel")) << "no mission is played";
+    EXPECT_TRUE(Active("StatsPanel"));
+    EXPECT_TRUE(run.log.Contains(LogLevel::Info, "Saved global game data"));
+    EXPECT_FALSE(run.Game().RaycastCatcher()->IsBlockingRaycasts());
+
+    ASSERT_TRUE(Shown("SummaryButtons", "ExitToMenu"));
+    station.TapWidget("SummaryButtons", "ExitToMenu");
+    run.StepSeconds(SCENE_CHANGE_SECONDS);
+    EXPECT_NE(scenes.FindScene("Menu"), nullptr);
+    EXPECT_EQ(scenes.FindScene("Survival"), nullptr);
+    EXPECT_EQ(scenes.FindScene("EndOfGame"), nullptr);
+}
+
+TEST_F(EndOfGameSceneTest, AWonRunShowsItsSlidesInOrderThenTheWinSummary) {
+    PlayFirstDayEndingWith("ev_won");
+    ASSERT_TRUE(run.Get<EndGameData>("end_game").IsGameWon());
+    ASSERT_TRUE(Active("EndingPanel"));
+    EXPECT_FALSE(Active("WinPanel")) << "the summary waits for the slides";
+
+    // The quest slide fills both slots; its text shows once "Read" is tapped.
+    EXPECT_EQ(SlideTitle(), "The beacon was heard");
+    EXPECT_EQ(Text("EndingPanel", "SlideText/SlideBody"), "Rescue came after 7 days of silence.");
+    const auto* text =
+        dynamic_cast<const platform::FadedGroup*>(station.WindowWidget("EndingPanel", "SlideText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Alpha, 0);
+    station.TapWidget("EndingPanel", "ShowText");
+    run.StepSeconds(1);
+    EXPECT_EQ(text->Alpha, 1);
+    EXPECT_FALSE(Shown("EndingPanel", "Previous"));
+
+    const std::vector<std::string> following{"Bo went home", "Ada kept the log", "The last day"};
+    for (const auto& title : following) {
+        ASSERT_TRUE(Shown("EndingPanel", "Next")) << title;
+        EXPECT_FALSE(Shown("EndingPanel", "HideEnding")) << title;
+        station.TapWidget("EndingPanel", "Next");
+        run.StepSeconds(2);
+        EXPECT_EQ(SlideTitle(), title);
+        EXPECT_EQ(Text("EndingPanel", "SlideText/SlideBody"), "") << "each slide starts from empty slots";
+        EXPECT_TRUE(Shown("EndingPanel", "Previous"));
+    }
+    EXPECT_FALSE(Shown("EndingPanel", "Next"));
+    station.TapWidget("EndingPanel", "Previous");
+    run.StepSeconds(2);
+    EXPECT_EQ(SlideTitle(), "Ada kept the log");
+    station.TapWidget("EndingPanel", "Next");
+    run.StepSeconds(2);
+
+    ASSERT_TRUE(Shown("EndingPanel", "HideEnding"));
+    station.TapWidget("EndingPanel", "HideEnding");
+    run.StepSeconds(3);
+    EXPECT_TRUE(Active("WinPanel"));
+    EXPECT_FALSE(Active("EndingPanel"));
+    EXPECT_EQ(Text("DayCountPanel", "DayCount"), "2");
+    EXPECT_TRUE(Shown("SummaryButtons", "ExitToMenu"));
+}
+
+TEST_F(EndOfGameSceneTest, AFailingSlideIsLoggedAndTheSlideshowGoesOn) {
+    PlayFirstDayEndingWith("ev_won");
+    // The won event chose quest and session; the broken slide follows the quest.
+    auto& data = run.Get<EndGameData>("end_game").RuntimeData();
+    data.AdditionalEndingSummary = &run.Get<EndGameCanvas>("ending_broken");
+    auto* view = EndOfGameViewManager::Get();
+    ASSERT_NE(view, nullptr);
+    view->SetupSlideList();
+    ASSERT_EQ(view->SlideList().size(), 5U);
+    station.TapWidget("EndingPanel", "Next");
+    run.StepSeconds(2);
+    EXPECT_EQ(SlideTitle(), "") << "the broken slide shows nothing";
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "ending_broken"));
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "needs a connection on its input \"Var 0\""));
+    EXPECT_TRUE(Shown("EndingPanel", "Next")) << "the buttons were refreshed";
+    station.TapWidget("EndingPanel", "Next");
+    run.StepSeconds(2);
+    EXPECT_EQ(SlideTitle(), "Bo went home") << "the curtain went up and the next tap was taken";
+}
+
+// The end-game node's "ignore the dead captain" setting against the night's captain check.
+struct CaptainCase {
+    const char* Event;
+    bool Won;
+};
+
+class EndGameNodeCaptainTest : public EndOfGameSceneTest,
+                               public ::testing::WithParamInterface<CaptainCase> {};
+
+TEST_P(EndGameNodeCaptainTest, AWinStandsOverADeadCaptainOnlyWhenTheNodeIgnoresTheCheck) {
+    PlayFirstNightWith(GetParam().Event);
+    const auto& data = run.Get<EndGameData>("end_game");
+    EXPECT_TRUE(data.ShouldEndGame());
+    EXPECT_EQ(data.IsGameWon(), GetParam().Won);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EndGameNodeCaptainTest,
+                         ::testing::Values(CaptainCase{"ev_won_ignoring_captain", true},
+                                           CaptainCase{"ev_won_then_captain_dies", false}));
+
+// "Achieved" left open finishes the goal as achieved; connected to false, as failed.
+struct GoalCase {
+    const char* Event;
+    bool Achieved;
+};
+
+class FinishGoalNodeTest : public EndOfGameSceneTest, public ::testing::WithParamInterface<GoalCase> {};
+
+TEST_P(FinishGoalNodeTest, FinishesTheGoalAsAchievedUnlessToldOtherwise) {
+    PlayFirstNightWith(GetParam().Event);
+    auto& goals = GoalManager::Get();
+    const auto& goal = run.Get<Goal>("goal_campaign");
+    EXPECT_FALSE(goals.IsGoalActive(goal));
+    EXPECT_EQ(goals.IsGoalAchieved(goal), GetParam().Achieved);
+    EXPECT_EQ(goals.IsGoalFailed(goal), !GetParam().Achieved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, FinishGoalNodeTest,
+                         ::testing::Values(GoalCase{"ev_finish_goal", true},
+                                           GoalCase{"ev_fail_goal", false}));
+
+TEST_F(EndOfGameSceneTest, AnEndingIsListedOnceAndAKeyBeyondTheTableFailsTheNode) {
+    PlayFirstNightWith("ev_ending_stats");
+    EXPECT_EQ(run.Get<GlobalStats>("global_stats").GetData("SpaceEndings"), 1) << "the same ending twice";
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "GE_AddStatsNode: statistics key 7 is not 0 to 6"));
+    EXPECT_FALSE(run.Get<EndGameData>("end_game").ShouldEndGame());
+}
+
+// Which graphs the slide list takes, and where the additional summary stands.
+TEST_F(EndOfGameSceneTest, TheSlideListFollowsTheCrewTheCaptainAndTheAdditionalOrder) {
+    PlayFirstDayEndingWith("ev_won");
+    auto& data = run.Get<EndGameData>("end_game").RuntimeData();
+    auto* view = EndOfGameViewManager::Get();
+    ASSERT_NE(view, nullptr);
+    auto& crew = run.Get<CharacterList>("crew_list");
+    auto* bo = crew.CharactersInGame()[1];
+    data.AdditionalEndingSummary = &run.Get<EndGameCanvas>("ending_extra");
+    struct Case {
+        EAdditionalSummaryOrder Order;
+        bool Fate;
+        bool CaptainSlide;
+        bool BoSlide;
+        std::vector<std::string> Slides;
+    };
+    const std::vector<Case> cases{
+        {EAdditionalSummaryOrder::AfterMainQuest,
+         false,
+         true,
+         true,
+         {"ending_quest", "ending_extra", "epilogue_bo", "epilogue_ada", "ending_session"}},
+        {EAdditionalSummaryOrder::AfterCharacterSlides,
+         true,
+         true,
+         true,
+         {"ending_quest", "epilogue_bo", "ending_extra", "ending_fate", "ending_session"}},
+        {EAdditionalSummaryOrder::AfterCaptainSlide,
+         true,
+         true,
+         false,
+         {"ending_quest", "ending_fate", "ending_extra", "ending_session"}},
+        // Without the captain's slide the additional summary stands right before the session.
+        {EAdditionalSummaryOrder::AfterCaptainSlide,
+         true,
+         false,
+         true,
+         {"ending_quest", "epilogue_bo", "ending_extra", "ending_session"}},
+    };
+    for (const auto& c : cases) {
+        data.AdditionalEndingSummaryOrder = c.Order;
+        data.CaptainsFate = c.Fate ? &run.Get<EndGameCanvas>("ending_fate") : nullptr;
+        crew.GetCaptain()->RuntimeData().SetShowsEndOfGameSlide(c.CaptainSlide);
+        bo->RuntimeData().SetShowsEndOfGameSlide(c.BoSlide);
+        view->SetupSlideList();
+        std::vector<std::string> names;
+        for (const auto* slide : view->SlideList())
+            names.push_back(slide->Guid());
+        EXPECT_EQ(names, c.Slides) << static_cast<int>(c.Order) << " fate " << c.Fate;
+    }
+}
+
+// The scene drawn by the SDL renderer; under a virtual display it shows on the screen.
+class EndOfGameScreenTest : public EndOfGameSceneTest {
+protected:
+    void SetUp() override {
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    }
+
+    platform::PixelBuffer DrawFrame(const std::string& keepAs) {
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
+    }
+
+    ScreenWindow window;
+};
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+TEST_F(EndOfGameScreenTest, ShowsTheSlidesWithTheirTextsAndThenTheSummary) {
+    // A mission run: the summary shows its medal and its statistics.
+    run.Get<MissionManagerData>("mmd_campaign").SetCurrentMission(&run.Get<Mission>("ms_ending"));
+    PlayFirstDayEndingWith("ev_won");
+    station.TapWidget("EndingPanel", "ShowText");
+    run.StepSeconds(1);
+    const auto slide = DrawFrame("endgame-slide.png");
+    const auto next = station.WindowWidget("EndingPanel", "Next")->ScreenRect();
+    EXPECT_EQ(slide.At(static_cast<int>(next.X + 4), static_cast<int>(next.Y + 4)), BUTTON_COLOR);
+    for (int tap = 0; tap < 3; ++tap) {
+        station.TapWidget("EndingPanel", "Next");
+        run.StepSeconds(2);
+    }
+    DrawFrame("endgame-last-slide.png");
+    station.TapWidget("EndingPanel", "HideEnding");
+    run.StepSeconds(3);
+    const auto summary = DrawFrame("endgame.png");
+    EXPECT_TRUE(Active("MedalPanel"));
+    EXPECT_EQ(Text("StatsPanel", "StatName0"), "Days survived");
+    EXPECT_EQ(Text("StatsPanel", "StatValue0"), "2");
+    const auto exit = station.WindowWidget("SummaryButtons", "ExitToMenu")->ScreenRect();
+    EXPECT_EQ(summary.At(static_cast<int>(exit.X + 4), static_cast<int>(exit.Y + 4)), BUTTON_COLOR);
+}
+
+} // namespace
+} // namespace quelvar::testing
