@@ -15,6 +15,7 @@
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
+#include "scavenge/actor/CustomMouseController.h"
 
 #include <chrono>
 #include <cstdio>
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
 
     // Before the input: pads connect to it as soon as events arrive.
     InputMapper inputMap{InputMapper::LoadConfiguration(files::ReadOnlyDataFolder())};
+    // The scavenge run's mouse drag steers the captain through this virtual stick.
+    inputMap.AddCustomController(CustomMouseController::CONTROLLER_NAME, 2);
     auto backends = CreateBackends({options.Headless, options.InputScript});
     if (!backends.Ok()) {
         std::fprintf(stderr, "quelvar: %s\n", backends.Error.c_str());

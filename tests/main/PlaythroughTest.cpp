@@ -10,6 +10,7 @@
 #include "outcomes/endgame/EndGameData.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "station/registry/SurvivalReferenceList.h"
 #include "survival/items/ItemList.h"
 #include "survival/scheduler/ScheduledDay.h"
@@ -55,15 +56,14 @@ std::vector<std::string> ErrorsOf(const CampaignRun& run) {
 }
 
 // The menu's survival-only start, then the days: the autopilot plays each
-// day, and each night's save is kept.
+// day by taps, and each night's save is kept.
 RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
     RunOutcome outcome;
     platform::Random::Seed(seed);
-    CampaignRun run(folder, GameContent());
-    const SurvivalAutopilot pilot({&run.Get<SurvivalData>("survival_data"),
-                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
-    run.Get<GlobalBoolVariable>("var_survival_only").Value = true;
-    run.StartNewGame(1);
+    CampaignRun run(folder, GameContent(), CampaignRun::WITH_MENU);
+    SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
+                                  &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
+    pilot.StartSurvivalFromMenu();
     const auto& data = run.Get<SurvivalData>("survival_data");
     const auto& ending = run.Get<EndGameData>("end_game_data");
     for (int day = 1; day <= DAYS && !ending.ShouldEndGame(); ++day) {
@@ -71,7 +71,7 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
             for (const auto& entry : scheduled->SurvivalEvents())
                 if (entry.Event) outcome.Drawn.insert(entry.Event->Guid());
         pilot.PlayDay();
-        run.EndDay();
+        pilot.EndDay();
         if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
         if (ending.ShouldEndGame())
             outcome.ContinueOffered = run.Get<GlobalBoolVariable>("var_is_game_continue").Value;
@@ -116,6 +116,22 @@ std::string WrittenBack(const std::string& saved, const std::filesystem::path& f
     const auto runErrors = ErrorsOf(run);
     errors.insert(errors.end(), runErrors.begin(), runErrors.end());
     return written.value_or("(the survival scene never started)");
+}
+
+TEST(PlaythroughMenu, TheCaptainPanelShowsHerPortraitAndNothingFails) {
+    TempFolder folder;
+    CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
+    SurvivalAutopilot pilot(run, {});
+    pilot.OpenMenu();
+    const auto* portrait =
+        dynamic_cast<const platform::Image*>(pilot.Screen().WindowWidget("Menu", "CadetPanel/Posture"));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(portrait->IsVisibleInHierarchy());
+    const auto expected = run.Get<Character>("char_captain").StaticData().Icons().PortraitIcon();
+    ASSERT_TRUE(portrait->Sprite && expected) << "the panel shows a portrait";
+    EXPECT_EQ(portrait->Sprite->Texture, expected->Texture);
+    EXPECT_EQ(portrait->Sprite->Source, expected->Source) << "her portrait";
+    EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
 }
 
 class Playthrough : public ::testing::TestWithParam<int> {};

@@ -8,6 +8,7 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/ui/UiRoot.h"
+#include "scavenge/actor/ActorBrain.h"
 #include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
@@ -71,6 +72,38 @@ TEST_F(ScavengeContent, TheBuiltScenesJournalRegistersWithTheStatisticsSaveEvent
     const auto* statistics = database.Find<SaveEvent>("save_global");
     ASSERT_NE(statistics, nullptr);
     EXPECT_THAT(statistics->CollectData(), HasSubstr("MB_StatsManager_StatsManager"));
+}
+
+// Every character can be captain; the captain's levels give its hands, speed and extra seconds.
+TEST_F(ScavengeContent, EveryCharacterHasAnAvatarWhoseLevelsGiveHandsSpeedAndSeconds) {
+    const auto assets = ReadScavengeSceneAssets(database);
+    ASSERT_EQ(assets.AvailableCharacters.size(), 6u);
+    EXPECT_EQ(assets.HandSlots, 4);
+    auto& scene = LoadNow("Avatars");
+    struct Expected {
+        const char* Guid;
+        int Seconds;
+        int Hands;
+        float Speed;
+    };
+    // Authored values: captain (0.6, 0.5, 0.8), Tobin (0.2, 0.9, 0.3), Nadia (0.3, 0.2, 0.9).
+    for (const auto& [guid, seconds, hands, speed] :
+         {Expected{"char_captain", 3, 3, 4.5f}, Expected{"char_tobin", 0, 4, 3.5f},
+          Expected{"char_nadia", 0, 2, 4.5f}}) {
+        const auto found = std::find_if(assets.AvailableCharacters.begin(), assets.AvailableCharacters.end(),
+                                        [guid](const AvatarTemplate& avatar) {
+                                            return avatar.Character && avatar.Character->Guid() == guid;
+                                        });
+        ASSERT_NE(found, assets.AvailableCharacters.end()) << guid;
+        auto& brain = scene.CreateObject(guid).AddComponent<ActorBrain>();
+        brain.Character = found->Character;
+        brain.InitAttributes();
+        EXPECT_EQ(brain.Intelligence(), seconds) << guid;
+        EXPECT_EQ(brain.HandsCount(), hands) << guid;
+        EXPECT_FLOAT_EQ(brain.Speed(), speed) << guid;
+    }
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no attribute"));
 }
 
 } // namespace

@@ -1,7 +1,16 @@
 #include "ScavengeRunFixture.h"
+#include "scavenge/actor/HandsController.h"
+#include "scavenge/items/ItemSpawnPoint.h"
+#include "scavenge/items/ScavangeItemData.h"
+#include "scavenge/items/ScavangeItemsDatabase.h"
+#include "scavenge/items/ScavengeItem.h"
 #include "scavenge/seethrough/CameraTransparency.h"
 #include "scavenge/walls/SpaceDoors.h"
 #include "support/ShipContent.h"
+#include "scavenge/items/ScavengeItemKinds.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/items/Remedium.h"
 
 #include <gmock/gmock.h>
 
@@ -158,6 +167,80 @@ TEST_F(ScavengeRunFlowTest, OnTheGeneratedShipWallsFadeAndDamagedDoorsCycle) {
     EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() != startedOpen; }, 250));
     EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() == startedOpen; }, 250));
     EXPECT_TRUE(RunErrors().empty()) << RunErrors().front();
+}
+
+// The hunt played through: a tool is picked up where it lies, dropped in the pod and the run won
+// there; the tool is owned by the model before the drop, and the hands are empty after it.
+class ScavengePickUpFlowTest : public quelvar::testing::ScavengeRunTest {
+protected:
+    ScavengePickUpFlowTest() {
+        toolData.itemName = "Tool";
+        toolData.survivalItemRef = &tool;
+        for (auto kind : {ESpawnPointType::Standard, ESpawnPointType::Wall, ESpawnPointType::Container_soup,
+                          ESpawnPointType::Container_gun, ESpawnPointType::Container_book,
+                          ESpawnPointType::Container_armor})
+            toolData.templateRepresentations.push_back({kind, "item_supplies"});
+        toolData.ItemLikesToSpawn = {{{RoomType::CommandCentre, 1},
+                                      {RoomType::Cafeteria, 1},
+                                      {RoomType::Bathroom, 1},
+                                      {RoomType::ScienceRoom, 1},
+                                      {RoomType::SleepingQuaters, 1},
+                                      {RoomType::EngineeringRoom, 1}},
+                                     {{ESpawnPointType::Standard, 1}, {ESpawnPointType::Wall, 1}}};
+        database.scavangeItems.push_back({&toolData, {1, 2}});
+        captain.RuntimeData().SetIsCaptain(true);
+        captainItem.character = &captain;
+        captainItem.characterList = &crew;
+        captainData.survivalItemRef = &captainItem;
+        database.characterList.push_back({&captainData, {1, 2}});
+        sceneAssets.Generator.ItemsDatabase = &database;
+    }
+
+    ItemSpawnPoint* ToolPoint() const {
+        for (auto* point : FindAll<ItemSpawnPoint>())
+            if (point->Item() && point->Item()->ScavengeItemData() == &toolData) return point;
+        return nullptr;
+    }
+
+    Remedium tool;
+    ScavangeItemData toolData;
+    Character captain;
+    CharacterList crew;
+    ScavengeCharacterItem captainItem;
+    ScavangeItemData captainData;
+    ScavangeItemsDatabase database;
+};
+
+TEST_F(ScavengePickUpFlowTest, AToolPickedUpAndDroppedInThePodIsOwnedAndTheRunIsWon) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    auto* point = ToolPoint();
+    ASSERT_NE(point, nullptr);
+    PlaceAvatar(point->Object().Transform().Position());
+    ASSERT_TRUE(StepUntil([this] { return !Avatar()->SpawnPointsInRange().empty(); }, 30));
+    Frame();
+    input.PressNextFrame(Key::Space);
+    ASSERT_TRUE(StepUntil([this] { return tool.RuntimeData().IsAvailable(); }, 10));
+    auto* hands = FindFirst<HandsController>();
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(hands->LastPos(), 1);
+
+    PlaceAvatar(IN_POD);
+    ASSERT_TRUE(HuntShows(30));
+    ASSERT_TRUE(Avatar()->IsNearRescuePod());
+    input.PressNextFrame(Key::Space);
+    ASSERT_TRUE(StepUntil([this] { return Avatar()->IsDropping(); }, 10));
+    ASSERT_TRUE(StepUntil([this] { return !Avatar()->IsDropping(); }, 60));
+    EXPECT_EQ(hands->LastPos(), 0);
+    EXPECT_TRUE(tool.RuntimeData().IsAvailable());
+
+    ASSERT_TRUE(StepUntil([this] { return engine.Scenes().FindScene("Survival") != nullptr; }, 6000));
+    EXPECT_THAT(events, Contains("Won"));
+    EXPECT_TRUE(tool.RuntimeData().IsAvailable());
+    EXPECT_EQ(crew.GetCharacterCount(), 1);
+    auto errors = Errors();
+    std::erase(errors, "There is no HandCursor to hide the mouse cursor");
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 } // namespace

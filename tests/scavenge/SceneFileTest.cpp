@@ -1,6 +1,7 @@
 #include "support/ShipContent.h"
 #include "support/TempFolder.h"
 
+#include "main/GameTypes.h"
 #include "platform/assets/JsonAssetReader.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
@@ -154,8 +155,9 @@ protected:
 };
 
 TEST_F(ShippedShipContent, EverySceneFileLoadsWithoutAReport) {
-    RegisterScavengeAssetTypes(assets);
-    assets.LoadFolder(std::filesystem::path(QUELVAR_CONTENT_DIR) / "assets" / "ship");
+    // Every game type: the tutorial's scene names the items and the resource store.
+    RegisterGameTypes(assets);
+    assets.LoadFolder(std::filesystem::path(QUELVAR_CONTENT_DIR) / "assets");
     RegisterShipSceneComponents();
     EXPECT_TRUE(assets.Errors().empty()) << assets.Errors().front();
     const auto files = RegisterShipSceneFiles(std::filesystem::path(QUELVAR_CONTENT_DIR) / "scavenge",

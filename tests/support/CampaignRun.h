@@ -85,10 +85,11 @@ public:
     explicit CampaignRun(const std::filesystem::path& dataFolder, bool withMenu = false)
         : CampaignRun(dataFolder, FixtureCampaign(), withMenu) {}
 
+    // The content's pictures go to `textures` when given (a window's renderer), else to a headless one.
     CampaignRun(const std::filesystem::path& dataFolder, const CampaignContent& content,
-                bool withMenu = false) {
+                bool withMenu = false, platform::IRenderer* textures = nullptr) {
         if (content.AsStartUp) {
-            bundles.emplace(renderer);
+            bundles.emplace(textures ? *textures : renderer);
             mainBundles.emplace(*bundles);
             audio.emplace(platform::SoundTable::Load(content.Root / "audio" / "events.json"),
                           std::make_unique<platform::HeadlessAudioOutput>());
@@ -112,8 +113,10 @@ public:
         } else {
             engine.Scenes().RegisterScene("Menu", [](platform::Scene&) {});
         }
+        // The persistent services are there before the menu's first frame, as start-up
+        // spawns them before it loads the menu.
         engine.Scenes().LoadScene("Menu", platform::LoadSceneMode::Single);
-        Step();
+        engine.Scenes().RunPendingOperations();
         auto& menu = *engine.Scenes().FindScene("Menu");
         engine.Templates().Instantiate(STORAGE_MANAGER_TEMPLATE, menu);
         engine.Templates().Instantiate(GAME_MANAGER_TEMPLATE, menu);

@@ -22,6 +22,9 @@ public:
     platform::PixelBuffer DrawFrame(platform::SceneLayer& layer, platform::UiRoot& screen,
                                     const std::string& keepAs);
 
+    // Where pictures drawn in this window are loaded; only while open.
+    platform::SdlRenderer& Renderer() const { return *_sdl; }
+
 private:
     std::unique_ptr<platform::SdlRenderer> _sdl;
 };

@@ -1,9 +1,13 @@
 #include "support/SurvivalAutopilot.h"
 
 #include "platform/errors/EngineException.h"
+#include "platform/l10n/Localization.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "station/event/EventView.h"
+#include "support/CampaignRun.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterNeed.h"
@@ -12,7 +16,6 @@
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
-#include "survival/rationing/RationingManager.h"
 #include "survival/scheduler/SchedulerManager.h"
 
 #include <algorithm>
@@ -23,6 +26,8 @@ namespace {
 
 // A member is fed what raises a need of theirs that is below this.
 constexpr float NEED_TO_RATION = 0.6f;
+// The end-of-day button's fade before the night starts, with room to spare.
+constexpr double END_DAY_FADE_SECONDS = 2.1;
 
 template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData& member) {
     for (const Influence& influence : item.GetInfluencesForCurrentLevel().Influences()) {
@@ -34,46 +39,120 @@ template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData
     });
 }
 
+std::string ShownName(const IItem& item) {
+    return platform::Localization::Instance().GetTranslation(item.BaseStaticData().Name().Term).value_or("");
+}
+
+std::string RationingWindow(int slot) {
+    return "RationingWindow" + std::to_string(slot);
+}
+
 } // namespace
 
-void SurvivalAutopilot::PlayDay() const {
+SurvivalAutopilot::SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links)
+    : _run(run), _screen(run), _links(links) {}
+
+void SurvivalAutopilot::StartSurvivalFromMenu() {
+    OpenMenu();
+    TapWidget("Menu", "Survival");
+    _run.WaitUntilDayStarted();
+}
+
+void SurvivalAutopilot::OpenMenu() {
+    _run.Game().LoadMenu();
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && _run.Game().LoadingManager()->CurrentlyLoading();
+         ++frame)
+        _run.Step();
+    // The menu's buttons take taps once its opening fade is over.
+    _run.StepSeconds(2);
+}
+
+void SurvivalAutopilot::PlayDay() {
+    ReadJournal();
     PickCard();
     Ration();
 }
 
-void SurvivalAutopilot::PickCard() const {
+void SurvivalAutopilot::ReadJournal() {
+    TapProp("StarlogComputer");
+    TapWidget("StarlogWindow", "Close");
+}
+
+void SurvivalAutopilot::PickCard() {
     auto* window = platform::FindFirst<EventView>();
     if (!window) throw platform::EngineException("the survival scene has no event window");
+    TapProp("EventComputer");
     auto& cards = window->Cards();
-    std::vector<ChoiceCardController*> enabled;
+    std::vector<int32_t> enabled;
     for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position)
-        if (cards.Card(position).Enabled()) enabled.push_back(&cards.Card(position));
+        if (cards.Card(position).Enabled()) enabled.push_back(position);
     if (!enabled.empty()) {
         const auto turn = static_cast<size_t>(_links.Data->CurrentDay +
                                               SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        cards.SetCurrentChoice(*enabled[turn % enabled.size()]);
+        TapWidget("EventWindow", "Card" + std::to_string(enabled[turn % enabled.size()]));
     }
-    window->OnAcceptButtonPressed();
+    TapWidget("EventWindow", "Accept");
 }
 
-void SurvivalAutopilot::Ration() const {
-    auto* rationing = platform::FindFirst<RationingManager>();
-    if (!rationing) return;
-    const auto ration = [&](IItem& item, int index, bool helps) {
-        const Character& member = *_links.Crew->CharactersInGame()[static_cast<size_t>(index)];
-        if (helps && rationing->CanItemBeRationedToCharacter(item, index) &&
-            rationing->IsItemAvailableForRationing(&item) &&
-            !rationing->IsItemRationedForCharacter(item, member))
-            rationing->CharacterRationed(index, item);
-    };
-    for (int index = 0; index < _links.Crew->GetCharacterCount(); ++index) {
-        const auto& member = _links.Crew->CharactersInGame()[static_cast<size_t>(index)]->RuntimeData();
-        if (!member.IsAlive()) continue;
-        for (ConsumableRemedium* item : _links.Items->GetConsumableRemedies())
-            ration(*item, index, Helps(*item, member));
-        for (Remedium* item : _links.Items->GetRemedies())
-            ration(*item, index, Helps(*item, member));
+void SurvivalAutopilot::Ration() {
+    for (int slot = 0; slot < _links.Crew->GetCharacterCount(); ++slot) {
+        const auto& member = _links.Crew->CharactersInGame()[static_cast<size_t>(slot)]->RuntimeData();
+        if (member.IsAlive()) RationMember(slot);
     }
+}
+
+// A member who cannot be rationed today opens no window.
+void SurvivalAutopilot::RationMember(int slot) {
+    TapProp("Rations" + std::to_string(slot));
+    if (StationScene::OpenWindow() != RationingWindow(slot)) return;
+    const auto& member = _links.Crew->CharactersInGame()[static_cast<size_t>(slot)]->RuntimeData();
+    for (int row = 0; _screen.WindowWidget(RationingWindow(slot), "Item" + std::to_string(row)); ++row) {
+        const auto* item = RowItem(slot, row);
+        const auto* single = dynamic_cast<platform::Toggle*>(
+            _screen.WindowWidget(RationingWindow(slot), "Item" + std::to_string(row) + "/Single"));
+        if (!item || !single || single->IsOn() || !single->IsInteractableInHierarchy()) continue;
+        const auto* consumable = dynamic_cast<const ConsumableRemedium*>(item);
+        const auto* remedy = dynamic_cast<const Remedium*>(item);
+        if ((consumable && Helps(*consumable, member)) || (remedy && Helps(*remedy, member)))
+            TapWidget(RationingWindow(slot), "Item" + std::to_string(row) + "/Single");
+    }
+    TapWidget(RationingWindow(slot), "Close");
+}
+
+// The item a row of the rationing window offers, known by the name it shows.
+const IItem* SurvivalAutopilot::RowItem(int slot, int row) const {
+    const auto* name = dynamic_cast<const platform::Label*>(
+        _screen.WindowWidget(RationingWindow(slot), "Item" + std::to_string(row) + "/Name"));
+    if (!name) return nullptr;
+    for (const IItem* item : _links.Items->GetConsumableRemedies())
+        if (ShownName(*item) == name->Text) return item;
+    for (const IItem* item : _links.Items->GetRemedies())
+        if (ShownName(*item) == name->Text) return item;
+    return nullptr;
+}
+
+void SurvivalAutopilot::EndDay() {
+    TapProp("DayDisplay");
+    TapWidget("EndOfDayWindow", "EndDay");
+    _run.StepSeconds(END_DAY_FADE_SECONDS);
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && _run.DayCycle().NightRunning(); ++frame)
+        _run.Step();
+    if (_run.DayCycle().NightRunning()) throw platform::EngineException("the night did not end");
+    _run.Step();
+}
+
+void SurvivalAutopilot::TapProp(const std::string& prop) {
+    const auto area = _screen.AreaOf(prop);
+    if (!area) throw platform::EngineException(prop + " is not drawn");
+    _screen.Tap({area->X + area->Width / 2, area->Y + area->Height / 2});
+}
+
+void SurvivalAutopilot::TapWidget(const std::string& window, const std::string& path) {
+    const auto* widget = _screen.WindowWidget(window, path);
+    if (!widget || !widget->IsVisibleInHierarchy())
+        throw platform::EngineException(path + " is not shown in " + window);
+    const auto area = widget->ScreenRect();
+    _screen.Tap({area.X + area.Width / 2, area.Y + area.Height / 2});
 }
 
 OnSurvivalSceneLoaded::OnSurvivalSceneLoaded(platform::SceneManager& scenes,

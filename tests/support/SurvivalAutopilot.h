@@ -1,16 +1,21 @@
 #pragma once
 
 #include "platform/scene/SceneManager.h"
+#include "station/props/StationScene.h"
 
 #include <functional>
+#include <string>
 
 namespace quelvar {
 class CharacterList;
+class IItem;
 class ItemList;
 class SurvivalData;
 } // namespace quelvar
 
 namespace quelvar::testing {
+
+class CampaignRun;
 
 struct SurvivalAutopilotLinks {
     SurvivalData* Data = nullptr;
@@ -18,22 +23,37 @@ struct SurvivalAutopilotLinks {
     ItemList* Items = nullptr;
 };
 
-// Plays the survival day by a fixed rule, as the player would before ending it:
-// on the event window's cards, the card at position (day + event index) among
-// the enabled ones, then the window's accept; at the rationing manager, every
-// member rationed what raises a need of theirs below 0.6 or removes a status
-// they have. All the driving is here, so that it can become taps on the
-// screens' widgets.
+// Plays the game by taps on the screens' widgets and props, as a player would, by a fixed
+// rule: the menu's "Survival only"; each day the journal, then on the event window's cards
+// the card at position (day + event index) among the enabled ones and the accept; at each
+// member's rations, every item that raises a need of theirs below 0.6 or removes a status
+// they have; then the day display's end of day.
 class SurvivalAutopilot {
 public:
-    explicit SurvivalAutopilot(const SurvivalAutopilotLinks& links) : _links(links) {}
+    SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links);
 
-    void PlayDay() const;
+    // From the start of the game to the first day of a survival-only run.
+    void StartSurvivalFromMenu();
+    // The main menu, loaded and ready for taps.
+    void OpenMenu();
+    void PlayDay();
+    // Ends the day and runs the night to its day-started layer.
+    void EndDay();
+
+    StationScene& Screen() { return _screen; }
+    // Throw EngineException when the prop is not drawn or the widget not shown.
+    void TapProp(const std::string& prop);
+    void TapWidget(const std::string& window, const std::string& path);
 
 private:
-    void PickCard() const;
-    void Ration() const;
+    void ReadJournal();
+    void PickCard();
+    void Ration();
+    void RationMember(int slot);
+    const IItem* RowItem(int slot, int row) const;
 
+    CampaignRun& _run;
+    StationScene _screen;
     SurvivalAutopilotLinks _links;
 };
 

@@ -51,4 +51,24 @@ std::string EventKeyName(ScavengeManagerEvents key) {
                         "Summary", "TutorialRestart"});
 }
 
+std::string EventKeyName(SceneObjectEvents key) {
+    switch (key) {
+    case SceneObjectEvents::None:
+        return "None";
+    case SceneObjectEvents::Started:
+        return "Started";
+    case SceneObjectEvents::Enabled:
+        return "Enabled";
+    case SceneObjectEvents::Disabled:
+        return "Disabled";
+    case SceneObjectEvents::Destroyed:
+        return "Destroyed";
+    case SceneObjectEvents::Awaken:
+        return "Awaken";
+    case SceneObjectEvents::StartedOrEnabled:
+        return "StartedOrEnabled";
+    }
+    return std::to_string(static_cast<int32_t>(key));
+}
+
 } // namespace quelvar

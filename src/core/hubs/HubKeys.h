@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace quelvar {
@@ -111,6 +113,10 @@ std::string EventKeyName(ScavengeItemEvents key);
 std::string EventKeyName(TutorialTaskEvents key);
 std::string EventKeyName(ClockEvents key);
 std::string EventKeyName(ScavengeManagerEvents key);
+std::string EventKeyName(SceneObjectEvents key);
+
+// The key of a name KeyName gives (or of its number); none for another text.
+template <typename TEvent> std::optional<TEvent> KeyNamed(std::string_view name);
 
 // The key's name where its enumeration has names, else its number.
 template <typename TEvent> std::string KeyName(TEvent key) {
@@ -118,6 +124,13 @@ template <typename TEvent> std::string KeyName(TEvent key) {
         return EventKeyName(key);
     else
         return std::to_string(static_cast<std::underlying_type_t<TEvent>>(key));
+}
+
+template <typename TEvent> std::optional<TEvent> KeyNamed(std::string_view name) {
+    // Keys are small numbers, the life-event flags the largest at 32.
+    for (int32_t value = -1; value <= 64; ++value)
+        if (KeyName(static_cast<TEvent>(value)) == name) return static_cast<TEvent>(value);
+    return std::nullopt;
 }
 
 } // namespace quelvar

@@ -19,6 +19,8 @@ std::string_view KindName(AnimatorParameterKind kind) {
         return "int";
     case AnimatorParameterKind::Trigger:
         return "trigger";
+    case AnimatorParameterKind::Float:
+        return "float";
     }
     return "";
 }
@@ -39,29 +41,38 @@ Animator::Animator(AnimatorController controller) : _controller(std::move(contro
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int* stored = FindParameter(name, AnimatorParameterKind::Bool)) *stored = value ? 1 : 0;
+    if (float* stored = FindParameter(name, AnimatorParameterKind::Bool)) *stored = value ? 1.0f : 0.0f;
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const int* stored = FindParameter(name, AnimatorParameterKind::Bool);
+    const float* stored = FindParameter(name, AnimatorParameterKind::Bool);
     return stored && *stored != 0;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int* stored = FindParameter(name, AnimatorParameterKind::Int)) *stored = value;
+    if (float* stored = FindParameter(name, AnimatorParameterKind::Int)) *stored = static_cast<float>(value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-    const int* stored = FindParameter(name, AnimatorParameterKind::Int);
+    const float* stored = FindParameter(name, AnimatorParameterKind::Int);
+    return stored ? static_cast<int>(*stored) : 0;
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (float* stored = FindParameter(name, AnimatorParameterKind::Float)) *stored = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const float* stored = FindParameter(name, AnimatorParameterKind::Float);
     return stored ? *stored : 0;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int* stored = FindParameter(name, AnimatorParameterKind::Trigger)) *stored = 1;
+    if (float* stored = FindParameter(name, AnimatorParameterKind::Trigger)) *stored = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (int* stored = FindParameter(name, AnimatorParameterKind::Trigger)) *stored = 0;
+    if (float* stored = FindParameter(name, AnimatorParameterKind::Trigger)) *stored = 0;
 }
 
 void Animator::Play(std::string_view state, int layer) {
@@ -75,6 +86,13 @@ void Animator::Play(std::string_view state, int layer) {
 const std::string& Animator::CurrentStateName(int layer) const {
     const LayerState* state = Layer(layer);
     return state && state->Current.State ? state->Current.State->Name : NO_STATE;
+}
+
+std::string Animator::DefaultStateName(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(_controller.Layers.size())) return {};
+    const auto& authored = _controller.Layers[static_cast<size_t>(layer)];
+    if (!authored.DefaultState.empty()) return authored.DefaultState;
+    return authored.States.empty() ? std::string() : authored.States.front().Name;
 }
 
 std::vector<std::string> Animator::CurrentClipNames(int layer) const {
@@ -126,11 +144,11 @@ const AnimatorState* Animator::FindState(const AnimatorLayer& layer, std::string
     return found == layer.States.end() ? nullptr : &*found;
 }
 
-int* Animator::FindParameter(std::string_view name, AnimatorParameterKind kind) {
-    return const_cast<int*>(std::as_const(*this).FindParameter(name, kind));
+float* Animator::FindParameter(std::string_view name, AnimatorParameterKind kind) {
+    return const_cast<float*>(std::as_const(*this).FindParameter(name, kind));
 }
 
-const int* Animator::FindParameter(std::string_view name, AnimatorParameterKind kind) const {
+const float* Animator::FindParameter(std::string_view name, AnimatorParameterKind kind) const {
     const auto declared =
         std::find_if(_controller.Parameters.begin(), _controller.Parameters.end(),
                      [&](const AnimatorParameter& parameter) { return parameter.Name == name; });
@@ -149,20 +167,21 @@ const Animator::LayerState* Animator::Layer(int layer) const {
 bool Animator::Holds(const AnimatorCondition& condition) const {
     const auto found = _values.find(condition.Parameter);
     if (found == _values.end()) return false;
-    const int value = found->second;
+    const float value = found->second;
+    const auto threshold = static_cast<float>(condition.Threshold);
     switch (condition.Mode) {
     case ConditionMode::If:
         return value != 0;
     case ConditionMode::IfNot:
         return value == 0;
     case ConditionMode::Equals:
-        return value == condition.Threshold;
+        return value == threshold;
     case ConditionMode::NotEqual:
-        return value != condition.Threshold;
+        return value != threshold;
     case ConditionMode::Greater:
-        return value > condition.Threshold;
+        return value > threshold;
     case ConditionMode::Less:
-        return value < condition.Threshold;
+        return value < threshold;
     }
     return false;
 }

@@ -23,6 +23,8 @@ public:
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
     // Stays set until a transition uses it or it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
@@ -33,6 +35,8 @@ public:
     int LayerCount() const { return static_cast<int>(_layers.size()); }
     // The state playing (the one being left, during a transition).
     const std::string& CurrentStateName(int layer = 0) const;
+    // The state the layer starts in; the empty name for a layer without states.
+    std::string DefaultStateName(int layer = 0) const;
     // The clips of the current state; none when it has no clip.
     std::vector<std::string> CurrentClipNames(int layer = 0) const;
     // Seconds into the current state over its duration (1 for a state of no duration).
@@ -59,8 +63,8 @@ private:
     };
 
     const AnimatorState* FindState(const AnimatorLayer& layer, std::string_view name) const;
-    int* FindParameter(std::string_view name, AnimatorParameterKind kind);
-    const int* FindParameter(std::string_view name, AnimatorParameterKind kind) const;
+    float* FindParameter(std::string_view name, AnimatorParameterKind kind);
+    const float* FindParameter(std::string_view name, AnimatorParameterKind kind) const;
     const LayerState* Layer(int layer) const;
     bool Holds(const AnimatorCondition& condition) const;
     bool MayStart(const AnimatorTransition& transition, const Playing& from) const;
@@ -71,7 +75,8 @@ private:
     static float Normalized(const Playing& playing);
 
     AnimatorController _controller;
-    std::map<std::string, int, std::less<>> _values;
+    // Every kind as a float: bools and triggers 0 or 1, ints exact.
+    std::map<std::string, float, std::less<>> _values;
     std::vector<LayerState> _layers;
 };
 

@@ -8,16 +8,16 @@
 
 namespace quelvar::platform {
 
-enum class AnimatorParameterKind { Bool, Int, Trigger };
+enum class AnimatorParameterKind { Bool, Int, Trigger, Float };
 
 struct AnimatorParameter {
     std::string Name;
     AnimatorParameterKind Kind = AnimatorParameterKind::Bool;
     // For a bool, 0 or 1.
-    int Default = 0;
+    float Default = 0;
 };
 
-// If and IfNot test a bool or a trigger; the others compare an int with Threshold.
+// If and IfNot test a bool or a trigger; the others compare an int or a float with Threshold.
 enum class ConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
 
 struct AnimatorCondition {

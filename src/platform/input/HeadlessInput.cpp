@@ -1,6 +1,7 @@
 #include "platform/input/HeadlessInput.h"
 
 #include "platform/input/InputMapper.h"
+#include "platform/input/PadRumble.h"
 
 #include <algorithm>
 
@@ -70,6 +71,7 @@ void HeadlessInput::ConnectPad(const ScriptedPad& pad) {
     if (!pad.Connected) {
         if (known == _pads.end()) return;
         mapper->DisconnectJoystick(known->second);
+        PadRumble::Instance().Disconnected(known->second);
         _pads.erase(known);
         return;
     }
@@ -78,7 +80,11 @@ void HeadlessInput::ConnectPad(const ScriptedPad& pad) {
     Joystick joystick;
     joystick.hardwareIdentifier = pad.Name;
     joystick.hardwareTypeGuid = "00000000-0000-0000-0000-000000000000";
-    _pads.emplace_back(pad.Name, mapper->ConnectJoystick(std::move(joystick)));
+    const int id = mapper->ConnectJoystick(std::move(joystick));
+    _pads.emplace_back(pad.Name, id);
+    // A scripted pad can rumble (only recorded) and counts as used from its connection.
+    PadRumble::Instance().Connected(id, true);
+    PadRumble::Instance().NoteActivity(id);
 }
 
 } // namespace quelvar::platform

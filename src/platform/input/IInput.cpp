@@ -20,6 +20,7 @@ void IInput::BeginFrame() {
     _anyPressed = false;
     _widgetTaps.clear();
     _focusChanges.clear();
+    _frameStartPointer = _pointerPosition;
     CollectEvents();
 }
 

@@ -41,6 +41,10 @@ public:
     bool PointerReleased() const;
     // A touch is active (or the main mouse button is down).
     bool PointerHeld() const { return _pointerHeld; }
+    // How far the pointer moved this frame, in reference pixels.
+    Point PointerDelta() const {
+        return {_pointerPosition.X - _frameStartPointer.X, _pointerPosition.Y - _frameStartPointer.Y};
+    }
     // This frame's presses and releases in the order they happened; a quick tap can press
     // and release within one frame.
     const std::vector<PointerChange>& PointerChanges() const { return _pointerChanges; }
@@ -85,6 +89,7 @@ private:
     std::bitset<KEY_COUNT> _keysReleased;
     std::bitset<KEY_COUNT> _keysHeld;
     Point _pointerPosition;
+    Point _frameStartPointer;
     bool _pointerHeld = false;
     std::vector<PointerChange> _pointerChanges;
     float _wheelDelta = 0;

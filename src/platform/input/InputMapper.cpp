@@ -69,7 +69,8 @@ bool MappedPlayer::HasController(ControllerType type, int controllerId) const {
     case ControllerType::Joystick:
         return HasJoystick(controllerId);
     case ControllerType::Custom:
-        return false;
+        return std::find(customControllerIds.begin(), customControllerIds.end(), controllerId) !=
+               customControllerIds.end();
     }
     return false;
 }
@@ -214,10 +215,25 @@ bool InputMapper::SetKeyboardLayout(int playerId, int categoryId, std::string_vi
     return layout != nullptr;
 }
 
-template <typename Read>
-bool InputMapper::AnyBinding(int playerId, int actionId, Pole pole, Read read) const {
-    const auto* input = IInput::Current();
-    if (!input) return false;
+void CustomController::SetAxisValue(int axis, float value) {
+    if (axis >= 0 && axis < static_cast<int>(axes.size())) axes[static_cast<size_t>(axis)] = value;
+}
+
+CustomController& InputMapper::AddCustomController(std::string name, int axisCount) {
+    auto& controller = _customControllers.emplace_back();
+    controller.id = static_cast<int>(_customControllers.size()) - 1;
+    controller.name = std::move(name);
+    controller.axes.assign(static_cast<size_t>(std::max(axisCount, 0)), 0.0f);
+    for (auto& player : _players) {
+        if (player.Id() == SYSTEM_PLAYER) continue;
+        player.customControllerIds.push_back(controller.id);
+        GiveDefaultMaps(player, ControllerType::Custom, controller.id);
+        break;
+    }
+    return controller;
+}
+
+template <typename Visit> bool InputMapper::AnyBinding(int playerId, int actionId, Visit visit) const {
     for (const auto& player : _players) {
         if (player.Id() != playerId) continue;
         auto readMaps = [&](ControllerType type, int controllerId) {
@@ -225,34 +241,85 @@ bool InputMapper::AnyBinding(int playerId, int actionId, Pole pole, Read read) c
             if (!maps || !player.HasController(type, controllerId)) return false;
             for (const auto& map : *maps) {
                 if (!map.enabled) continue;
-                for (const auto* binding : map.BindingsOf(actionId)) {
-                    if (binding->axisContribution != pole) continue;
-                    std::optional<Key> key = binding->keyCode;
-                    if (type == ControllerType::Joystick && binding->elementType == ElementType::Button &&
-                        binding->elementId == CONTROLLER_START_ELEMENT)
-                        key = Key::ControllerStart;
-                    if (key && read(*input, *key)) return true;
-                }
+                for (const auto* binding : map.BindingsOf(actionId))
+                    if (visit(type, controllerId, *binding)) return true;
             }
             return false;
         };
-        if (readMaps(ControllerType::Keyboard, 0)) return true;
+        if (readMaps(ControllerType::Keyboard, 0) || readMaps(ControllerType::Mouse, 0)) return true;
         for (int id : player.joystickIds)
             if (readMaps(ControllerType::Joystick, id)) return true;
+        for (int id : player.customControllerIds)
+            if (readMaps(ControllerType::Custom, id)) return true;
     }
     return false;
 }
 
+bool InputMapper::AnyKey(int playerId, int actionId, Pole pole, bool (*read)(const IInput&, Key)) const {
+    const auto* input = IInput::Current();
+    if (!input) return false;
+    return AnyBinding(playerId, actionId, [&](ControllerType type, int, const ActionElementMap& binding) {
+        if (binding.axisContribution != pole) return false;
+        std::optional<Key> key = binding.keyCode;
+        if (type == ControllerType::Joystick && binding.elementType == ElementType::Button &&
+            binding.elementId == CONTROLLER_START_ELEMENT)
+            key = Key::ControllerStart;
+        return key && read(*input, *key);
+    });
+}
+
+float InputMapper::AxisValue(ControllerType type, int controllerId, const ActionElementMap& binding) const {
+    if (binding.elementType != ElementType::Axis) return 0;
+    float value = 0;
+    if (type == ControllerType::Mouse) {
+        const auto* input = IInput::Current();
+        if (!input) return 0;
+        const Point delta = input->PointerDelta();
+        value = binding.elementId == 0 ? delta.X : binding.elementId == 1 ? delta.Y : 0.0f;
+    } else if (type == ControllerType::Custom) {
+        const auto index = static_cast<size_t>(controllerId);
+        if (index >= _customControllers.size()) return 0;
+        const auto& axes = _customControllers[index].axes;
+        if (binding.elementId >= 0 && binding.elementId < static_cast<int>(axes.size()))
+            value = axes[static_cast<size_t>(binding.elementId)];
+    }
+    if (binding.invert) value = -value;
+    return binding.axisContribution == Pole::Negative ? -value : value;
+}
+
 float InputMapper::GetAxis(int playerId, int actionId) const {
     auto held = [](const IInput& input, Key key) { return input.KeyHeld(key); };
-    return (AnyBinding(playerId, actionId, Pole::Positive, held) ? 1.0f : 0.0f) -
-           (AnyBinding(playerId, actionId, Pole::Negative, held) ? 1.0f : 0.0f);
+    float value = (AnyKey(playerId, actionId, Pole::Positive, held) ? 1.0f : 0.0f) -
+                  (AnyKey(playerId, actionId, Pole::Negative, held) ? 1.0f : 0.0f);
+    AnyBinding(playerId, actionId,
+               [&](ControllerType type, int controllerId, const ActionElementMap& binding) {
+                   value += AxisValue(type, controllerId, binding);
+                   return false;
+               });
+    return value;
 }
 
 bool InputMapper::GetButtonDown(int playerId, int actionId) const {
     auto pressed = [](const IInput& input, Key key) { return input.KeyPressed(key); };
-    return AnyBinding(playerId, actionId, Pole::Positive, pressed) ||
-           AnyBinding(playerId, actionId, Pole::Negative, pressed);
+    return AnyKey(playerId, actionId, Pole::Positive, pressed) ||
+           AnyKey(playerId, actionId, Pole::Negative, pressed) ||
+           MouseButton(playerId, actionId, &IInput::PointerPressed);
+}
+
+bool InputMapper::GetButton(int playerId, int actionId) const {
+    auto held = [](const IInput& input, Key key) { return input.KeyHeld(key); };
+    return AnyKey(playerId, actionId, Pole::Positive, held) ||
+           AnyKey(playerId, actionId, Pole::Negative, held) ||
+           MouseButton(playerId, actionId, &IInput::PointerHeld);
+}
+
+bool InputMapper::MouseButton(int playerId, int actionId, bool (IInput::*read)() const) const {
+    const auto* input = IInput::Current();
+    if (!input) return false;
+    return AnyBinding(playerId, actionId, [&](ControllerType type, int, const ActionElementMap& binding) {
+        return type == ControllerType::Mouse && binding.elementType == ElementType::Button &&
+               binding.elementId == 0 && (input->*read)();
+    });
 }
 
 } // namespace quelvar::platform

@@ -10,6 +10,8 @@
 
 namespace quelvar::platform {
 
+class IInput;
+
 // A pad's sensitivities as the player tuned them.
 struct InputBehavior {
     int id = 0;
@@ -37,6 +39,16 @@ struct Joystick {
     bool ImportCalibration(std::string_view text);
 };
 
+// A controller whose axes the game sets itself, such as a virtual stick.
+struct CustomController {
+    int id = 0;
+    std::string name;
+    std::vector<float> axes;
+
+    // An axis it does not have is ignored.
+    void SetAxisValue(int axis, float value);
+};
+
 // One player of the input map: its controllers, maps and behaviours.
 class MappedPlayer {
 public:
@@ -48,6 +60,7 @@ public:
     bool hasKeyboard = true;
     bool hasMouse = true;
     std::vector<int> joystickIds;
+    std::vector<int> customControllerIds;
     std::vector<InputBehavior> behaviors;
 
     bool HasJoystick(int joystickId) const;
@@ -125,18 +138,31 @@ public:
     // for an unknown layout (the category is then off). Names match ignoring case.
     bool SetKeyboardLayout(int playerId, int categoryId, std::string_view layoutName);
 
+    // A fresh id; the first player that is not the system player gets it with its default maps.
+    CustomController& AddCustomController(std::string name, int axisCount);
+    std::vector<CustomController>& CustomControllers() { return _customControllers; }
+
+    // Keys give -1, 0 or 1 from the action's poles; mouse and custom axes add their values.
     float GetAxis(int playerId, int actionId) const;
     bool GetButtonDown(int playerId, int actionId) const;
+    bool GetButton(int playerId, int actionId) const;
 
 private:
     void GiveDefaultMaps(MappedPlayer& player, ControllerType type, int controllerId);
-    template <typename Read> bool AnyBinding(int playerId, int actionId, Pole pole, Read read) const;
+    // Calls visit (controller type, controller id, binding) for every enabled binding of the
+    // player's action until it returns true.
+    template <typename Visit> bool AnyBinding(int playerId, int actionId, Visit visit) const;
+    bool AnyKey(int playerId, int actionId, Pole pole, bool (*read)(const IInput&, Key)) const;
+    float AxisValue(ControllerType type, int controllerId, const ActionElementMap& binding) const;
+    // The main mouse button bound to the action, read as pressed or held.
+    bool MouseButton(int playerId, int actionId, bool (IInput::*read)() const) const;
 
     inline static InputMapper* _current = nullptr;
     InputMapper* _previous = nullptr;
     InputConfiguration _configuration;
     std::vector<MappedPlayer> _players;
     std::vector<Joystick> _joysticks;
+    std::vector<CustomController> _customControllers;
     IInputDataStore* _store = nullptr;
     int _nextJoystickId = 0;
     bool _ready = true;

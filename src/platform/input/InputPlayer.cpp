@@ -14,6 +14,11 @@ bool InputPlayer::GetButtonDown(int action) const {
     return mapper && mapper->GetButtonDown(_id, action);
 }
 
+bool InputPlayer::GetButton(int action) const {
+    const auto* mapper = InputMapper::Current();
+    return mapper && mapper->GetButton(_id, action);
+}
+
 const InputPlayer& InputPlayer::Player0() {
     static const InputPlayer player(0, "Player0");
     return player;

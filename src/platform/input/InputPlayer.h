@@ -15,6 +15,7 @@ public:
     // -1, 0 or 1 from the action's poles; 0 without an input map or a binding.
     float GetAxis(int action) const;
     bool GetButtonDown(int action) const;
+    bool GetButton(int action) const;
 
     static constexpr int PAUSE_MENU = 12;
 

@@ -1,6 +1,7 @@
 #include "platform/input/SdlInput.h"
 
 #include "platform/input/InputMapper.h"
+#include "platform/input/PadRumble.h"
 #include "platform/render/SdlSystem.h"
 
 #include <SDL.h>
@@ -65,9 +66,18 @@ Point PositionOf(const SDL_MouseButtonEvent& button) {
 SdlInput::SdlInput() : _system(SdlSystem::Acquire()) {
     // Without a controller subsystem the keyboard and mouse still work.
     _controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    PadRumble::Instance().SetOutput([this](int joystickId, float speed, float seconds) {
+        for (const auto& open : _openControllers)
+            if (open.MapperId == joystickId) {
+                const auto strength = static_cast<Uint16>(speed * 0xFFFF);
+                SDL_GameControllerRumble(open.Controller, strength, strength,
+                                         static_cast<Uint32>(seconds * 1000));
+            }
+    });
 }
 
 SdlInput::~SdlInput() {
+    PadRumble::Instance().SetOutput({});
     for (const auto& open : _openControllers)
         SDL_GameControllerClose(open.Controller);
     if (_controllers) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -93,8 +103,14 @@ void SdlInput::Open(int deviceIndex) {
         const char* serial = SDL_GameControllerGetSerial(controller);
         pad.instanceGuid = serial ? serial : "";
         open.MapperId = mapper->ConnectJoystick(std::move(pad));
+        PadRumble::Instance().Connected(open.MapperId, SDL_GameControllerHasRumble(controller) == SDL_TRUE);
     }
     _openControllers.push_back(open);
+}
+
+void SdlInput::NoteActivity(int instanceId) {
+    for (const auto& open : _openControllers)
+        if (open.InstanceId == instanceId) PadRumble::Instance().NoteActivity(open.MapperId);
 }
 
 void SdlInput::Close(int instanceId) {
@@ -102,6 +118,7 @@ void SdlInput::Close(int instanceId) {
         if (open->InstanceId != instanceId) continue;
         if (auto* mapper = InputMapper::Current(); mapper && open->MapperId >= 0)
             mapper->DisconnectJoystick(open->MapperId);
+        PadRumble::Instance().Disconnected(open->MapperId);
         SDL_GameControllerClose(open->Controller);
         _openControllers.erase(open);
         return;
@@ -146,6 +163,9 @@ void SdlInput::CollectEvents() {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ChangeFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeFocus(false);
             break;
+        case SDL_CONTROLLERAXISMOTION:
+            NoteActivity(event.caxis.which);
+            break;
         case SDL_CONTROLLERDEVICEADDED:
             Open(event.cdevice.which);
             break;
@@ -153,6 +173,7 @@ void SdlInput::CollectEvents() {
             Close(event.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
+            NoteActivity(event.cbutton.which);
             if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
                 PressKey(Key::ControllerStart);
             } else {

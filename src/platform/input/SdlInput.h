@@ -34,6 +34,7 @@ private:
 
     void Open(int deviceIndex);
     void Close(int instanceId);
+    void NoteActivity(int instanceId);
 
     std::shared_ptr<SdlSystem> _system;
     bool _controllers = false;

@@ -1,6 +1,7 @@
 #include "platform/sprites/SceneLayer.h"
 
 #include "platform/input/IInput.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/IRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
@@ -73,6 +74,8 @@ void SceneLayer::Draw(IRenderer& renderer) {
         }
         _drawn.push_back({sprite->Object().Name(), *area, tint});
     }
+    // Effects play over the world they happen in.
+    if (camera) ParticleSystem::DrawAll(renderer, *camera);
 }
 
 } // namespace quelvar::platform

@@ -3,14 +3,19 @@
 #include "scavenge/seethrough/CameraTransparency.h"
 
 #include "platform/input/InputPlayer.h"
+#include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Colliders.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/SpriteRenderer.h"
 #include "scavenge/actor/ActorBrain.h"
+#include "scavenge/actor/CharacterAnimationController.h"
+#include "scavenge/actor/HandsController.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/world/CameraFollow.h"
 #include "scavenge/world/ShadowForActor.h"
+#include "survival/crew/Character.h"
 
 namespace quelvar {
 
@@ -33,14 +38,17 @@ PlayerController& BuildAvatar(SceneObject& at, const AvatarTemplate& character) 
     body.FixedRotation = true;
     avatar.AddComponent<platform::CircleCollider>().Radius = AVATAR_RADIUS;
     auto& brain = avatar.AddComponent<ActorBrain>();
-    brain.SetAttributes(character.Speed, character.Intelligence);
+    brain.Character = character.Character;
+    brain.handSprite = character.handSprite;
+    brain.PlayerSounds = character.PlayerSounds;
+    brain.SetSpeed(character.Speed);
     auto& controller = avatar.AddComponent<PlayerController>();
     controller.JumpDelay = character.JumpDelay;
     controller.JumpTweenDuration = character.JumpTweenDuration;
     auto& target = avatar.CreateChild("CameraTarget");
     target.Transform().LocalPosition = {0, 0, 1};
     controller.CameraTarget = &target;
-    BuildActorSprite(avatar, {230, 191, 51, 255});
+    BuildActorSprite(avatar, {230, 191, 51, 255}).Object().AddComponent<CharacterAnimationController>();
     avatar.SetActive(true);
     return controller;
 }
@@ -63,10 +71,19 @@ void ScavengePlayersManager::SetFirstSpawnPoint(SceneObject& spawn) {
         _spawnPoints.front() = &spawn;
 }
 
+bool AvatarTemplate::HoldsCaptain() const {
+    return Character ? Character->RuntimeData().IsCaptain() : IsCaptain;
+}
+
 const AvatarTemplate* ScavengePlayersManager::SetCaptain() const {
     for (const auto& character : AvailableCharacters) {
-        if (!character.IsCaptain) continue;
-        Log::Info("Current captain is {0}", character.Surname);
+        if (!character.HoldsCaptain()) continue;
+        const auto surname = character.Character
+                                 ? platform::Localization::Instance()
+                                       .GetTranslation(character.Character->StaticData().Surname().Term)
+                                       .value_or(character.Surname)
+                                 : character.Surname;
+        Log::Info("Current captain is {0}", surname);
         return &character;
     }
     Log::Error("Captain not found");
@@ -82,9 +99,12 @@ bool ScavengePlayersManager::Init(quelvar::ScavengeManager& manager) {
         return false;
     }
     auto& controller = BuildAvatar(*spawn, *captain);
+    if (auto* brain = controller.Actor()) {
+        brain->InitAttributes();
+    }
     _scavenge = &manager;
     _players.emplace_back(&controller);
-    controller.Init(platform::InputPlayer::Player0(), manager);
+    controller.Init(platform::InputPlayer::Player0(), manager, HandsController.Get());
     if (auto* transparency = CameraTransparency.Get()) transparency->SetTarget(controller.Object());
     for (const auto& additional : AdditionalCameraTransparency)
         if (auto* transparency = additional.Get()) transparency->SetTarget(controller.Object());
@@ -106,6 +126,7 @@ float ScavengePlayersManager::GetExplorationTime(float baseTime) const {
 }
 
 void ScavengePlayersManager::StartTheHunt() {
+    if (auto* hands = HandsController.Get()) hands->Show();
     ForEachPlayer(
         [](quelvar::PlayerController& player) { player.Actor()->SendEvent(ActorEvents::StartedTheHunt); });
 }

@@ -3,6 +3,7 @@
 #include "core/base/TZBehaviour.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/math/Vector.h"
+#include "scavenge/actor/ActorBrain.h"
 
 #include <string>
 #include <vector>
@@ -14,12 +15,15 @@ class SceneObject;
 namespace quelvar {
 
 class CameraFollow;
+class Character;
+class HandsController;
 class CameraTransparency;
 class PlayerController;
 class ScavengeManager;
 
-// One character that can be captain, as the avatar's template. Until the
-// captain-and-pick-up issue reads them from the crew, it gives the attributes.
+// One character that can be captain, as the avatar's template. With a
+// character, its run-time captain flag and its attributes count; the name,
+// flag and speed here serve a template without one.
 struct AvatarTemplate {
     std::string Name;
     std::string Surname;
@@ -28,6 +32,11 @@ struct AvatarTemplate {
     int Intelligence = 0;
     float JumpDelay = 0.2f;
     float JumpTweenDuration = 0.6f;
+    quelvar::Character* Character = nullptr;
+    AuthoredSprite handSprite{};
+    quelvar::PlayerSounds PlayerSounds{};
+
+    bool HoldsCaptain() const;
 };
 
 // Creates the captain's avatar at the first spawn point, points the cameras
@@ -39,6 +48,7 @@ public:
     std::vector<platform::Weak<CameraFollow>> AdditionalVirtualCameras;
     platform::Weak<quelvar::CameraTransparency> CameraTransparency;
     std::vector<platform::Weak<quelvar::CameraTransparency>> AdditionalCameraTransparency;
+    platform::Weak<quelvar::HandsController> HandsController;
 
     // None once the scavenge scene is gone.
     static ScavengePlayersManager* Instance() { return _instance.Get(); }
@@ -58,8 +68,6 @@ public:
     void StopMovement();
     void Jump(platform::Vector3 position);
     bool IsNearRescuePod() const;
-    // The captain alone until pick-ups bring the crew.
-    int CrewCount() const { return static_cast<int>(_players.size()); }
 
 protected:
     void CustomAwake() override;

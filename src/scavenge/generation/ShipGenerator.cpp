@@ -17,6 +17,7 @@
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/items/ScavengeItem.h"
 #include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/walls/SpaceDoors.h"
 #include "scavenge/walls/Wall.h"
@@ -78,6 +79,7 @@ void ShipGenerator::CustomAwake() {
 void ShipGenerator::CustomTeardown() {
     if (_instance.Get() == this) _instance.Reset();
     _bottomCorridorWalls.clear();
+    _tutorialDriver.Reset();
 }
 
 std::string ShipGenerator::PickModule(const std::vector<SceneField>& scenes, int seed, int& used,
@@ -98,10 +100,44 @@ std::string ShipGenerator::PickModule(const std::vector<SceneField>& scenes, int
 }
 
 platform::Routine ShipGenerator::GenerateShip() {
+    _runtimeSeed = _settings.Seed;
+    co_await StartRoutine(Generate());
+}
+
+platform::Routine ShipGenerator::GenerateTutorialShip() {
+    co_await StartRoutine(LoadTutorial());
+    auto* driver = _tutorialDriver.Get();
+    _runtimeSeed = driver ? driver->BaseSeed : _settings.Seed;
+    co_await StartRoutine(Generate());
+}
+
+platform::Routine ShipGenerator::LoadTutorial() {
+    auto& loader = *_loaders.emplace_back(std::make_unique<ModuleLoader>(_settings.TutorialAddon));
+    StartRoutine(loader.Load(_settings.Pivot));
+    while (!loader.IsDone())
+        co_await platform::NextFrame();
+    if (auto* scene = loader.Scene()) _scenes.emplace_back(scene);
+    _tutorialDriver = dynamic_cast<ScavengeTutorialDriver*>(loader.GetModule());
+    if (!_tutorialDriver)
+        Log::Error("Ship generation: the tutorial scene '{0}' has no tutorial driver",
+                   _settings.TutorialAddon);
+}
+
+const RoomData* ShipGenerator::RoomFor(RoomShape shape, RoomType type) {
+    if (auto* driver = _tutorialDriver.Get()) {
+        // Taken as they are: the tutorial's rooms are made for their slots.
+        if (type == RoomType::Bathroom) return driver->TutorialBathroom;
+        if (type == RoomType::EngineeringRoom) return driver->TutorialEngineering;
+        if (type == RoomType::SleepingQuaters) return driver->TutorialSleepingQuater;
+    }
+    const auto room = _settings.RoomsDatabase->GetRoom(shape, type, false, -1, Stream());
+    return room ? room->RoomData : nullptr;
+}
+
+platform::Routine ShipGenerator::Generate() {
     _roomsWithCharacters.clear();
     _generationFailed = false;
     const Stopwatch watch;
-    _runtimeSeed = _settings.Seed;
     std::vector<Weak<ShipModule>> modules;
     co_await StartRoutine(LoadModules(modules));
     if (_generationFailed) throw platform::EngineException("the ship's modules could not be loaded");
@@ -222,10 +258,10 @@ platform::Routine ShipGenerator::LoadRooms() {
     for (RoomType type : *order) {
         if (slots.empty()) break;
         auto slot = slots.front();
-        const auto room = _settings.RoomsDatabase->GetRoom(slot->RoomShape, type, false, -1, Stream());
+        const auto* room = RoomFor(slot->RoomShape, type);
         Log::Info("Loading Shape {0} : Rooms {1}", RoomShapeName(slot->RoomShape), RoomTypeName(type));
         slots.erase(slots.begin());
-        if (room) LoadRoom(*room->RoomData, *slot, type);
+        if (room) LoadRoom(*room, *slot, type);
     }
     co_await platform::NextFrame();
     while (!_stillLoading.empty())
@@ -245,7 +281,16 @@ platform::Routine ShipGenerator::LoadRooms() {
     int itemSeed = _runtimeSeed.ItemSeed;
     if (itemSeed == -1) itemSeed = Stream().Range(0, 100000);
     _runtimeItemSeed = itemSeed;
-    co_await StartRoutine(_itemsDistribute.SpawnItems(itemSeed, {}));
+    auto* driver = _tutorialDriver.Get();
+    // Named first: a temporary inside co_await is mis-destroyed by GCC 12.
+    std::vector<Weak<PriorityItemSpawnPoint>> priority;
+    if (driver) priority = driver->SpawnPoints;
+    auto spawning = StartRoutine(_itemsDistribute.SpawnItems(itemSeed, std::move(priority)));
+    co_await spawning;
+    // The fixed places join only now, so the free-place search never offered them.
+    if (driver)
+        for (const auto& point : driver->SpawnPoints)
+            _spawnPoints.emplace_back(point.Get());
     co_await platform::NextFrame();
 }
 

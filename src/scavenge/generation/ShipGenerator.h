@@ -27,6 +27,7 @@ class RoomMaterialsDatabase;
 class RoomSlot;
 class RoomsDatabase;
 class ScavangeItemData;
+class ScavengeTutorialDriver;
 class ShipModule;
 class ShipModulesDatabase;
 class Wall;
@@ -48,6 +49,8 @@ struct ShipGeneratorSettings {
     platform::Vector3 Pivot;
     const ScavangeItemData* _soup = nullptr;
     ScavangeItemsDatabase* ItemsDatabase = nullptr;
+    // The tutorial's scene, loaded first in a tutorial generation.
+    std::string TutorialAddon;
 };
 
 // Builds the ship of a run from module and room scenes, dresses it and has its
@@ -76,6 +79,9 @@ public:
 
     // Runs to its end; throws EngineException when the modules cannot be had.
     platform::Routine GenerateShip();
+    // The same with the tutorial scene first: its driver gives the seeds, three rooms and fixed item places.
+    platform::Routine GenerateTutorialShip();
+    ScavengeTutorialDriver* GetTutorialDriver() const { return _tutorialDriver.Get(); }
     void EnableItems();
     void EnableItems(const std::vector<const ScavangeItemData*>& items);
     void DisableItems();
@@ -112,6 +118,10 @@ protected:
     void CustomTeardown() override;
 
 private:
+    platform::Routine Generate();
+    platform::Routine LoadTutorial();
+    // The room of a type: the tutorial's own for its three, else drawn for the slot's shape.
+    const RoomData* RoomFor(RoomShape shape, RoomType type);
     platform::Routine LoadModules(std::vector<platform::Weak<ShipModule>>& output);
     platform::Routine LoadRooms();
     std::optional<std::vector<RoomType>> ChooseOrder(const std::vector<RoomShape>& shapes);
@@ -143,6 +153,7 @@ private:
     std::vector<platform::Weak<ShipModule>> _shipModules;
     std::vector<platform::Weak<DropSoup>> _soupMachines;
     platform::Weak<RescurePodEntrance> _rescurePodEntrance;
+    platform::Weak<ScavengeTutorialDriver> _tutorialDriver;
     platform::Weak<platform::SceneObject> _playerSpawn;
     std::vector<std::pair<platform::Weak<Room>, RoomType>> _roomList;
     std::vector<platform::Weak<BottomCorridorWall>> _bottomCorridorWalls;

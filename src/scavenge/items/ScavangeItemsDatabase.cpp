@@ -97,4 +97,10 @@ bool ScavangeItemsDatabase::CheckHandsFullAchievement(const std::vector<std::str
     return static_cast<std::ptrdiff_t>(ids.size()) >= kinds;
 }
 
+CharacterList* ScavangeItemsDatabase::CrewList() const {
+    for (const auto& entry : characterList)
+        if (const auto* crew = CrewItem(entry); crew && crew->characterList) return crew->characterList;
+    return nullptr;
+}
+
 } // namespace quelvar

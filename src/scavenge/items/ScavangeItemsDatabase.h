@@ -8,6 +8,7 @@
 
 namespace quelvar {
 
+class CharacterList;
 class ScavangeItemData;
 class ScavengeCharacterItem;
 
@@ -40,6 +41,8 @@ public:
     // The soup's amount, truncated.
     int TotalSoupsGathered() const;
     bool CheckHandsFullAchievement(const std::vector<std::string>& ids) const;
+    // The crew list the first crew entry joins; none without crew entries.
+    CharacterList* CrewList() const;
 
 private:
     static const ScavengeCharacterItem* CrewItem(const ScavangeItemDataEntry& entry);

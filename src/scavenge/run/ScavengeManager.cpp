@@ -4,7 +4,9 @@
 #include "core/flow/LoadingManager.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
+#include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/errors/EngineException.h"
@@ -14,9 +16,14 @@
 #include "scavenge/actor/ScavengePlayersManager.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/RescurePodEntrance.h"
+#include "scavenge/items/ScavangeItemsDatabase.h"
+#include "scavenge/items/ScavengeAchievementsDatabase.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeTimeline.h"
+#include "scavenge/tutorial/RunPanels.h"
+#include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "survival/crew/CharacterList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +39,15 @@ int WholeSeconds(float seconds) {
     return static_cast<int>(std::trunc(seconds));
 }
 
+// Without a pause menu the scene has no pause action to steer.
+void SetPauseMenuState(PauseMenu::EGameState state) {
+    if (auto* pauseMenu = PauseMenu::Instance()) pauseMenu->SetCurrentGameState(state);
+}
+
 } // namespace
 
 void ScavengeManager::CustomAwake() {
-    // The pause menu's game state comes with the pause menu issue.
+    SetPauseMenuState(PauseMenu::EGameState::Menu);
     if (auto* hub = GlobalScavengeManagerEventsHub::I()) hub->Subscribe(*this);
     _state = ScavengeState::Loading;
     SendEvent(ScavengeManagerEvents::StartedLoading);
@@ -44,6 +56,11 @@ void ScavengeManager::CustomAwake() {
 
 void ScavengeManager::CustomTeardown() {
     _pod.Reset();
+    _tutorialDriver.Reset();
+}
+
+bool ScavengeManager::IsTutorial() const {
+    return _links.IsTutorial && _links.IsTutorial->Value;
 }
 
 ScavengeClock* ScavengeManager::Clock() const {
@@ -64,15 +81,24 @@ platform::Routine ScavengeManager::Load() {
         co_return;
     }
     try {
-        co_await generator->StartRoutine(generator->GenerateShip());
+        if (IsTutorial())
+            co_await generator->StartRoutine(generator->GenerateTutorialShip());
+        else
+            co_await generator->StartRoutine(generator->GenerateShip());
     } catch (...) {
         Fail("the ship could not be generated: " + platform::MessageOf(std::current_exception()));
         co_return;
     }
     generator->DisableItems();
     _pod = generator->GetRescurePodEntrance();
-    // The stand-in ship brings its own spawn point, as the tutorial ship does.
-    if (auto* spawn = generator->SpawnPoint()) players->SetFirstSpawnPoint(*spawn);
+    // The tutorial's start point, else the left module's.
+    _tutorialDriver = IsTutorial() ? generator->GetTutorialDriver() : nullptr;
+    auto* spawn = generator->SpawnPoint();
+    if (auto* driver = _tutorialDriver.Get()) {
+        driver->InitTutorial(*this);
+        if (driver->SpawnPoint) spawn = driver->SpawnPoint.Get();
+    }
+    if (spawn) players->SetFirstSpawnPoint(*spawn);
     if (!players->Init(*this)) {
         Fail("the run cannot start without an avatar");
         co_return;
@@ -124,6 +150,7 @@ platform::Routine ScavengeManager::GameplayFlow() {
     const float explorationTime =
         players ? players->GetExplorationTime(_settings.BaseExplorationTime) : _settings.BaseExplorationTime;
     if (players) players->StartTheHunt();
+    SetPauseMenuState(PauseMenu::EGameState::GamePlay);
     co_await StartRoutine(Exploration(explorationTime));
     _theHunt = StartRoutine(TheHunt(_settings.ScavengeTime));
     // A skip stops the hunt, and this flow with it: the skip runs the outro.
@@ -135,6 +162,13 @@ platform::Routine ScavengeManager::Exploration(float seconds) {
     _state = ScavengeState::Exploration;
     SendEvent(ScavengeManagerEvents::StartedExploration);
     if (auto* players = _links.PlayersManager.Get()) players->UnpauseGameplay();
+    if (auto* driver = _tutorialDriver.Get()) {
+        // The tutorial's tasks take the exploration's place; the clock waits for the hunt.
+        _state = ScavengeState::Tutorial;
+        SetPodEvent(RescurePodEntranceEvents::TheHuntStarted);
+        co_await StartRoutine(driver->TutorialExploration());
+        co_return;
+    }
     if (auto* generator = _links.Generator.Get()) generator->EnableItems();
     const int whole = WholeSeconds(seconds);
     if (auto* clock = _links.Clock.Get()) co_await clock->StartCount(-whole, whole, false);
@@ -168,6 +202,9 @@ platform::Routine ScavengeManager::Outro() {
         SendEvent(ScavengeManagerEvents::StartedOutroWon);
         AddStats(true);
         if (auto* outro = _links.WinOutroTimeline.Get()) outro->Play(*this);
+    } else if (_tutorialDriver) {
+        // A tutorial hunt is never lost: the picked items go back and the hunt starts over.
+        co_await StartRoutine(TutorialRestart());
     } else {
         _won = false;
         SendEvent(ScavengeManagerEvents::StartedOutroLost);
@@ -176,6 +213,20 @@ platform::Routine ScavengeManager::Outro() {
         if (auto* outro = _links.LoseOutroTimeline.Get()) outro->Play(*this);
     }
     co_await platform::NextFrame();
+}
+
+platform::Routine ScavengeManager::TutorialRestart() {
+    _state = ScavengeState::Tutorial;
+    if (auto* alert = _links.AlertPanel.Get()) alert->Stop();
+    if (auto* clock = _links.Clock.Get()) clock->Hide();
+    SetPodEvent(RescurePodEntranceEvents::TheHuntStarted);
+    SendEvent(ScavengeManagerEvents::TutorialRestart);
+    if (auto* driver = _tutorialDriver.Get()) co_await StartRoutine(driver->TutorialFailedExploration());
+    _theHunt = StartRoutine(TheHunt(_settings.ScavengeTime));
+    for (auto* shown : {_links.TouchController.Get(), _links.PauseButton.Get()})
+        if (shown) shown->SetActive(true);
+    co_await _theHunt;
+    co_await StartRoutine(Outro());
 }
 
 platform::Routine ScavengeManager::DelayedStopMovement() {
@@ -196,17 +247,32 @@ void ScavengeManager::SkipToOutro() {
 }
 
 void ScavengeManager::AddStats(bool isSuccessful) {
-    // The achievements, the tutorial and the items database come with the captain-and-pick-up
-    // and tutorial issues.
+    const auto* achievements = _links.Achievements;
+    if (isSuccessful && achievements) achievements->CheckDontPanic();
+    if (IsTutorial()) return;
     ScavengeEntry entry;
     entry.IsSuccessful = isSuccessful;
+    int crew = 0;
     if (isSuccessful) {
-        const auto* players = _links.PlayersManager.Get();
-        const int crew = players ? players->CrewCount() : 0;
+        const auto* generator = _links.Generator.Get();
+        const auto* database = generator ? generator->Settings().ItemsDatabase : nullptr;
+        std::vector<std::string> ids;
+        if (database) {
+            const auto* crewList = database->CrewList();
+            crew = crewList ? crewList->GetCharacterCount() : 0;
+            entry.TotalItems = database->TotalItemsGathered(ids);
+            entry.TotalSoups = database->TotalSoupsGathered();
+        }
         entry.LeftForDead = std::max(5 - crew, 1);
-        entry.ItemsIds = std::vector<std::string>();
+        entry.ItemsIds = std::move(ids);
     }
-    if (auto* stats = _links.Stats.Get()) stats->AddScavengeStats(entry);
+    auto* stats = _links.Stats.Get();
+    if (stats) stats->AddScavengeStats(entry);
+    if (!isSuccessful || !achievements) return;
+    // The lifetime values already hold this run.
+    achievements->CheckHandsFull(stats ? stats->GetGlobalData(GlobalStats::SCAVENGED_ITEMS_IDS) : 0);
+    achievements->CheckSoupOdyssey(stats ? stats->GetGlobalData(GlobalStats::SCAVENGED_SOUPS) : 0);
+    achievements->CheckAllSeatsTaken(crew);
 }
 
 bool ScavengeManager::Save(SaveEvent* saveEvent, std::function<void()> success,
@@ -235,6 +301,7 @@ bool ScavengeManager::Save(SaveEvent* saveEvent, std::function<void()> success,
 
 void ScavengeManager::ShowSummary() {
     Log::Info("before save");
+    if (IsTutorial() && _won && _links.TutorialCompleted) _links.TutorialCompleted->Value = true;
     const platform::Weak<ScavengeManager> self(this);
     const bool saved = Save(
         _links.GameProgressSaveEvent,
@@ -260,6 +327,7 @@ void ScavengeManager::SaveStatsThenLeave() {
 void ScavengeManager::ShowSummaryAfterSave() {
     Log::Info("after save");
     _state = ScavengeState::Summary;
+    SetPauseMenuState(PauseMenu::EGameState::Menu);
     if (_won) {
         SendEvent(ScavengeManagerEvents::Won);
         auto* generator = _links.Generator.Get();

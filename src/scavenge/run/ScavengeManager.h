@@ -11,9 +11,13 @@
 
 namespace quelvar {
 
+class AlertPanel;
+class CrewList;
 class GlobalBoolVariable;
+class ScavengeTutorialDriver;
 class RescurePodEntrance;
 class SaveEvent;
+class ScavengeAchievementsDatabase;
 class ScavengeClock;
 class ScavengePlayersManager;
 class ScavengeTimeline;
@@ -64,6 +68,11 @@ public:
         SaveEvent* GameProgressSaveEvent = nullptr;
         SaveEvent* StatsSaveEvent = nullptr;
         GlobalBoolVariable* IsContinueAvailable = nullptr;
+        GlobalBoolVariable* IsTutorial = nullptr;
+        GlobalBoolVariable* TutorialCompleted = nullptr;
+        platform::Weak<quelvar::AlertPanel> AlertPanel;
+        platform::Weak<quelvar::CrewList> CrewList;
+        const ScavengeAchievementsDatabase* Achievements = nullptr;
     };
 
     static constexpr const char* MASTER_BUS = "bus:/Master";
@@ -83,6 +92,10 @@ public:
     bool GameWon() const { return _won; }
     int CurrentTime() const;
     ScavengeClock* Clock() const;
+    ScavengePlayersManager* PlayersManager() const { return _links.PlayersManager.Get(); }
+    quelvar::CrewList* CrewList() const { return _links.CrewList.Get(); }
+    bool IsTutorial() const;
+    ScavengeTutorialDriver* TutorialDriver() const { return _tutorialDriver.Get(); }
     quelvar::RescurePodEntrance* RescurePodEntrance() const { return _pod.Get(); }
     void SetRescurePodEntrance(quelvar::RescurePodEntrance* pod) { _pod = pod; }
 
@@ -111,6 +124,7 @@ private:
     platform::Routine Exploration(float seconds);
     platform::Routine TheHunt(float seconds);
     platform::Routine Outro();
+    platform::Routine TutorialRestart();
     platform::Routine DelayedStopMovement();
     platform::Routine BackToMenu();
     void Fail(const std::string& reason);
@@ -124,6 +138,7 @@ private:
     Settings _settings;
     Links _links;
     platform::Weak<quelvar::RescurePodEntrance> _pod;
+    platform::Weak<ScavengeTutorialDriver> _tutorialDriver;
     quelvar::ScavengeState _state = quelvar::ScavengeState::Loading;
     bool _loaded = false;
     bool _failed = false;

@@ -1,22 +1,34 @@
 #include "scavenge/run/ScavengeScene.h"
 
+#include "platform/ui/Label.h"
+#include "scavenge/items/ScavengeItemKinds.h"
+#include "scavenge/run/ScavengeSummaryScreen.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/items/PlayerResources.h"
+
 #include "core/flow/GameManager.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "core/hubs/GlobalEventHubResolver.h"
 #include "core/save/SaveEvent.h"
+#include "frontend/pause/SetMenuState.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
+#include "platform/loop/Engine.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
+#include "scavenge/actor/CustomMouseController.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
+#include "scavenge/actor/HandUI.h"
+#include "scavenge/actor/HandsController.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/GlobalScavengeItemEventsHub.h"
@@ -27,9 +39,13 @@
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeTimeline.h"
 #include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/tutorial/RunPanels.h"
+#include "scavenge/tutorial/RunPanelsScene.h"
 #include "scavenge/walls/Material.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/world/CameraFollow.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterAttribute.h"
 
 namespace quelvar {
 
@@ -79,6 +95,79 @@ ScavengeClock& BuildClock(SceneObject& hud) {
     return clock;
 }
 
+constexpr float HAND_SLOT_SIZE = 110;
+constexpr float HAND_SLOT_GAP = 16;
+
+// The slots stand in a row at the bottom centre; a slot the captain lacks stays hidden.
+HandsController& BuildHandBar(SceneObject& hud, int slots) {
+    auto& bar = hud.CreateChild("HandsController");
+    auto& layer = bar.AddComponent<UiLayer>("Hands", ScreenLayers::SCENE + 1).Root();
+    auto& hands = bar.AddComponent<HandsController>();
+    const float width =
+        static_cast<float>(slots) * HAND_SLOT_SIZE + static_cast<float>(slots - 1) * HAND_SLOT_GAP;
+    for (int index = 0; index < slots; ++index) {
+        auto& slotObject = bar.CreateChild("Hand" + std::to_string(index));
+        const float x = (1920 - width) / 2 + static_cast<float>(index) * (HAND_SLOT_SIZE + HAND_SLOT_GAP);
+        auto& picture =
+            layer.AddChild<Image>("Hand" + std::to_string(index),
+                                  Rect{x, 1080 - HAND_SLOT_SIZE - 30, HAND_SLOT_SIZE, HAND_SLOT_SIZE});
+        picture.Color = HandUI::OPAQUE_WHITE;
+        auto& slot = slotObject.AddComponent<HandUI>();
+        slot._img = &picture;
+        hands._hands.emplace_back(&slot);
+    }
+    bar.SetActive(false);
+    return hands;
+}
+
+constexpr float SUMMARY_ICON = 96;
+constexpr float SUMMARY_GAP = 20;
+constexpr int SUMMARY_CREW_ICONS = 3;
+constexpr Color SUMMARY_ICON_BACK{60, 60, 70, 255};
+
+Image& SummaryIcon(Widget& layer, const std::string& name, float x, float y) {
+    auto& icon = layer.AddChild<Image>(name, Rect{x, y, SUMMARY_ICON, SUMMARY_ICON});
+    icon.Color = SUMMARY_ICON_BACK;
+    return icon;
+}
+
+// A row of the database's item kinds, the soup count, the resources, the captain and the crew.
+void BuildSummaryContents(Widget& layer, ScavengeSummaryScreen& screen,
+                          const ScavangeItemsDatabase* database) {
+    if (!database) return;
+    float x = 300;
+    for (const auto& entry : database->scavangeItems) {
+        const auto* data = entry.scavangeItems;
+        if (!data || data == database->Soup) continue;
+        if (const auto* pickUp = dynamic_cast<const ScavangeResource*>(data->survivalItemRef)) {
+            if (!screen.playerResources) screen.playerResources = pickUp->resourcesFile;
+            continue;
+        }
+        screen.itemIcons.emplace_back(&SummaryIcon(layer, "Item" + data->itemName, x, 200));
+        screen.ScavangeItemDatas.push_back(data);
+        x += SUMMARY_ICON + SUMMARY_GAP;
+    }
+    screen.soupEntry = database->Soup;
+    auto& soupNumber = layer.AddChild<Label>("SoupNumber", Rect{300, 330, 200, 60});
+    soupNumber.Style.Color = HandUI::OPAQUE_WHITE;
+    screen.soupNumber = &soupNumber;
+    if (screen.playerResources)
+        for (size_t index = 0; index < screen.playerResources->RuntimeResources().size(); ++index) {
+            const float left = 600 + static_cast<float>(index) * (SUMMARY_ICON * 2);
+            auto& icon = SummaryIcon(layer, "Resource" + std::to_string(index), left, 330);
+            auto& amount = layer.AddChild<Label>("ResourceAmount" + std::to_string(index),
+                                                 Rect{left + SUMMARY_ICON + 8, 330, SUMMARY_ICON, 60});
+            amount.Style.Color = HandUI::OPAQUE_WHITE;
+            screen.resourceIcons.push_back({&icon, &amount});
+        }
+    screen.crew = database->CrewList();
+    screen.availableCharacters = screen.crew ? screen.crew->GetCharacterSet() : nullptr;
+    screen.captainIcon = &SummaryIcon(layer, "Captain", 300, 480);
+    for (int index = 0; index < SUMMARY_CREW_ICONS; ++index)
+        screen.crewIcons.emplace_back(
+            &SummaryIcon(layer, "Crew" + std::to_string(index), 450 + static_cast<float>(index) * 120, 480));
+}
+
 void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     // Sources subscribe as they are made: the resolver and the hubs come first.
     auto& hubs = scene.CreateObject("GlobalHubs");
@@ -89,6 +178,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
 
     StatsManagerLinks statsLinks;
     statsLinks.Save = assets.StatsSaveEvent;
+    statsLinks.Global = assets.Global;
     auto& stats = scene.CreateObject("StatsManager").AddComponent<StatsManager>(statsLinks);
 
     auto& generator = scene.CreateObject("ShipGenerator").AddComponent<ShipGenerator>(assets.Generator);
@@ -108,11 +198,22 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     transparency._raycastLength = RAY_ORIGIN_DEPTH;
     players.CameraTransparency = &transparency;
 
+    // Authored effects: the pool and the bridges that play them, and the clock's ticks.
+    auto& templates = Engine::Current().Templates();
+    if (templates.Contains("scavenge_effects")) templates.Instantiate("scavenge_effects", scene);
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
+    if (templates.Contains("clock_ticks")) templates.Instantiate("clock_ticks", clock.Object());
+    players.HandsController = &BuildHandBar(hud, assets.HandSlots);
+    hud.AddComponent<CustomMouseController>();
     auto& pauseObject = hud.CreateChild("PauseButton");
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
-    pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100}).Color = BUTTON_COLOR;
+    auto& pauseButton = pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100});
+    pauseButton.Color = BUTTON_COLOR;
+    const Weak<CallPauseMenu> callPause(&pauseObject.AddComponent<CallPauseMenu>());
+    pauseButton.OnClick.AddListener([callPause] {
+        if (callPause) callPause->OpenPauseMenu();
+    });
 
     auto& summary = scene.CreateObject("ScavengeSummaryScreen");
     auto& summaryLayer = summary.AddComponent<UiLayer>("Summary", ScreenLayers::SCENE + 2).Root();
@@ -130,6 +231,16 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     menu.OnClick.AddListener([ship] {
         if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
     });
+    auto& survive = summaryLayer.AddChild<Button>("Survive", Rect{810, 820, 300, 90});
+    survive.Color = BUTTON_COLOR;
+    survive.OnClick.AddListener([ship] {
+        if (auto* game = GameManager::Instance(); game && ship)
+            game->StartSurvival(ship->GetScavangeScenes());
+    });
+    auto& screen = summary.AddComponent<ScavengeSummaryScreen>();
+    BuildSummaryContents(summaryLayer, screen, assets.Generator.ItemsDatabase);
+    screen.SurviveButton = &survive;
+    screen.ReplayButton = &replay;
     summary.SetActive(false);
 
     ScavengeManager::Links links;
@@ -145,7 +256,14 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     links.GameProgressSaveEvent = assets.GameProgressSaveEvent;
     links.StatsSaveEvent = assets.StatsSaveEvent;
     links.IsContinueAvailable = assets.IsContinueAvailable;
-    manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
+    links.IsTutorial = assets.IsTutorial;
+    links.TutorialCompleted = assets.TutorialCompleted;
+    const auto panels = BuildRunPanels(
+        hud, assets.Generator.ItemsDatabase ? assets.Generator.ItemsDatabase->CrewList() : nullptr);
+    links.CrewList = panels.CrewList;
+    links.AlertPanel = panels.AlertPanel;
+    links.Achievements = assets.Achievements;
+    screen.scavengeManager = &manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
 
 template <typename T>
@@ -157,6 +275,43 @@ T* ContentAsset(const AssetDatabase& database, std::string_view component, const
     if (!asset)
         Log::Error("{0}.json: {1}.{2}: there is no such asset '{3}'", SCENE_FILE, component, key, guid);
     return asset;
+}
+
+// The slots the strongest captain fills: the largest hands count of the strength levels.
+int LargestHandsCount(const Character& character, int current) {
+    const auto* strength = character.StaticData().GetAttributeById(ActorBrain::STRENGTH_ATTRIBUTE);
+    if (!strength || !strength->Attribute()) return current;
+    for (const auto& level : strength->Attribute()->Levels())
+        current = std::max(current, static_cast<int>(std::trunc(level.ScavengeValue())));
+    return current;
+}
+
+// One template per character that can be captain; without a list the stand-in captain stays.
+void ReadAvatarTemplates(const AssetDatabase& database, ScavengeSceneAssets& assets) {
+    json::Json list = json::Json::array();
+    SceneSettings(SCENE_FILE, "ScavengePlayersManager").Read("availableCharacters", list);
+    if (!list.is_array() || list.empty()) return;
+    assets.AvailableCharacters.clear();
+    int slots = 0;
+    for (const auto& entry : list) {
+        AvatarTemplate avatar;
+        const auto guid = entry.value("character", std::string());
+        avatar.Character = database.Find<Character>(guid);
+        if (!avatar.Character) {
+            Log::Error(
+                "{0}.json: ScavengePlayersManager.availableCharacters: there is no such character '{1}'",
+                SCENE_FILE, guid);
+            continue;
+        }
+        avatar.Name = avatar.Character->Name();
+        avatar.Surname = avatar.Character->Name();
+        avatar.handSprite = AuthoredSprite(entry.value("handSprite", std::string()));
+        avatar.JumpDelay = entry.value("JumpDelay", avatar.JumpDelay);
+        avatar.JumpTweenDuration = entry.value("JumpTweenDuration", avatar.JumpTweenDuration);
+        slots = LargestHandsCount(*avatar.Character, slots);
+        assets.AvailableCharacters.push_back(std::move(avatar));
+    }
+    if (slots > 0) assets.HandSlots = slots;
 }
 
 } // namespace
@@ -189,6 +344,7 @@ ShipGeneratorSettings ReadShipGeneratorSettings(const AssetDatabase& database) {
     settings.OutsideMaterial = ContentAsset<Material>(database, "ShipGenerator", "OutsideMaterial");
     settings._soup = ContentAsset<ScavangeItemData>(database, "ShipGenerator", "_soup");
     settings.ItemsDatabase = ContentAsset<ScavangeItemsDatabase>(database, "ShipGenerator", "itemsDatabase");
+    file.Read("TutorialAddon", settings.TutorialAddon);
     return settings;
 }
 
@@ -200,6 +356,11 @@ ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
         ContentAsset<SaveEvent>(database, "ScavengeManager", "gameProgressSaveEvent");
     assets.IsContinueAvailable =
         ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "isContinueAvailable");
+    assets.IsTutorial = ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "IsTutorial");
+    assets.TutorialCompleted =
+        ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "TutorialCompleted");
+    assets.Global = ContentAsset<GlobalStats>(database, "StatsManager", "_globalStats");
+    ReadAvatarTemplates(database, assets);
     return assets;
 }
 

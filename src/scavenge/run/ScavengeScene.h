@@ -8,7 +8,9 @@
 namespace quelvar {
 
 class GlobalBoolVariable;
+class GlobalStats;
 class SaveEvent;
+class ScavengeAchievementsDatabase;
 namespace platform {
 class AssetDatabase;
 class SceneManager;
@@ -16,9 +18,17 @@ class SceneManager;
 
 // What the scavenge scene takes from the game's assets; tests give their own.
 struct ScavengeSceneAssets {
+    static constexpr int DEFAULT_HAND_SLOTS = 4;
+
     SaveEvent* GameProgressSaveEvent = nullptr;
     SaveEvent* StatsSaveEvent = nullptr;
     GlobalBoolVariable* IsContinueAvailable = nullptr;
+    GlobalBoolVariable* IsTutorial = nullptr;
+    GlobalBoolVariable* TutorialCompleted = nullptr;
+    GlobalStats* Global = nullptr;
+    const ScavengeAchievementsDatabase* Achievements = nullptr;
+    // As many as the strongest captain has hands.
+    int HandSlots = DEFAULT_HAND_SLOTS;
     std::vector<AvatarTemplate> AvailableCharacters{{"Captain", "Captain", true, 4, 0, 0.2f, 0.6f}};
     ShipGeneratorSettings Generator;
 };

@@ -6,6 +6,8 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/TypeName.h"
 
+#include <algorithm>
+
 namespace quelvar {
 
 using platform::AssetReader;
@@ -43,6 +45,18 @@ platform::Vector2 SceneComponentReader::Vector2(std::string_view field, platform
         return fallback;
     }
     return {values[0], values[1]};
+}
+
+platform::Color SceneComponentReader::Colour(std::string_view field, platform::Color fallback) {
+    const auto values =
+        _settings.Optional<std::vector<int>>(field, {fallback.R, fallback.G, fallback.B, fallback.A});
+    if (values.size() != 4 ||
+        std::any_of(values.begin(), values.end(), [](int v) { return v < 0 || v > 255; })) {
+        _settings.Error(field, "must hold four values from 0 to 255");
+        return fallback;
+    }
+    return {static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1]), static_cast<uint8_t>(values[2]),
+            static_cast<uint8_t>(values[3])};
 }
 
 void SceneComponentReader::ObjectRef(std::string_view field, platform::Weak<platform::SceneObject>& target) {

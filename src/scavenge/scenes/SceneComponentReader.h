@@ -3,6 +3,7 @@
 #include "platform/assets/AssetReader.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/math/Vector.h"
+#include "platform/render/Color.h"
 #include "platform/scene/SceneObject.h"
 
 #include <functional>
@@ -50,6 +51,8 @@ public:
     }
     platform::Vector3 Vector(std::string_view field, platform::Vector3 fallback = {});
     platform::Vector2 Vector2(std::string_view field, platform::Vector2 fallback = {});
+    // Four values from 0 to 255.
+    platform::Color Colour(std::string_view field, platform::Color fallback);
     // An enumeration stored by name; an unknown one is reported.
     template <typename E>
     E Enum(std::string_view field, E fallback, std::optional<E> (*named)(std::string_view)) {

@@ -4,6 +4,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/physics/Colliders.h"
 #include "platform/sprites/SpriteRenderer.h"
+#include "scavenge/actions/ActionSceneRegistration.h"
 #include "scavenge/generation/Module.h"
 #include "scavenge/generation/RoomSlot.h"
 #include "scavenge/generation/ShipDatabases.h"
@@ -32,15 +33,7 @@ using Reader = SceneComponentReader;
 namespace {
 
 platform::Color ReadColor(Reader& reader, std::string_view field, platform::Color fallback) {
-    const auto values =
-        reader.Optional<std::vector<int>>(field, {fallback.R, fallback.G, fallback.B, fallback.A});
-    if (values.size() != 4 ||
-        std::any_of(values.begin(), values.end(), [](int v) { return v < 0 || v > 255; })) {
-        reader.Settings().Error(field, "must hold four values from 0 to 255");
-        return fallback;
-    }
-    return {static_cast<uint8_t>(values[0]), static_cast<uint8_t>(values[1]), static_cast<uint8_t>(values[2]),
-            static_cast<uint8_t>(values[3])};
+    return reader.Colour(field, fallback);
 }
 
 void ReadCollider(Reader& reader, platform::Collider& collider) {
@@ -245,6 +238,7 @@ void RegisterShipSceneComponents() {
     RegisterWorldComponents(components);
     RegisterShipComponents(components);
     RegisterItemComponents(components);
+    RegisterActionSceneComponents();
 }
 
 } // namespace quelvar

@@ -39,7 +39,7 @@ void ShadowForActor::ShowShadow() {
     Object().SetActive(true);
 }
 
-void BuildActorSprite(platform::SceneObject& actor, platform::Color tint) {
+platform::SpriteRenderer& BuildActorSprite(platform::SceneObject& actor, platform::Color tint) {
     auto& body = actor.CreateChild("Sprite");
     auto& sprite = body.AddComponent<platform::SpriteRenderer>();
     sprite.InWorld = true;
@@ -55,6 +55,7 @@ void BuildActorSprite(platform::SceneObject& actor, platform::Color tint) {
     picture.SortingLayer = -1;
     picture.Tint = {0, 0, 0, 115};
     actor.AddComponent<ShadowForActor>().Shadow = &shadow;
+    return sprite;
 }
 
 } // namespace quelvar

@@ -7,7 +7,8 @@
 
 namespace quelvar::platform {
 class SceneObject;
-}
+class SpriteRenderer;
+} // namespace quelvar::platform
 
 namespace quelvar {
 
@@ -37,6 +38,6 @@ private:
 };
 
 // The standing sprite of an actor, ordered by depth, with its shadow.
-void BuildActorSprite(platform::SceneObject& actor, platform::Color tint);
+platform::SpriteRenderer& BuildActorSprite(platform::SceneObject& actor, platform::Color tint);
 
 } // namespace quelvar

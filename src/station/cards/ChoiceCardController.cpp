@@ -24,7 +24,7 @@ void ChoiceCardController::Enable(EPlayerChoice choice) {
 void ChoiceCardController::SetCurrentChoiceType(IItem& item) {
     Enable(EPlayerChoice::ITEM);
     _item = &item;
-    _image.reset();
+    _image = item.BaseStaticData().IconJournal();
     RefreshCard();
 }
 
@@ -39,7 +39,7 @@ void ChoiceCardController::SetCurrentChoiceType(const GameResource& resource, bo
 void ChoiceCardController::SetCurrentChoiceType(Character& character) {
     Enable(EPlayerChoice::CHARACTER);
     _character = &character;
-    _image.reset();
+    _image = character.StaticData().Icons().JournalIcon();
     RefreshCard();
 }
 

@@ -77,7 +77,11 @@ TEST(EventKeys, CompareAndHashAsTheirValueAndNameThemselvesForLogs) {
     EXPECT_EQ(KeyName(ScavengeManagerEvents::StartedvHunt), "StartedvHunt");
     EXPECT_EQ(KeyName(ClockEvents::Tick), "Tick");
     EXPECT_EQ(KeyName(static_cast<HandUIEvents>(40)), "40");
-    EXPECT_EQ(KeyName(SceneObjectEvents::Destroyed), "8");
+    // Scene files name life events too; a combination of flags has no name.
+    EXPECT_EQ(KeyName(SceneObjectEvents::Destroyed), "Destroyed");
+    EXPECT_EQ(KeyName(static_cast<SceneObjectEvents>(3)), "3");
+    EXPECT_EQ(KeyNamed<SceneObjectEvents>("StartedOrEnabled"), SceneObjectEvents::StartedOrEnabled);
+    EXPECT_EQ(KeyNamed<ClockEvents>("Sneezed"), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "survival/events/EventNodesFixture.h"
 
 #include "graph/events/SurvivalEvent.h"
+#include "graph/variables/GlobalVariables.h"
 #include "nodes/crew/AttributeChoiceNodes.h"
 #include "nodes/crew/ResourceChoiceNodes.h"
 #include "nodes/crew/SpriteChoiceNodes.h"
@@ -552,6 +553,58 @@ TEST_F(ChoiceKindNodesTest, ConditionsTestEveryMemberAndRaiseRepetitions) {
         {&Get<BaseActionCondition>("cond_same_kind"), &Get<BaseActionCondition>("cond_a"), nullptr, nullptr});
     EXPECT_FALSE(_view.Cards.Card(2).Interactable());
     EXPECT_TRUE(_view.Cards.Card(3).Interactable());
+}
+
+TEST_F(ChoiceKindNodesTest, FunctionConditionReadsItsFirstBoolOutputAndRunsItsSelectFunctions) {
+    auto& allowed = Get<GlobalBoolVariable>("var_cond_allowed");
+    auto& condition = Get<BaseActionCondition>("cond_fn_allowed");
+    // The second bool output is always true: only the first one decides.
+    allowed.Value = false;
+    EXPECT_FALSE(condition.CanSelect(nullptr));
+    allowed.Value = true;
+    EXPECT_TRUE(condition.CanSelect(nullptr));
+    EXPECT_FALSE(Get<BaseActionCondition>("cond_fn_never_set").CanSelect(nullptr)) << "an unset answer";
+    EXPECT_TRUE(Get<BaseActionCondition>("cond_fn_none").CanSelect(nullptr)) << "no function";
+    try {
+        Get<BaseActionCondition>("cond_fn_no_bool").CanSelect(nullptr);
+        ADD_FAILURE() << "no error for a function without a bool output";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(),
+                     "There is no bool output in NoBool function used by FnNoBool Action Condition");
+    }
+
+    condition.OnSelect();
+    condition.OnDeselect();
+    Get<BaseActionCondition>("cond_fn_none").OnSelect();
+    EXPECT_EQ(ChoiceBranchesRun, (std::vector<std::string>{"Selected", "Deselected"}));
+}
+
+TEST_F(ChoiceKindNodesTest, ConsumableConditionReservesItsAmountOrPortionsOfTheFreePart) {
+    auto& water = Get<ConsumableRemedium>("cons_water");
+    water.RuntimeData().SetAmount(3);
+    auto& plain = Get<BaseActionCondition>("cond_water_2");
+    auto& portions = Get<BaseActionCondition>("cond_water_2_portions");
+    EXPECT_TRUE(plain.CanSelect(nullptr));
+    EXPECT_TRUE(portions.CanSelect(nullptr)) << "two portions of 1.5 are all three units";
+
+    plain.OnSelect();
+    EXPECT_FLOAT_EQ(water.RuntimeData().PlannedConsumption(), 2);
+    EXPECT_FALSE(plain.CanSelect(nullptr)) << "one unit left free";
+    plain.OnDeselect();
+    portions.OnSelect();
+    EXPECT_FLOAT_EQ(water.RuntimeData().PlannedConsumption(), 3);
+    portions.OnDeselect();
+    EXPECT_FLOAT_EQ(water.RuntimeData().PlannedConsumption(), 0);
+
+    water.RuntimeData().SetAmount(2.9f);
+    EXPECT_TRUE(plain.CanSelect(nullptr));
+    EXPECT_FALSE(portions.CanSelect(nullptr));
+    try {
+        Get<BaseActionCondition>("cond_water_twice").CanSelect(nullptr);
+        ADD_FAILURE() << "no repetition error";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Water is used more than once in WaterTwice Consumable Action");
+    }
 }
 
 TEST_F(ChoiceKindNodesTest, ResourceConditionDiscountsWhatThePickedCardReservesNow) {

@@ -1,0 +1,138 @@
+// The game's own content in a window: the menu, the journal, the event window with its cards
+// and the rationing window, reached by taps. Set QUELVAR_SCREENSHOT_DIR to keep the frames.
+#include "support/CampaignRun.h"
+#include "support/ScreenWindow.h"
+#include "support/SurvivalAutopilot.h"
+#include "support/TempFolder.h"
+
+#include "platform/random/Random.h"
+#include "platform/ui/Image.h"
+#include "station/event/EventView.h"
+#include "survival/crew/Character.h"
+#include "survival/items/GameResource.h"
+#include "survival/items/ItemList.h"
+#include "survival/items/Remedium.h"
+#include "survival/items/Resource.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using namespace quelvar::testing;
+
+namespace {
+
+class ContentScreenTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+        Random::Seed(2);
+        run.emplace(folder.Path(), GameContent(), CampaignRun::WITH_MENU, &window.Renderer());
+        pilot.emplace(*run, SurvivalAutopilotLinks{&run->Get<SurvivalData>("survival_data"),
+                                                   &run->Get<CharacterList>("crew_list"),
+                                                   &run->Get<ItemList>("item_list")});
+    }
+
+    PixelBuffer DrawFrame(const std::string& keepAs) {
+        return window.DrawFrame(pilot->Screen().sceneLayer, run->screen, keepAs);
+    }
+
+    // How many pixels of the widget's area differ from the colour at its top left corner.
+    int Drawn(const PixelBuffer& frame, const std::string& layer, const std::string& path) {
+        const auto* widget = pilot->Screen().WindowWidget(layer, path);
+        if (!widget) return 0;
+        const auto area = widget->ScreenRect();
+        const auto corner = frame.At(static_cast<int>(area.X), static_cast<int>(area.Y));
+        int count = 0;
+        for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Y + area.Height); ++y)
+            for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x)
+                if (frame.At(x, y) != corner) ++count;
+        return count;
+    }
+
+    ScreenWindow window;
+    TempFolder folder;
+    std::optional<CampaignRun> run;
+    std::optional<SurvivalAutopilot> pilot;
+};
+
+} // namespace
+
+TEST_F(ContentScreenTest, TheFirstDayShowsTheJournalTheEventWithItsCardsAndTheRations) {
+    pilot->OpenMenu();
+    auto frame = DrawFrame("menu.png");
+    EXPECT_GT(Drawn(frame, "Menu", "CadetPanel/Posture"), 1000) << "the captain's portrait";
+
+    pilot->TapWidget("Menu", "Survival");
+    run->WaitUntilDayStarted();
+    pilot->TapProp("StarlogComputer");
+    frame = DrawFrame("journal.png");
+    EXPECT_EQ(StationScene::OpenWindow(), "StarlogWindow");
+    pilot->TapWidget("StarlogWindow", "Close");
+
+    pilot->TapProp("EventComputer");
+    ASSERT_EQ(StationScene::OpenWindow(), "EventWindow");
+    pilot->TapWidget("EventWindow", "Card3");
+    frame = DrawFrame("event.png");
+    EXPECT_GT(Drawn(frame, "EventWindow", "Card3/Icon"), 1000) << "the picked card's picture";
+    EXPECT_GT(Drawn(frame, "EventWindow", "CurrentChoiceDisplay"), 1000) << "the picked card beside them";
+    pilot->TapWidget("EventWindow", "Accept");
+
+    pilot->TapProp("Rations0");
+    ASSERT_EQ(StationScene::OpenWindow(), "RationingWindow0");
+    pilot->TapWidget("RationingWindow0", "Item0/Single");
+    frame = DrawFrame("rationing.png");
+    EXPECT_GT(Drawn(frame, "RationingWindow0", "Icon"), 1000) << "the member's portrait";
+}
+
+namespace {
+
+// Every card the kind offers shows a picture; gives the positions that show none.
+std::vector<int32_t> CardsWithoutPicture(ContentScreenTest& test, EventView& window,
+                                         const PixelBuffer& frame) {
+    std::vector<int32_t> bare;
+    for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position)
+        if (window.Cards().Card(position).Enabled() &&
+            test.Drawn(frame, "EventWindow", "Card" + std::to_string(position) + "/Icon") < 1000)
+            bare.push_back(position);
+    return bare;
+}
+
+} // namespace
+
+TEST_F(ContentScreenTest, EachKindOfCardShowsItsPictureAndACardThatCannotBePickedIsDimmed) {
+    pilot->StartSurvivalFromMenu();
+    pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Close");
+    pilot->TapProp("EventComputer");
+    auto& window = *FindFirst<EventView>();
+
+    window.SetChoiceContent(
+        std::array<Character*, 4>{&run->Get<Character>("char_captain"), &run->Get<Character>("char_tobin")});
+    EXPECT_THAT(CardsWithoutPicture(*this, window, DrawFrame("cards-members.png")), ::testing::IsEmpty());
+    window.SetChoiceContent(std::array<IItem*, 4>{&run->Get<Remedium>("item_asset_medkit"),
+                                                  &run->Get<Remedium>("item_asset_tablets")},
+                            false);
+    EXPECT_THAT(CardsWithoutPicture(*this, window, DrawFrame("cards-items.png")), ::testing::IsEmpty());
+
+    // The store holds 8 mineral, 12 power and 6 chemicals: the power card asks too much.
+    window.SetChoiceContent(true, GameResource(&run->Get<Resource>("res_mineral"), 3),
+                            GameResource(&run->Get<Resource>("res_power"), 50),
+                            GameResource(&run->Get<Resource>("res_chemical"), 2));
+    const auto frame = DrawFrame("cards-resources.png");
+    EXPECT_THAT(CardsWithoutPicture(*this, window, frame), ::testing::IsEmpty());
+    ASSERT_FALSE(window.Cards().Card(1).Interactable());
+    const auto corner = [&](int32_t position) {
+        const auto area =
+            pilot->Screen().WindowWidget("EventWindow", "Card" + std::to_string(position))->ScreenRect();
+        const auto colour = frame.At(static_cast<int>(area.X + 2), static_cast<int>(area.Y + 2));
+        return colour.R + colour.G + colour.B;
+    };
+    EXPECT_LT(corner(1), corner(0)) << "the power card is dimmed";
+    EXPECT_EQ(corner(0), corner(2)) << "the cards that can be picked look alike";
+}
