@@ -325,6 +325,11 @@ TEST_F(EndOfGameScreenTest, ShowsTheSlidesWithTheirTextsAndThenTheSummary) {
     EXPECT_EQ(Text("StatsPanel", "StatValue0"), "2");
     const auto exit = station.WindowWidget("SummaryButtons", "ExitToMenu")->ScreenRect();
     EXPECT_EQ(summary.At(static_cast<int>(exit.X + 4), static_cast<int>(exit.Y + 4)), BUTTON_COLOR);
+    station.TapWidget("SummaryButtons", "Share");
+    run.Step();
+    const auto share = DrawFrame("share.png");
+    const auto close = station.WindowWidget("ShareWindow", "Window/Close")->ScreenRect();
+    EXPECT_EQ(share.At(static_cast<int>(close.X + 4), static_cast<int>(close.Y + 4)), BUTTON_COLOR);
 }
 
 } // namespace
