@@ -7,6 +7,7 @@
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "core/sound/SoundSlot.h"
+#include "frontend/settings/SettingsSO.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/endgame/EndGameTexts.h"
 #include "platform/scene/Scene.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
+#include "sharing/capture/GrabRecorderDataSystem.h"
+#include "sharing/share/Share2SocialsManager.h"
+#include "sharing/share/ShareScreen.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/endgame/EndOfGameStatsViewManager.h"
 #include "station/endgame/EndOfGameViewManager.h"
@@ -212,6 +216,19 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     auto& exit = AddTextButton(buttonsObject, buttons, "ExitToMenu", {810, 960, 300, 90}, "ENDING_TO_MENU");
     exit.Visible = false;
     settings.ExitToMenuButton = &exit;
+    auto& shareButton = AddTextButton(buttonsObject, buttons, "Share", {1160, 960, 300, 90}, "ENDING_SHARE");
+    shareButton.Visible = false;
+    settings.ShareToSocialButton = &shareButton;
+    const SceneSettings shareFile(SETTINGS_FILE, "Share2SocialsManager");
+    auto& share =
+        AddShareScreen(root, END_OF_GAME_LAYER + 4,
+                       {shareFile.Asset<sharing::GrabRecorderDataSystem>(assets, "GrabRecorderDataSystem"),
+                        shareFile.Asset<SettingsSO>(assets, "settings"),
+                        SharingKeys::Load(),
+                        {}});
+    shareButton.OnClick.AddListener([target = Weak<Share2SocialsManager>(&share)] {
+        if (auto* found = target.Get()) found->ShareAdventure();
+    });
 
     auto& view = root.AddComponent<EndOfGameViewManager>(std::move(settings));
     Wire(exit, view, &EndOfGameViewManager::OnReturnToMenuButtonClick);

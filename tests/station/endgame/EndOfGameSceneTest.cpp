@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/FadedGroup.h"
 #include "platform/ui/Label.h"
+#include "sharing/capture/GrabRecorderDataSystem.h"
 #include "station/endgame/EndOfGameViewManager.h"
 #include "station/props/StationScene.h"
 #include "support/ScreenWindow.h"
@@ -105,6 +106,22 @@ TEST_F(EndOfGameSceneTest, ALostRunShowsTheLossSummaryAndTheMenuButtonLeadsBackT
     EXPECT_NE(scenes.FindScene("Menu"), nullptr);
     EXPECT_EQ(scenes.FindScene("Survival"), nullptr);
     EXPECT_EQ(scenes.FindScene("EndOfGame"), nullptr);
+}
+
+TEST_F(EndOfGameSceneTest, TheSummarysShareButtonOpensTheShareWindow) {
+    PlayFirstDayEndingWith("ev_captain_lost");
+    ASSERT_TRUE(Shown("SummaryButtons", "Share"));
+    EXPECT_FALSE(Shown("ShareWindow", "Window")) << "hidden until asked for";
+    station.TapWidget("SummaryButtons", "Share");
+    run.Step();
+    ASSERT_TRUE(Shown("ShareWindow", "Window"));
+    // This run's day grabs drew nothing, so the image is still to come: the progress shows, the buttons wait.
+    EXPECT_FALSE(run.Get<sharing::GrabRecorderDataSystem>("grab_data").IsReady());
+    EXPECT_TRUE(Shown("ShareWindow", "Window/Progress"));
+    EXPECT_FALSE(station.WindowWidget("ShareWindow", "Window/SaveButton")->Interactable);
+    station.TapWidget("ShareWindow", "Window/Close");
+    run.Step();
+    EXPECT_FALSE(Shown("ShareWindow", "Window"));
 }
 
 TEST_F(EndOfGameSceneTest, AWonRunShowsItsSlidesInOrderThenTheWinSummary) {
@@ -308,6 +325,11 @@ TEST_F(EndOfGameScreenTest, ShowsTheSlidesWithTheirTextsAndThenTheSummary) {
     EXPECT_EQ(Text("StatsPanel", "StatValue0"), "2");
     const auto exit = station.WindowWidget("SummaryButtons", "ExitToMenu")->ScreenRect();
     EXPECT_EQ(summary.At(static_cast<int>(exit.X + 4), static_cast<int>(exit.Y + 4)), BUTTON_COLOR);
+    station.TapWidget("SummaryButtons", "Share");
+    run.Step();
+    const auto share = DrawFrame("share.png");
+    const auto close = station.WindowWidget("ShareWindow", "Window/Close")->ScreenRect();
+    EXPECT_EQ(share.At(static_cast<int>(close.X + 4), static_cast<int>(close.Y + 4)), BUTTON_COLOR);
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "sharing/share/ShareScreen.h"
+
+#include "core/flow/ScreenWidgets.h"
+#include "platform/lifetime/Weak.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiLayer.h"
+#include "sharing/microblog/API.h"
+#include "sharing/microblog/TwitterManager.h"
+#include "sharing/share/GIFPreviewWindow.h"
+#include "sharing/share/Share2SocialsManager.h"
+
+#include <memory>
+#include <utility>
+
+namespace quelvar {
+
+using namespace platform;
+
+namespace {
+
+constexpr Rect WINDOW_RECT{560, 240, 800, 560};
+constexpr Color WINDOW_COLOR{20, 24, 44, 245};
+
+void Caption(SceneObject& owner, Button& button, const char* term) {
+    button.Color = BUTTON_COLOR;
+    AddText(owner, button, "Text", {0, 0, button.Rect.Width, button.Rect.Height}, term, 22);
+}
+
+} // namespace
+
+Share2SocialsManager& AddShareScreen(SceneObject& parent, int layerOrder, ShareScreenLinks links) {
+    auto& object = parent.CreateChild("ShareWindow");
+    auto& layer = object.AddComponent<UiLayer>("ShareWindow", layerOrder).Root();
+    auto& canvas = layer.AddChild<Widget>("Window", WINDOW_RECT);
+    auto& background =
+        canvas.AddChild<Image>("Background", Rect{0, 0, WINDOW_RECT.Width, WINDOW_RECT.Height});
+    background.Color = WINDOW_COLOR;
+    auto& window = object.AddComponent<GIFPreviewWindow>();
+    window.Build(canvas);
+    Caption(object, *window.SaveButton, "SHARE_SAVE");
+    Caption(object, *window.FacebookButton, "SHARE_SOCIAL");
+    Caption(object, *window.TwitterButton, "SHARE_MICROBLOG");
+    auto& close = canvas.AddChild<Button>("Close", Rect{620, 500, 160, 44});
+    Caption(object, close, "SHARE_CLOSE");
+
+    TwitterManager* twitter = nullptr;
+    if (links.Keys.MicroblogAvailable()) {
+        twitter = &object.AddComponent<TwitterManager>();
+        twitter->Configure(
+            std::make_shared<API>(MicroblogHosts{links.Keys.MicroblogApiHost, links.Keys.MicroblogUploadHost,
+                                                 links.Keys.CaFile}),
+            links.Keys.MicroblogConsumerKey, links.Keys.MicroblogConsumerSecret, links.Account);
+    }
+    auto& share = object.AddComponent<Share2SocialsManager>();
+    share.Configure(
+        {links.Data, twitter, &window, std::move(links.Keys), std::move(links.UnlockAchievement)});
+    close.OnClick.AddListener([target = Weak<Share2SocialsManager>(&share)] {
+        if (auto* found = target.Get()) found->Hide();
+    });
+    return share;
+}
+
+} // namespace quelvar
