@@ -27,9 +27,9 @@ HintAnnouncer& BuildHints(SceneObject& hud) {
     auto& announcer = object.AddComponent<HintAnnouncer>();
     auto& onScreen = layer.AddChild<Image>("HintImageOnScreen", Rect{760, 300, 400, 300});
     onScreen.Visible = false;
-    auto& image = layer.AddChild<Image>("HintImage", Rect{560, 840, 120, 120});
+    auto& image = layer.AddChild<Image>("HintImage", Rect{470, 680, 120, 120});
     image.Visible = false;
-    auto& text = layer.AddChild<Label>("HintText", Rect{680, 840, 720, 120});
+    auto& text = layer.AddChild<Label>("HintText", Rect{600, 680, 720, 120});
     text.Style.FontSize = 34;
     text.Wrap = true;
     text.Visible = false;
