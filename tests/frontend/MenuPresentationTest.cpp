@@ -1,5 +1,5 @@
 #include "frontend/menu/CreditsManager.h"
-#include "frontend/menu/FixMenuAspectRatio.h"
+#include "frontend/menu/MenuFieldOfView.h"
 #include "frontend/menu/MenuLinks.h"
 #include "frontend/menu/MenuSwitches.h"
 #include "frontend/menu/RoomPersonalisation.h"

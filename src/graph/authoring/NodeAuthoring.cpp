@@ -33,13 +33,13 @@ void Node::Create(platform::Vector2 position) {
         std::string name(port.Name);
         std::string type(port.Type);
         switch (port.PortKind) {
-        case NodePortSpec::Kind::Input:
+        case NodePortLayout::Kind::Input:
             CreateInput(std::move(name), std::move(type));
             break;
-        case NodePortSpec::Kind::MultiInput:
+        case NodePortLayout::Kind::MultiInput:
             CreateMutliInput(std::move(name), std::move(type));
             break;
-        case NodePortSpec::Kind::Output:
+        case NodePortLayout::Kind::Output:
             CreateOutput(std::move(name), std::move(type), port.Side.value_or(NodeSide::Right));
             break;
         }

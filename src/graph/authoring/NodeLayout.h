@@ -10,7 +10,7 @@ namespace quelvar {
 
 // What a node kind's Create makes: its title, its size, and its ports in
 // creation order (the order that fixes every port index).
-struct NodePortSpec {
+struct NodePortLayout {
     enum class Kind { Input, MultiInput, Output };
     Kind PortKind;
     std::string_view Name;
@@ -23,22 +23,22 @@ struct NodeLayout {
     std::string_view Title;
     float Width = 0;
     float Height = 0;
-    std::vector<NodePortSpec> Ports;
+    std::vector<NodePortLayout> Ports;
 };
 
 // Shorthands for layout tables.
 namespace ports {
-constexpr NodePortSpec In(std::string_view name, std::string_view type) {
-    return {NodePortSpec::Kind::Input, name, type};
+constexpr NodePortLayout In(std::string_view name, std::string_view type) {
+    return {NodePortLayout::Kind::Input, name, type};
 }
-constexpr NodePortSpec MultiIn(std::string_view name, std::string_view type) {
-    return {NodePortSpec::Kind::MultiInput, name, type};
+constexpr NodePortLayout MultiIn(std::string_view name, std::string_view type) {
+    return {NodePortLayout::Kind::MultiInput, name, type};
 }
-constexpr NodePortSpec Out(std::string_view name, std::string_view type) {
-    return {NodePortSpec::Kind::Output, name, type};
+constexpr NodePortLayout Out(std::string_view name, std::string_view type) {
+    return {NodePortLayout::Kind::Output, name, type};
 }
-constexpr NodePortSpec OutAt(std::string_view name, std::string_view type, NodeSide side) {
-    return {NodePortSpec::Kind::Output, name, type, side};
+constexpr NodePortLayout OutAt(std::string_view name, std::string_view type, NodeSide side) {
+    return {NodePortLayout::Kind::Output, name, type, side};
 }
 
 } // namespace ports

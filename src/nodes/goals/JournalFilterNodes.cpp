@@ -28,7 +28,7 @@ const Property& RequireCriterion(const Property* criterion, std::string_view nod
 }
 
 NodeLayout FilterLayout(std::string_view title, std::string_view listName,
-                        std::initializer_list<NodePortSpec> criteria) {
+                        std::initializer_list<NodePortLayout> criteria) {
     NodeLayout layout{title, 200, 100, {ports::In(listName, LIST)}};
     layout.Ports.insert(layout.Ports.end(), criteria);
     layout.Ports.push_back(ports::Out("Filtered List", LIST));

@@ -1,4 +1,4 @@
-#include "frontend/menu/FixMenuAspectRatio.h"
+#include "frontend/menu/MenuFieldOfView.h"
 
 #include "platform/render/IRenderer.h"
 
