@@ -29,6 +29,11 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
 
+    // Starts over with another controller: its parameters at their defaults, each layer in its
+    // default state.
+    void SetController(AnimatorController controller);
+    const AnimatorController& Controller() const { return _controller; }
+
     // Jumps to the state from its start, cutting any transition short.
     void Play(std::string_view state, int layer = 0);
 

@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/events/EventTagList.h"
 #include "graph/functions/NodeFunction.h"
@@ -502,6 +503,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
+    AddStationAdaptation(scene);
     {
         std::vector<SceneVisualPropRecord> props;
         SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
