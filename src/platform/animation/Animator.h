@@ -19,6 +19,9 @@ class Animator : public Component {
 public:
     explicit Animator(AnimatorController controller);
 
+    // Plays another controller from its default states, its parameters at their defaults.
+    void SetController(AnimatorController controller);
+
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);
@@ -28,11 +31,6 @@ public:
     // Stays set until a transition uses it or it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
-
-    // Starts over with another controller: its parameters at their defaults, each layer in its
-    // default state.
-    void SetController(AnimatorController controller);
-    const AnimatorController& Controller() const { return _controller; }
 
     // Jumps to the state from its start, cutting any transition short.
     void Play(std::string_view state, int layer = 0);
