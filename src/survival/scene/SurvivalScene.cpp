@@ -503,7 +503,6 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
-    AddStationAdaptation(scene);
     {
         std::vector<SceneVisualPropRecord> props;
         SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
@@ -516,6 +515,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
                                       file.Asset<GlobalIntVariable>("previousCaptain"));
     }
     AddFrameGrabber(scene, assets, pipeline, data);
+    // After the props: the station camera is sized to their wall.
+    AddStationAdaptation(scene);
 }
 
 } // namespace
