@@ -310,15 +310,15 @@ def ship_pixel(shape, u, v, aspect):
     white = (255, 255, 255, 255)
     x, y = (u - 0.5) * aspect, v - 0.5
     if shape == "figure_well":
-        head = math.hypot(x, (v - 0.12) * 2) < 0.2
+        head = math.hypot(x, v - 0.13) < 0.11
         body = abs(x) < 0.28 and 0.24 < v < 0.62
         arms = 0.28 <= abs(x) < 0.4 and 0.26 < v < 0.55
         legs = 0.62 <= v < 0.98 and 0.06 < abs(x) < 0.24
         return white if head or body or arms or legs else None
     if shape == "figure_hurt":
         # Bent over: the head low and forward, one arm hanging, knees bent.
-        head = math.hypot(x + 0.18, (v - 0.2) * 2) < 0.2
-        body = abs(x - (0.35 - v * 0.5)) < 0.22 and 0.3 < v < 0.66
+        head = math.hypot((u - 0.35) * aspect, v - 0.2) < 0.12
+        body = abs(x - (0.3 - v * 0.4)) < 0.22 and 0.3 < v < 0.66
         arm = abs(x + 0.28) < 0.07 and 0.35 < v < 0.7
         legs = 0.66 <= v < 0.98 and (abs(x - 0.12) < 0.09 or abs(x + 0.12 - (v - 0.66)) < 0.09)
         return white if head or body or arm or legs else None
