@@ -51,8 +51,6 @@ public:
     Character* ShownCharacter() const { return _character; }
     bool IsBodyVisible() const { return _isBodyVisible; }
     bool AreEyelidsVisible() const { return _areEyelidsVisible; }
-    const CharacterBodyPart* ActiveBaseBodyPart() const { return _activeBaseBodyPart; }
-    const std::vector<CharacterBodyPart*>& ActiveParts() const { return _activeParts; }
 
 protected:
     void Start() override;

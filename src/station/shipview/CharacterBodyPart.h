@@ -36,14 +36,6 @@ public:
     const std::string& BodyPartName() const { return _bodyPartName; }
     void SetBodyPartName(std::string name) { _bodyPartName = std::move(name); }
 
-    void SetBodyPartType(BodyPartType* type) { _bodyPartType = type; }
-    void SetRequiredStatuses(std::vector<CharacterStatus*> statuses) {
-        _requiredStatuses = std::move(statuses);
-    }
-    void SetRequiredStatusAlternatives(std::vector<StatusAlternatives> alternatives) {
-        _requiredStatusAlternatives = std::move(alternatives);
-    }
-
     // True when the statuses miss a required one or leave a group of alternatives unmet.
     bool RequiresStatusNotInList(Statuses statuses) const;
     // The required statuses held, plus the groups of alternatives met.

@@ -80,8 +80,10 @@ void CharacterSlot::SetupCharacterBody() {
     const auto& templateName = _shownCharacter->StaticData().BodyTemplate();
     const auto* bodyTemplate = _links.FindBodyTemplate ? _links.FindBodyTemplate(templateName) : nullptr;
     if (!bodyTemplate) {
-        Log::Error("CharacterSlot on '{0}': {1} has no body template '{2}'", Object().Name(),
-                   _shownCharacter->Name(), templateName);
+        // A member without a body template stands nowhere on the ship.
+        if (!templateName.empty())
+            Log::Error("CharacterSlot on '{0}': {1} has no body template '{2}'", Object().Name(),
+                       _shownCharacter->Name(), templateName);
         return;
     }
     auto& body = bodyTemplate->Instantiate(Object(), _shownCharacter);

@@ -71,7 +71,6 @@ Weak<WindowView> RationingWindowOf(const Scene& scene, int index) {
 
 struct Common {
     const AssetDatabase& Assets;
-    const SceneSettings& Settings;
     EndOfDayListenerList* EndOfDay;
     CharacterList* Crew;
 };
@@ -151,8 +150,7 @@ void BuildShipView(Scene& scene, const AssetDatabase& assets) {
     const auto* endGame = settings.Asset<EndGameData>(assets, "_endGameData");
     const auto isRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
-    const Common common{assets, settings,
-                        settings.Asset<EndOfDayListenerList>(assets, "_endOfDayListenerList"),
+    const Common common{assets, settings.Asset<EndOfDayListenerList>(assets, "_endOfDayListenerList"),
                         settings.Asset<CharacterList>(assets, "_characterList")};
     std::vector<ConsumableShelfRecord> shelves;
     settings.Read("_consumableShelves", shelves);

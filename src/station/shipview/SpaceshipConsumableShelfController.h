@@ -44,8 +44,6 @@ public:
     void RefreshOpenConsumableRepresentation(bool visible) const;
     void DisableAllRepresentations();
 
-    // Unit objects by their place on the shelf.
-    const std::vector<size_t>& EnabledUnits() const { return _enabledConsumables; }
     int CurrentAmount() const { return _currentAmount; }
 
 protected:

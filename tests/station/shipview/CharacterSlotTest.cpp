@@ -1,5 +1,7 @@
 #include "station/shipview/CharacterSlot.h"
 #include "core/flow/ScreenWidgets.h"
+#include "core/sound/OnSpriteClickedSoundPlayer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -70,6 +72,7 @@ protected:
         links.RationingWindowView = RationingWindow(index);
         links.FindBodyTemplate = [this](std::string_view) { return body; };
         links.IsRunEnding = Delegate<bool()>::FromFunction([this] { return ending; });
+        object.AddComponent<OnSpriteClickedSoundPlayer>();
         auto& slot = object.AddComponent<CharacterSlot>(std::move(links));
         Run().Step();
         return slot;
@@ -109,6 +112,9 @@ TEST_F(CharacterSlotTest, SlotsShowTheMemberAtTheirIndexOrTheForcedOneWhenAboard
     EXPECT_EQ(Shows(empty), "") << "no member at index 2";
     EXPECT_EQ(Shows(forcedAway), "") << "Cy is not in the crew";
     EXPECT_FALSE(empty.IsSetupRequired());
+    const auto* voice = first.Object().GetComponent<OnSpriteClickedSoundPlayer>()->SoundSlot();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice, Member("char_ada").StaticData().VoiceOver()) << "the click sound speaks in Ada's voice";
     EXPECT_TRUE(first.Body()->IsBodyVisible());
     EXPECT_FALSE(Run().log.Contains(LogLevel::Error, "")) << "empty slots are no error";
 }
