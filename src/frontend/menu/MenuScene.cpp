@@ -7,6 +7,7 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvar {
@@ -177,6 +179,24 @@ void AddTitleBanner(Widget& layer) {
     file.Read("skewY", banner.skewY);
 }
 
+SceneObject* RootNamed(const Scene& scene, std::string_view name) {
+    const auto roots = scene.Roots();
+    const auto found = std::find_if(roots.begin(), roots.end(),
+                                    [name](const SceneObject* root) { return root->Name() == name; });
+    return found != roots.end() ? *found : nullptr;
+}
+
+// The menu camera's field of view follows the window's shape.
+void AddMenuFraming(const Scene& scene) {
+    auto* object = RootNamed(scene, "MenuCamera");
+    auto* camera = object ? object->GetComponent<Camera>() : nullptr;
+    if (!camera) {
+        Log::Error("{0}: there is no menu camera to frame", SCENE_FILE);
+        return;
+    }
+    object->AddComponent<FixMenuAspectRatio>(Weak<Camera>(camera));
+}
+
 // Objects named in the scene file, switched for the platform the game is built for.
 void AddPlatformSwitches(Scene& scene) {
     const SceneSettings file(SCENE_FILE, "DisableOnMobiles");
@@ -187,12 +207,8 @@ void AddPlatformSwitches(Scene& scene) {
     const auto find = [&scene](const std::vector<std::string>& names) {
         std::vector<Weak<SceneObject>> objects;
         for (const auto& name : names) {
-            const auto roots = scene.Roots();
-            const auto found = std::find_if(roots.begin(), roots.end(), [&name](const SceneObject* root) {
-                return root->Name() == name;
-            });
-            if (found != roots.end())
-                objects.emplace_back(*found);
+            if (auto* object = RootNamed(scene, name))
+                objects.emplace_back(object);
             else
                 Log::Error("{0}: DisableOnMobiles: there is no object '{1}'", SCENE_FILE, name);
         }
@@ -247,9 +263,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto& layer = menu.AddComponent<UiLayer>("Menu", ScreenLayers::SCENE).Root();
     AddBackground(layer);
     AddTitleBanner(layer);
-    AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
-    auto& camera = scene.CreateObject("MenuCamera").AddComponent<Camera>();
-    camera.Object().AddComponent<FixMenuAspectRatio>(Weak<Camera>(&camera));
+    auto& title = AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
 
     // The store outlives the menu, so pads connected during a run are stored too.
     if (!FindFirst<InputMapStore>()) {
@@ -330,6 +344,8 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     version.AddComponent<SetGameVersion>(
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
+    AddMenuAdaptation(scene, menu, title, versionLabel);
+    AddMenuFraming(scene);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);

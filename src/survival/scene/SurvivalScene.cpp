@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CaptainsRoom.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/events/EventTagList.h"
@@ -36,6 +37,7 @@
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/shipview/ShipViewScene.h"
 #include "station/visuals/SceneVisualProps.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
@@ -503,6 +505,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
+    BuildShipView(scene, assets);
     BuildCaptainsRoom(scene, assets);
     {
         std::vector<SceneVisualPropRecord> props;
@@ -516,6 +519,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
                                       file.Asset<GlobalIntVariable>("previousCaptain"));
     }
     AddFrameGrabber(scene, assets, pipeline, data);
+    // After the props: the station camera is sized to their wall.
+    AddStationAdaptation(scene);
 }
 
 } // namespace
