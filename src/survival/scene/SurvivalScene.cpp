@@ -33,6 +33,9 @@
 #include "sharing/capture/GrabRecorderDataSystem.h"
 #include "station/caption/AlphaFadeController.h"
 #include "station/cursor/HandCursor.h"
+#include "station/expedition/EndOfDayExpeditionPaper.h"
+#include "station/expedition/PlanetLandingController.h"
+#include "station/expedition/PlanetLandingScreen.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
 #include "station/visuals/SceneVisualProps.h"
@@ -69,6 +72,7 @@
 #include "survival/systems/ShipSystem.h"
 #include "survival/systems/SuitData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,6 +150,19 @@ void AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
     links.Suit = file.Asset<SuitData>("_suitData");
     links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
     managers.AddComponent<ExpeditionManager>(std::move(links));
+}
+
+// Kept inactive; the night shows it while the ship lands.
+PlanetLandingController& AddPlanetLanding(Scene& scene, Weak<MusicManager> music) {
+    std::vector<float> aspect{19, 9};
+    SceneSettings(SETTINGS_FILE, "PlanetLandingController").Read("_aspectRatioMaxForNormalScreens", aspect);
+    if (aspect.size() != 2) {
+        Log::Error(
+            "{0}.json: PlanetLandingController._aspectRatioMaxForNormalScreens needs a width and a height",
+            SETTINGS_FILE);
+        aspect = {19, 9};
+    }
+    return BuildPlanetLanding(scene.CreateObject("PlanetLanding"), std::move(music), {aspect[0], aspect[1]});
 }
 
 // The survival scene's own curtain and the day caption above it.
@@ -407,9 +424,20 @@ void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) 
     file.Read("_itemSlotRequiredSuitLevels", window.Planner.ItemSlotSuitLevels);
     window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
     window.Lamps = links.Lamps;
+    window.Resources = file.Asset<PlayerResources>("_playerResources");
+    file.Read("_animationOffset", window.MarkBlinkSeconds);
     if (!window.Planner.Expedition || !window.Planner.Crew || !window.Planner.Items) return;
+    // The desk is built before the bay's window, which shows and hides the desk's paper.
+    auto deskPaper = std::make_shared<Weak<Widget>>();
+    auto workshopPaper = std::move(links.OnEndOfDayWindowBuilt);
+    links.OnEndOfDayWindowBuilt = [workshopPaper, deskPaper, bay = window.Planner.Expedition,
+                                   lengths = window.Lengths](WindowView& desk, Widget& root) {
+        if (workshopPaper) workshopPaper(desk, root);
+        *deskPaper = AddExpeditionPaperToEndOfDayWindow(desk, root, bay, lengths);
+    };
     links.Expedition = std::move(window);
-    links.OnExpeditionWindowBuilt = [](ExpeditionView& view) {
+    links.OnExpeditionWindowBuilt = [deskPaper](ExpeditionView& view) {
+        view.SetExpeditionPaper(*deskPaper);
         if (auto* manager = ExpeditionManager::Instance())
             manager->SetPlanningWindow(Delegate<void()>::Bind<&ExpeditionView::ResetView>(view),
                                        Delegate<void()>::Bind<&ExpeditionView::HideExpeditionPaper>(view));
@@ -477,8 +505,9 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     auto* data = dayCycle.Asset<SurvivalData>("Data");
 
     auto& music = managers.AddComponent<MusicManager>(MusicSettings(assets));
-    auto& dayCycleManager =
-        managers.AddComponent<EndOfDayManager>(DayCycleSettings(assets, curtain, Weak<MusicManager>(&music)));
+    auto dayCycleSettings = DayCycleSettings(assets, curtain, Weak<MusicManager>(&music));
+    dayCycleSettings.PlanetLanding = &AddPlanetLanding(scene, Weak<MusicManager>(&music));
+    auto& dayCycleManager = managers.AddComponent<EndOfDayManager>(std::move(dayCycleSettings));
     auto& save = managers.AddComponent<SaveManager>(SaveSettings(assets, pipeline));
     {
         const ComponentSettings file(assets, "Director");

@@ -83,7 +83,7 @@ protected:
             Run().Step();
     }
     const char* ACTION_PAGE = "Repaired/ActionPage/Actions/";
-    const char* LIST = "Repaired/ListPage/Entries/";
+    const char* LIST = "Repaired/ListPage/Scroll/Content/Entries/";
 
     // Upgrade the drill, by taps, and confirm.
     void PlanDrillUpgrade() {
