@@ -423,9 +423,11 @@ void ExpeditionView::RefreshCharacterInfo() {
         float x = 0;
         for (const auto& attribute : runtime.CurrentAttributes()) {
             if (!attribute.Attribute()) continue;
-            auto& icon = holder->AddChild<Image>(attribute.Attribute()->Guid(),
-                                                 Rect{x, 0, ATTRIBUTE_SIZE, ATTRIBUTE_SIZE});
-            icon.Sprite = attribute.Attribute()->GetAttributeLevel(attribute.Value()).Icon();
+            const auto level = attribute.Attribute()->GetAttributeLevel(attribute.Value());
+            // Named after the level's icon, which is what it shows.
+            auto& icon =
+                holder->AddChild<Image>(level.IconName(), Rect{x, 0, ATTRIBUTE_SIZE, ATTRIBUTE_SIZE});
+            icon.Sprite = level.Icon();
             icon.Color = WHITE;
             x += ATTRIBUTE_SIZE + 12;
         }

@@ -140,16 +140,16 @@ void BindCurrentPlanet(const AssetDatabase& assets) {
     CurrentPlanetSlot = bay ? &bay->RuntimeData().CurrentPlanetDeck : nullptr;
 }
 
-void AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
+ExpeditionManager* AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
     const ComponentSettings file(assets, "ExpeditionManager");
     auto* bay = file.Asset<ExpeditionData>("_expeditionData");
-    if (!bay) return;
+    if (!bay) return nullptr;
     ExpeditionManagerLinks links;
     links.Expedition = bay;
     links.Survival = file.Asset<SurvivalData>("_survivalData");
     links.Suit = file.Asset<SuitData>("_suitData");
     links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
-    managers.AddComponent<ExpeditionManager>(std::move(links));
+    return &managers.AddComponent<ExpeditionManager>(std::move(links));
 }
 
 // Kept inactive; the night shows it while the ship lands.
@@ -413,7 +413,7 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
 }
 
 // The bay's window; the manager runs its night operations.
-void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) {
+void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links, ExpeditionManager* manager) {
     const ComponentSettings file(assets, "ExpeditionView");
     ExpeditionWindowLinks window;
     window.Planner.Expedition = file.Asset<ExpeditionData>("_expeditionData");
@@ -436,15 +436,16 @@ void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) 
         *deskPaper = AddExpeditionPaperToEndOfDayWindow(desk, root, bay, lengths);
     };
     links.Expedition = std::move(window);
-    links.OnExpeditionWindowBuilt = [deskPaper](ExpeditionView& view) {
+    // The manager is not awake yet while the scene is built: it is handed over, not looked up.
+    links.OnExpeditionWindowBuilt = [deskPaper, manager](ExpeditionView& view) {
         view.SetExpeditionPaper(*deskPaper);
-        if (auto* manager = ExpeditionManager::Instance())
+        if (manager)
             manager->SetPlanningWindow(Delegate<void()>::Bind<&ExpeditionView::ResetView>(view),
                                        Delegate<void()>::Bind<&ExpeditionView::HideExpeditionPaper>(view));
     };
 }
 
-void AddStationProps(Scene& scene, const AssetDatabase& assets) {
+void AddStationProps(Scene& scene, const AssetDatabase& assets, ExpeditionManager* expeditions) {
     const ComponentSettings file(assets, "StationProps");
     StationPropsLinks links;
     links.Data = file.Asset<SurvivalData>("_survivalData");
@@ -468,7 +469,7 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
         if (auto* manager = EndGameManager::Get()) manager->LoadEndGameScene();
     });
     AddWorkshop(scene, assets, links);
-    AddExpeditionWindow(assets, links);
+    AddExpeditionWindow(assets, links, expeditions);
     BuildStationProps(scene, links);
 }
 
@@ -522,7 +523,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
-    AddExpeditionManager(managers, assets);
+    auto* expeditions = AddExpeditionManager(managers, assets);
     {
         const ComponentSettings file(assets, "SchedulerManager");
         managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{
@@ -530,7 +531,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             Weak<SaveManager>(&save), file.Asset<CharacterList>("_characterList"),
             file.Asset<EventTagList>("_forbiddenTags")});
     }
-    AddStationProps(scene, assets);
+    AddStationProps(scene, assets, expeditions);
     {
         std::vector<SceneVisualPropRecord> props;
         SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
