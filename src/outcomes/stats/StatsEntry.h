@@ -38,6 +38,9 @@ struct CharacterStatusChangeStatsEntry : StatsEntry {
 // loaded guid is kept as read until the journal resolves it, so a planet the
 // game no longer knows is still written back as it was.
 struct PlanetReference {
+    PlanetReference() = default;
+    PlanetReference(PlanetDeck* deck) : Deck(deck) {} // NOLINT: a deck stands for its reference
+
     PlanetDeck* Deck = nullptr;
     std::string SavedGuid;
 
