@@ -39,7 +39,7 @@ struct CharacterStatusChangeStatsEntry : StatsEntry {
 // game no longer knows is still written back as it was.
 struct PlanetReference {
     PlanetReference() = default;
-    PlanetReference(PlanetDeck* deck) : Deck(deck) {} // NOLINT: a deck stands for its reference
+    PlanetReference(PlanetDeck* deck) : Deck(deck) {}
 
     PlanetDeck* Deck = nullptr;
     std::string SavedGuid;

@@ -329,6 +329,28 @@ TEST_F(ExpeditionScreenTest, TheUnvisitedMarksBlinkAndTheMemberPageShowsNeedsAnd
     EXPECT_EQ(icons[0]->Name, "strength_strong") << "strength 1 is strong";
 }
 
+// In a real window: the bay's prop with the lander out and its lamp green, then the
+// damaged bay's panel. Set QUELVAR_SCREENSHOT_DIR to keep the frames.
+TEST_F(ExpeditionScreenTest, TheWindowShowsTheBayAtWorkAndTheDamagedPanel) {
+    ScreenWindow window;
+    if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    StartOnPlanet();
+    PlanByTaps();
+    Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
+    window.DrawFrame(sceneLayer, Run().screen, "bay.png");
+    EXPECT_TRUE(Child(Root("Map"), "Level1OnPlanetAnimation").ActiveInHierarchy());
+
+    auto& data = Bay().RuntimeData();
+    data.IsActive = false;
+    data.IsRepaired = false;
+    OpenBay();
+    const auto frame = window.DrawFrame(sceneLayer, Run().screen, "bay_damaged.png");
+    const auto panel = Get("Damaged").ScreenRect();
+    EXPECT_EQ(frame.At(static_cast<int>(panel.X + 10), static_cast<int>(panel.Y + panel.Height - 10)),
+              (Color{28, 44, 70, 255}))
+        << "the damaged panel covers the wizard";
+}
+
 TEST(ExpeditionFreshProcess, DISABLED_EndsTheJobAndTheExpeditionOnTheirNights) {
     const char* folder = std::getenv(FRESH_FOLDER);
     ASSERT_NE(folder, nullptr);

@@ -8,7 +8,9 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/SceneLayer.h"
 #include "station/expedition/PlanetLandingController.h"
+#include "support/ScreenWindow.h"
 #include "survival/daycycle/EndOfDayManager.h"
 #include "survival/daycycle/MusicManager.h"
 #include "survival/daycycle/SurvivalData.h"
@@ -188,6 +190,25 @@ TEST_F(PlanetLandingTest, TheRoutineEndsOnceTheSequenceRestsOrAtItsBoundAndThenR
         EXPECT_EQ(manager.MusicEvent().GetParameter(MusicManager::MUSIC_PARAMETER), 7.0f);
         Destroy(object);
     }
+}
+
+// In a real window: the station halfway down onto the planet. Set QUELVAR_SCREENSHOT_DIR to keep the frame.
+TEST_F(PlanetLandingTest, TheWindowShowsTheStationComingDownOntoThePlanet) {
+    ScreenWindow window;
+    if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    StartOnPlanet();
+    Run().DayCycle().EndOfDay();
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES; ++frame) {
+        Run().Step();
+        if (Landing().ActiveInHierarchy() && Sequence().CurrentStateName() == "Landing" &&
+            Sequence().NormalizedTime() >= 0.5f)
+            break;
+    }
+    ASSERT_TRUE(Landing().ActiveInHierarchy());
+    SceneLayer nothing;
+    const auto frame = window.DrawFrame(nothing, Run().screen, "landing.png");
+    EXPECT_EQ(frame.At(100, 1000), (Color{70, 130, 170, 255})) << "planet_one's colour";
+    EXPECT_EQ(frame.At(10, 650), (Color{6, 8, 22, 255})) << "the sky";
 }
 
 } // namespace
