@@ -144,7 +144,6 @@ void ExpeditionView::OnShow() {
     _accepted = false;
     const auto& data = _links.Planner.Expedition->RuntimeData();
     const bool repaired = data.IsActive || data.IsRepaired;
-    SetVisible(_widgets.Repaired, repaired);
     SetVisible(_widgets.Damaged, !repaired);
     if (!repaired) {
         ShowDamaged();

@@ -63,8 +63,8 @@ public:
         platform::Weak<platform::Button> Accept, Back;
         // The window's own lamps.
         platform::Weak<platform::Widget> RedLight, YellowLight, GreenLight;
-        // The bay that is not repaired.
-        platform::Weak<platform::Widget> Repaired, Damaged, RequiredSupplies, AvailableResources;
+        // The bay that is not repaired: a panel over the wizard.
+        platform::Weak<platform::Widget> Damaged, RequiredSupplies, AvailableResources;
         platform::Weak<platform::Toggle> ReActivate;
         platform::Weak<platform::Button> DamagedAccept;
         platform::Weak<platform::Label> HasEnoughSupplies;
@@ -73,7 +73,6 @@ public:
     ExpeditionView(ExpeditionWindowLinks links, platform::Widget& panel, Widgets widgets);
 
     ExpeditionPlanner& Planner() { return _planner; }
-    DamagedExpeditionPanel& DamagedPanel() { return _damaged; }
     // The expedition's paper on the end-of-day desk, shown while one is planned or away.
     void SetExpeditionPaper(platform::Weak<platform::Widget> deskPaper) {
         _expeditionPaper = std::move(deskPaper);
