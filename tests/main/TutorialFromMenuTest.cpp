@@ -9,6 +9,7 @@
 #include "core/flow/LoadingManager.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/input/IInput.h"
+#include "platform/ui/Image.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/ItemSpawnPoint.h"
@@ -24,6 +25,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -140,6 +143,25 @@ protected:
     }
     Vector3 PlaceOf(int index) const { return Place(index).Object().Transform().Position(); }
     bool Available(int index) const { return Place(index).IsItemAvailable(); }
+    int CornerAlpha(int corner) {
+        const auto* image = dynamic_cast<const platform::Image*>(
+            pilot.Screen().WindowWidget("AlertPanel", "AlarmCorner" + std::to_string(corner)));
+        return image ? image->Color.A : -1;
+    }
+    // Every corner brightens and dims again within a second.
+    bool CornersBlink() {
+        std::array<int, 4> brightest{};
+        std::array<bool, 4> dimmedAfter{};
+        for (int frame = 0; frame < 60; ++frame) {
+            Frame();
+            for (int corner = 0; corner < 4; ++corner) {
+                const int alpha = CornerAlpha(corner);
+                if (alpha > brightest[corner]) brightest[corner] = alpha;
+                if (brightest[corner] > 150 && alpha < 60) dimmedAfter[corner] = true;
+            }
+        }
+        return std::ranges::all_of(dimmedAfter, [](bool dimmed) { return dimmed; });
+    }
     // What the resource store holds of the three resources.
     int Stored() const {
         const auto& store = run.Get<PlayerResources>("player_resources");
@@ -183,6 +205,7 @@ TEST_F(TutorialFromMenu, ScriptedKeysPassTheTasksLoseOneHuntWinTheNextAndSurviva
     ASSERT_TRUE(StepUntil([this] { return State() == ScavengeState::Hunt; }, 900)) << "the tasks are passed";
     EXPECT_GT(Stored(), 0) << "the supplies gave resources";
     EXPECT_EQ(Manager()->CurrentTime(), 59) << "the count's first tick comes at once";
+    EXPECT_TRUE(CornersBlink()) << "the hunt's start sets the alarm corners blinking";
 
     // Through the left doorway to an item on the floor of the room beyond, picked, and the hunt lost there:
     // the item goes back, the store is emptied, and the next hunt has a full count.
@@ -197,10 +220,13 @@ TEST_F(TutorialFromMenu, ScriptedKeysPassTheTasksLoseOneHuntWinTheNextAndSurviva
     PressPickUp();
     EXPECT_FALSE(hunted->IsItemAvailable());
     ASSERT_TRUE(StepUntil([this] { return State() == ScavengeState::Tutorial; }, 5000));
+    for (int corner = 0; corner < 4; ++corner)
+        EXPECT_EQ(CornerAlpha(corner), 0) << "the restart stops the alarm, corner " << corner;
     ASSERT_TRUE(StepUntil([this] { return State() == ScavengeState::Hunt; }, 900));
+    EXPECT_EQ(Manager()->CurrentTime(), 59);
     EXPECT_TRUE(hunted->IsItemAvailable());
     EXPECT_EQ(Stored(), 0);
-    EXPECT_EQ(Manager()->CurrentTime(), 59);
+    EXPECT_TRUE(CornersBlink()) << "the next hunt starts them again";
 
     // In the pod at time-out: won, and survival starts with nothing but the completed tutorial recorded.
     for (auto waypoint : TO_POD_FROM_ROOM)
