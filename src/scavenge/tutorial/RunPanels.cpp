@@ -26,12 +26,14 @@ void CrewList::RefreshCrewList() {
 void AnimatedAlpha::CustomUpdate() {
     auto* animation = Animation.Get();
     auto* image = Image.Get();
-    if (!animation || !image || animation->CurrentStateName() != State) return;
-    float pass = std::fmod(animation->NormalizedTime(), 1.0f);
-    if (pass < 0) pass += 1;
-    const float rise = 1 - std::abs(2 * pass - 1);
-    image->Color.A =
-        static_cast<std::uint8_t>(std::lround(std::clamp(Low + (High - Low) * rise, 0.0f, 1.0f) * 255));
+    if (!animation || !image) return;
+    float alpha = Low;
+    if (animation->CurrentStateName() == State) {
+        float pass = std::fmod(animation->NormalizedTime(), 1.0f);
+        if (pass < 0) pass += 1;
+        alpha += (High - Low) * (1 - std::abs(2 * pass - 1));
+    }
+    image->Color.A = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
 }
 
 // Back to the clip-less default state, so that a later hunt can start the corner again.

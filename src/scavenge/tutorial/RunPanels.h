@@ -36,7 +36,7 @@ struct AlerPanelCorner {
 };
 
 // Blinks an interface image while its animator plays the named state: the alpha rises from Low to High
-// over the first half of each pass of the state and falls back over the second.
+// over the first half of each pass of the state and falls back over the second; in any other state it is Low.
 class AnimatedAlpha : public TZBehaviour {
 public:
     platform::Weak<platform::Animator> Animation;
