@@ -3,6 +3,7 @@
 #include "core/flow/RaycastCatcher.h"
 #include "core/flow/ScreenWidgets.h"
 #include "graph/events/SingleGraphEvents.h"
+#include "outcomes/achievements/Achievement.h"
 #include "outcomes/endgame/EndGameCanvas.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/goals/Goal.h"
@@ -10,14 +11,18 @@
 #include "outcomes/missions/Mission.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
+#include "platform/app/App.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/FadedGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "sharing/capture/GrabRecorderDataSystem.h"
+#include "sharing/share/GIFPreviewWindow.h"
 #include "station/endgame/EndOfGameViewManager.h"
 #include "station/props/StationScene.h"
 #include "support/ScreenWindow.h"
@@ -28,7 +33,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quelvar::testing {
@@ -122,6 +130,100 @@ TEST_F(EndOfGameSceneTest, TheSummarysShareButtonOpensTheShareWindow) {
     station.TapWidget("ShareWindow", "Window/Close");
     run.Step();
     EXPECT_FALSE(Shown("ShareWindow", "Window"));
+}
+
+// The run's image, grabbed from a frame painted red at the start and blue at the end of the day, made
+// ready in the end-of-game scene and shown in its share window.
+class EndOfGameShareTest : public EndOfGameSceneTest {
+protected:
+    EndOfGameShareTest() { platform::SetActiveRenderer(&run.renderer); }
+    ~EndOfGameShareTest() override { platform::SetActiveRenderer(nullptr); }
+
+    void Paint(std::uint8_t red, std::uint8_t blue) {
+        platform::PixelBuffer picture{64, 36, {}};
+        for (int pixel = 0; pixel < 64 * 36; ++pixel)
+            picture.Rgba.insert(picture.Rgba.end(), {red, 30, blue, 255});
+        run.renderer.SetFramePicture(std::move(picture));
+    }
+    // The lost first night, the share window opened, and the image encoded on the workers.
+    void OpenWithTheImageReady() {
+        Paint(220, 20);
+        run.StartNewGame();
+        Paint(20, 220);
+        run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<ReportEvent>("ev_captain_lost"), 0, 0, true);
+        run.AcceptCard(0);
+        run.EndDay();
+        station.TapProp("StarlogComputer");
+        station.TapWidget("StarlogWindow", "Close");
+        run.StepSeconds(SCENE_CHANGE_SECONDS);
+        ASSERT_TRUE(Shown("SummaryButtons", "Share"));
+        station.TapWidget("SummaryButtons", "Share");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!Data().IsReady() && std::chrono::steady_clock::now() < deadline) {
+            run.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Data().IsReady());
+        ASSERT_FALSE(Data().Failed());
+        run.Step();
+    }
+    sharing::GrabRecorderDataSystem& Data() const {
+        return run.Get<sharing::GrabRecorderDataSystem>("grab_data");
+    }
+    platform::TextureId Picture() const {
+        const auto* image =
+            dynamic_cast<const platform::Image*>(station.WindowWidget("ShareWindow", "Window/RawImage"));
+        return image && image->IsVisibleInHierarchy() && image->Sprite ? image->Sprite->Texture
+                                                                       : platform::TextureId::None;
+    }
+    void LeaveToMenu() {
+        station.TapWidget("SummaryButtons", "ExitToMenu");
+        run.StepSeconds(SCENE_CHANGE_SECONDS);
+        ASSERT_NE(platform::Engine::Current().Scenes().FindScene("Menu"), nullptr);
+    }
+    platform::ScopedAppState app;
+};
+
+TEST_F(EndOfGameShareTest, TheImagePlaysAndSavingKeepsItRevealsItsFolderAndUnlocksTheSelfie) {
+    OpenWithTheImageReady();
+    // Looked at midway through each frame's half second: the image's frames in turn, then the first again.
+    std::vector<platform::TextureId> expected;
+    for (const auto& frame : Data().Frames())
+        expected.push_back(frame ? frame->Id() : platform::TextureId::None);
+    ASSERT_GE(expected.size(), 2u) << "the day's start and its end";
+    ASSERT_NE(expected.front(), expected.back()) << "a red frame and a blue one";
+    expected.push_back(expected.front());
+    run.StepSeconds(GIFPreviewWindow::FRAME_TIME / 2);
+    std::vector<platform::TextureId> shown;
+    for (size_t step = 0; step < expected.size(); ++step) {
+        shown.push_back(Picture());
+        run.StepSeconds(GIFPreviewWindow::FRAME_TIME);
+    }
+    EXPECT_EQ(shown, expected);
+
+    const auto file = Data().Path();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    auto& selfie = run.Get<Achievement>("achievement_space_selfie");
+    ASSERT_FALSE(selfie.IsAchieved());
+    ASSERT_TRUE(station.WindowWidget("ShareWindow", "Window/SaveButton")->Interactable);
+    station.TapWidget("ShareWindow", "Window/SaveButton");
+    EXPECT_TRUE(selfie.IsAchieved());
+    station.TapWidget("ShareWindow", "Window/SaveButton");
+    EXPECT_EQ(platform::App::OpenedUrls(),
+              (std::vector<std::string>{file.parent_path().string(), file.parent_path().string()}));
+    station.TapWidget("ShareWindow", "Window/Close");
+    LeaveToMenu();
+    EXPECT_TRUE(std::filesystem::exists(file)) << "a saved image outlives the scene";
+}
+
+TEST_F(EndOfGameShareTest, ClosingWithoutSavingDeletesTheImageWithTheScene) {
+    OpenWithTheImageReady();
+    const auto file = Data().Path();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    station.TapWidget("ShareWindow", "Window/Close");
+    LeaveToMenu();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(run.Get<Achievement>("achievement_space_selfie").IsAchieved());
 }
 
 TEST_F(EndOfGameSceneTest, AWonRunShowsItsSlidesInOrderThenTheWinSummary) {
