@@ -26,7 +26,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* SCENE_FILE = "Menu";
-constexpr Color SHADE{8, 10, 24, 245};
+constexpr Color SHADE{8, 10, 24, 255};
 constexpr Color FRAME_COLOR{24, 30, 56, 255};
 constexpr Color LOCK_SHADE{0, 0, 0, 170};
 constexpr Color CENTRE_MARK{230, 170, 60, 255};
@@ -177,6 +177,7 @@ void BuildMedalCounters(SceneObject& screen, Widget& layer, const AssetDatabase&
         auto& row = layer.AddChild<Widget>(name, Rect{1460 - static_cast<float>(i) * 240, 40, 220, 80});
         counter._medalImage = &row.AddChild<Image>("Icon", Rect{0, 0, 80, 80});
         auto& current = row.AddChild<Label>("Current", Rect{90, 0, 60, 80});
+        current.Style.Horizontal = HorizontalAlignment::Right;
         auto& maximum = row.AddChild<Label>("Max", Rect{150, 0, 70, 80});
         for (auto* label : {&current, &maximum}) {
             label->Style.FontSize = 40;
