@@ -1,6 +1,7 @@
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/errors/EngineException.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiInputRouter.h"
@@ -58,6 +59,7 @@ protected:
         ASSERT_EQ(Text("MissionScreen/CarouselTitle"), term);
     }
 
+    CapturingLogSink log;
     TempFolder folder;
     CampaignRun run{folder.Path(), CampaignRun::WITH_MENU};
     testing::TapFeed input;
@@ -98,6 +100,8 @@ TEST_F(MissionMenuTest, AChosenUnlockedMissionStartsTheSurvivalRun) {
     EXPECT_TRUE(bo.RuntimeData().IsCaptain());
     EXPECT_EQ(run.Get<GlobalIntVariable>("previous_captain").Value, 1) << "Bo's index among all characters";
     EXPECT_TRUE(run.Get<GlobalBoolVariable>("survival_only").Value);
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "second try to initiate MissionManager"))
+        << "the menu's manager is gone before the run's wakes";
 }
 
 } // namespace
