@@ -74,7 +74,9 @@ TEST_F(MissionMenuTest, TheMissionsButtonOpensTheScreenWithTheMedals) {
     EXPECT_EQ(Text("MissionScreen/MedalCounter0/Current"), "0");
     EXPECT_EQ(Text("MissionScreen/MedalCounter0/Max"), "/1");
 
-    CentreOn("MISSION_LOCKED");
+    // The survival mission stands in the centre; the rightmost slot holds "Locked".
+    Tap("MissionScreen/Slot4");
+    EXPECT_EQ(Text("MissionScreen/CarouselTitle"), "MISSION_LOCKED");
     EXPECT_TRUE(Find("MissionScreen/Slot2/Locked").Visible);
     EXPECT_EQ(Text("MissionScreen/Slot2/Locked/Count"), "x 3");
     Tap("MissionScreen/Choose");

@@ -4,7 +4,6 @@
 #include "platform/scene/Component.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <vector>
 

@@ -43,8 +43,13 @@ Button& AddButton(SceneObject& owner, Widget& parent, const char* name, Rect rec
     return button;
 }
 
+struct SlotParts {
+    MissionSlotController& Slot;
+    Button& Frame;
+};
+
 // The picture, its lock overlay with the first requirement's medal and count.
-MissionSlotController& AddSlot(SceneObject& object, Widget& parent, const std::string& name, Rect rect) {
+SlotParts AddSlot(SceneObject& object, Widget& parent, const std::string& name, Rect rect) {
     auto& slot = object.AddComponent<MissionSlotController>();
     auto& frame = parent.AddChild<Button>(name, rect);
     frame.Color = FRAME_COLOR;
@@ -60,7 +65,11 @@ MissionSlotController& AddSlot(SceneObject& object, Widget& parent, const std::s
     slot._medalCount = &count;
     slot._lockedMission = &lock;
     lock.Visible = false;
-    return slot;
+    // A tap on the picture is the frame's.
+    for (Widget* cover :
+         {static_cast<Widget*>(&image), static_cast<Widget*>(&lock), static_cast<Widget*>(&medal)})
+        cover->BlocksPointer = false;
+    return {slot, frame};
 }
 
 MissionGoalController MakeGoalEntry(Widget& holder, size_t index) {
@@ -100,14 +109,13 @@ void BuildCarousel(SceneObject& screen, Widget& layer, MissionManagerData* data,
     for (int k = 0; k < MissionPanelController::SLOT_COUNT; ++k) {
         const std::string name = "Slot" + std::to_string(k);
         auto& slotObject = object.CreateChild(name);
-        auto& slot =
+        const auto parts =
             AddSlot(slotObject, layer, name,
                     Rect{left + static_cast<float>(k) * SLOT_STEP, SLOT_TOP, SLOT_WIDTH, SLOT_HEIGHT});
-        panel._missionSlotControllers[static_cast<size_t>(k)] = &slot;
-        dynamic_cast<Button*>(layer.Find(name))
-            ->OnClick.AddListener([target, tapped = Weak<MissionSlotController>(&slot)] {
-                if (target && tapped) target->SetMissionOnCenter(*tapped);
-            });
+        panel._missionSlotControllers[static_cast<size_t>(k)] = &parts.Slot;
+        parts.Frame.OnClick.AddListener([target, tapped = Weak<MissionSlotController>(&parts.Slot)] {
+            if (target && tapped) target->SetMissionOnCenter(*tapped);
+        });
     }
     auto& title =
         layer.AddChild<Label>("CarouselTitle", Rect{0, SLOT_TOP + SLOT_HEIGHT + 16, layer.Rect.Width, 70});
@@ -149,7 +157,7 @@ MissionDescriptionPanelController& BuildDescription(SceneObject& screen, Widget&
     auto& frame = layer.AddChild<Image>("DescriptionPanel", Rect{160, 560, 1600, 380});
     frame.Color = FRAME_COLOR;
     description._missionSlot =
-        &AddSlot(object.CreateChild("Picture"), frame, "Picture", Rect{30, 30, 390, 260});
+        &AddSlot(object.CreateChild("Picture"), frame, "Picture", Rect{30, 30, 390, 260}).Slot;
     auto& title = frame.AddChild<Label>("Title", Rect{450, 20, 520, 60});
     title.Style.FontSize = 44;
     title.Style.Bold = true;
