@@ -8,6 +8,7 @@
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{20, 6, 1};
+constexpr std::array SEEDS{20, 6, 1, 3};
 
 struct NightSave {
     int Day = 0;
@@ -46,6 +47,8 @@ struct RunOutcome {
     bool ContinueOffered = true;
     std::vector<NightSave> Saves;
     std::vector<std::string> Errors;
+    // The station reached a planet and landed on it.
+    bool Landed = false;
 };
 
 std::vector<std::string> ErrorsOf(const CampaignRun& run) {
@@ -72,6 +75,7 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
                 if (entry.Event) outcome.Drawn.insert(entry.Event->Guid());
         pilot.PlayDay();
         pilot.EndDay();
+        outcome.Landed = outcome.Landed || data.LandedOnPlanet;
         if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
         if (ending.ShouldEndGame())
             outcome.ContinueOffered = run.Get<GlobalBoolVariable>("var_is_game_continue").Value;
@@ -134,12 +138,34 @@ TEST(PlaythroughMenu, TheCaptainPanelShowsHerPortraitAndNothingFails) {
     EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
 }
 
+// The first unlocked mission, chosen and started on the menu's mission screen, plays its nights.
+TEST(PlaythroughMenu, TheFirstMissionStartsFromTheMissionScreenAndNothingFails) {
+    TempFolder folder;
+    CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
+    SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
+                                  &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
+    pilot.OpenMenu();
+    pilot.TapWidget("Menu", "Missions");
+    pilot.TapWidget("MissionScreen", "Choose");
+    pilot.TapWidget("MissionScreen", "DescriptionPanel/Start");
+    run.WaitUntilDayStarted();
+    for (int day = 0; day < 2; ++day) {
+        pilot.PlayDay();
+        pilot.EndDay();
+    }
+    EXPECT_EQ(run.Get<MissionManagerData>("mission_data").CurrentMission(),
+              &run.Get<Mission>("ms_long_haul"));
+    EXPECT_EQ(run.Get<SurvivalData>("survival_data").CurrentDay, 3);
+    EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
+}
+
 class Playthrough : public ::testing::TestWithParam<int> {};
 
 TEST_P(Playthrough, EveryNightSavesWhatAFreshGameWritesBackAndNothingFails) {
     TempFolder folder;
     const auto outcome = Play(GetParam(), folder.Path(), true);
     EXPECT_THAT(outcome.Errors, ::testing::IsEmpty());
+    EXPECT_TRUE(outcome.Landed) << "the start decks hold a planet";
     ASSERT_FALSE(outcome.Saves.empty());
     for (const auto& [day, text, ended] : outcome.Saves) {
         if (ended) {
