@@ -6,6 +6,7 @@
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
 #include "frontend/pause/SetMenuState.h"
+#include "frontend/tooltips/StationTooltips.h"
 #include "graph/events/EventTagList.h"
 #include "graph/functions/NodeFunction.h"
 #include "graph/variables/GlobalVariables.h"
@@ -502,6 +503,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
+    BuildStationTooltips(scene, assets);
     {
         std::vector<SceneVisualPropRecord> props;
         SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
