@@ -9,6 +9,7 @@
 #include "station/windows/WindowView.h"
 #include "support/CampaignRun.h"
 #include "support/FreshProcess.h"
+#include "support/ScreenWindow.h"
 #include "support/TapFeed.h"
 #include "support/TempFolder.h"
 #include "survival/daycycle/SurvivalData.h"
@@ -162,6 +163,47 @@ TEST_F(StationTooltipsTest, AChangedTooltipTermIsSavedWithTheRunAndANewGameReset
         RunInFreshProcess("StationTooltipsFreshProcess.DISABLED_KeepsTheChangedTermThenANewGameResetsIt",
                           FRESH_FOLDER, folder.Path()),
         0);
+}
+
+// In a real window: set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+class StationTooltipsScreenTest : public StationTooltipsTest {
+protected:
+    void SetUp() override {
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    }
+    Color At(const PixelBuffer& pixels, const char* path, float dx, float dy) {
+        const auto area = Panel(path).ScreenRect();
+        return pixels.At(static_cast<int>(area.X + dx), static_cast<int>(area.Y + dy));
+    }
+
+    ScreenWindow window;
+};
+
+TEST_F(StationTooltipsScreenTest, TheWorkshopAndACardShowTheirPanelsOverTheStation) {
+    Run().StartNewGame();
+    Hold(PropCentre("Workshop"), 0.7);
+    ASSERT_TRUE(Panel(WORKSHOP_PANEL).Visible);
+    auto frame = window.DrawFrame(sceneLayer, Run().screen, "tooltip.png");
+    EXPECT_EQ(At(frame, WORKSHOP_PANEL, 4, 4), (Color{16, 20, 36, 255})) << "the panel over the wall";
+    Release(PropCentre("Workshop"));
+    // The lift was a tap: the workshop window opened; a tap beside it closes it.
+    Hold({60, 60}, 0.02);
+    Release({60, 60});
+
+    Run().Get<SurvivalData>("survival_data").SetStarlogOpened(true);
+    Hold(PropCentre("EventComputer"), 0.02);
+    Release(PropCentre("EventComputer"));
+    auto* view = dynamic_cast<EventView*>(WindowView::CurrentlyOpenedWindowView());
+    ASSERT_NE(view, nullptr);
+    auto& chemical = Run().Get<Resource>("res_chemical");
+    view->SetChoiceContent(true, GameResource(&chemical, 4), GameResource(&chemical, 2000), GameResource());
+    for (int position = 0; position < 4; ++position) {
+        if (view->Cards().Card(position).GetGameResource().Amount != 2000) continue;
+        Hold(WidgetCentre("EventWindow/Panel/Card" + std::to_string(position)), 0.7);
+    }
+    ASSERT_TRUE(Panel(CARD_PANEL).Visible);
+    frame = window.DrawFrame(sceneLayer, Run().screen, "tooltip-card.png");
+    EXPECT_EQ(At(frame, CARD_PANEL, 4, 4), (Color{16, 20, 36, 255}));
 }
 
 TEST(StationTooltipsFreshProcess, DISABLED_KeepsTheChangedTermThenANewGameResetsIt) {

@@ -1,6 +1,8 @@
 #include "frontend/tooltips/CharacterTooltipContentHandler.h"
+#include "frontend/tooltips/CraftingItemUITooltipContentHandler.h"
 #include "frontend/tooltips/CraftingTooltipContentHandler.h"
 #include "frontend/tooltips/EventUITooltipContentHandler.h"
+#include "frontend/tooltips/ExpeditionTooltipContentHandler.h"
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 #include "frontend/tooltips/PropTooltipContents.h"
 #include "frontend/tooltips/TooltipTerm.h"
@@ -14,12 +16,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "station/cards/ChoiceCardController.h"
+#include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/decks/PlanetDeck.h"
 #include "survival/expeditions/ExpeditionData.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/Item.h"
@@ -31,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -280,6 +285,143 @@ TEST_F(WorkshopTooltipTest, CountsFollowOwnershipAmountsLevelsAndTheExpeditionBa
     EXPECT_EQ(handler.CountFor(EPlannedCraftingAction::UPGRADE), 1)
         << "the saw only: the scanner waits for the bay, the suit and the bay need a planet";
     EXPECT_THROW((void)handler.CountFor(EPlannedCraftingAction::NONE), std::out_of_range);
+}
+
+// The expedition bay
+
+struct BayCase {
+    const char* name;
+    std::function<void(ExpeditionRuntimeData&, CharacterList&, ShipSystem&)> change;
+    const char* status;
+};
+
+class BayTooltipTest : public TooltipContentTest, public ::testing::WithParamInterface<BayCase> {};
+
+// A repaired, available bay at level 1 over a planet with two live members can send an expedition.
+TEST_P(BayTooltipTest, TheBayShowsWhyNoExpeditionCanLeave) {
+    auto& bay = Get<ExpeditionData>("sys_bay");
+    bay.ResetData();
+    bay.SetIsAvailable(true);
+    bay.RuntimeData().CurrentPlanetDeck = &Get<PlanetDeck>("planet_a");
+    GetParam().change(bay.RuntimeData(), Crew(), bay);
+    ExpeditionTooltipContentHandler handler(panel, {&label, {}, false, &Crew()});
+    ExpeditionTooltipContent content;
+    content.Expedition = &bay;
+    content.ExpeditionNamesWithLevel = {T("BAY_L1"), T("BAY_L2")};
+    content.StatusName = T("BAY_STATUS");
+    content.UnavailableStatus = T("WS_UNAVAILABLE");
+    content.DamagedStatus = T("WS_DAMAGED");
+    content.BusyStatus = T("WS_BUSY");
+    handler.HandleContent(content);
+    EXPECT_EQ(label.Text, std::string("Bay") + GetParam().status);
+}
+
+using Runtime = ExpeditionRuntimeData;
+INSTANTIATE_TEST_SUITE_P(
+    Bay, BayTooltipTest,
+    ::testing::Values(
+        BayCase{"Ready", [](Runtime&, CharacterList&, ShipSystem&) {}, ""},
+        BayCase{"Damaged", [](Runtime& bay, CharacterList&, ShipSystem&) { bay.IsRepaired = false; },
+                "\nBay: <color=red>Damaged</color=red>"},
+        BayCase{"NoPlanet",
+                [](Runtime& bay, CharacterList&, ShipSystem&) { bay.CurrentPlanetDeck = nullptr; },
+                "\nBay: <color=yellow>Unavailable</color=yellow>"},
+        BayCase{"OneLiveMember",
+                [](Runtime&, CharacterList& crew, ShipSystem&) {
+                    crew.RemoveCharFromList(crew.CharactersInGame()[1]);
+                },
+                "\nBay: <color=yellow>Unavailable</color=yellow>"},
+        BayCase{"NoLiveMember",
+                [](Runtime&, CharacterList& crew, ShipSystem&) {
+                    crew.RemoveCharFromList(crew.CharactersInGame()[1]);
+                    crew.RemoveCharFromList(crew.CharactersInGame()[0]);
+                },
+                "\nBay: <color=yellow>Unavailable</color=yellow>"},
+        BayCase{"Ongoing", [](Runtime& bay, CharacterList&, ShipSystem&) { bay.IsOngoing = true; },
+                "\nBay: <color=yellow>Working</color=yellow>"},
+        BayCase{"Inactive", [](Runtime&, CharacterList&, ShipSystem& bay) { bay.SetIsAvailable(false); },
+                "\nBay: <color=yellow>Working</color=yellow>"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TooltipContentTest, WithTheSuitTheBaysStatusMovesToItsOwnLabel) {
+    auto& bay = Get<ExpeditionData>("sys_bay");
+    bay.ResetData();
+    Get<SuitData>("sys_suit").ResetData();
+    auto& status = panel.AddChild<platform::Label>("Status", platform::Rect{0, 0, 400, 40});
+    ExpeditionTooltipContentHandler handler(panel, {&label, &status, true, &Crew()});
+    ExpeditionTooltipContent content;
+    content.Expedition = &bay;
+    content.ExpeditionNamesWithLevel = {T("BAY_L1"), T("BAY_L2")};
+    content.Suit = &Get<SuitData>("sys_suit");
+    content.SuitLevelName = {T("SUIT_L1"), T("SUIT_L2")};
+    content.StatusName = T("BAY_STATUS");
+    content.UnavailableStatus = T("WS_UNAVAILABLE");
+    content.AdditionalTooltipContent = TermLine();
+    handler.HandleContent(content);
+    EXPECT_EQ(label.Text, "Bay\nStores the crew's food\nPatched suit\n");
+    EXPECT_TRUE(status.Visible);
+    EXPECT_EQ(status.Text, "\nBay: <color=yellow>Unavailable</color=yellow>\n") << "no planet";
+}
+
+// A workshop entry's operation
+
+class OperationTooltipTest : public TooltipContentTest {
+protected:
+    OperationTooltipTest() {
+        for (int i = 0; i < 2; ++i) {
+            auto& slot =
+                panel.AddChild<platform::Image>("Slot" + std::to_string(i), platform::Rect{0, 0, 40, 40});
+            slots.push_back(
+                {&slot, &slot, &slot.AddChild<platform::Label>("Text", platform::Rect{0, 0, 40, 40})});
+        }
+    }
+    CraftingItemUITooltipContentHandler Handler() {
+        CraftingItemUITooltipSettings settings;
+        settings.ItemNameField = &label;
+        settings.Resources = slots;
+        settings.Lengths = &Get<LengthsRanges>("lengths");
+        settings.TimeHolder = &panel;
+        settings.TimeIconTemplate = {0, 100, 20, 20};
+        settings.Store = &Get<PlayerResources>("store");
+        settings.Workshop = &Workshop();
+        return {panel, std::move(settings)};
+    }
+    std::string SlotText(size_t i) const { return slots[i]._text->Text; }
+    bool SlotShown(size_t i) const { return slots[i]._slotTransform->Visible; }
+    int IconsShown(const CraftingItemUITooltipContentHandler& handler) const {
+        return static_cast<int>(std::count_if(handler.TimeIcons().begin(), handler.TimeIcons().end(),
+                                              [](const auto& icon) { return icon->Visible; }));
+    }
+
+    std::vector<CraftingSummaryController::SummarySlotController> slots;
+};
+
+TEST_F(OperationTooltipTest, ShowsTheNameTheDurationIconsAndEachResourceAgainstTheStore) {
+    auto handler = Handler();
+    CraftingItemUITooltipContent content;
+    content.Item = &Get<IItem>("i_saw");
+    content.SetCraftingAction(EPlannedCraftingAction::UPGRADE);
+    handler.HandleContent(content);
+    EXPECT_EQ(label.Text, "Saw ");
+    EXPECT_EQ(SlotText(0), "<color=green>2/2</color=green>");
+    EXPECT_FALSE(SlotShown(1)) << "the cost has one resource";
+    EXPECT_EQ(IconsShown(handler), 1);
+
+    Get<Item>("i_saw").RuntimeData().SetIsDamaged(true);
+    content.SetCraftingAction(EPlannedCraftingAction::REPAIR);
+    handler.HandleContent(content);
+    EXPECT_EQ(SlotText(0), "<color=green>1/1</color=green>");
+
+    content.SetCraftingAction(EPlannedCraftingAction::RECYCLE);
+    handler.HandleContent(content);
+    EXPECT_EQ(SlotText(0), "+1");
+
+    content.SetCraftingAction(EPlannedCraftingAction::NONE);
+    EXPECT_THROW(handler.HandleContent(content), std::out_of_range);
+
+    TextTooltipContent other;
+    handler.HandleContent(other);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "is not a CraftingItemUITooltipContent in Panel"));
 }
 
 // Items

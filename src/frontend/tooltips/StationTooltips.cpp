@@ -45,8 +45,9 @@ constexpr const char* COMPONENT = "StationTooltips";
 // Over the station windows, under the day caption and the loading curtain.
 constexpr int TOOLTIP_SORT_ORDER = 700;
 constexpr Rect PANEL{0, 0, 640, 250};
-constexpr Color PANEL_COLOR{16, 20, 36, 235};
+constexpr Color PANEL_COLOR{16, 20, 36, 255};
 constexpr int FONT_SIZE = 30;
+constexpr Color TEXT_COLOR{235, 235, 240, 255};
 
 struct WorkshopTooltipTerms {
     std::vector<std::string> CraftingNamesWithLevel;
@@ -142,6 +143,8 @@ private:
         auto& label = image.AddChild<Label>("Text", Rect{20, 16, PANEL.Width - 40, PANEL.Height - 32});
         label.Style.FontSize = FONT_SIZE;
         label.Wrap = true;
+        label.RichText = true;
+        label.Style.Color = TEXT_COLOR;
         panel = &image;
         return label;
     }

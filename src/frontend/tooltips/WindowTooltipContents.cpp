@@ -19,4 +19,14 @@ bool EventButtonUITooltipContent::IsValid() const {
     return IsNonEmpty(EventActiveButtonTerm) && IsNonEmpty(EventInactiveButtonTerm);
 }
 
+bool ExpeditionItemUITooltipContent::IsValid() const {
+    return Planner && Items && IsNonEmpty(NoItemName);
+}
+
+bool ExpeditionButtonUITooltipContent::IsValid() const {
+    return IsNonEmpty(DestinationInactiveConfirmButtonTerm) &&
+           IsNonEmpty(CharacterInactiveConfirmButtonTerm) && IsNonEmpty(ActiveConfirmButtonTerm) &&
+           IsNonEmpty(LockedInactiveConfirmButtonTerm);
+}
+
 } // namespace quelvar
