@@ -3,6 +3,7 @@
 #include "frontend/tooltips/CraftingTooltipContentHandler.h"
 #include "frontend/tooltips/EventUITooltipContentHandler.h"
 #include "frontend/tooltips/ExpeditionTooltipContentHandler.h"
+#include "frontend/tooltips/ExpeditionUITooltipContentHandler.h"
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 #include "frontend/tooltips/PropTooltipContents.h"
 #include "frontend/tooltips/TooltipTerm.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "station/cards/ChoiceCardController.h"
+#include "station/expedition/ExpeditionPlanner.h"
 #include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crew/Character.h"
@@ -361,6 +363,36 @@ TEST_F(TooltipContentTest, WithTheSuitTheBaysStatusMovesToItsOwnLabel) {
     EXPECT_EQ(label.Text, "Bay\nStores the crew's food\nPatched suit\n");
     EXPECT_TRUE(status.Visible);
     EXPECT_EQ(status.Text, "\nBay: <color=yellow>Unavailable</color=yellow>\n") << "no planet";
+}
+
+TEST_F(TooltipContentTest, AnEquipmentSlotWritesItsItemsDescriptionIntoTheSharedTerm) {
+    ExpeditionPlanner planner({&Get<ExpeditionData>("sys_bay"), &Workshop(), &Get<SuitData>("sys_suit"), &Crew(),
+                               &Get<ItemList>("items"), {1}});
+    platform::Widget confirm{"Confirm", {0, 0, 10, 10}};
+    ExpeditionUITooltipContentHandler handler(panel, &label, &confirm, nullptr);
+    auto& shared = Get<TooltipTerm>("term_set");
+    ExpeditionItemUITooltipContent slot;
+    slot.Planner = &planner;
+    slot.Items = &Get<ItemList>("items");
+    slot.NoItemName = T("NO_ITEM");
+    slot.AdditionalTooltipContent = &shared;
+    handler.HandleContent(slot);
+    EXPECT_EQ(label.Text, "Nothing chosen\n");
+    EXPECT_TRUE(shared.Term().Term.empty()) << "the shared term is cleared";
+    planner.SetNextItem(0);
+    handler.HandleContent(slot);
+    EXPECT_EQ(label.Text, "Saw\nCuts through wreckage");
+    EXPECT_EQ(shared.Term().Term, "SAW_TRIP");
+
+    ExpeditionButtonUITooltipContent button;
+    button.Planner = &planner;
+    button.ActiveConfirmButtonTerm = T("EXP_GO");
+    button.SendExpeditionConfirmButtonTerm = T("EXP_SEND");
+    handler.HandleContent(button);
+    EXPECT_EQ(label.Text, "Next page\n") << "no page yet, the button active";
+    confirm.Interactable = false;
+    handler.HandleContent(button);
+    EXPECT_EQ(label.Text, "\n");
 }
 
 // A workshop entry's operation
