@@ -47,7 +47,22 @@ constexpr int TOOLTIP_SORT_ORDER = 700;
 constexpr Rect PANEL{0, 0, 640, 250};
 constexpr Color PANEL_COLOR{16, 20, 36, 255};
 constexpr int FONT_SIZE = 30;
+constexpr float PADDING = 18;
 constexpr Color TEXT_COLOR{235, 235, 240, 255};
+
+// A panel as high as its text: the label takes its height first, children being laid out
+// before their parent.
+class FittedPanel : public Image {
+public:
+    using Image::Image;
+    Label* Text = nullptr;
+
+protected:
+    void LayoutSelf(IRenderer& renderer) override {
+        Image::LayoutSelf(renderer);
+        if (Text) Rect.Height = Text->Rect.Height + 2 * PADDING;
+    }
+};
 
 struct WorkshopTooltipTerms {
     std::vector<std::string> CraftingNamesWithLevel;
@@ -135,13 +150,15 @@ private:
 
     // A hidden panel with its text label.
     Label& AddPanel(const std::string& name, Widget*& panel) {
-        auto& image = _layer->AddChild<Image>(name, PANEL);
+        auto& image = _layer->AddChild<FittedPanel>(name, PANEL);
         image.Color = PANEL_COLOR;
         image.Visible = false;
         // A panel over a prop must not take the prop's taps.
         image.BlocksPointer = false;
-        auto& label = image.AddChild<Label>("Text", Rect{20, 16, PANEL.Width - 40, PANEL.Height - 32});
+        auto& label = image.AddChild<Label>("Text", Rect{PADDING, PADDING, PANEL.Width - 2 * PADDING, 0});
         label.Style.FontSize = FONT_SIZE;
+        label.AutoHeight = true;
+        image.Text = &label;
         label.Wrap = true;
         label.RichText = true;
         label.Style.Color = TEXT_COLOR;
