@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiInputRouter.h"
 #include "station/cards/ChoiceCardController.h"
+#include "station/endgame/EndGameTextControllers.h"
 #include "station/event/EventView.h"
 #include "station/windows/WindowView.h"
 #include "support/CampaignRun.h"
@@ -115,6 +116,22 @@ TEST_F(StationTooltipsTest, TheEventComputerAsksForTheJournalAndAFilteredTagHide
     Run().Get<TooltipTagData>("tooltip_tags").AddTag("tooltip_tag_props");
     Hold(computer, 0.7);
     EXPECT_FALSE(Panel(EVENT_PANEL).Visible);
+    Release(computer);
+}
+
+TEST_F(StationTooltipsTest, TheEndOfGameBlockerKeepsThePropsTooltipsShut) {
+    Run().StartNewGame();
+    auto& blocker = Run().engine.Scenes().FindScene("Survival")->CreateObject("Blocker");
+    blocker.AddComponent<EndGameRaycastCatcher>();
+    ASSERT_TRUE(EndGameRaycastCatcher::Visible());
+    const auto computer = PropCentre("EventComputer");
+    Hold(computer, 0.7);
+    EXPECT_FALSE(Panel(EVENT_PANEL).Visible);
+    Release(computer);
+    Destroy(blocker);
+    Run().Step();
+    Hold(computer, 0.7);
+    EXPECT_TRUE(Panel(EVENT_PANEL).Visible) << "once it is gone";
     Release(computer);
 }
 
