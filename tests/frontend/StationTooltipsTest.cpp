@@ -14,6 +14,7 @@
 #include "support/TapFeed.h"
 #include "support/TempFolder.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/expeditions/ExpeditionData.h"
 #include "survival/items/Resource.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,15 @@ TEST_F(StationTooltipsTest, TheEventComputerAsksForTheJournalAndAFilteredTagHide
     Hold(computer, 0.7);
     EXPECT_FALSE(Panel(EVENT_PANEL).Visible);
     Release(computer);
+}
+
+TEST_F(StationTooltipsTest, TheMapTellsWhyNoExpeditionCanLeaveWithoutAPlanet) {
+    Run().StartNewGame();
+    ASSERT_EQ(Run().Get<ExpeditionData>("system_expedition").RuntimeData().CurrentPlanetDeck, nullptr);
+    Hold(PropCentre("Map"), 0.7);
+    ASSERT_TRUE(Panel("Tooltips/ExpeditionBayTooltip").Visible);
+    EXPECT_EQ(Text("Tooltips/ExpeditionBayTooltip"),
+              "Expedition bay\nStatus: <color=yellow>unavailable</color=yellow>");
 }
 
 TEST_F(StationTooltipsTest, TheEndOfGameBlockerKeepsThePropsTooltipsShut) {

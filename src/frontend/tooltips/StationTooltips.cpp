@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "frontend/tooltips/CraftingTooltipContentHandler.h"
 #include "frontend/tooltips/EventUITooltipContentHandler.h"
+#include "frontend/tooltips/ExpeditionTooltipContentHandler.h"
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 #include "frontend/tooltips/PropTooltipContents.h"
 #include "frontend/tooltips/TooltipController.h"
@@ -89,6 +90,14 @@ struct EndDayTooltipTerms {
                         AdditionalTooltipTerm, CustomEndDayTooltipTerm)
 };
 
+struct BayTooltipTerms {
+    std::vector<std::string> ExpeditionNamesWithLevel;
+    std::string StatusName, UnavailableStatus, DamagedStatus, BusyStatus, AdditionalTooltipContent;
+
+    QUELVAR_JSON_RECORD(BayTooltipTerms, ExpeditionNamesWithLevel, StatusName, UnavailableStatus,
+                        DamagedStatus, BusyStatus, AdditionalTooltipContent)
+};
+
 struct TextTooltipTerms {
     std::string TextTerm, AdditionalTooltipContent;
 
@@ -122,6 +131,7 @@ public:
         AddEventComputer();
         AddDayDisplay();
         AddStarlog();
+        AddExpeditionBay();
         AddEventWindow(object);
     }
 
@@ -258,6 +268,29 @@ private:
         Widget* panel = nullptr;
         auto& label = AddPanel("StarlogTooltip", panel);
         auto& handler = _owner->AddHandler(std::make_unique<StarlogTooltipContentHandler>(*panel, &label));
+        AddTrigger(*prop, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
+    }
+
+    void AddExpeditionBay() {
+        auto* prop = Prop("Map");
+        auto* bay = Asset<ExpeditionData>("_expeditionData");
+        if (!prop || !bay) return;
+        const auto terms = Terms<BayTooltipTerms>("_expeditionBay");
+        auto content = std::make_unique<ExpeditionTooltipContent>();
+        content->Expedition = bay;
+        for (const auto& name : terms.ExpeditionNamesWithLevel)
+            content->ExpeditionNamesWithLevel.push_back({name});
+        content->StatusName = {terms.StatusName};
+        content->UnavailableStatus = {terms.UnavailableStatus};
+        content->DamagedStatus = {terms.DamagedStatus};
+        content->BusyStatus = {terms.BusyStatus};
+        content->AdditionalTooltipContent = Named<TooltipTerm>(terms.AdditionalTooltipContent);
+        Widget* panel = nullptr;
+        ExpeditionTooltipSettings settings;
+        settings.Text = &AddPanel("ExpeditionBayTooltip", panel);
+        settings.Crew = Asset<CharacterList>("_characterList");
+        auto& handler = _owner->AddHandler(
+            std::make_unique<ExpeditionTooltipContentHandler>(*panel, std::move(settings)));
         AddTrigger(*prop, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
     }
 
