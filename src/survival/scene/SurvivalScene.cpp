@@ -36,6 +36,7 @@
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/shipview/ShipViewScene.h"
 #include "station/visuals/SceneVisualProps.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
@@ -503,6 +504,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
+    BuildShipView(scene, assets);
     BuildStationTooltips(scene, assets);
     {
         std::vector<SceneVisualPropRecord> props;
