@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"
 #include "core/flow/SceneSettings.h"
+#include "frontend/tooltips/CharacterTooltipContentHandler.h"
 #include "frontend/tooltips/CraftingTooltipContentHandler.h"
 #include "frontend/tooltips/EventUITooltipContentHandler.h"
 #include "frontend/tooltips/ExpeditionTooltipContentHandler.h"
@@ -24,8 +25,10 @@
 #include "platform/ui/UiLayer.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/event/EventView.h"
+#include "station/shipview/CharacterSlot.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crew/CharacterList.h"
+#include "survival/crew/CharacterStatus.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/expeditions/ExpeditionData.h"
 #include "survival/items/ItemList.h"
@@ -90,6 +93,12 @@ struct EndDayTooltipTerms {
                         AdditionalTooltipTerm, CustomEndDayTooltipTerm)
 };
 
+struct CrewTooltipTerms {
+    std::string PositiveColor, NegativeColor, WarningColor, DeadCharacterStatus;
+
+    QUELVAR_JSON_RECORD(CrewTooltipTerms, PositiveColor, NegativeColor, WarningColor, DeadCharacterStatus)
+};
+
 struct BayTooltipTerms {
     std::vector<std::string> ExpeditionNamesWithLevel;
     std::string StatusName, UnavailableStatus, DamagedStatus, BusyStatus, AdditionalTooltipContent;
@@ -132,6 +141,7 @@ public:
         AddDayDisplay();
         AddStarlog();
         AddExpeditionBay();
+        AddCrew();
         AddEventWindow(object);
     }
 
@@ -269,6 +279,34 @@ private:
         auto& label = AddPanel("StarlogTooltip", panel);
         auto& handler = _owner->AddHandler(std::make_unique<StarlogTooltipContentHandler>(*panel, &label));
         AddTrigger(*prop, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
+    }
+
+    // One panel for the crew; each slot's trigger names its member as the slot does.
+    void AddCrew() {
+        std::vector<SceneObject*> slots;
+        for (auto* root : _scene.Roots())
+            if (root->GetComponent<CharacterSlot>()) slots.push_back(root);
+        if (slots.empty()) return;
+        const auto terms = Terms<CrewTooltipTerms>("_crew");
+        Widget* panel = nullptr;
+        CharacterTooltipSettings settings;
+        settings.Text = &AddPanel("CrewTooltip", panel);
+        settings.PositiveColor = {terms.PositiveColor};
+        settings.NegativeColor = {terms.NegativeColor};
+        settings.WarningColor = {terms.WarningColor};
+        settings.DeadCharacterStatus = Named<CharacterStatus>(terms.DeadCharacterStatus);
+        auto& handler =
+            _owner->AddHandler(std::make_unique<CharacterTooltipContentHandler>(*panel, std::move(settings)));
+        for (auto* object : slots) {
+            const auto* slot = object->GetComponent<CharacterSlot>();
+            auto content = std::make_unique<CharacterTooltipContent>();
+            content->ObjectName = object->Name();
+            content->CharacterIndex = slot->CharacterIndex();
+            content->Characters = slot->Crew();
+            content->UseForcedCharacter = slot->ForcedCharacter() != nullptr;
+            content->ForcedCharacter = slot->ForcedCharacter();
+            AddTrigger(*object, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
+        }
     }
 
     void AddExpeditionBay() {
