@@ -4,6 +4,7 @@
 #include "frontend/tooltips/EventUITooltipContentHandler.h"
 #include "frontend/tooltips/ExpeditionTooltipContentHandler.h"
 #include "frontend/tooltips/ExpeditionUITooltipContentHandler.h"
+#include "frontend/tooltips/MenuTooltips.h"
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 #include "frontend/tooltips/PropTooltipContents.h"
 #include "frontend/tooltips/TooltipTerm.h"
@@ -11,6 +12,7 @@
 #include "frontend/tooltips/WindowTooltipContents.h"
 #include "graph/variables/GlobalVariables.h"
 #include "main/GameTypes.h"
+#include "outcomes/achievements/Achievement.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/l10n/Localization.h"
 #include "platform/scene/EngineTest.h"
@@ -366,8 +368,12 @@ TEST_F(TooltipContentTest, WithTheSuitTheBaysStatusMovesToItsOwnLabel) {
 }
 
 TEST_F(TooltipContentTest, AnEquipmentSlotWritesItsItemsDescriptionIntoTheSharedTerm) {
-    ExpeditionPlanner planner({&Get<ExpeditionData>("sys_bay"), &Workshop(), &Get<SuitData>("sys_suit"), &Crew(),
-                               &Get<ItemList>("items"), {1}});
+    ExpeditionPlanner planner({&Get<ExpeditionData>("sys_bay"),
+                               &Workshop(),
+                               &Get<SuitData>("sys_suit"),
+                               &Crew(),
+                               &Get<ItemList>("items"),
+                               {1}});
     platform::Widget confirm{"Confirm", {0, 0, 10, 10}};
     ExpeditionUITooltipContentHandler handler(panel, &label, &confirm, nullptr);
     auto& shared = Get<TooltipTerm>("term_set");
@@ -633,6 +639,26 @@ TEST_F(ChoiceCardTooltipTest, TheSexParameterFollowsTheCardsCharacterAndDefaults
     EXPECT_EQ(l10n.GetTranslation("SEX_LINE"), "She waits");
     handler.Hide();
     EXPECT_EQ(l10n.GetTranslation("SEX_LINE"), "She waits") << "a source until the event window hides";
+}
+
+// Menus
+
+TEST_F(TooltipContentTest, AnAchievementExplainsItselfAndShowsItsIconOnlyOnceAchieved) {
+    auto& achievement = Get<Achievement>("ach_first");
+    auto& icon = panel.AddChild<platform::Image>("Icon", platform::Rect{0, 0, 40, 40});
+    AchievementTooltipContent content;
+    content.TheAchievement = &achievement;
+    content.Icon = &icon;
+    content.ShowIcon();
+    EXPECT_FALSE(content.IsValid());
+    EXPECT_FALSE(icon.Visible);
+    achievement.SetAsAchieved();
+    content.ShowIcon();
+    EXPECT_TRUE(content.IsValid());
+    EXPECT_TRUE(icon.Visible);
+    AchievementTooltipContentHandler handler(panel, &label);
+    handler.HandleContent(content);
+    EXPECT_EQ(label.Text, "<color=#FFFF00>First night</color>\nSurvive a night aboard");
 }
 
 } // namespace
