@@ -9,6 +9,7 @@
 #include "frontend/tooltips/PropTooltipContents.h"
 #include "frontend/tooltips/TooltipTerm.h"
 #include "frontend/tooltips/TooltipText.h"
+#include "frontend/tooltips/WindowTooltipContentHandlers.h"
 #include "frontend/tooltips/WindowTooltipContents.h"
 #include "graph/variables/GlobalVariables.h"
 #include "main/GameTypes.h"
@@ -639,6 +640,40 @@ TEST_F(ChoiceCardTooltipTest, TheSexParameterFollowsTheCardsCharacterAndDefaults
     EXPECT_EQ(l10n.GetTranslation("SEX_LINE"), "She waits");
     handler.Hide();
     EXPECT_EQ(l10n.GetTranslation("SEX_LINE"), "She waits") << "a source until the event window hides";
+}
+
+// The workshop window
+
+TEST_F(TooltipContentTest, TheWorkshopsConfirmButtonIsActiveBusyOrInactive) {
+    platform::Widget confirm{"Confirm", {0, 0, 10, 10}};
+    platform::Widget reactivate{"Reactivate", {0, 0, 10, 10}};
+    CraftingUITooltipContentHandler handler(panel, &label, &confirm, &reactivate);
+    CraftingButtonUITooltipContent button;
+    button.Crafting = &Workshop();
+    button.CraftingActiveButtonTerm = T("BTN_ON");
+    button.CraftingInactiveButtonTerm = T("BTN_OFF");
+    button.CraftingBusyButtonTerm = T("WS_BUSY");
+    handler.HandleContent(button);
+    EXPECT_EQ(label.Text, "Confirm the choice\n");
+    confirm.Interactable = false;
+    handler.HandleContent(button);
+    EXPECT_EQ(label.Text, "Pick a card first\n");
+    Workshop().RuntimeData().IsOngoing = true;
+    handler.HandleContent(button);
+    EXPECT_EQ(label.Text, "Working\n");
+
+    UIButtonTooltipContent toggle;
+    toggle.ActiveButtonTerm = T("WS_CRAFT");
+    toggle.InactiveButtonTerm = T("WS_DAMAGED");
+    toggle.AdditionalTooltipContent = TermLine();
+    reactivate.Interactable = false;
+    handler.HandleContent(toggle);
+    EXPECT_EQ(label.Text, "Damaged\nStores the crew's food") << "the toggle, not the confirm button, decides";
+
+    TextTooltipContent text;
+    text.SetTextTerm(T("TEXT_JOURNAL"));
+    handler.HandleContent(text);
+    EXPECT_EQ(label.Text, "The journal\n");
 }
 
 // Menus
