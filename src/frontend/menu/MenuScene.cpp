@@ -7,12 +7,14 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
 #include "frontend/menu/MenuManager.h"
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/OptionsPanel.h"
+#include "frontend/missions/MissionScreen.h"
 #include "frontend/options/InputMapStore.h"
 #include "frontend/options/OptionsManager.h"
 #include "frontend/pause/SetMenuState.h"
@@ -172,7 +174,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto& menu = scene.CreateObject("Menu");
     auto& layer = menu.AddComponent<UiLayer>("Menu", ScreenLayers::SCENE).Root();
     AddBackground(layer);
-    AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
+    auto& title = AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
 
     // The store outlives the menu, so pads connected during a run are stored too.
     if (!FindFirst<InputMapStore>()) {
@@ -221,24 +223,30 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
         if (target) target->ContinueGame();
     });
     manager.continueIconManager = &continueButton;
-    // Options and credits share the row under the run buttons.
-    auto halfRect = [&rect](int half) {
-        auto box = rect(5);
+    // Missions and quit share a row, options and credits the one under it.
+    auto halfRect = [&rect](int row, int half) {
+        auto box = rect(row);
         box.Width = (BUTTON_WIDTH - 10) / 2;
         box.X += static_cast<float>(half) * (box.Width + 10);
         return box;
     };
-    AddIconButton(menu, layer, "Options", halfRect(0), "MENU_OPTIONS")
+    AddIconButton(menu, layer, "Options", halfRect(5, 0), "MENU_OPTIONS")
         .OnClick.AddListener([panel = Weak<SceneObject>(&options.Object())] {
             if (panel) panel->SetActive(true);
         });
     auto& creditsPanel = BuildCreditsPanel(scene);
     manager.menuPanels.push_back(Weak<SceneObject>(&creditsPanel));
-    AddIconButton(menu, layer, "Credits", halfRect(1), "MENU_CREDITS")
+    AddIconButton(menu, layer, "Credits", halfRect(5, 1), "MENU_CREDITS")
         .OnClick.AddListener([panel = Weak<SceneObject>(&creditsPanel)] {
             if (panel) panel->SetActive(true);
         });
-    auto& quit = AddIconButton(menu, layer, "Quit", rect(4), "MENU_QUIT");
+    auto& missionScreen = BuildMissionScreen(scene, assets);
+    manager.menuPanels.push_back(Weak<SceneObject>(&missionScreen));
+    AddIconButton(menu, layer, "Missions", halfRect(4, 0), "MENU_MISSIONS")
+        .OnClick.AddListener([panel = Weak<SceneObject>(&missionScreen)] {
+            if (panel) panel->SetActive(true);
+        });
+    auto& quit = AddIconButton(menu, layer, "Quit", halfRect(4, 1), "MENU_QUIT");
     quit.OnClick.AddListener([target] {
         if (target) target->ExitGame();
     });
@@ -253,6 +261,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     version.AddComponent<SetGameVersion>(
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
+    AddMenuAdaptation(scene, menu, title, versionLabel);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);

@@ -12,6 +12,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/hubs/GlobalEventHubResolver.h"
 #include "core/save/SaveEvent.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/stats/GlobalStats.h"
@@ -74,6 +75,7 @@ ScavengeManager::Settings ReadManagerSettings() {
 ScavengeTimeline& Timeline(SceneObject& owner, const char* name, std::optional<ScavangeAction> required) {
     auto& timeline = owner.CreateChild(name).AddComponent<ScavengeTimeline>();
     timeline.Clips = ScavengeTimeline::ReadClips(SCENE_FILE, name, required);
+    timeline.Cues = ScavengeTimeline::ReadCues(SCENE_FILE, name);
     return timeline;
 }
 
@@ -210,6 +212,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
     auto& pauseButton = pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100});
     pauseButton.Color = BUTTON_COLOR;
+    AddPauseButtonPositioner(pauseObject, pauseButton);
     const Weak<CallPauseMenu> callPause(&pauseObject.AddComponent<CallPauseMenu>());
     pauseButton.OnClick.AddListener([callPause] {
         if (callPause) callPause->OpenPauseMenu();

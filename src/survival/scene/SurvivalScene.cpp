@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/pause/SetMenuState.h"
 #include "frontend/tooltips/StationTooltips.h"
 #include "graph/events/EventTagList.h"
@@ -518,6 +519,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
                                       file.Asset<GlobalIntVariable>("previousCaptain"));
     }
     AddFrameGrabber(scene, assets, pipeline, data);
+    // After the props: the station camera is sized to their wall.
+    AddStationAdaptation(scene);
 }
 
 } // namespace
