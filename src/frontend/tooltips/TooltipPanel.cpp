@@ -1,5 +1,7 @@
 #include "frontend/tooltips/TooltipPanel.h"
 
+#include "platform/l10n/Localization.h"
+
 namespace quelvar {
 
 bool TooltipContentHandler::IsShown() const {
@@ -17,6 +19,28 @@ void TooltipContentHandler::Show() {
 
 void TooltipContentHandler::Hide() {
     if (auto* panel = Panel()) panel->Visible = false;
+    OnHidden();
+}
+
+namespace {
+
+platform::Localization::ParameterSource SourceOf(TooltipParameterSourceHandler& handler) {
+    return platform::Localization::ParameterSource::Bind<&TooltipParameterSourceHandler::GetParameterValue>(
+        handler);
+}
+
+} // namespace
+
+void TooltipParameterSourceHandler::RegisterInLocalization() {
+    if (_registered) return;
+    platform::Localization::Instance().AddParameterSource(SourceOf(*this));
+    _registered = true;
+}
+
+void TooltipParameterSourceHandler::UnregisterInLocalization() {
+    if (!_registered) return;
+    platform::Localization::Instance().RemoveParameterSource(SourceOf(*this));
+    _registered = false;
 }
 
 void TooltipsUIManager::Register(TooltipContentHandler& handler) {

@@ -24,9 +24,13 @@ void TooltipTerm::Deserialize(const std::string& jsonData) {
 }
 
 void TooltipTerm::ResetData() {
-    const auto text = _initialTerm.Term.empty()
-                          ? std::nullopt
-                          : platform::Localization::Instance().GetTranslation(_initialTerm.Term);
+    auto& l10n = platform::Localization::Instance();
+    // Before any terms are loaded there is no language to judge the term by.
+    if (l10n.CurrentLanguage().empty()) {
+        _term = _initialTerm;
+        return;
+    }
+    const auto text = _initialTerm.Term.empty() ? std::nullopt : l10n.GetTranslation(_initialTerm.Term);
     _term = text && !text->empty() ? _initialTerm : platform::LocalizedString{};
 }
 

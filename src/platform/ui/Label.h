@@ -18,6 +18,8 @@ public:
     TextStyle Style;
     bool Wrap = false;
     bool AutoHeight = false;
+    // Draws the tags "<color=...>", "</color>", "<b>" and "</b>" instead of showing them.
+    bool RichText = false;
 
     // The text with the line breaks of the last layout; the text itself when it changed since.
     const std::string& ShownText() const { return _wrappedFrom == Text ? _wrapped : Text; }
@@ -27,12 +29,16 @@ protected:
     void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const override;
 
 private:
+    void DrawRichText(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const;
+
     std::string _wrapped;
     std::string _wrappedFrom;
 };
 
 // The text with line breaks between words wherever a line would be wider than the width; a
 // word wider than the width keeps a line of its own.
-std::string WrapText(IRenderer& renderer, std::string_view text, const TextStyle& style, float width);
+// A rich text is measured without its tags.
+std::string WrapText(IRenderer& renderer, std::string_view text, const TextStyle& style, float width,
+                     bool richText = false);
 
 } // namespace quelvar::platform

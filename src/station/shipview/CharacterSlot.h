@@ -58,6 +58,9 @@ public:
     CharacterBody* Body() const { return _characterBody.Get(); }
     // The member the slot shows now; none for an empty slot.
     Character* ShownCharacter() const { return _shownCharacter; }
+    int CharacterIndex() const { return _links.CharacterIndex; }
+    Character* ForcedCharacter() const { return _links.ForcedCharacter; }
+    CharacterList* Crew() const { return _links.Crew; }
     bool IsSetupRequired() const { return _isSetupRequired; }
 
 protected:

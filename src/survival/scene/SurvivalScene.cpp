@@ -8,6 +8,7 @@
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CaptainsRoom.h"
 #include "frontend/pause/SetMenuState.h"
+#include "frontend/tooltips/StationTooltips.h"
 #include "graph/events/EventTagList.h"
 #include "graph/functions/NodeFunction.h"
 #include "graph/variables/GlobalVariables.h"
@@ -537,6 +538,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddStationProps(scene, assets, expeditions);
     BuildShipView(scene, assets);
     BuildCaptainsRoom(scene, assets);
+    BuildStationTooltips(scene, assets);
     {
         std::vector<SceneVisualPropRecord> props;
         SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
