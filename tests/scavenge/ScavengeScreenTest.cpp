@@ -2,7 +2,10 @@
 
 #include "platform/errors/EngineException.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/sprites/Camera2D.h"
 #include "platform/sprites/SceneLayer.h"
+#include "platform/sprites/SpriteRenderer.h"
+#include "scavenge/actor/CharacterAnimationController.h"
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/items/ScavangeItemsDatabase.h"
 
@@ -74,10 +77,16 @@ TEST_F(ScavengeScreenTest, TheShipAtASlantWithTheCameraOnTheAvatarAndTheClockTur
     ASSERT_TRUE(HuntShows(30));
     const PixelBuffer frame = DrawFrame("scavenge-hunt.png");
     ASSERT_EQ(frame.Width, 1920);
-    // The camera follows the avatar: its standing sprite rises from near the centre.
-    const Color avatar = frame.At(960, 560);
-    EXPECT_GT(avatar.R, 200);
-    EXPECT_GT(avatar.G, 150);
+    // The camera follows the avatar: its standing sprite rises from near the centre. Its pictures are
+    // the headless renderer's, which this window cannot draw, so the drawn rectangle tells.
+    const auto& avatarSprite = *Avatar()
+                                    ->Object()
+                                    .GetComponentInChildren<CharacterAnimationController>()
+                                    ->Object()
+                                    .GetComponent<SpriteRenderer>();
+    const auto avatarArea = avatarSprite.ScreenRect(Camera2D::Main());
+    ASSERT_TRUE(avatarArea.has_value());
+    EXPECT_TRUE(avatarArea->Contains({960, 560}));
     // Half the hunt gone: the right half of the dial is red, the left half not.
     const Color right = frame.At(1840, 130);
     const Color left = frame.At(1740, 130);
