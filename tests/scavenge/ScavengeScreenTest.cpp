@@ -46,7 +46,7 @@ protected:
             {RoomType::CommandCentre, 1}, {RoomType::Cafeteria, 1},       {RoomType::Bathroom, 1},
             {RoomType::ScienceRoom, 1},   {RoomType::SleepingQuaters, 1}, {RoomType::EngineeringRoom, 1}};
         for (const auto& [name, templateName] : std::vector<std::pair<std::string, std::string>>{
-                 {"Soup", "item_soup"}, {"Supplies", "item_supplies"}, {"Crew", "item_crew"}}) {
+                 {"Soup", "item_soup"}, {"Supplies", "item_supplies"}, {"Crew", "item_crew_captain"}}) {
             auto& data = *itemData.emplace_back(std::make_unique<ScavangeItemData>());
             data.itemName = name;
             for (auto kind : {ESpawnPointType::Standard, ESpawnPointType::Wall,
