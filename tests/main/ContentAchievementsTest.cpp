@@ -1,17 +1,22 @@
-// A hunt of the game's content won in the pod unlocks the run's first achievement.
+// The game's content unlocks its achievements: a won hunt, and a week survived by the captain.
 #include "support/CampaignRun.h"
+#include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
 #include "GameRegistration.h"
 
 #include "outcomes/achievements/Achievement.h"
+#include "outcomes/goals/Goal.h"
+#include "outcomes/goals/GoalManager.h"
 #include "platform/achievements/AchievementService.h"
+#include "platform/random/Random.h"
 #include "platform/scene/Find.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
+#include "survival/items/ItemList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +36,7 @@ std::vector<std::string> Reports(const LocalAchievementService& service) {
     return reports;
 }
 
-TEST(HuntAchievement, AWonHuntUnlocksDontPanicReportedOnceAndSavedWithTheLifetimeData) {
+TEST(ContentAchievements, AWonHuntUnlocksDontPanicReportedOnceAndSavedWithTheLifetimeData) {
     ScopedAchievementService service;
     TempFolder folder;
     quelvar::testing::CampaignRun run(folder.Path(), quelvar::testing::GameContent());
@@ -62,6 +67,35 @@ TEST(HuntAchievement, AWonHuntUnlocksDontPanicReportedOnceAndSavedWithTheLifetim
     ASSERT_TRUE(saved.has_value());
     EXPECT_THAT(run.Store().Decrypt(*saved), HasSubstr(dontPanic.Guid() + ":{\"Value\":true}"));
     EXPECT_FALSE(run.Get<Achievement>("achievement_all_seats").IsAchieved()) << "the captain came alone";
+}
+
+// The captain's personal goal is the week; its night unlocks "A Week Adrift", and not the night before.
+TEST(ContentAchievements, TheCaptainsSeventhNightAchievesHerGoalAndUnlocksTheWeek) {
+    ScopedAchievementService service;
+    TempFolder folder;
+    Random::Seed(2);
+    quelvar::testing::CampaignRun run(folder.Path(), quelvar::testing::GameContent(),
+                                      quelvar::testing::CampaignRun::WITH_MENU);
+    quelvar::testing::SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
+                                                    &run.Get<CharacterList>("crew_list"),
+                                                    &run.Get<ItemList>("item_list")});
+    pilot.StartSurvivalFromMenu();
+    auto& week = run.Get<Goal>("goal_first_week");
+    auto& achievement = run.Get<Achievement>("achievement_first_week");
+    EXPECT_TRUE(GoalManager::Get().IsGoalActive(week));
+    for (int day = 1; day <= 6; ++day) {
+        pilot.PlayDay();
+        pilot.EndDay();
+    }
+    EXPECT_FALSE(achievement.IsAchieved()) << "six nights";
+    EXPECT_TRUE(Reports(service.Service()).empty());
+    pilot.PlayDay();
+    pilot.EndDay();
+    EXPECT_TRUE(GoalManager::Get().IsGoalAchieved(week));
+    EXPECT_TRUE(achievement.IsAchieved());
+    EXPECT_THAT(Reports(service.Service()), ElementsAre("ACH_FIRST_WEEK 100"));
+    for (const auto& error : run.log.Texts(LogLevel::Error))
+        ADD_FAILURE() << error;
 }
 
 } // namespace
