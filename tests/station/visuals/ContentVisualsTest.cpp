@@ -1,4 +1,5 @@
 #include "graph/events/SurvivalEvent.h"
+#include "platform/random/Random.h"
 #include "platform/render/PixelBuffer.h"
 #include "station/props/StationScene.h"
 #include "support/ScreenWindow.h"
@@ -20,6 +21,8 @@ class ContentVisualsTest : public ::testing::Test {
 protected:
     explicit ContentVisualsTest(const CampaignContent& content = GameContent())
         : run(folder.Path(), content), station(run) {
+        // Day one's event is drawn: a fixed draw keeps the greenhouse for day two.
+        Random::Seed(3);
         run.StartNewGame();
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("event_greenhouse"), 1, 1, true);
         station.TapProp("StarlogComputer");
