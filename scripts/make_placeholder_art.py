@@ -125,6 +125,34 @@ PICTURES = {
     ],
 }
 
+# Pack name -> ship pictures on a transparent ground: (name, width and height in cells, shape).
+# The figures, eyelids, frames and boards are drawn white so that their tint gives the member's
+# or the wood's colour; faces, supplies and props carry their own colours.
+SHIP_PICTURES = {
+    "Survival": [
+        ("crew_pose_well", 1, 2, "figure_well"),
+        ("crew_pose_hurt", 1, 2, "figure_hurt"),
+        ("crew_pose_dead", 4, 1, "figure_dead"),
+        ("crew_eyelids", 2, 1, "eyelids"),
+        ("crew_face_calm", 1, 1, "face_calm"),
+        ("crew_face_gaunt", 1, 1, "face_gaunt"),
+        ("crew_face_hurt", 1, 1, "face_hurt"),
+        ("crew_face_dead", 1, 1, "face_dead"),
+        ("crew_mark_bandage", 3, 1, "bandage"),
+        ("crew_mark_fever", 1, 1, "fever"),
+        ("ship_shelf_frame", 1, 2, "shelf_frame"),
+        ("ship_shelf_board", 2, 1, "shelf_board"),
+        ("ship_food_unit", 1, 1, "food_tin"),
+        ("ship_water_unit", 1, 1, "water_bottle"),
+        ("ship_food_overflow", 2, 1, "food_crate"),
+        ("ship_water_overflow", 2, 1, "water_barrel"),
+        ("ship_open_unit", 1, 1, "open_tin"),
+        ("prop_medkit", 1, 1, "medkit"),
+        ("prop_tablets", 1, 1, "tablets"),
+        ("prop_damaged", 1, 1, "damaged"),
+    ],
+}
+
 # Capitals of the initials, 5 x 7, row by row.
 GLYPHS = {
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
@@ -341,6 +369,126 @@ def picture_cell(shape, background, foreground, width, height):
     return pixel
 
 
+INK = (30, 30, 40, 255)
+SKIN = (245, 225, 200, 255)
+
+
+def ship_pixel(shape, u, v, aspect):
+    """The colour of the point (u, v) of a ship picture, both from 0 to 1 (v down), or None.
+
+    aspect is width over height, so round parts stay round in tall and wide pictures."""
+    white = (255, 255, 255, 255)
+    x, y = (u - 0.5) * aspect, v - 0.5
+    if shape == "figure_well":
+        head = math.hypot(x, v - 0.13) < 0.11
+        body = abs(x) < 0.28 and 0.24 < v < 0.62
+        arms = 0.28 <= abs(x) < 0.4 and 0.26 < v < 0.55
+        legs = 0.62 <= v < 0.98 and 0.06 < abs(x) < 0.24
+        return white if head or body or arms or legs else None
+    if shape == "figure_hurt":
+        # Bent over: the head low and forward, one arm hanging, knees bent.
+        head = math.hypot((u - 0.35) * aspect, v - 0.2) < 0.12
+        body = abs(x - (0.3 - v * 0.4)) < 0.22 and 0.3 < v < 0.66
+        arm = abs(x + 0.28) < 0.07 and 0.35 < v < 0.7
+        legs = 0.66 <= v < 0.98 and (abs(x - 0.12) < 0.09 or abs(x + 0.12 - (v - 0.66)) < 0.09)
+        return white if head or body or arm or legs else None
+    if shape == "figure_dead":
+        head = math.hypot((u - 0.1) * aspect, y * 1.0) < 0.32
+        body = 0.18 < u < 0.98 and abs(y) < 0.22
+        return white if head or body else None
+    if shape == "eyelids":
+        lid = any(abs(u - c) < 0.18 and abs(y) < 0.35 for c in (0.28, 0.72))
+        return white if lid else None
+    if shape.startswith("face_"):
+        r = math.hypot(x, y)
+        if r >= 0.46:
+            return None
+        skin = (200, 225, 170, 255) if shape == "face_gaunt" else (200, 200, 210, 255) if shape == "face_dead" else SKIN
+        if shape == "face_dead":
+            cross = any(abs(abs(x - c) - abs(y + 0.1)) < 0.04 and abs(y + 0.1) < 0.09 for c in (-0.17, 0.17))
+            if cross:
+                return INK
+        elif math.hypot(abs(x) - 0.17, y + 0.1) < 0.07:
+            return INK
+        if shape == "face_calm" and abs(math.hypot(x, y + 0.05) - 0.25) < 0.04 and y > 0.1:
+            return INK
+        if shape == "face_hurt" and abs(math.hypot(x, y - 0.42) - 0.25) < 0.04 and y < 0.25:
+            return INK
+        if shape in ("face_gaunt", "face_dead") and abs(y - 0.22) < 0.035 and abs(x) < 0.18:
+            return INK
+        if shape == "face_gaunt" and abs(abs(x) - 0.3) < 0.03 and -0.02 < y < 0.2:
+            return (120, 140, 90, 255)
+        return skin
+    if shape == "bandage":
+        if abs(y) >= 0.42:
+            return None
+        if abs(u - 0.5) * aspect < 0.08 or (abs(y) < 0.1 and abs(u - 0.5) * aspect < 0.28):
+            return (210, 40, 40, 255)
+        return (250, 250, 245, 255)
+    if shape == "fever":
+        drop = (math.hypot(x, y - 0.12) < 0.26) or (y < 0.12 and abs(x) < (y + 0.42) * 0.5 and y > -0.42)
+        return white if drop else None
+    if shape == "shelf_frame":
+        edge = u < 0.06 or u > 0.94 or v < 0.03 or v > 0.97
+        shelves = any(abs(v - k) < 0.015 for k in (0.27, 0.54, 0.81))
+        return white if edge or shelves else (255, 255, 255, 90)
+    if shape == "shelf_board":
+        edge = u < 0.03 or u > 0.97 or abs(y) > 0.4
+        grain = abs(((v * 5) % 1) - 0.5) < 0.06
+        knob = math.hypot((u - 0.9) * aspect, y) < 0.08
+        if knob:
+            return INK
+        return (200, 200, 200, 255) if edge or grain else white
+    if shape == "food_tin":
+        if abs(x) < 0.3 and abs(y) < 0.38:
+            return (150, 40, 30, 255) if abs(y) < 0.12 else (200, 200, 205, 255)
+        return None
+    if shape == "water_bottle":
+        neck = abs(x) < 0.09 and -0.45 < y < -0.2
+        body = abs(x) < 0.26 and -0.2 <= y < 0.44
+        if neck:
+            return (40, 60, 140, 255)
+        if body:
+            return (120, 190, 250, 255) if y > -0.05 else (200, 230, 255, 255)
+        return None
+    if shape == "food_crate":
+        box = abs(x) < 0.9 and abs(y) < 0.42
+        slat = abs(y) < 0.05 or abs(abs(x) - 0.45) < 0.04 or abs(x) > 0.84 or abs(y) > 0.36
+        return ((110, 70, 30, 255) if slat else (180, 130, 70, 255)) if box else None
+    if shape == "water_barrel":
+        barrel = abs(x) < 0.85 and abs(y) < 0.42 - 0.1 * (abs(x) / 0.85) ** 2
+        hoop = abs(abs(x) - 0.5) < 0.05
+        return ((30, 50, 110, 255) if hoop else (70, 130, 220, 255)) if barrel else None
+    if shape == "open_tin":
+        if abs(x) < 0.3 and 0.0 < y < 0.38:
+            return (200, 200, 205, 255)
+        lid = abs(y + 0.1 + x * 0.6) < 0.05 and -0.3 < x < 0.35
+        return (240, 240, 245, 255) if lid else None
+    if shape == "medkit":
+        if abs(x) < 0.42 and abs(y) < 0.34:
+            cross = (abs(x) < 0.08 and abs(y) < 0.24) or (abs(y) < 0.08 and abs(x) < 0.24)
+            return (210, 40, 40, 255) if cross else (250, 250, 250, 255)
+        return None
+    if shape == "tablets":
+        if abs(x) < 0.36 and abs(y) < 0.4:
+            pill = any(math.hypot(x - cx, y - cy) < 0.09 for cx in (-0.17, 0.17) for cy in (-0.2, 0.05, 0.27))
+            return (250, 160, 60, 255) if pill else (90, 50, 100, 255)
+        return None
+    if shape == "damaged":
+        if abs(x) < 0.42 and abs(y) < 0.34:
+            crack = abs(x - 0.25 * math.sin(y * 12)) < 0.05
+            return (20, 20, 20, 255) if crack else (110, 105, 100, 255)
+        return None
+    raise ValueError("unknown ship picture shape " + shape)
+
+
+def ship_cell(shape, width, height):
+    def pixel(x, y):
+        colour = ship_pixel(shape, (x + 0.5) / width, (y + 0.5) / height, width / height)
+        return list(colour) if colour else [0, 0, 0, 0]
+    return pixel
+
+
 def make_bundles():
     BUNDLES.mkdir(parents=True, exist_ok=True)
     for pack, (bundle, colour) in PACKS.items():
@@ -353,6 +501,8 @@ def make_bundles():
             for name, scale, background, shape, foreground in PICTURES.get(pack, []):
                 height = size * 2 if scale > 1 else size
                 cells.append((name, size * scale, height, picture_cell(shape, background, foreground, size * scale, height)))
+            for name, columns, lines, shape in SHIP_PICTURES.get(pack, []):
+                cells.append((name, size * columns, size * lines, ship_cell(shape, size * columns, size * lines)))
             width, height = sum(cell[1] for cell in cells), max(cell[2] for cell in cells)
             rows = [[] for _ in range(height)]
             sprites = []

@@ -1,25 +1,16 @@
 #include "frontend/CameraCrop.h"
 
-#include <algorithm>
+#include "frontend/adaptation/ScreenAspect.h"
+#include "platform/scene/SceneObject.h"
+
 #include <cmath>
-#include <limits>
 
 namespace quelvar {
 
-namespace {
-
-bool Approximately(float a, float b) {
-    const float tolerance =
-        std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 8 * std::numeric_limits<float>::min());
-    return std::fabs(a - b) < tolerance;
-}
-
-} // namespace
-
 void CameraCrop::SetCrop(platform::Size screen, CameraViewport& viewport) {
-    const float aspect = screen.Width / screen.Height;
-    const float min = targetAspectMin.Width / targetAspectMin.Height;
-    const float max = targetAspectMax.Width / targetAspectMax.Height;
+    const float aspect = AspectOf(screen);
+    const float min = AspectOf(targetAspectMin);
+    const float max = AspectOf(targetAspectMax);
     if (Approximately(aspect, min)) {
         barSideScreenThickness = 0;
         viewport = {};
@@ -37,7 +28,10 @@ void CameraCrop::SetCrop(platform::Size screen, CameraViewport& viewport) {
 }
 
 void CameraCrop::OnEnable() {
-    SetCrop(_screen, _viewport);
+    // Without a camera the shared values are still computed for their readers.
+    CameraViewport unused;
+    auto* camera = Object().GetComponent<platform::Camera>();
+    SetCrop(AspectScreen(), camera ? camera->Viewport : unused);
     _cropSet = true;
 }
 

@@ -23,6 +23,7 @@
 #include "station/helpers/HelperRegistration.h"
 #include "station/lamps/LampsRegistration.h"
 #include "station/registry/RegistryRegistration.h"
+#include "station/shipview/ShipViewRegistration.h"
 #include "station/visuals/VisualsRegistration.h"
 #include "station/workshop/WorkshopRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterExpeditionTypes(assets);
     RegisterShipSystemTypes(assets);
     RegisterWorkshopTypes(assets);
+    RegisterShipViewTypes(assets);
     RegisterRationingTypes(assets);
     RegisterRegistryTypes(assets);
     RegisterVisualsTypes(assets);

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{2, 4, 20};
+constexpr std::array SEEDS{20, 6, 1};
 
 struct NightSave {
     int Day = 0;

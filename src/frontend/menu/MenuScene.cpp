@@ -7,6 +7,7 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
@@ -172,7 +173,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto& menu = scene.CreateObject("Menu");
     auto& layer = menu.AddComponent<UiLayer>("Menu", ScreenLayers::SCENE).Root();
     AddBackground(layer);
-    AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
+    auto& title = AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
 
     // The store outlives the menu, so pads connected during a run are stored too.
     if (!FindFirst<InputMapStore>()) {
@@ -253,6 +254,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     version.AddComponent<SetGameVersion>(
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
+    AddMenuAdaptation(scene, menu, title, versionLabel);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);

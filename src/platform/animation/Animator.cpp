@@ -27,7 +27,14 @@ std::string_view KindName(AnimatorParameterKind kind) {
 
 } // namespace
 
-Animator::Animator(AnimatorController controller) : _controller(std::move(controller)) {
+Animator::Animator(AnimatorController controller) {
+    SetController(std::move(controller));
+}
+
+void Animator::SetController(AnimatorController controller) {
+    _controller = std::move(controller);
+    _values.clear();
+    _layers.clear();
     for (const auto& parameter : _controller.Parameters)
         _values[parameter.Name] = parameter.Default;
     for (const auto& layer : _controller.Layers) {

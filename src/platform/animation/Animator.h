@@ -19,6 +19,9 @@ class Animator : public Component {
 public:
     explicit Animator(AnimatorController controller);
 
+    // Plays another controller from its default states, its parameters at their defaults.
+    void SetController(AnimatorController controller);
+
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
     void SetInteger(std::string_view name, int value);

@@ -54,7 +54,8 @@ SdlTextRenderer::SdlTextRenderer(SDL_Renderer& renderer, std::string fontPath)
 }
 
 int SdlTextRenderer::FontKey(const TextStyle& style) {
-    return std::max(style.FontSize, 1) * 2 + (style.Bold ? 1 : 0);
+    return std::max(style.FontSize, 1) * 16 + (style.Bold ? 1 : 0) + (style.Italic ? 2 : 0) +
+           (style.Underline ? 4 : 0) + (style.Strikethrough ? 8 : 0);
 }
 
 TTF_Font* SdlTextRenderer::FontOf(const TextStyle& style) {
@@ -65,9 +66,13 @@ TTF_Font* SdlTextRenderer::FontOf(const TextStyle& style) {
     // The family's own bold face where it has one beside the regular file ("X.ttf", "X-Bold.ttf");
     // otherwise the regular face emboldened.
     if (style.Bold && !_boldFontPath.empty()) entry->second.reset(TTF_OpenFont(_boldFontPath.c_str(), size));
-    if (!entry->second) {
-        entry->second.reset(TTF_OpenFont(_fontPath.c_str(), size));
-        if (entry->second && style.Bold) TTF_SetFontStyle(entry->second.get(), TTF_STYLE_BOLD);
+    const bool boldFace = entry->second != nullptr;
+    if (!boldFace) entry->second.reset(TTF_OpenFont(_fontPath.c_str(), size));
+    if (entry->second) {
+        const int flags =
+            (style.Bold && !boldFace ? TTF_STYLE_BOLD : 0) | (style.Italic ? TTF_STYLE_ITALIC : 0) |
+            (style.Underline ? TTF_STYLE_UNDERLINE : 0) | (style.Strikethrough ? TTF_STYLE_STRIKETHROUGH : 0);
+        if (flags != 0) TTF_SetFontStyle(entry->second.get(), flags);
     }
     if (!entry->second) {
         Log::Error("Font \"{0}\" at size {1} could not be opened: {2}", _fontPath, size, TTF_GetError());

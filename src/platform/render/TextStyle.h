@@ -14,6 +14,9 @@ struct TextStyle {
     int FontSize = 36;
     platform::Color Color{};
     bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Strikethrough = false;
     HorizontalAlignment Horizontal = HorizontalAlignment::Left;
     VerticalAlignment Vertical = VerticalAlignment::Top;
     // Multiplies the font's own line height.

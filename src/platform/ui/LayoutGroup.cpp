@@ -22,6 +22,10 @@ void LayoutGroup::LayoutSelf(IRenderer&) {
     int placed = 0;
     for (const auto& child : Children()) {
         if (!child->Visible) continue;
+        if (CellSize) {
+            child->Rect.Width = CellSize->Width;
+            child->Rect.Height = CellSize->Height;
+        }
         along += (placed++ > 0 ? Spacing : 0) + (horizontal ? child->Rect.Width : child->Rect.Height);
         across = std::max(across, horizontal ? child->Rect.Height : child->Rect.Width);
     }

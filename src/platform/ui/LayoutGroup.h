@@ -3,6 +3,8 @@
 #include "platform/render/TextStyle.h"
 #include "platform/ui/Widget.h"
 
+#include <optional>
+
 namespace quelvar::platform {
 
 enum class LayoutAxis { Horizontal, Vertical };
@@ -28,6 +30,8 @@ public:
     HorizontalAlignment HorizontalAlign = HorizontalAlignment::Left;
     VerticalAlignment VerticalAlign = VerticalAlignment::Top;
     bool FitToContent = false;
+    // When set, every visible child takes this size before it is placed.
+    std::optional<platform::Size> CellSize;
 
 protected:
     void LayoutSelf(IRenderer& renderer) override;

@@ -12,6 +12,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/hubs/GlobalEventHubResolver.h"
 #include "core/save/SaveEvent.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/achievements/Achievement.h"
@@ -212,6 +213,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     auto& pauseLayer = pauseObject.AddComponent<UiLayer>("PauseButton", ScreenLayers::SCENE + 1).Root();
     auto& pauseButton = pauseLayer.AddChild<Button>("PauseButton", Rect{40, 40, 100, 100});
     pauseButton.Color = BUTTON_COLOR;
+    AddPauseButtonPositioner(pauseObject, pauseButton);
     const Weak<CallPauseMenu> callPause(&pauseObject.AddComponent<CallPauseMenu>());
     pauseButton.OnClick.AddListener([callPause] {
         if (callPause) callPause->OpenPauseMenu();

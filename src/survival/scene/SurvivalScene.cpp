@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
+#include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/events/EventTagList.h"
 #include "graph/functions/NodeFunction.h"
@@ -35,6 +36,7 @@
 #include "station/cursor/HandCursor.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/shipview/ShipViewScene.h"
 #include "station/visuals/SceneVisualProps.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
@@ -502,6 +504,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             file.Asset<EventTagList>("_forbiddenTags")});
     }
     AddStationProps(scene, assets);
+    BuildShipView(scene, assets);
     {
         std::vector<SceneVisualPropRecord> props;
         SceneSettings(SETTINGS_FILE, "VisualsManager").Read("_props", props);
@@ -514,6 +517,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
                                       file.Asset<GlobalIntVariable>("previousCaptain"));
     }
     AddFrameGrabber(scene, assets, pipeline, data);
+    // After the props: the station camera is sized to their wall.
+    AddStationAdaptation(scene);
 }
 
 } // namespace

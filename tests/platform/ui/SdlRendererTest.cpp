@@ -71,6 +71,36 @@ TEST_F(SdlRendererTest, DrawsALabelAndAButtonIntoTheFrame) {
     EXPECT_GT(_renderer->MeasureText(label.Text, label.Style).Width, 100);
 }
 
+// Each style is a font of its own: a plain label drawn after a styled one stays plain.
+TEST_F(SdlRendererTest, UnderlinedAndStruckTextDrawMoreThanPlainTextOfTheSameSize) {
+    UiRoot root;
+    Widget& layer = root.AddLayer("Text", 0);
+    const auto add = [&layer](float y, void (*style)(TextStyle&)) -> Label& {
+        Label& label = layer.AddChild<Label>("Text", Rect{100, y, 800, 100});
+        label.Text = "Quelvar!";
+        label.Style.FontSize = 48;
+        style(label.Style);
+        return label;
+    };
+    Label& plain = add(0, [](TextStyle&) {});
+    Label& underlined = add(150, [](TextStyle& style) { style.Underline = true; });
+    Label& struck = add(300, [](TextStyle& style) { style.Strikethrough = true; });
+    Label& plainAgain = add(450, [](TextStyle&) {});
+
+    _renderer->BeginFrame();
+    _renderer->Draw(root);
+    _renderer->EndFrame();
+    const PixelBuffer pixels = _renderer->ReadPixels();
+    const auto lit = [&pixels](const Label& label) {
+        return CountOtherThan(pixels, label.ScreenRect(), BACKGROUND);
+    };
+
+    EXPECT_GT(lit(plain), 500);
+    EXPECT_GT(lit(underlined), lit(plain));
+    EXPECT_GT(lit(struck), lit(plain));
+    EXPECT_EQ(lit(plainAgain), lit(plain));
+}
+
 TEST_F(SdlRendererTest, AScreenshotLoadsBackAsATextureAndAMissingFileGivesThePlaceholder) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "quelvar-screenshot.png";
     _renderer->BeginFrame();

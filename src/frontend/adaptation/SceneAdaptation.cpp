@@ -1,0 +1,58 @@
+#include "frontend/adaptation/SceneAdaptation.h"
+
+#include "core/flow/SceneSettings.h"
+#include "frontend/CameraCrop.h"
+#include "frontend/adaptation/AspectCorrectors.h"
+#include "frontend/adaptation/AspectScenery.h"
+#include "frontend/adaptation/LanguageTextControllers.h"
+#include "frontend/adaptation/SetTextAlignment.h"
+#include "platform/render/Camera.h"
+#include "platform/sprites/SpriteRenderer.h"
+#include "platform/ui/InterfaceScaler.h"
+
+namespace quelvar {
+
+using namespace platform;
+
+void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version) {
+    auto& camera = scene.CreateObject("MenuCamera");
+    camera.AddComponent<Camera>();
+    camera.AddComponent<CameraCrop>();
+
+    menu.AddComponent<InterfaceScaler>();
+    menu.AddComponent<InterfaceScalerWidthMatchingCorrector>();
+
+    const SceneSettings file("Menu", "LanguageTextSizeController");
+    int originalFontSize = title.Style.FontSize;
+    int correctFontSize = originalFontSize;
+    file.Read("_originalFontSize", originalFontSize);
+    file.Read("_correctFontSize", correctFontSize);
+    auto& size =
+        menu.CreateChild("TitleSize")
+            .AddComponent<LanguageTextSizeController>(Weak<Label>(&title), originalFontSize, correctFontSize);
+    file.Read("_affectedLanguages", size._affectedLanguages);
+
+    auto& alignment =
+        menu.CreateChild("VersionAlignment").AddComponent<SetTextAlignment>(Weak<Label>(&version));
+    alignment._verticalAlignmentOptions = VerticalAlignment::Bottom;
+    alignment._horizontalAlignmentOptions = HorizontalAlignment::Right;
+}
+
+void AddStationAdaptation(Scene& scene) {
+    SpriteRenderer* wall = nullptr;
+    for (auto* root : scene.Roots())
+        if (root->Name() == "StationWall") wall = root->GetComponent<SpriteRenderer>();
+    auto& object = scene.CreateObject("StationCamera");
+    auto& camera = object.AddComponent<Camera>();
+    object.AddComponent<CameraCrop>();
+    auto& aspect = object.AddComponent<NewCameraAspect>(Weak<SpriteRenderer>(wall), Weak<Camera>(&camera));
+    const SceneSettings file("Survival", "NewCameraAspect");
+    file.Read("_maxAspectRatio", aspect._maxAspectRatio);
+    file.Read("_aspectRatioMultiplier", aspect._aspectRatioMultiplier);
+}
+
+void AddPauseButtonPositioner(SceneObject& object, Widget& button) {
+    object.AddComponent<PauseButtonPositioner>(Weak<Widget>(&button));
+}
+
+} // namespace quelvar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+
+namespace quelvar {
+
+// The menu's camera bars, interface scaler match and title size for the language, from
+// content/scenes/Menu.json.
+void AddMenuAdaptation(platform::Scene& scene, platform::SceneObject& menu, platform::Label& title,
+                       platform::Label& version);
+
+// The station camera's bars and its size for the wall behind the props, from
+// content/scenes/Survival.json. Call after the props are built.
+void AddStationAdaptation(platform::Scene& scene);
+
+// The pause button moves clear of a side bar.
+void AddPauseButtonPositioner(platform::SceneObject& object, platform::Widget& button);
+
+} // namespace quelvar
