@@ -66,6 +66,10 @@ PICTURES = {
         ("poster_expeditions", 3, (15, 25, 60), "crescent", (150, 200, 255)),
         ("poster_crew", 3, (10, 40, 60), "capsule", (200, 240, 255)),
         ("poster_storms", 3, (40, 10, 30), "streaks", (255, 150, 110)),
+        ("medal_gold", 1, (70, 50, 0), "star", (255, 200, 40)),
+        ("medal_gold_white", 1, (30, 30, 30), "star", (255, 255, 255)),
+        ("medal_silver", 1, (40, 45, 60), "circle", (200, 210, 225)),
+        ("medal_silver_white", 1, (30, 30, 30), "circle", (255, 255, 255)),
     ],
     # World pictures stand on no background (None): the shape alone, outlined dark so it reads on any floor.
     "Scavenge": [
@@ -122,6 +126,11 @@ PICTURES = {
         ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
         ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
+    ],
+    "Menu": [
+        ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),
+        ("mission_dark_drift", 3, (15, 10, 20), "dots", (140, 120, 200)),
+        ("mission_lifeline", 3, (50, 10, 10), "rings", (255, 140, 90)),
     ],
 }
 

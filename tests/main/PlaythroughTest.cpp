@@ -8,6 +8,7 @@
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -131,6 +132,27 @@ TEST(PlaythroughMenu, TheCaptainPanelShowsHerPortraitAndNothingFails) {
     ASSERT_TRUE(portrait->Sprite && expected) << "the panel shows a portrait";
     EXPECT_EQ(portrait->Sprite->Texture, expected->Texture);
     EXPECT_EQ(portrait->Sprite->Source, expected->Source) << "her portrait";
+    EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
+}
+
+// The first unlocked mission, chosen and started on the menu's mission screen, plays its nights.
+TEST(PlaythroughMenu, TheFirstMissionStartsFromTheMissionScreenAndNothingFails) {
+    TempFolder folder;
+    CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
+    SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
+                                  &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
+    pilot.OpenMenu();
+    pilot.TapWidget("Menu", "Missions");
+    pilot.TapWidget("MissionScreen", "Choose");
+    pilot.TapWidget("MissionScreen", "DescriptionPanel/Start");
+    run.WaitUntilDayStarted();
+    for (int day = 0; day < 2; ++day) {
+        pilot.PlayDay();
+        pilot.EndDay();
+    }
+    EXPECT_EQ(run.Get<MissionManagerData>("mission_data").CurrentMission(),
+              &run.Get<Mission>("ms_long_haul"));
+    EXPECT_EQ(run.Get<SurvivalData>("survival_data").CurrentDay, 3);
     EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
 }
 

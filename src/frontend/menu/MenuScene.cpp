@@ -14,6 +14,7 @@
 #include "frontend/menu/MenuManager.h"
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/OptionsPanel.h"
+#include "frontend/missions/MissionScreen.h"
 #include "frontend/options/InputMapStore.h"
 #include "frontend/options/OptionsManager.h"
 #include "frontend/pause/SetMenuState.h"
@@ -222,24 +223,30 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
         if (target) target->ContinueGame();
     });
     manager.continueIconManager = &continueButton;
-    // Options and credits share the row under the run buttons.
-    auto halfRect = [&rect](int half) {
-        auto box = rect(5);
+    // Missions and quit share a row, options and credits the one under it.
+    auto halfRect = [&rect](int row, int half) {
+        auto box = rect(row);
         box.Width = (BUTTON_WIDTH - 10) / 2;
         box.X += static_cast<float>(half) * (box.Width + 10);
         return box;
     };
-    AddIconButton(menu, layer, "Options", halfRect(0), "MENU_OPTIONS")
+    AddIconButton(menu, layer, "Options", halfRect(5, 0), "MENU_OPTIONS")
         .OnClick.AddListener([panel = Weak<SceneObject>(&options.Object())] {
             if (panel) panel->SetActive(true);
         });
     auto& creditsPanel = BuildCreditsPanel(scene);
     manager.menuPanels.push_back(Weak<SceneObject>(&creditsPanel));
-    AddIconButton(menu, layer, "Credits", halfRect(1), "MENU_CREDITS")
+    AddIconButton(menu, layer, "Credits", halfRect(5, 1), "MENU_CREDITS")
         .OnClick.AddListener([panel = Weak<SceneObject>(&creditsPanel)] {
             if (panel) panel->SetActive(true);
         });
-    auto& quit = AddIconButton(menu, layer, "Quit", rect(4), "MENU_QUIT");
+    auto& missionScreen = BuildMissionScreen(scene, assets);
+    manager.menuPanels.push_back(Weak<SceneObject>(&missionScreen));
+    AddIconButton(menu, layer, "Missions", halfRect(4, 0), "MENU_MISSIONS")
+        .OnClick.AddListener([panel = Weak<SceneObject>(&missionScreen)] {
+            if (panel) panel->SetActive(true);
+        });
+    auto& quit = AddIconButton(menu, layer, "Quit", halfRect(4, 1), "MENU_QUIT");
     quit.OnClick.AddListener([target] {
         if (target) target->ExitGame();
     });

@@ -24,6 +24,7 @@ void Mission::Load(platform::AssetReader& reader) {
     reader.Reference("_saveEvent", _saveEvent);
     _name.Term = reader.Optional<std::string>("_name");
     _description.Term = reader.Optional<std::string>("_description");
+    _image = reader.Optional<std::string>("_image");
     // Sized first: the references bind into the entries later.
     auto goals = reader.NestedList("_goals");
     _goals.resize(goals.size());

@@ -78,6 +78,8 @@ public:
 
     const platform::LocalizedString& MissionName() const { return _name; }
     const platform::LocalizedString& Description() const { return _description; }
+    // A sprite name.
+    const std::string& Image() const { return _image; }
     const std::vector<MedalReward>& Goals() const { return _goals; }
     const std::vector<Goal*>& AdditionalGoals() const { return _additionalGoals; }
     const std::vector<MedalRequirement>& Requirements() const { return _requirements; }
@@ -107,6 +109,7 @@ private:
     SaveEvent* _saveEvent = nullptr;
     platform::LocalizedString _name;
     platform::LocalizedString _description;
+    std::string _image;
     std::vector<MedalReward> _goals;
     std::vector<Goal*> _additionalGoals;
     std::vector<MedalRequirement> _requirements;

@@ -133,7 +133,7 @@ platform::Routine ScavengeManager::BackToMenu() {
 platform::Routine ScavengeManager::Intro() {
     _state = ScavengeState::Intro;
     SendEvent(ScavengeManagerEvents::StartedIntro);
-    if (auto* intro = _links.IntroTimeline.Get()) intro->Play(*this);
+    if (auto* intro = _links.IntroTimeline.Get()) intro->Play(this);
     co_await platform::NextFrame();
 }
 
@@ -201,7 +201,7 @@ platform::Routine ScavengeManager::Outro() {
         if (auto* pod = _pod.Get()) players->Jump(GetPosition(*pod));
         SendEvent(ScavengeManagerEvents::StartedOutroWon);
         AddStats(true);
-        if (auto* outro = _links.WinOutroTimeline.Get()) outro->Play(*this);
+        if (auto* outro = _links.WinOutroTimeline.Get()) outro->Play(this);
     } else if (_tutorialDriver) {
         // A tutorial hunt is never lost: the picked items go back and the hunt starts over.
         co_await StartRoutine(TutorialRestart());
@@ -210,7 +210,7 @@ platform::Routine ScavengeManager::Outro() {
         SendEvent(ScavengeManagerEvents::StartedOutroLost);
         AddStats(false);
         StartRoutine(DelayedStopMovement());
-        if (auto* outro = _links.LoseOutroTimeline.Get()) outro->Play(*this);
+        if (auto* outro = _links.LoseOutroTimeline.Get()) outro->Play(this);
     }
     co_await platform::NextFrame();
 }

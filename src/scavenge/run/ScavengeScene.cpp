@@ -77,6 +77,7 @@ ScavengeManager::Settings ReadManagerSettings() {
 ScavengeTimeline& Timeline(SceneObject& owner, const char* name, std::optional<ScavangeAction> required) {
     auto& timeline = owner.CreateChild(name).AddComponent<ScavengeTimeline>();
     timeline.Clips = ScavengeTimeline::ReadClips(SCENE_FILE, name, required);
+    timeline.Cues = ScavengeTimeline::ReadCues(SCENE_FILE, name);
     return timeline;
 }
 

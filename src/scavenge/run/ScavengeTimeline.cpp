@@ -1,10 +1,13 @@
 #include "scavenge/run/ScavengeTimeline.h"
 
 #include "core/flow/SceneSettings.h"
+#include "platform/animation/Animator.h"
 #include "platform/files/DataFolders.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "scavenge/run/ScavengeManager.h"
 
 #include <algorithm>
@@ -41,6 +44,30 @@ const char* ActionName(ScavangeAction action) {
     return "?";
 }
 
+std::string PathOf(const std::string& file) {
+    return (platform::files::ReadOnlyDataFolder() / "scenes" / (file + ".json")).string();
+}
+
+platform::json::Json ReadTrack(const std::string& file, const std::string& timeline, const char* track) {
+    platform::json::Json clips = platform::json::Json::array();
+    SceneSettings(file, timeline).Read(track, clips);
+    if (clips.is_array()) return clips;
+    Log::Error("{0}: {1}.{2}: must be a list of clips", PathOf(file), timeline, track);
+    return platform::json::Json::array();
+}
+
+const std::string* StringField(const platform::json::Json& clip, const char* name) {
+    const auto field = clip.find(name);
+    return field != clip.end() && field->is_string() ? field->get_ptr<const std::string*>() : nullptr;
+}
+
+platform::SceneObject* FindByName(platform::SceneObject& object, const std::string& name) {
+    if (object.Name() == name) return &object;
+    for (auto* child : object.Children())
+        if (auto* found = FindByName(*child, name)) return found;
+    return nullptr;
+}
+
 } // namespace
 
 void RunTrackAction(ScavengeManager& manager, ScavangeAction action) {
@@ -64,14 +91,9 @@ void RunTrackAction(ScavengeManager& manager, ScavangeAction action) {
 std::vector<GameManagerTrackClip> ScavengeTimeline::ReadClips(const std::string& file,
                                                               const std::string& timeline,
                                                               std::optional<ScavangeAction> required) {
-    const std::string path = (platform::files::ReadOnlyDataFolder() / "scenes" / (file + ".json")).string();
-    platform::json::Json track = platform::json::Json::array();
-    SceneSettings(file, timeline).Read("GameManagerTrack", track);
+    const std::string path = PathOf(file);
+    const auto track = ReadTrack(file, timeline, "GameManagerTrack");
     std::vector<GameManagerTrackClip> clips;
-    if (!track.is_array()) {
-        Log::Error("{0}: {1}.GameManagerTrack: must be a list of clips", path, timeline);
-        track = platform::json::Json::array();
-    }
     for (const auto& clip : track) {
         const auto time = clip.is_object() ? clip.find("time") : clip.end();
         const auto action = clip.is_object() ? clip.find("action") : clip.end();
@@ -98,18 +120,69 @@ std::vector<GameManagerTrackClip> ScavengeTimeline::ReadClips(const std::string&
     return clips;
 }
 
-void ScavengeTimeline::Play(ScavengeManager& manager) {
-    StartRoutine(Run(&manager));
+std::vector<AnimatorCue> ScavengeTimeline::ReadCues(const std::string& file, const std::string& timeline) {
+    std::vector<AnimatorCue> cues;
+    for (const auto& clip : ReadTrack(file, timeline, "AnimatorTrack")) {
+        const auto time = clip.is_object() ? clip.find("time") : clip.end();
+        const auto* object = clip.is_object() ? StringField(clip, "object") : nullptr;
+        const auto* state = clip.is_object() ? StringField(clip, "state") : nullptr;
+        const auto* trigger = clip.is_object() ? StringField(clip, "trigger") : nullptr;
+        if (time == clip.end() || !time->is_number() || !object ||
+            (state == nullptr) == (trigger == nullptr)) {
+            Log::Error(
+                "{0}: {1}.AnimatorTrack: a cue needs a \"time\", an \"object\" and either a \"state\" or a "
+                "\"trigger\"",
+                PathOf(file), timeline);
+            continue;
+        }
+        cues.push_back({time->get<float>(), *object, state ? *state : "", trigger ? *trigger : ""});
+    }
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const AnimatorCue& a, const AnimatorCue& b) { return a.Time < b.Time; });
+    return cues;
+}
+
+void ScavengeTimeline::Play(ScavengeManager* manager) {
+    StartRoutine(Run(manager));
+}
+
+void ScavengeTimeline::RunCue(const AnimatorCue& cue) {
+    platform::Animator* animator = nullptr;
+    for (auto* root : Object().OwningScene().Roots())
+        if (auto* found = FindByName(*root, cue.Object)) {
+            animator = found->GetComponent<platform::Animator>();
+            break;
+        }
+    if (!animator) {
+        Log::Error("{0}: the animator cue at {1} s names '{2}', which is no object with an animator",
+                   Object().Name(), cue.Time, cue.Object);
+        return;
+    }
+    if (cue.Trigger.empty()) {
+        animator->Play(cue.State);
+    } else {
+        animator->SetTrigger(cue.Trigger);
+    }
 }
 
 platform::Routine ScavengeTimeline::Run(platform::Weak<ScavengeManager> manager) {
     _playing = true;
     const double start = platform::Engine::Current().Clock().GameTime();
-    for (const auto& clip : Clips) {
-        const double due = start + clip.Time;
+    size_t clip = 0;
+    size_t cue = 0;
+    while (clip < Clips.size() || cue < Cues.size()) {
+        const bool cueNext =
+            cue < Cues.size() && (clip == Clips.size() || Cues[cue].Time <= Clips[clip].Time);
+        const double due = start + (cueNext ? Cues[cue].Time : Clips[clip].Time);
         platform::WaitUntil reached([due] { return platform::Engine::Current().Clock().GameTime() >= due; });
         co_await reached;
-        if (auto* target = manager.Get()) RunTrackAction(*target, clip.Action);
+        if (cueNext) {
+            RunCue(Cues[cue++]);
+        } else if (auto* target = manager.Get()) {
+            RunTrackAction(*target, Clips[clip++].Action);
+        } else {
+            ++clip;
+        }
     }
     _playing = false;
 }

@@ -6,6 +6,10 @@
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace quelvar {
 
 void CrewList::RefreshCrewList() {
@@ -19,8 +23,22 @@ void CrewList::RefreshCrewList() {
     }
 }
 
+void AnimatedAlpha::CustomUpdate() {
+    auto* animation = Animation.Get();
+    auto* image = Image.Get();
+    if (!animation || !image) return;
+    float alpha = Low;
+    if (animation->CurrentStateName() == State) {
+        float pass = std::fmod(animation->NormalizedTime(), 1.0f);
+        if (pass < 0) pass += 1;
+        alpha += (High - Low) * (1 - std::abs(2 * pass - 1));
+    }
+    image->Color.A = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+}
+
+// Back to the clip-less default state, so that a later hunt can start the corner again.
 void AlerPanelCorner::Stop() {
-    if (auto* animation = Animation.Get()) animation->SetEnabled(false);
+    if (auto* animation = Animation.Get()) animation->Play(animation->DefaultStateName());
     if (auto* image = Image.Get()) image->Color.A = 0;
 }
 

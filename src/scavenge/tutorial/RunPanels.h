@@ -3,6 +3,7 @@
 #include "core/base/TZBehaviour.h"
 #include "platform/lifetime/Weak.h"
 
+#include <string>
 #include <vector>
 
 namespace quelvar {
@@ -32,6 +33,20 @@ struct AlerPanelCorner {
     platform::Weak<platform::Animator> Animation;
 
     void Stop();
+};
+
+// Blinks an interface image while its animator plays the named state: the alpha rises from Low to High
+// over the first half of each pass of the state and falls back over the second; in any other state it is Low.
+class AnimatedAlpha : public TZBehaviour {
+public:
+    platform::Weak<platform::Animator> Animation;
+    platform::Weak<platform::Image> Image;
+    std::string State;
+    float Low = 0;
+    float High = 1;
+
+protected:
+    void CustomUpdate() override;
 };
 
 // The alarm frame; scenes start its corners, a restarting tutorial hunt stops them.

@@ -1,10 +1,13 @@
 #include "scavenge/tutorial/RunPanelsScene.h"
 
 #include "core/flow/ScreenWidgets.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
+#include "scavenge/actions/AnimationActions.h"
+#include "scavenge/bridges/ScavengeBridges.h"
 #include "scavenge/tutorial/HintAnnouncer.h"
 #include "scavenge/tutorial/RunPanels.h"
 
@@ -20,6 +23,9 @@ constexpr int CREW_SLOTS = 4;
 constexpr float CREW_ICON = 72;
 constexpr float CORNER = 160;
 constexpr Color ALARM_RED{220, 30, 30, 0};
+constexpr const char* ALARM_STATE = "Alarm";
+constexpr float ALARM_BLINK_SECONDS = 1;
+constexpr float ALARM_ALPHA = 0.7f;
 
 HintAnnouncer& BuildHints(SceneObject& hud) {
     auto& object = hud.CreateChild("HintAnnouncer");
@@ -53,18 +59,38 @@ CrewList& BuildCrewList(SceneObject& hud, CharacterList* crew) {
     return list;
 }
 
+// Each corner blinks on its own animator; the hunt's start plays them all through one bridge.
 AlertPanel& BuildAlertPanel(SceneObject& hud) {
     auto& object = hud.CreateChild("AlertPanel");
     auto& layer = object.AddComponent<UiLayer>("AlertPanel", ScreenLayers::SCENE).Root();
     auto& panel = object.AddComponent<AlertPanel>();
+    auto& bridge = object.AddComponent<ActionOnScavengeManagerEvent>();
+    bridge.Event = ScavengeManagerEvents::StartedvHunt;
+    bridge.ListenToAllActors = true;
+    AnimatorLayer blinking;
+    blinking.States = {{"Off", 0, std::nullopt, false, {}},
+                       {ALARM_STATE, ALARM_BLINK_SECONDS, std::nullopt, true, {}}};
+    blinking.DefaultState = "Off";
     const Rect corners[] = {{0, 0, CORNER, CORNER},
                             {1920 - CORNER, 0, CORNER, CORNER},
                             {0, 1080 - CORNER, CORNER, CORNER},
                             {1920 - CORNER, 1080 - CORNER, CORNER, CORNER}};
     for (size_t i = 0; i < std::size(corners); ++i) {
-        auto& corner = layer.AddChild<Image>("AlarmCorner" + std::to_string(i), corners[i]);
-        corner.Color = ALARM_RED;
-        panel.Corners.push_back({&corner, {}});
+        const std::string name = "AlarmCorner" + std::to_string(i);
+        auto& image = layer.AddChild<Image>(name, corners[i]);
+        image.Color = ALARM_RED;
+        auto& corner = object.CreateChild(name);
+        auto& animator = corner.AddComponent<Animator>(AnimatorController{{}, {blinking}});
+        auto& blink = corner.AddComponent<AnimatedAlpha>();
+        blink.Animation = &animator;
+        blink.Image = &image;
+        blink.State = ALARM_STATE;
+        blink.High = ALARM_ALPHA;
+        auto& start = corner.AddComponent<AnimationAction>();
+        start.Animation = &animator;
+        start.AnimatonName = ALARM_STATE;
+        bridge.Actions.emplace_back(&start);
+        panel.Corners.push_back({&image, &animator});
     }
     return panel;
 }

@@ -8,6 +8,8 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/sound/SoundSlot.h"
 #include "frontend/settings/SettingsSO.h"
+#include "outcomes/achievements/Achievement.h"
+#include "outcomes/achievements/AchievementsSystem.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/endgame/EndGameTexts.h"
 #include "platform/scene/Scene.h"
@@ -30,6 +32,7 @@
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/SurvivalData.h"
 
+#include <functional>
 #include <string>
 
 namespace quelvar {
@@ -45,6 +48,14 @@ constexpr int MEDAL_COUNT = 3;
 constexpr Color PANEL_COLOR{8, 10, 24, 235};
 constexpr Color TEXT_BACKGROUND_COLOR{0, 0, 0, 0};
 constexpr Color MEDAL_COLOR{210, 180, 90, 255};
+
+// Saving or posting the run's image unlocks the achievement once; none is unlocked without it.
+std::function<void()> SelfieUnlock(Achievement* achievement) {
+    if (!achievement) return {};
+    return [achievement] {
+        if (!achievement->IsAchieved()) AchievementsSystem::UnlockAchievement(*achievement);
+    };
+}
 
 // A panel of its own: its object is what the view shows and hides.
 Widget& AddPanel(SceneObject& parent, const std::string& name, int order, bool active) {
@@ -225,7 +236,7 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
                        {shareFile.Asset<sharing::GrabRecorderDataSystem>(assets, "GrabRecorderDataSystem"),
                         shareFile.Asset<SettingsSO>(assets, "settings"),
                         SharingKeys::Load(),
-                        {}});
+                        SelfieUnlock(shareFile.Asset<Achievement>(assets, "SpaceSelfieAchievement"))});
     shareButton.OnClick.AddListener([target = Weak<Share2SocialsManager>(&share)] {
         if (auto* found = target.Get()) found->ShareAdventure();
     });

@@ -79,7 +79,7 @@ TEST_F(AssetBundlesTest, BadBundleFilesGiveNoBundleAndNameTheirFault) {
     std::filesystem::copy_file(SHIPPED / "menu_atlases.low.png", folder / "atlas.png");
     const auto partly = Write("partly.low", R"({"Atlases": [
         {"Name": "Good", "Texture": "atlas.png", "Sprites": [{"Name": "in", "X": 0, "Y": 0, "Width": 32, "Height": 32},
-                                                             {"Name": "out", "X": 120, "Y": 0, "Width": 32, "Height": 32}]},
+                                                             {"Name": "out", "X": 40000, "Y": 0, "Width": 32, "Height": 32}]},
         {"Name": "NoTexture", "Texture": "missing.png", "Sprites": []},
         {"Texture": "atlas.png", "Sprites": []}]})");
     AssetBundle* bundle = Await(bundles.LoadFromFileAsync(partly)).Get();

@@ -3,6 +3,7 @@
 #include "core/flow/RaycastCatcher.h"
 #include "core/flow/ScreenWidgets.h"
 #include "graph/events/SingleGraphEvents.h"
+#include "outcomes/achievements/Achievement.h"
 #include "outcomes/endgame/EndGameCanvas.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/goals/Goal.h"
@@ -10,24 +11,36 @@
 #include "outcomes/missions/Mission.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/GlobalStats.h"
+#include "platform/app/App.h"
+#include "platform/files/Files.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/FadedGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "sharing/capture/GrabRecorderDataSystem.h"
+#include "sharing/keys/SharingKeys.h"
+#include "sharing/share/GIFPreviewWindow.h"
 #include "station/endgame/EndOfGameViewManager.h"
 #include "station/props/StationScene.h"
+#include "support/FakeHttpServer.h"
+#include "support/PumpFrames.h"
 #include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/scheduler/Scheduler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +48,7 @@ namespace quelvar::testing {
 namespace {
 
 using platform::LogLevel;
+using ::testing::HasSubstr;
 
 // The fixture campaign played to its end: a report event of the first night ends the run
 // (the captain dies, or the beacon is heard), then the journal of the last day is read.
@@ -122,6 +136,101 @@ TEST_F(EndOfGameSceneTest, TheSummarysShareButtonOpensTheShareWindow) {
     station.TapWidget("ShareWindow", "Window/Close");
     run.Step();
     EXPECT_FALSE(Shown("ShareWindow", "Window"));
+}
+
+// The run's image, grabbed from a frame painted red at the start and blue at the end of the day, made
+// ready in the end-of-game scene and shown in its share window.
+class EndOfGameShareTest : public EndOfGameSceneTest {
+protected:
+    EndOfGameShareTest() { platform::SetActiveRenderer(&run.renderer); }
+    ~EndOfGameShareTest() override { platform::SetActiveRenderer(nullptr); }
+
+    void Paint(std::uint8_t red, std::uint8_t blue) {
+        platform::PixelBuffer picture{64, 36, {}};
+        for (int pixel = 0; pixel < 64 * 36; ++pixel)
+            picture.Rgba.insert(picture.Rgba.end(), {red, 30, blue, 255});
+        run.renderer.SetFramePicture(std::move(picture));
+    }
+    // The lost first night, the share window opened, and the image encoded on the workers.
+    // The frame the next grab reads: red at the day's start, blue at its end.
+    virtual void ShowFrame(bool dayStart) { dayStart ? Paint(220, 20) : Paint(20, 220); }
+    void OpenWithTheImageReady() {
+        ShowFrame(true);
+        run.StartNewGame();
+        ShowFrame(false);
+        run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<ReportEvent>("ev_captain_lost"), 0, 0, true);
+        run.AcceptCard(0);
+        run.EndDay();
+        station.TapProp("StarlogComputer");
+        station.TapWidget("StarlogWindow", "Close");
+        run.StepSeconds(SCENE_CHANGE_SECONDS);
+        ASSERT_TRUE(Shown("SummaryButtons", "Share"));
+        station.TapWidget("SummaryButtons", "Share");
+        ASSERT_TRUE(StepUntil([this] { return Data().IsReady(); }));
+        ASSERT_FALSE(Data().Failed());
+        run.Step();
+    }
+    // Frames as the workers and the fake server allow: a deadline, not a frame count.
+    bool StepUntil(const std::function<bool()>& done) {
+        return PumpFramesUntil(run.engine, done, CampaignRun::FRAME, std::chrono::minutes(2));
+    }
+    sharing::GrabRecorderDataSystem& Data() const {
+        return run.Get<sharing::GrabRecorderDataSystem>("grab_data");
+    }
+    platform::TextureId Picture() const {
+        const auto* image =
+            dynamic_cast<const platform::Image*>(station.WindowWidget("ShareWindow", "Window/RawImage"));
+        return image && image->IsVisibleInHierarchy() && image->Sprite ? image->Sprite->Texture
+                                                                       : platform::TextureId::None;
+    }
+    void LeaveToMenu() {
+        station.TapWidget("SummaryButtons", "ExitToMenu");
+        run.StepSeconds(SCENE_CHANGE_SECONDS);
+        ASSERT_NE(platform::Engine::Current().Scenes().FindScene("Menu"), nullptr);
+    }
+    platform::ScopedAppState app;
+};
+
+TEST_F(EndOfGameShareTest, TheImagePlaysAndSavingKeepsItRevealsItsFolderAndUnlocksTheSelfie) {
+    OpenWithTheImageReady();
+    // Looked at midway through each frame's half second: the image's frames in turn, then the first again.
+    std::vector<platform::TextureId> expected;
+    for (const auto& frame : Data().Frames())
+        expected.push_back(frame ? frame->Id() : platform::TextureId::None);
+    ASSERT_GE(expected.size(), 2u) << "the day's start and its end";
+    ASSERT_NE(expected.front(), expected.back()) << "a red frame and a blue one";
+    expected.push_back(expected.front());
+    run.StepSeconds(GIFPreviewWindow::FRAME_TIME / 2);
+    std::vector<platform::TextureId> shown;
+    for (size_t step = 0; step < expected.size(); ++step) {
+        shown.push_back(Picture());
+        run.StepSeconds(GIFPreviewWindow::FRAME_TIME);
+    }
+    EXPECT_EQ(shown, expected);
+
+    const auto file = Data().Path();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    auto& selfie = run.Get<Achievement>("achievement_space_selfie");
+    ASSERT_FALSE(selfie.IsAchieved());
+    ASSERT_TRUE(station.WindowWidget("ShareWindow", "Window/SaveButton")->Interactable);
+    station.TapWidget("ShareWindow", "Window/SaveButton");
+    EXPECT_TRUE(selfie.IsAchieved());
+    station.TapWidget("ShareWindow", "Window/SaveButton");
+    EXPECT_EQ(platform::App::OpenedUrls(),
+              (std::vector<std::string>{file.parent_path().string(), file.parent_path().string()}));
+    station.TapWidget("ShareWindow", "Window/Close");
+    LeaveToMenu();
+    EXPECT_TRUE(std::filesystem::exists(file)) << "a saved image outlives the scene";
+}
+
+TEST_F(EndOfGameShareTest, ClosingWithoutSavingDeletesTheImageWithTheScene) {
+    OpenWithTheImageReady();
+    const auto file = Data().Path();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    station.TapWidget("ShareWindow", "Window/Close");
+    LeaveToMenu();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(run.Get<Achievement>("achievement_space_selfie").IsAchieved());
 }
 
 TEST_F(EndOfGameSceneTest, AWonRunShowsItsSlidesInOrderThenTheWinSummary) {
@@ -330,6 +439,111 @@ TEST_F(EndOfGameScreenTest, ShowsTheSlidesWithTheirTextsAndThenTheSummary) {
     const auto share = DrawFrame("share.png");
     const auto close = station.WindowWidget("ShareWindow", "Window/Close")->ScreenRect();
     EXPECT_EQ(share.At(static_cast<int>(close.X + 4), static_cast<int>(close.Y + 4)), BUTTON_COLOR);
+}
+
+// The share window of the run's ending in a real window, against a fake server of the two services on
+// this machine: the image host's upload, then the microblog's PIN link, chunked upload and post.
+class EndOfGameShareWindowTest : public EndOfGameShareTest {
+protected:
+    void SetUp() override {
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+        platform::SetActiveRenderer(&window.Renderer());
+        const std::string url = server.BaseUrl();
+        ASSERT_TRUE(platform::files::WriteFileReplacing(
+            folder / SharingKeys::FILE_NAME,
+            R"({"MicroblogConsumerKey": "ck1", "MicroblogConsumerSecret": "cs1", "MicroblogApiHost": ")" +
+                url + R"(", "MicroblogUploadHost": ")" + url +
+                R"(", "ImageHostClientId": "0123456789abcde", )" +
+                R"("ImageHostGatewayKey": "gateway", "ImageHostBaseAddress": ")" + url + R"("})"));
+    }
+
+    platform::PixelBuffer DrawFrame(const std::string& keepAs) {
+        return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
+    }
+    // The grabs read the window's frame: here the test's red or blue, drawn and left unpresented.
+    void ShowFrame(bool dayStart) override {
+        auto& renderer = window.Renderer();
+        renderer.BeginFrame();
+        platform::UiRoot canvas;
+        auto& paint =
+            canvas.AddLayer("Paint", 0).AddChild<platform::Image>("Paint", platform::Rect{0, 0, 1920, 1080});
+        paint.Color = dayStart ? platform::Color{220, 30, 20, 255} : platform::Color{20, 30, 220, 255};
+        renderer.Draw(canvas);
+    }
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(Shown("ShareWindow", "Window/" + path)) << path;
+        station.TapWidget("ShareWindow", "Window/" + path);
+    }
+    platform::Widget& Widget(const std::string& path) const {
+        return *station.WindowWidget("ShareWindow", "Window/" + path);
+    }
+
+    ScreenWindow window;
+    FakeHttpServer server;
+};
+
+// Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
+TEST_F(EndOfGameShareWindowTest, PostsToTheImageHostThenLinksByPinUploadsInChunksAndPosts) {
+    server.Expect("POST", "/3/image?gamegif",
+                  {200, R"({"data":{"link":"https://i.example.test/run.gif"},"success":true,"status":200})"});
+    server.Expect("POST", "/oauth/request_token", {200, "oauth_token=rt&oauth_token_secret=rs", "text/html"});
+    server.Expect("POST", "/oauth/access_token",
+                  {200, "oauth_token=at&oauth_token_secret=as&user_id=42&screen_name=captain", "text/html"});
+    server.Expect("POST", "/1.1/media/upload.json", {200, R"({"media_id_string":"M1"})"});
+    server.Expect("POST", "/1.1/media/upload.json", {204, ""});
+    server.Expect("POST", "/1.1/media/upload.json", {200, R"({"media_id_string":"M1"})"});
+    server.Expect("POST", "/1.1/statuses/update.json", {200, "{}"});
+    OpenWithTheImageReady();
+    // The image's frames are the run's red and blue, in the picture area, in turn.
+    const auto picture = Widget("RawImage").ScreenRect();
+    const auto centre = [&picture](const platform::PixelBuffer& frame) {
+        return frame.At(static_cast<int>(picture.X + picture.Width / 2), static_cast<int>(picture.Y + 60));
+    };
+    std::vector<platform::Color> shown;
+    run.StepSeconds(GIFPreviewWindow::FRAME_TIME / 2);
+    for (int step = 0; step < 3; ++step) {
+        shown.push_back(centre(DrawFrame("share-ready-" + std::to_string(step) + ".png")));
+        run.StepSeconds(GIFPreviewWindow::FRAME_TIME);
+    }
+    const auto reddish = [](platform::Color c) { return c.R > 150 && c.B < 80; };
+    const auto bluish = [](platform::Color c) { return c.B > 150 && c.R < 80; };
+    EXPECT_TRUE(reddish(shown[0]) && bluish(shown[1]) && bluish(shown[2]))
+        << "red, then the blue of the grabs after the day";
+
+    Tap("FacebookButton");
+    ASSERT_TRUE(StepUntil([this] {
+        return !platform::App::OpenedUrls().empty() &&
+               platform::App::OpenedUrls().back() == "https://i.example.test/run.gif";
+    })) << "the uploaded link opens";
+    DrawFrame("share-imagehost.png");
+    const auto gif = platform::files::ReadFile(Data().Path());
+    ASSERT_TRUE(gif);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Header("Authorization"), "Client-ID 0123456789abcde");
+
+    Tap("TwitterButton");
+    ASSERT_TRUE(StepUntil([this] { return Widget("TwitterPinMenu").Visible; })) << "the PIN is asked for";
+    DrawFrame("share-pin.png");
+    ASSERT_FALSE(platform::App::OpenedUrls().empty());
+    EXPECT_EQ(platform::App::OpenedUrls().back(), server.BaseUrl() + "/oauth/authenticate?oauth_token=rt");
+    dynamic_cast<platform::Label&>(Widget("TwitterPinMenu/TwitterPin")).Text = "9876";
+    Tap("TwitterPinMenu/PinConfirm");
+    ASSERT_TRUE(StepUntil([this] { return Widget("TwitterTextMenu").Visible; })) << "then the text";
+    dynamic_cast<platform::Label&>(Widget("TwitterTextMenu/TweetText")).Text = "Made it";
+    Tap("TwitterTextMenu/TextConfirm");
+    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() == 7; }));
+    ASSERT_TRUE(StepUntil([this] { return Widget("TwitterButton").Interactable; })) << "the flow ends";
+    DrawFrame("share-posted.png");
+
+    const auto requests = server.Requests();
+    EXPECT_THAT(requests[2].Head, HasSubstr("oauth_verifier=\"9876\""));
+    EXPECT_THAT(requests[3].Body, HasSubstr("command=INIT"));
+    EXPECT_THAT(requests[3].Body, HasSubstr("total_bytes=" + std::to_string(gif->size())));
+    EXPECT_THAT(requests[4].Body, HasSubstr("APPEND"));
+    EXPECT_NE(requests[4].Body.find(*gif), std::string::npos) << "the whole file in its one segment";
+    EXPECT_THAT(requests[5].Body, HasSubstr("command=FINALIZE"));
+    EXPECT_EQ(requests[6].Body, "status=Made%20it&media_ids=M1");
+    EXPECT_TRUE(run.Get<Achievement>("achievement_space_selfie").IsAchieved());
 }
 
 } // namespace
