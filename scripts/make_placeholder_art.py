@@ -66,6 +66,22 @@ PICTURES = {
         ("poster_expeditions", 3, (15, 25, 60), "crescent", (150, 200, 255)),
         ("poster_crew", 3, (10, 40, 60), "capsule", (200, 240, 255)),
         ("poster_storms", 3, (40, 10, 30), "streaks", (255, 150, 110)),
+        # Attribute levels: the attribute's shape over one to three pips.
+        ("icon_level_strength_1", 1, (90, 30, 20), "level:bars:1", (255, 170, 120)),
+        ("icon_level_strength_2", 1, (90, 30, 20), "level:bars:2", (255, 170, 120)),
+        ("icon_level_strength_3", 1, (90, 30, 20), "level:bars:3", (255, 170, 120)),
+        ("icon_level_wits_1", 1, (20, 40, 90), "level:star:1", (150, 200, 255)),
+        ("icon_level_wits_2", 1, (20, 40, 90), "level:star:2", (150, 200, 255)),
+        ("icon_level_wits_3", 1, (20, 40, 90), "level:star:3", (150, 200, 255)),
+        ("icon_level_scavenge_int_1", 1, (30, 60, 70), "level:rings:1", (160, 250, 230)),
+        ("icon_level_scavenge_int_2", 1, (30, 60, 70), "level:rings:2", (160, 250, 230)),
+        ("icon_level_scavenge_int_3", 1, (30, 60, 70), "level:rings:3", (160, 250, 230)),
+        ("icon_level_scavenge_str_1", 1, (80, 50, 10), "level:crate:1", (250, 200, 90)),
+        ("icon_level_scavenge_str_2", 1, (80, 50, 10), "level:crate:2", (250, 200, 90)),
+        ("icon_level_scavenge_str_3", 1, (80, 50, 10), "level:crate:3", (250, 200, 90)),
+        ("icon_level_scavenge_agl_1", 1, (50, 20, 70), "level:bolt:1", (230, 170, 255)),
+        ("icon_level_scavenge_agl_2", 1, (50, 20, 70), "level:bolt:2", (230, 170, 255)),
+        ("icon_level_scavenge_agl_3", 1, (50, 20, 70), "level:bolt:3", (230, 170, 255)),
         ("medal_gold", 1, (70, 50, 0), "star", (255, 200, 40)),
         ("medal_gold_white", 1, (30, 30, 30), "star", (255, 255, 255)),
         ("medal_silver", 1, (40, 45, 60), "circle", (200, 210, 225)),
@@ -273,6 +289,12 @@ def picture_pixel(shape, u, v):
         if not (0.2 <= u < 0.8 and 0.15 <= v < 0.85):
             return r > 0.47
         return glyph[int((v - 0.15) / 0.7 * 7)][int((u - 0.2) / 0.6 * 5)] == "1"
+    if shape.startswith("level:"):
+        _, base, pips = shape.split(":")
+        if v < 0.72:
+            return picture_pixel(base, (u - 0.5) / 0.75 + 0.5, (v - 0.02) / 0.72)
+        count = int(pips)
+        return any(math.hypot(u - (0.5 + (k - (count - 1) / 2) * 0.22), v - 0.85) < 0.07 for k in range(count))
     if shape == "circle":
         return r < 0.3
     if shape == "ring":

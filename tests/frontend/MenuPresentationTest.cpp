@@ -7,9 +7,13 @@
 #include "graph/variables/GlobalVariables.h"
 #include "platform/app/App.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiLayer.h"
 #include "support/CampaignRun.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
@@ -172,6 +176,48 @@ TEST(RoomPersonalisationTest, OnlyThePreviousCaptainsFirstActionIsRaised) {
         room.PersonalizeStation();
         EXPECT_EQ(raised, c.raised) << c.index;
     }
+}
+
+SceneObject* RootNamed(const Scene& scene, std::string_view name) {
+    for (auto* root : scene.Roots())
+        if (root->Name() == name) return root;
+    return nullptr;
+}
+
+// The fixture's menu file switches the rating panel on at creation, gates the command toggle by
+// a flag that is off, and gives the first credits screen two lines.
+TEST(MenuSceneHelpersTest, TheMenuPlacesItsSwitchesCaptainToggleFramingAndCreditLines) {
+    TempFolder folder;
+    HeadlessRenderer renderer;
+    renderer.SetScreenSize({1280, 1024});
+    SetActiveRenderer(&renderer);
+    {
+        testing::CampaignRun run(folder.Path(), testing::CampaignRun::WITH_MENU);
+        run.Step();
+        const Scene& menu = *run.engine.Scenes().FindScene("Menu");
+
+        auto* rating = RootNamed(menu, "RateGamePanel");
+        ASSERT_NE(rating, nullptr);
+        EXPECT_TRUE(rating->ActiveSelf()) << "switched on by the platform switches";
+
+        auto* credits = RootNamed(menu, "CreditsPanel");
+        ASSERT_NE(credits, nullptr);
+        credits->SetActive(true);
+        const auto* firstScreen = credits->GetComponentInChildren<LocalizeMultiTexts>();
+        ASSERT_NE(firstScreen, nullptr);
+        ASSERT_TRUE(firstScreen->label);
+        EXPECT_EQ(firstScreen->label->Text, "New game\nQuit\n");
+
+        auto* toggle = dynamic_cast<Toggle*>(
+            RootNamed(menu, "Menu")->GetComponent<UiLayer>()->Root().Find("CadetPanel/Command"));
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_FALSE(toggle->Interactable) << "the flag is off";
+
+        auto* camera = RootNamed(menu, "MenuCamera");
+        ASSERT_NE(camera, nullptr);
+        EXPECT_FLOAT_EQ(camera->GetComponent<Camera>()->FieldOfView(), 0.8f * 46.933f);
+    }
+    SetActiveRenderer(nullptr);
 }
 
 } // namespace

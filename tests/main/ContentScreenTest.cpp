@@ -7,8 +7,10 @@
 
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
+#include "survival/crew/CharacterAttribute.h"
 #include "survival/items/GameResource.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
@@ -19,6 +21,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 using namespace quelvar;
@@ -135,4 +138,40 @@ TEST_F(ContentScreenTest, EachKindOfCardShowsItsPictureAndACardThatCannotBePicke
     };
     EXPECT_LT(corner(1), corner(0)) << "the power card is dimmed";
     EXPECT_EQ(corner(0), corner(2)) << "the cards that can be picked look alike";
+}
+
+// The captain's panel shows the level icon and the name of each of her five attributes; the
+// attribute cards of an event show the level icons of the member they are offered for; the
+// captain's room hangs her keepsake.
+TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndTheRoomIsDressed) {
+    pilot->OpenMenu();
+    auto frame = DrawFrame("menu-stats.png");
+    const std::vector<std::string> names{"Strength", "Wits", "Salvage", "Haul", "Speed"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(Drawn(frame, "Menu", "CadetPanel/Stat" + std::to_string(i)), 1000);
+        const auto* label = dynamic_cast<const Label*>(
+            pilot->Screen().WindowWidget("Menu", "CadetPanel/StatLabel" + std::to_string(i)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text, names[i]);
+    }
+    EXPECT_GT(Drawn(frame, "Menu", "TitleBanner"), 1000) << "the skewed banner behind the title";
+
+    pilot->TapWidget("Menu", "Survival");
+    run->WaitUntilDayStarted();
+    const auto* keepsake = pilot->Screen().WindowWidget("CaptainsRoom", "Keepsake_char_captain");
+    ASSERT_NE(keepsake, nullptr);
+    EXPECT_TRUE(keepsake->Visible) << "the run's captain is Maren";
+
+    pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Close");
+    pilot->TapProp("EventComputer");
+    auto& window = *FindFirst<EventView>();
+    window.SetChoiceContent(
+        &run->Get<Character>("char_tobin"),
+        std::array<const CharacterAttribute*, 4>{&run->Get<CharacterAttribute>("attribute_strength"),
+                                                 &run->Get<CharacterAttribute>("attribute_wits"),
+                                                 &run->Get<CharacterAttribute>("attr_agl")});
+    frame = DrawFrame("cards-attributes.png");
+    EXPECT_THAT(CardsWithoutPicture(*this, window, frame), ::testing::IsEmpty());
 }

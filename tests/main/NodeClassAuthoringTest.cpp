@@ -5,8 +5,15 @@
 #include "graph/model/ConnectionTypes.h"
 #include "graph/model/NodeCanvas.h"
 #include "graph/model/NodeRegistry.h"
+#include "graph/runtime/QuelvarNode.h"
+#include "graph/values/NodeValue.h"
 #include "platform/assets/AssetDatabase.h"
 #include "support/TempFolder.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterStatus.h"
+#include "survival/expeditions/ExpeditionDestination.h"
+#include "survival/expeditions/ExpeditionThreat.h"
+#include "survival/items/Resource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -237,6 +245,96 @@ TEST_F(NodeClassAuthoring, CreatedNodesLoadBackAndDuplicateToTheSameShape) {
         EXPECT_FLOAT_EQ(copy->Rect().X, 50);
         EXPECT_FLOAT_EQ(copy->Rect().Y, 65);
     }
+}
+
+// Kinds that write no copy of their own: a duplicate reads the fields its original was
+// loaded with again, bound to the same assets; an unloaded default would throw or give none.
+TEST_F(NodeClassAuthoring, ADuplicateReadsItsOriginalsFieldsAgainWithTheSameAssets) {
+    _database.LoadFolder(QUELVAR_CONTENT_DIR "/assets");
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+    const auto guid = [](const DataAsset* asset) { return asset ? asset->Guid() : std::string("none"); };
+    const struct {
+        std::string ClassName;
+        nlohmann::ordered_json Fields;
+        std::function<std::string(const NodeValue&)> Read;
+        std::string Expected;
+    } cases[] = {
+        {"GetCharacterNode",
+         {{"_character", "char_ilse"}},
+         [&](const NodeValue& v) { return guid(v.As<Character*>()); },
+         "char_ilse"},
+        {"GetCharacterStatusNode",
+         {{"_status", "status_fever"}},
+         [&](const NodeValue& v) { return guid(v.As<CharacterStatus*>()); },
+         "status_fever"},
+        {"GetResourceNode",
+         {{"_value", "res_mineral"}},
+         [&](const NodeValue& v) { return guid(v.As<Resource*>()); },
+         "res_mineral"},
+        {"GetExpeditionDestinationNode",
+         {{"_destination", "destination_ice_cave"}},
+         [&](const NodeValue& v) { return guid(v.As<ExpeditionDestination*>()); },
+         "destination_ice_cave"},
+        {"GetThreatNode",
+         {{"_threat", "threat_dust_storm"}},
+         [&](const NodeValue& v) { return guid(v.As<ExpeditionThreat*>()); },
+         "threat_dust_storm"},
+        {"GetCharacterSexNode",
+         {{"_character", "char_ilse"}},
+         [](const NodeValue& v) { return std::string(v.As<bool>() ? "female" : "male"); },
+         "female"},
+    };
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    for (const auto& entry : cases) {
+        auto node = NodeRegistry::Instance().Create(entry.ClassName);
+        ASSERT_NE(node, nullptr) << entry.ClassName;
+        node->Create({0, 0});
+        auto record = RecordOf(entry.ClassName, *node);
+        record["fields"] = entry.Fields;
+        nodes.push_back(record);
+    }
+    TempFolder folder;
+    std::ofstream(folder / "fields.json") << nlohmann::ordered_json{
+        {"type", "SurvivalEvent"},
+        {"guid", "authoring-fields"},
+        {"name", "fields"},
+        {"nodes", nodes}}.dump(1);
+    _database.LoadFolder(folder.Path());
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+
+    auto& canvas = *_database.Find<SurvivalEvent>("authoring-fields");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].ClassName);
+        auto copy = canvas.Nodes()[i]->Duplicate();
+        auto* copied = canvas.AddNode(std::move(copy));
+        ASSERT_NE(copied, nullptr);
+        auto& runtime = *copied->RuntimeNode();
+        EXPECT_EQ(cases[i].Read(runtime.GetValueWithErrorHandling<NodeValue>(0, canvas)), cases[i].Expected);
+        // A copy of the copy reads the same fields.
+        auto second = copied->Duplicate();
+        auto& again = *canvas.AddNode(std::move(second))->RuntimeNode();
+        EXPECT_EQ(cases[i].Read(again.GetValueWithErrorHandling<NodeValue>(0, canvas)), cases[i].Expected);
+    }
+}
+
+// Every node of the game's graphs duplicates: no kind fails to read its own fields again.
+TEST_F(NodeClassAuthoring, EveryNodeOfTheGamesGraphsDuplicates) {
+    _database.LoadFolder(QUELVAR_CONTENT_DIR "/assets");
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+    std::vector<std::string> failed;
+    size_t copied = 0;
+    for (const auto* canvas : _database.All<NodeCanvas>()) {
+        for (const auto& node : canvas->Nodes()) {
+            try {
+                EXPECT_EQ(typeid(*node->Duplicate()), typeid(*node));
+                ++copied;
+            } catch (const std::exception& error) {
+                failed.push_back(canvas->Guid() + " " + std::string(node->GetID()) + ": " + error.what());
+            }
+        }
+    }
+    EXPECT_THAT(failed, IsEmpty());
+    EXPECT_GT(copied, 100u) << "the game's graphs loaded";
 }
 
 // The resource offer's copy keeps its kinds, amounts and use flag: its own check

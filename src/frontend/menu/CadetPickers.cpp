@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 #include "station/cursor/HandCursor.h"
 #include "survival/crew/Character.h"
+#include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterSet.h"
 
@@ -94,7 +95,22 @@ void CadetPanelIcon::Clicked() {
             Log::Format(descriptionTemplate, cadet->character->FullName(), Translate(cadet->bio),
                         Translate(personalGoalText), Translate(cadet->personalGoal));
     }
+    ShowStats();
     SetCaptain();
+}
+
+void CadetPanelIcon::ShowStats() {
+    const auto& values = cadet->character->StaticData().Attributes();
+    for (size_t i = 0; i < values.size() && i < stats.size(); ++i) {
+        const auto* attribute = values[i].Attribute();
+        if (!attribute) continue;
+        if (auto& slot = stats[i]) {
+            // A value outside every level is logged by the attribute and leaves the slot empty.
+            slot->Sprite = attribute->GetAttributeLevel(values[i].Value()).Icon();
+            slot->Visible = slot->Sprite.has_value();
+        }
+        if (i < statsLabels.size() && statsLabels[i]) statsLabels[i]->Text = Translate(attribute->NameTerm());
+    }
 }
 
 void CadetPanelIcon::SetCaptain() {

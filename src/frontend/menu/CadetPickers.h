@@ -71,6 +71,9 @@ public:
     bool useToCycle = true;
     std::vector<CadetPanelCharacter*> cadetList;
     int currentCadet = -1;
+    // One slot per authored attribute value, in order: its level's icon and the attribute's name.
+    std::vector<platform::Weak<platform::Image>> stats;
+    std::vector<platform::Weak<platform::Label>> statsLabels;
 
     // Steps through the list, wrapping at both ends.
     void Cycle(int step);
@@ -80,6 +83,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    void ShowStats();
 };
 
 } // namespace quelvar

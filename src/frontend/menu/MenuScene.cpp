@@ -11,9 +11,12 @@
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
+#include "frontend/menu/MenuFieldOfView.h"
 #include "frontend/menu/MenuManager.h"
 #include "frontend/menu/MenuServices.h"
+#include "frontend/menu/MenuSwitches.h"
 #include "frontend/menu/OptionsPanel.h"
+#include "frontend/menu/SkewedImage.h"
 #include "frontend/missions/MissionScreen.h"
 #include "frontend/options/InputMapStore.h"
 #include "frontend/options/OptionsManager.h"
@@ -21,14 +24,21 @@
 #include "frontend/settings/SettingsSO.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayer.h"
 #include "survival/crew/CharacterList.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace quelvar {
 
@@ -44,6 +54,9 @@ constexpr float PANEL_LEFT = 1000;
 constexpr float PANEL_WIDTH = 760;
 constexpr Color PANEL_COLOR{24, 30, 56, 255};
 constexpr Color PROMPT_SHADE{0, 0, 0, 200};
+constexpr Color BANNER_COLOR{70, 40, 110, 255};
+constexpr int STAT_SLOTS = 5;
+constexpr float STAT_SLOT_WIDTH = 84;
 
 // The scene's wiring on its first frame, ahead of the menu's start-up.
 class StartWiring : public Component {
@@ -95,6 +108,21 @@ Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect r
     return icon;
 }
 
+// The shown candidate takes command when it is switched on; usable only while captains may be picked.
+void AddCommandToggle(SceneObject& panel, Widget& frame, const AssetDatabase& assets,
+                      const Weak<CadetPanelIcon>& target) {
+    auto& toggle = frame.AddChild<Toggle>("Command", Rect{170, 530, 420, 80});
+    toggle.Color = BUTTON_COLOR;
+    AddText(panel, toggle, "Text", Rect{0, 0, 420, 80}, "MENU_TAKE_COMMAND", 36);
+    toggle.SetIsOnWithoutNotify(true);
+    toggle.OnValueChanged.AddListener([target](bool on) {
+        if (on && target) target->SetCaptain();
+    });
+    panel.AddComponent<IsCaptainAvailable>(
+        SceneSettings(SCENE_FILE, "IsCaptainAvailable").Asset<GlobalBoolVariable>(assets, "_variable"),
+        Weak<Toggle>(&toggle));
+}
+
 void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& assets, MenuManager& manager) {
     auto& object = menu.CreateChild("CadetPanel");
     auto& panel = object.AddComponent<CadetPanelIcon>();
@@ -103,7 +131,7 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     file.Read("descriptionTemplate", panel.descriptionTemplate);
     file.Read("personalGoalText", panel.personalGoalText.Term);
 
-    auto& frame = layer.AddChild<Image>("CadetPanel", Rect{PANEL_LEFT, 380, PANEL_WIDTH, 530});
+    auto& frame = layer.AddChild<Image>("CadetPanel", Rect{PANEL_LEFT, 380, PANEL_WIDTH, 630});
     frame.Color = PANEL_COLOR;
     auto& posture = frame.AddChild<Image>("Posture", Rect{30, 30, 200, 300});
     posture.Color = {255, 255, 255, 255};
@@ -115,7 +143,7 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     const Weak<CadetPanelIcon> target(&panel);
     const Weak<MenuManager> cursor(&manager);
     const auto addStep = [&](const char* name, float left, int step, const char* term) {
-        auto& button = frame.AddChild<Button>(name, Rect{left, 420, 120, 80});
+        auto& button = frame.AddChild<Button>(name, Rect{left, 530, 120, 80});
         button.Color = BUTTON_COLOR;
         AddText(object, button, "Text", Rect{0, 0, 120, 80}, term, 48);
         button.OnClick.AddListener([target, cursor, step] {
@@ -125,10 +153,71 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     };
     addStep("PreviousCaptain", 30, -1, "MENU_PREVIOUS_CAPTAIN");
     addStep("NextCaptain", PANEL_WIDTH - 150, 1, "MENU_NEXT_CAPTAIN");
+    for (int i = 0; i < STAT_SLOTS; ++i) {
+        const float left = 170 + static_cast<float>(i) * STAT_SLOT_WIDTH;
+        auto& icon = frame.AddChild<Image>("Stat" + std::to_string(i), Rect{left + 14, 400, 56, 56});
+        icon.Color = {255, 255, 255, 255};
+        icon.Visible = false;
+        panel.stats.emplace_back(&icon);
+        auto& name =
+            frame.AddChild<Label>("StatLabel" + std::to_string(i), Rect{left, 458, STAT_SLOT_WIDTH, 30});
+        name.Style.FontSize = 20;
+        name.Style.Horizontal = HorizontalAlignment::Center;
+        panel.statsLabels.emplace_back(&name);
+    }
+    AddCommandToggle(object, frame, assets, target);
     // The panel is the computer's one screen, shown once the start-up has reset the run, so
     // that the captain it picks is the one the run starts with.
     manager.computerScreens.push_back(Weak<SceneObject>(&object));
     object.SetActive(false);
+}
+
+void AddTitleBanner(Widget& layer) {
+    const SceneSettings file(SCENE_FILE, "SkewedImage");
+    auto& banner = layer.AddChild<SkewedImage>("TitleBanner", Rect{460, 110, layer.Rect.Width - 920, 160});
+    banner.Color = BANNER_COLOR;
+    file.Read("skewX", banner.skewX);
+    file.Read("skewY", banner.skewY);
+}
+
+SceneObject* RootNamed(const Scene& scene, std::string_view name) {
+    const auto roots = scene.Roots();
+    const auto found = std::find_if(roots.begin(), roots.end(),
+                                    [name](const SceneObject* root) { return root->Name() == name; });
+    return found != roots.end() ? *found : nullptr;
+}
+
+// The menu camera's field of view follows the window's shape.
+void AddMenuFraming(const Scene& scene) {
+    auto* object = RootNamed(scene, "MenuCamera");
+    auto* camera = object ? object->GetComponent<Camera>() : nullptr;
+    if (!camera) {
+        Log::Error("{0}: there is no menu camera to frame", SCENE_FILE);
+        return;
+    }
+    object->AddComponent<FixMenuAspectRatio>(Weak<Camera>(camera));
+}
+
+// Objects named in the scene file, switched for the platform the game is built for.
+void AddPlatformSwitches(Scene& scene) {
+    const SceneSettings file(SCENE_FILE, "DisableOnMobiles");
+    std::vector<std::string> enabled;
+    std::vector<std::string> disabled;
+    file.Read("ObjectsToEnable", enabled);
+    file.Read("ObjectsToDisable", disabled);
+    const auto find = [&scene](const std::vector<std::string>& names) {
+        std::vector<Weak<SceneObject>> objects;
+        for (const auto& name : names) {
+            if (auto* object = RootNamed(scene, name))
+                objects.emplace_back(object);
+            else
+                Log::Error("{0}: DisableOnMobiles: there is no object '{1}'", SCENE_FILE, name);
+        }
+        return objects;
+    };
+    auto& switches = scene.CreateObject("DisableOnMobiles").AddComponent<DisableOnMobiles>();
+    switches.ObjectsToEnable = find(enabled);
+    switches.ObjectsToDisable = find(disabled);
 }
 
 ExitPromptPanel& BuildExitPrompt(Scene& scene) {
@@ -174,6 +263,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto& menu = scene.CreateObject("Menu");
     auto& layer = menu.AddComponent<UiLayer>("Menu", ScreenLayers::SCENE).Root();
     AddBackground(layer);
+    AddTitleBanner(layer);
     auto& title = AddText(menu, layer, "Title", Rect{0, 80, layer.Rect.Width, 220}, "GAME_TITLE", 140);
 
     // The store outlives the menu, so pads connected during a run are stored too.
@@ -262,11 +352,13 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
     AddMenuAdaptation(scene, menu, title, versionLabel);
+    AddMenuFraming(scene);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);
     manager.exitPromptPanel = &prompt;
     manager.menuPanels.push_back(Weak<SceneObject>(&prompt.Object()));
+    AddPlatformSwitches(scene);
 }
 
 } // namespace

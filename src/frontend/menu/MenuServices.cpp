@@ -4,6 +4,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "frontend/dev/ScreenshotHelper.h"
 #include "frontend/menu/CreditsManager.h"
+#include "frontend/menu/MenuSwitches.h"
 #include "frontend/store/AskForRatingManager.h"
 #include "frontend/store/RateGamePanel.h"
 #include "frontend/store/SocialPlatformManager.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
 
 #include <string>
@@ -52,7 +54,8 @@ void BuildMenuServices(Scene& scene, const AssetDatabase& assets) {
 }
 
 SceneObject& BuildCreditsPanel(Scene& scene) {
-    std::vector<std::string> screens;
+    // Each screen is a few localised lines.
+    std::vector<std::vector<std::string>> screens;
     float timer = 4;
     const SceneSettings file(SCENE_FILE, "CreditsManager");
     file.Read("creditsScreens", screens);
@@ -68,9 +71,13 @@ SceneObject& BuildCreditsPanel(Scene& scene) {
         auto& screen = object.CreateChild("Screen" + std::to_string(i));
         auto& screenLayer =
             screen.AddComponent<UiLayer>("CreditsScreen" + std::to_string(i), ScreenLayers::SCENE + 5).Root();
-        auto& text = AddText(screen, screenLayer, "Text", Rect{160, 200, screenLayer.Rect.Width - 320, 600},
-                             screens[i], 56);
+        auto& text = screenLayer.AddChild<Label>("Text", Rect{160, 200, screenLayer.Rect.Width - 320, 600});
+        text.Style.FontSize = 56;
         text.Wrap = true;
+        auto& lines = screen.AddComponent<LocalizeMultiTexts>();
+        lines.label = &text;
+        for (const auto& term : screens[i])
+            lines.content.push_back(LocalizedString{term});
         credits.creditsScreens.emplace_back(&screen);
     }
     auto& skip = layer.AddChild<Button>("Skip", Rect{1700, 900, 120, 120});

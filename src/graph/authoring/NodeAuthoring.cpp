@@ -1,9 +1,11 @@
 // Node's authoring operations: creating, duplicating, validating and
 // migrating nodes. A running graph calls none of them.
+#include "graph/authoring/AuthoredFields.h"
 #include "graph/authoring/NodeLayout.h"
 #include "graph/model/Node.h"
 #include "graph/model/NodeCanvas.h"
 #include "graph/model/NodeRegistry.h"
+#include "platform/assets/JsonAssetReader.h"
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 
@@ -52,6 +54,23 @@ std::unique_ptr<Node> Node::Duplicate() const {
     copy->Create({_rect.X + DUPLICATE_OFFSET, _rect.Y + DUPLICATE_OFFSET});
     copy->CopyAuthoredFields(*this);
     return copy;
+}
+
+void Node::CopyAuthoredFields(const Node& from) {
+    if (!from._authoredFields) return;
+    const auto& authored = *from._authoredFields;
+    platform::ContentReport report;
+    platform::JsonAssetReader reader(authored.Record, {}, {}, report);
+    LoadFields(reader);
+    reader.ResolveReferences([&authored](std::string_view guid) -> platform::DataAsset* {
+        const auto bound = authored.References->find(guid);
+        return bound != authored.References->end() ? bound->second : nullptr;
+    });
+    // The fields loaded once, so a failure here is the kind's own reading going wrong.
+    if (!report.Errors().empty())
+        throw platform::EngineException(
+            fmt::format("{0} could not copy its fields: {1}", GetID(), report.Errors().front()));
+    _authoredFields = from._authoredFields;
 }
 
 void Node::RemoveCreatedPorts() {

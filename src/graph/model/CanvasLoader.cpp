@@ -1,5 +1,7 @@
 #include "graph/model/CanvasLoader.h"
 
+#include "graph/authoring/AuthoredFields.h"
+
 #include "graph/model/NodeRegistry.h"
 #include "graph/model/PortTypes.h"
 
@@ -152,8 +154,13 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
     } else {
         // A field the node could not read would leave it running on a default.
         const size_t errorsBefore = reader.ErrorCount();
+        auto authored = std::make_shared<AuthoredFields>();
+        authored->Record = fields ? *fields : nlohmann::ordered_json::object();
         try {
-            node->LoadFields(*reader.Nested("fields"));
+            const auto fieldsReader = reader.Nested("fields");
+            platform::RecordingAssetReader recording(*fieldsReader, authored->References);
+            node->LoadFields(recording);
+            node->_authoredFields = std::move(authored);
         } catch (const std::exception& error) {
             Error(reader, "fields", error.what());
         }

@@ -17,6 +17,7 @@ class AssetReader;
 }
 
 class NodeCanvas;
+struct AuthoredFields;
 struct NodeLayout;
 
 struct NodeRect {
@@ -107,8 +108,9 @@ public:
 
 protected:
     virtual void OnNodeValidate() {}
-    // Copies what Duplicate keeps of this kind; the base keeps nothing.
-    virtual void CopyAuthoredFields(const Node& /*from*/) {}
+    // Copies what Duplicate keeps of this kind; the base reads the fields the copied node
+    // was loaded with (or copied from) again, binding its references to the same assets.
+    virtual void CopyAuthoredFields(const Node& from);
     virtual void OnRecreate(NodeRect /*position*/) {}
     // Keeps the first output not yet kept that has the previous name (or the
     // name) and the type, under the name; makes a new one when there is none.
@@ -156,6 +158,8 @@ private:
     std::vector<std::string> _recreationLog;
     std::vector<NodeInput*> _recreatedInputs;
     std::vector<NodeOutput*> _recreatedOutputs;
+    // Shared by a loaded node and its duplicates; none for a created node.
+    std::shared_ptr<const AuthoredFields> _authoredFields;
 };
 
 } // namespace quelvar

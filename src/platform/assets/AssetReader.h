@@ -105,6 +105,8 @@ public:
     }
 
 protected:
+    friend class RecordingAssetReader;
+
     // Queues a reference; the binder returns false when the asset is of the wrong type.
     virtual void Defer(std::string_view field, std::string guid, std::function<bool(DataAsset*)> bind) = 0;
 
