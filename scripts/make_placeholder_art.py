@@ -87,6 +87,25 @@ PICTURES = {
         ("medal_silver", 1, (40, 45, 60), "circle", (200, 210, 225)),
         ("medal_silver_white", 1, (30, 30, 30), "circle", (255, 255, 255)),
     ],
+    # World pictures stand on no background (None): the shape alone, outlined dark so it reads on any floor.
+    "Scavenge": [
+        ("scavenge_soup", 1, None, "tin", (230, 50, 40)),
+        ("scavenge_water", 1, None, "drop", (90, 170, 255)),
+        ("scavenge_medkit", 1, None, "cross", (250, 250, 250)),
+        ("scavenge_tablets", 1, None, "capsule", (250, 160, 60)),
+        ("scavenge_supplies", 1, None, "crate", (200, 140, 70)),
+        ("scavenge_crew_captain", 1, None, "person:M", (250, 220, 120)),
+        ("scavenge_crew_tobin", 1, None, "person:T", (235, 130, 70)),
+        ("scavenge_crew_ilse", 1, None, "person:I", (110, 220, 130)),
+        ("scavenge_crew_corwin", 1, None, "person:C", (220, 120, 230)),
+        ("scavenge_crew_nadia", 1, None, "person:N", (90, 210, 230)),
+        ("scavenge_crew_emeka", 1, None, "person:E", (220, 220, 90)),
+        ("scavenge_hand", 1, (30, 30, 40), "palm", (240, 200, 160)),
+        ("scavenge_pod", 2, None, "pod", (200, 210, 230)),
+        ("scavenge_soup_machine", 1, None, "machine", (230, 90, 60)),
+    ] + [(f"brask_{state}_{view}", 1, None, f"avatar:{view}", colour)
+         for state, colour in (("idle", (250, 200, 60)), ("run", (255, 150, 40)), ("catch", (120, 230, 120)))
+         for view in ("front", "side", "back")] + [("brask_jump", 1, None, "avatar:front", (140, 200, 255))],
     "Survival": [
         ("icon_food", 1, (90, 70, 50), "tin", (220, 190, 120)),
         ("icon_water", 1, (20, 40, 80), "drop", (110, 180, 255)),
@@ -226,10 +245,45 @@ def shape_pixel(shape, x, y, size):
     return y >= size / 5 and abs(x - centre) <= (y - size / 5) / 2
 
 
+def avatar_pixel(view, x, y):
+    """The captain seen from the front (two eyes), the side (one eye and a nose, facing left) or the back (a pack)."""
+    head = math.hypot(x, y + 0.22) < 0.16
+    body = abs(x) < 0.17 and -0.06 < y < 0.3
+    legs = 0.3 <= y < 0.45 and 0.04 < abs(x) < 0.14
+    eyes = {"front": [(-0.06, -0.25), (0.06, -0.25)], "side": [(-0.08, -0.25)], "back": []}[view]
+    if any(math.hypot(x - ex, y - ey) < 0.03 for ex, ey in eyes):
+        return False
+    if view == "side" and -0.22 < x < -0.14 and abs(y + 0.2) < 0.025:
+        return True
+    if view == "back" and abs(x) < 0.11 and 0.0 < y < 0.2 and (abs(x) > 0.08 or y < 0.03 or y > 0.17):
+        return False
+    return head or body or legs
+
+
 def picture_pixel(shape, u, v):
     """Whether the point (u, v) of a picture, both from 0 to 1 (v down), belongs to its shape."""
     x, y = u - 0.5, v - 0.5
     r = math.hypot(x, y)
+    if shape.startswith("avatar:"):
+        return avatar_pixel(shape.split(":", 1)[1], x, y)
+    if shape.startswith("person:"):
+        # A body with the member's initial on the chest.
+        glyph = GLYPHS[shape.split(":", 1)[1]]
+        if 0.32 <= u < 0.68 and 0.3 <= v < 0.72:
+            return glyph[int((v - 0.3) / 0.42 * 7)][int((u - 0.32) / 0.36 * 5)] != "1"
+        return math.hypot(x, y + 0.32) < 0.13 or (abs(x) < 0.22 and -0.2 < y < 0.45)
+    if shape == "palm":
+        fingers = any(abs(x - fx) < 0.045 and -0.32 < y < 0.0 for fx in (-0.15, -0.05, 0.05, 0.15))
+        thumb = abs((x + 0.22) - (y - 0.1) * 0.6) < 0.05 and -0.05 < y < 0.2
+        return fingers or thumb or (abs(x) < 0.2 and -0.02 < y < 0.3)
+    if shape == "pod":
+        inside = math.hypot(x * 0.7, y) < 0.3 and not math.hypot(x * 0.7 + 0.08, y + 0.05) < 0.12
+        return inside or (abs(y) < 0.03 and abs(x) < 0.45)
+    if shape == "machine":
+        box = abs(x) < 0.3 and -0.4 < y < 0.4
+        window = abs(x) < 0.18 and -0.3 < y < -0.05
+        slot = abs(x) < 0.1 and 0.15 < y < 0.25
+        return box and not window and not slot
     if shape.startswith("letter:"):
         glyph = GLYPHS[shape.split(":", 1)[1]]
         if not (0.2 <= u < 0.8 and 0.15 <= v < 0.85):
@@ -317,7 +371,23 @@ def tinted_cell(shape, colour, size):
 
 
 def picture_cell(shape, background, foreground, width, height):
-    """A picture on its own background, with a thin light frame."""
+    """A picture on its own background, with a thin light frame; without a background, the shape
+    alone with a dark edge."""
+    def inside_at(x, y):
+        side = min(width, height)
+        u = (x - (width - side) / 2 + 0.5) / side
+        v = (y - (height - side) / 2 + 0.5) / side
+        return 0 <= u <= 1 and picture_pixel(shape, u, v)
+
+    def bare(x, y):
+        if inside_at(x, y):
+            return list(foreground) + [255]
+        edge = any(inside_at(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+        return [20, 20, 28, 255] if edge else [0, 0, 0, 0]
+
+    if background is None:
+        return bare
+
     def pixel(x, y):
         if x < 1 or y < 1 or x >= width - 1 or y >= height - 1:
             return [255, 255, 255, 255]

@@ -7,8 +7,10 @@ docs/ARCHITECTURE.md); content/assets/ship/ the ship's self-contained assets
 the items that can lie on the ship.
 
 Rooms are made from their slot's outline: every type gets a room of every
-shape, told apart by its furniture, spawn points and tints. Placeholder
-pictures are tinted rectangles, one colour per room type.
+shape, told apart by its furniture, spawn points and tints; cafeterias have a
+soup machine. Rooms are tinted rectangles, one colour per room type; items,
+crew, the soup machine and the pod show the placeholder pictures of the
+scavenge atlas (scripts/make_placeholder_art.py).
 
 Standard library only.
 """
@@ -83,12 +85,41 @@ def wall_template(name, length, vertical, panel_tint):
     }, children=parts, tag="Walls")]}
 
 
-def item_template(name, size, tint, standing=True):
+def item_template(name, size, picture, extra=None):
+    """An item standing on the floor, drawn by its placeholder picture, with a flat outline under it."""
+    children = [obj("Outline", (0, 0, 0), {"SpriteRenderer": sprite((size[0] + 0.6, size[0] + 0.6), (255, 255, 255, 160), flat=True, layer=-1)})]
     return {"objects": [obj(name, components={
-        "SpriteRenderer": sprite(size, tint, flat=not standing, pivot=(0.5, 0) if standing else (0.5, 0.5)),
+        "SpriteRenderer": dict(sprite(size, (255, 255, 255), pivot=(0.5, 0)), Sprite=picture),
         "SpriteZOrder": {"IsStatic": True},
         "ScavengeItem": {"outline": f"{name}/Outline", "PickUpSoundPath": "event:/Scavenge/SFX/Action/PickUp"},
-    }, children=[obj("Outline", (0, 0, 0), {"SpriteRenderer": sprite((size[0] + 0.6, size[0] + 0.6), (255, 255, 255, 160), flat=True, layer=-1)})])]}
+    }, children=children + (extra or []))]}
+
+
+# Spawn kind -> template suffix and what marks it: on a wall the item hangs on a bracket, in a
+# container it sits in an open crate.
+KIND_SUFFIX = {"Standard": "", "Wall": "_wall", "Container_soup": "_box", "Container_gun": "_box",
+               "Container_book": "_box", "Container_armor": "_box"}
+KIND_MARKS = {
+    "": [],
+    "_wall": [obj("Bracket", (0, 0.05, 0), {"SpriteRenderer": sprite((0.9, 0.12), (150, 150, 165), pivot=(0.5, 0), layer=-1)})],
+    "_box": [obj("Crate", (0, -0.05, 0), {"SpriteRenderer": sprite((0.95, 0.35), (120, 85, 50), pivot=(0.5, 0), layer=1)})],
+}
+# Item picture -> standing size in world units.
+ITEM_PICTURES = {
+    "soup": (0.5, 0.5), "supplies": (0.8, 0.7), "water": (0.45, 0.55), "medkit": (0.6, 0.55), "tablets": (0.5, 0.4),
+}
+CREW = ["captain", "tobin", "ilse", "corwin", "nadia", "emeka"]
+
+
+def item_templates():
+    templates = {}
+    for item, size in ITEM_PICTURES.items():
+        for suffix, marks in KIND_MARKS.items():
+            name = f"item_{item}{suffix}"
+            templates[name] = item_template(name, size, f"scavenge_{item}", marks)
+    for member in CREW:
+        templates[f"item_crew_{member}"] = item_template(f"item_crew_{member}", (0.7, 1.4), f"scavenge_crew_{member}")
+    return templates
 
 
 TEMPLATES = {
@@ -96,10 +127,10 @@ TEMPLATES = {
     "wall_h_panel": wall_template("wall_h_panel", 2.2, False, (240, 210, 90)),
     "wall_v_plain": wall_template("wall_v_plain", ROOM_D / 3, True, (200, 200, 210)),
     "wall_v_panel": wall_template("wall_v_panel", ROOM_D / 3, True, (240, 210, 90)),
-    # Soups: small round-ish red cans; supplies: wide brown crates; crew: tall yellow figures.
-    "item_soup": item_template("item_soup", (0.45, 0.55), (230, 40, 40)),
-    "item_supplies": item_template("item_supplies", (0.9, 0.6), (150, 100, 50)),
-    "item_crew": item_template("item_crew", (0.5, 1.4), (250, 230, 80)),
+    # Where a soup machine drops its soups.
+    "soup_drop_point": {"objects": [obj("soup_drop_point", components={
+        "ItemSpawnPoint": {"SpawnType": "Standard"}, "CircleCollider": {"Radius": 0.8, "IsTrigger": True}}, layer=13)]},
+    **item_templates(),
 }
 
 
@@ -187,7 +218,8 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
         children.append(obj("RescuePod", (0, -10.2, 0), {
             "SpriteRenderer": sprite((3.2, 2.4), (60, 190, 100), flat=True, layer=-2)}, [
             obj("PodEntrance", (0, 0, 0), {"RescurePodEntrance": {}, "BoxCollider": {"Size": [2.6, 2.0], "IsTrigger": True}}),
-            obj("PodMark", (0, 0, 0), {"SpriteRenderer": sprite((1.2, 1.2), (200, 255, 210), flat=True, layer=-1)})]))
+            obj("PodMark", (0, 0, 0), {"SpriteRenderer": dict(sprite((2.4, 1.2), (255, 255, 255), flat=True, layer=-1),
+                                                              Sprite="scavenge_pod")})]))
         children.append(obj("PlayerSpawn", (0, 2, 0)))
     hull_x0 = -SLOT_X * 2 if side == "Left" else 0
     count = 7
@@ -216,16 +248,22 @@ def spawn_point(name, pos, kind):
     }, layer=13)
 
 
-def furniture(name, pos, size, tint, container=None):
+def furniture(name, pos, size, tint, container=None, soup_machine=False):
     children = []
     if container:
         children.append(spawn_point("Spawn", (0, -size[1] / 2 - 0.35, 0), container))
-    return obj(name, pos, {
+    components = {
         "Furniture": {}, "BoxCollider": {"Size": list(size)},
         "SpriteRenderer": sprite((size[0], 1.0), tint, pivot=(0.5, 0)),
         "SpriteZOrder": {"AnchorOffset": -size[1] / 2},
         "CameraTransparencyObject": {},
-    }, children, layer=12, tag="Enviroment")
+    }
+    if soup_machine:
+        # A bump drops a soup in front of it while its own soup is gone, twice at most.
+        components["SpriteRenderer"] = dict(sprite((size[0], 1.4), (255, 255, 255), pivot=(0.5, 0)), Sprite="scavenge_soup_machine")
+        components["DropSoup"] = {"_itemSpawnPoint": "soup_drop_point", "_soup": "scavenge_item_soup", "_maxSoupsToDrop": 2,
+                                  "_offset": [0, -size[1] / 2 - 1.2, 0], "_isTutorial": "var_is_tutorial"}
+    return obj(name, pos, components, children, layer=12, tag="Enviroment")
 
 
 def room(type_name, shape):
@@ -245,7 +283,7 @@ def room(type_name, shape):
     }
     for i, ((x, y), size) in enumerate(layouts[layout]):
         children.append(furniture(f"Furniture{i}", (x * outer * -1 if right else x, y, 0), size, accent if i % 2 == 0 else dark,
-                                  container if i == 0 else None))
+                                  container if i == 0 else None, soup_machine=i == 0 and type_name == "Cafeteria"))
     for i, (x, y) in enumerate([(-1.5, -1.8), (1.5, -2.2), (outer * 3.8, -0.2)]):
         children.append(spawn_point(f"Floor{i}", (x, y, 0), "Standard"))
     children.append(spawn_point("WallShelf", (-outer * 1.0, hd - 0.5, 0), "Wall"))
@@ -315,36 +353,50 @@ def ship_assets(rooms, corridors):
     return assets
 
 
+def item_data(guid, name, survival_item, weight, template, kinds, rooms, spawn_weights):
+    return {"type": "ScavangeItemData", "guid": guid, "name": name + "Item", "itemName": name, "survivalItemRef": survival_item,
+            "Weight": weight, "handSprite": template.replace("item_", "scavenge_", 1) if not template.startswith("item_crew") else
+            "scavenge_crew_" + template.rsplit("_", 1)[1],
+            "templateRepresentations": [{"type": k, "template": template + KIND_SUFFIX[k]} for k in kinds],
+            "ItemLikesToSpawn": {"PreferableRoom": [{"roomType": t, "weight": w} for t, w in rooms],
+                                 "PreferableSpawnType": [{"spawnType": k, "weight": w} for k, w in spawn_weights]}}
+
+
 def item_assets():
-    everywhere = [{"roomType": t, "weight": w} for t, w in zip(TYPES, [2, 4, 1, 2, 2, 3])]
-    return [
-        {"type": "ScavengeCharacterItem", "guid": "scavenge_crew_captain", "name": "CaptainOnBoard",
-         "_staticData": {"_itemId": "crew_captain"}, "character": "char_captain", "characterList": "crew_list"},
+    weights = dict(zip(TYPES, [2, 4, 1, 2, 2, 3]))
+    everywhere = list(weights.items())
+    containers = ("Container_gun", "Container_book", "Container_armor")
+    all_kinds = ("Standard", "Wall", "Container_soup") + containers
+    assets = [
         {"type": "ScavangeResource", "guid": "scavenge_pickup_supplies", "name": "Supplies",
          "_staticData": {"_itemId": "pickup_supplies"}, "resources": ["res_chemical", "res_mineral", "res_power"],
          "amount": {"Min": 2, "Max": 5}, "resourcesFile": "player_resources"},
-        {"type": "ScavangeItemData", "guid": "scavenge_item_soup", "name": "SoupItem", "itemName": "Soup",
-         "survivalItemRef": "item_asset_food", "Weight": 1,
-         "templateRepresentations": [{"type": k, "template": "item_soup"} for k in ("Standard", "Wall", "Container_soup")],
-         "ItemLikesToSpawn": {"PreferableRoom": [{"roomType": "Cafeteria", "weight": 5}, {"roomType": "Bathroom", "weight": 1},
-                                                  {"roomType": "SleepingQuaters", "weight": 1}],
-                              "PreferableSpawnType": [{"spawnType": "Container_soup", "weight": 4}, {"spawnType": "Standard", "weight": 1}]}},
-        {"type": "ScavangeItemData", "guid": "scavenge_item_supplies", "name": "SuppliesItem", "itemName": "Supplies",
-         "survivalItemRef": "scavenge_pickup_supplies", "Weight": 2,
-         "templateRepresentations": [{"type": k, "template": "item_supplies"} for k in
-                                     ("Standard", "Wall", "Container_soup", "Container_gun", "Container_book", "Container_armor")],
-         "ItemLikesToSpawn": {"PreferableRoom": everywhere,
-                              "PreferableSpawnType": [{"spawnType": k, "weight": 1} for k in
-                                                      ("Standard", "Wall", "Container_gun", "Container_book", "Container_armor")]}},
-        {"type": "ScavangeItemData", "guid": "scavenge_item_captain", "name": "CaptainItem", "itemName": "Captain",
-         "survivalItemRef": "scavenge_crew_captain", "Weight": 0,
-         "templateRepresentations": [{"type": "Standard", "template": "item_crew"}],
-         "ItemLikesToSpawn": {"PreferableRoom": everywhere, "PreferableSpawnType": [{"spawnType": "Standard", "weight": 1}]}},
-        {"type": "ScavangeItemsDatabase", "guid": "scavenge_items", "name": "ScavengeItems", "Soup": "scavenge_item_soup",
-         "scavangeItems": [{"scavangeItems": "scavenge_item_soup", "amount": {"Min": 3, "Max": 6}},
-                           {"scavangeItems": "scavenge_item_supplies", "amount": {"Min": 4, "Max": 7}}],
-         "characterList": [{"scavangeItems": "scavenge_item_captain", "amount": {"Min": 1, "Max": 2}}]},
+        item_data("scavenge_item_soup", "Soup", "item_asset_food", 1, "item_soup", ("Standard", "Wall", "Container_soup"),
+                  [("Cafeteria", 5), ("Bathroom", 1), ("SleepingQuaters", 1)], [("Container_soup", 4), ("Standard", 1)]),
+        item_data("scavenge_item_supplies", "Supplies", "scavenge_pickup_supplies", 2, "item_supplies", all_kinds, everywhere,
+                  [(k, 1) for k in ("Standard", "Wall") + containers]),
+        item_data("scavenge_item_water", "Water", "item_asset_water", 1, "item_water", all_kinds,
+                  [("Cafeteria", 3), ("Bathroom", 4), ("EngineeringRoom", 1)], [("Standard", 2), ("Container_soup", 1), ("Wall", 1)]),
+        item_data("scavenge_item_medkit", "Medkit", "item_asset_medkit", 2, "item_medkit", all_kinds,
+                  [("Bathroom", 3), ("ScienceRoom", 3), ("CommandCentre", 1)], [("Wall", 2), ("Container_armor", 2), ("Standard", 1)]),
+        item_data("scavenge_item_tablets", "Tablets", "item_asset_tablets", 1, "item_tablets", all_kinds,
+                  [("ScienceRoom", 4), ("SleepingQuaters", 2), ("Bathroom", 1)], [("Container_book", 2), ("Wall", 1), ("Standard", 1)]),
     ]
+    crew = []
+    for member in CREW:
+        assets.append({"type": "ScavengeCharacterItem", "guid": f"scavenge_crew_{member}", "name": f"{member.capitalize()}OnBoard",
+                       "_staticData": {"_itemId": f"crew_{member}"}, "character": f"char_{member}", "characterList": "crew_list"})
+        assets.append(item_data(f"scavenge_item_{member}", member.capitalize(), f"scavenge_crew_{member}", 0, f"item_crew_{member}",
+                                ("Standard",), everywhere, [("Standard", 1)]))
+        crew.append({"scavangeItems": f"scavenge_item_{member}", "amount": {"Min": 1, "Max": 1}})
+    assets.append({"type": "ScavangeItemsDatabase", "guid": "scavenge_items", "name": "ScavengeItems", "Soup": "scavenge_item_soup",
+                   "scavangeItems": [{"scavangeItems": "scavenge_item_soup", "amount": {"Min": 3, "Max": 6}},
+                                     {"scavangeItems": "scavenge_item_supplies", "amount": {"Min": 3, "Max": 5}},
+                                     {"scavangeItems": "scavenge_item_water", "amount": {"Min": 2, "Max": 4}},
+                                     {"scavangeItems": "scavenge_item_medkit", "amount": {"Min": 1, "Max": 2}},
+                                     {"scavangeItems": "scavenge_item_tablets", "amount": {"Min": 1, "Max": 2}}],
+                   "characterList": crew})
+    return assets
 
 
 def main():

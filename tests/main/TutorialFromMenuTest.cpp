@@ -41,7 +41,7 @@ namespace {
 
 constexpr Vector3 POD{0, -10.2f, 0};
 // An item of the hunt in the room behind the corridor's left middle doorway, and the ways there and back.
-constexpr Vector3 ROOM_ITEM{-6, -2.2f, 0};
+constexpr Vector3 ROOM_ITEM{-9, -1.8f, 0};
 constexpr Vector3 TO_ROOM_ITEM[]{{0, 0, 0}, {-3, 0, 0}, ROOM_ITEM};
 constexpr Vector3 TO_POD_FROM_ROOM[]{{-3, 0, 0}, {0, 0, 0}, POD};
 // Close enough to stand inside an item place's or the pod's trigger.

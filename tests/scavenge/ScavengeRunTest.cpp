@@ -4,10 +4,10 @@
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/items/ScavangeItemsDatabase.h"
 #include "scavenge/items/ScavengeItem.h"
+#include "scavenge/items/ScavengeItemKinds.h"
 #include "scavenge/seethrough/CameraTransparency.h"
 #include "scavenge/walls/SpaceDoors.h"
 #include "support/ShipContent.h"
-#include "scavenge/items/ScavengeItemKinds.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/Remedium.h"
@@ -210,6 +210,25 @@ protected:
     ScavangeItemData captainData;
     ScavangeItemsDatabase database;
 };
+
+TEST_F(ScavengePickUpFlowTest, ThePadsStickWalksTheCaptainToTheToolAndItsSouthButtonPicksItUp) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    auto* point = ToolPoint();
+    ASSERT_NE(point, nullptr);
+    const Vector3 toolAt = point->Object().Transform().Position();
+    const Vector3 start{toolAt.X + 1.5f, toolAt.Y, toolAt.Z};
+    PlaceAvatar(start);
+    Frame();
+    ASSERT_TRUE(Avatar()->SpawnPointsInRange().empty());
+    input.Schedule(ParseInputScript("pad:Pad@0,axis:Pad/LeftX=-1@1").Inputs);
+    ASSERT_TRUE(StepUntil([this] { return !Avatar()->SpawnPointsInRange().empty(); }, 120));
+    EXPECT_LT(Avatar()->Object().Transform().Position().X, start.X);
+    EXPECT_NEAR(Avatar()->Object().Transform().Position().Y, start.Y, 0.01f);
+    input.Schedule(ParseInputScript("axis:Pad/LeftX=0@0,button:Pad/South@1").Inputs);
+    ASSERT_TRUE(StepUntil([this] { return tool.RuntimeData().IsAvailable(); }, 10));
+    EXPECT_EQ(FindFirst<HandsController>()->LastPos(), 1);
+}
 
 TEST_F(ScavengePickUpFlowTest, AToolPickedUpAndDroppedInThePodIsOwnedAndTheRunIsWon) {
     StartRun();

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "graph/variables/GlobalVariables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/loop/Engine.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipGenerator.h"
+#include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
 #include "scavenge/walls/Material.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 
 #include <filesystem>
+#include <memory>
 
 namespace quelvar::testing {
 
@@ -17,8 +20,8 @@ namespace quelvar::testing {
 inline constexpr platform::Vector3 SHIP_POD{0, -10.2f, 0};
 inline constexpr platform::Vector3 SHIP_SPAWN{0, 2, 0};
 
-// The shipped ship without its items: its assets into the database, its scene
-// files into the engine, and generator settings with fixed seeds.
+// The shipped ship without its items (stand-ins for the soup and the tutorial flag its soup machines name):
+// its assets into the database, its scene files into the engine, and generator settings with fixed seeds.
 inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, platform::Engine& engine,
                                              int streamSeed = 7) {
     const std::filesystem::path content(QUELVAR_CONTENT_DIR);
@@ -26,6 +29,19 @@ inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, pl
         // A campaign's database may already know the scavenge types.
         if (!assets.HasType("RoomData")) RegisterScavengeAssetTypes(assets);
         assets.LoadFolder(content / "assets" / "ship");
+    }
+    // The rooms' soup machines name the items' soup and the tutorial flag: stand-ins where the items are not
+    // loaded.
+    if (!assets.Find("scavenge_item_soup")) {
+        auto soup = std::make_unique<ScavangeItemData>();
+        soup->SetIdentity("ScavangeItemData", "scavenge_item_soup", "SoupItem");
+        soup->itemName = "Soup";
+        assets.Add(std::move(soup));
+    }
+    if (!assets.Find("var_is_tutorial")) {
+        auto tutorial = std::make_unique<GlobalBoolVariable>();
+        tutorial->SetIdentity("GlobalBoolVariable", "var_is_tutorial", "IsTutorial");
+        assets.Add(std::move(tutorial));
     }
     RegisterShipSceneComponents();
     RegisterShipSceneFiles(content / "scavenge", engine.Scenes(), engine.Templates(), assets);

@@ -21,6 +21,8 @@ void IInput::BeginFrame() {
     _widgetTaps.clear();
     _focusChanges.clear();
     _frameStartPointer = _pointerPosition;
+    for (auto& [id, pad] : _pads)
+        pad.Pressed.reset();
     CollectEvents();
 }
 
@@ -73,6 +75,48 @@ void IInput::ReleasePointer(Point position) {
 
 void IInput::PressOtherKeyOrButton() {
     _anyPressed = true;
+}
+
+const IInput::PadState* IInput::FindPad(int joystickId) const {
+    const auto found = _pads.find(joystickId);
+    return found == _pads.end() ? nullptr : &found->second;
+}
+
+float IInput::PadAxisValue(int joystickId, PadAxis axis) const {
+    const auto* pad = FindPad(joystickId);
+    return pad ? pad->Axes[static_cast<size_t>(axis)] : 0.0f;
+}
+
+bool IInput::PadButtonPressed(int joystickId, PadButton button) const {
+    const auto* pad = FindPad(joystickId);
+    return pad && pad->Pressed.test(static_cast<size_t>(button));
+}
+
+bool IInput::PadButtonHeld(int joystickId, PadButton button) const {
+    const auto* pad = FindPad(joystickId);
+    return pad && pad->Held.test(static_cast<size_t>(button));
+}
+
+void IInput::PressPadButton(int joystickId, PadButton button) {
+    auto& pad = _pads[joystickId];
+    pad.Pressed.set(static_cast<size_t>(button));
+    pad.Held.set(static_cast<size_t>(button));
+    _anyPressed = true;
+    if (button == PadButton::Start) PressKey(Key::ControllerStart);
+}
+
+void IInput::ReleasePadButton(int joystickId, PadButton button) {
+    _pads[joystickId].Held.reset(static_cast<size_t>(button));
+    if (button == PadButton::Start) ReleaseKey(Key::ControllerStart);
+}
+
+void IInput::MovePadAxis(int joystickId, PadAxis axis, float value) {
+    _pads[joystickId].Axes[static_cast<size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+}
+
+void IInput::ForgetPad(int joystickId) {
+    if (PadButtonHeld(joystickId, PadButton::Start)) ReleaseKey(Key::ControllerStart);
+    _pads.erase(joystickId);
 }
 
 void IInput::TapWidget(std::string path) {

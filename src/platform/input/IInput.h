@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/input/Key.h"
+#include "platform/input/PadElement.h"
 #include "platform/render/Geometry.h"
 
+#include <array>
 #include <bitset>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +57,12 @@ public:
     // Wheel movement this frame, positive away from the player (scrolls towards the top).
     float WheelDelta() const { return _wheelDelta; }
 
+    // A game controller by the input map's joystick id: a stick or trigger from -1 to 1 (right
+    // and down positive, as SDL reports them), 0 for a pad that is not there.
+    float PadAxisValue(int joystickId, PadAxis axis) const;
+    bool PadButtonPressed(int joystickId, PadButton button) const;
+    bool PadButtonHeld(int joystickId, PadButton button) const;
+
     // Scripted taps on widgets by name or path, for the interface to deliver this frame.
     const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }
 
@@ -75,12 +84,25 @@ protected:
     // A key the game does not read by name, or a mouse button other than the main one.
     void PressOtherKeyOrButton();
     void ScrollWheel(float delta);
+    // A pad's Start also presses ControllerStart, the key the pause menu reads.
+    void PressPadButton(int joystickId, PadButton button);
+    void ReleasePadButton(int joystickId, PadButton button);
+    void MovePadAxis(int joystickId, PadAxis axis, float value);
+    // The pad left: its buttons and axes read as idle.
+    void ForgetPad(int joystickId);
     void TapWidget(std::string path);
     void RequestQuit();
     void ChangeFocus(bool hasFocus);
 
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
+
+    struct PadState {
+        std::bitset<PAD_BUTTON_COUNT> Pressed;
+        std::bitset<PAD_BUTTON_COUNT> Held;
+        std::array<float, PAD_AXIS_COUNT> Axes{};
+    };
+    const PadState* FindPad(int joystickId) const;
 
     inline static IInput* _current = nullptr;
     IInput* _previous = nullptr;
@@ -93,6 +115,7 @@ private:
     bool _pointerHeld = false;
     std::vector<PointerChange> _pointerChanges;
     float _wheelDelta = 0;
+    std::map<int, PadState> _pads;
     bool _anyPressed = false;
     bool _quitRequested = false;
     std::vector<std::string> _widgetTaps;

@@ -4,20 +4,12 @@
 #include "platform/json/JsonRecord.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace quelvar::platform {
 
 namespace {
 
 using json::Json;
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<InputCategory> ReadCategories(const Json& list) {
     std::vector<InputCategory> categories;

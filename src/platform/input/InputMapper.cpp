@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quelvar::platform {
 
@@ -257,17 +258,26 @@ template <typename Visit> bool InputMapper::AnyBinding(int playerId, int actionI
     return false;
 }
 
-bool InputMapper::AnyKey(int playerId, int actionId, Pole pole, bool (*read)(const IInput&, Key)) const {
+bool InputMapper::AnyKey(int playerId, int actionId, Pole pole, Reading reading) const {
     const auto* input = IInput::Current();
     if (!input) return false;
-    return AnyBinding(playerId, actionId, [&](ControllerType type, int, const ActionElementMap& binding) {
-        if (binding.axisContribution != pole) return false;
-        std::optional<Key> key = binding.keyCode;
-        if (type == ControllerType::Joystick && binding.elementType == ElementType::Button &&
-            binding.elementId == CONTROLLER_START_ELEMENT)
-            key = Key::ControllerStart;
-        return key && read(*input, *key);
-    });
+    const bool pressed = reading == Reading::Pressed;
+    return AnyBinding(
+        playerId, actionId, [&](ControllerType type, int controllerId, const ActionElementMap& binding) {
+            if (binding.axisContribution != pole) return false;
+            std::optional<Key> key = binding.keyCode;
+            if (type == ControllerType::Joystick && binding.elementType == ElementType::Button) {
+                // Start reads as its key, which scripts press without a pad button.
+                if (binding.elementId == CONTROLLER_START_ELEMENT) {
+                    key = Key::ControllerStart;
+                } else if (binding.elementId >= 0 && binding.elementId < static_cast<int>(PAD_BUTTON_COUNT)) {
+                    const auto button = static_cast<PadButton>(binding.elementId);
+                    return pressed ? input->PadButtonPressed(controllerId, button)
+                                   : input->PadButtonHeld(controllerId, button);
+                }
+            }
+            return key && (pressed ? input->KeyPressed(*key) : input->KeyHeld(*key));
+        });
 }
 
 float InputMapper::AxisValue(ControllerType type, int controllerId, const ActionElementMap& binding) const {
@@ -278,6 +288,17 @@ float InputMapper::AxisValue(ControllerType type, int controllerId, const Action
         if (!input) return 0;
         const Point delta = input->PointerDelta();
         value = binding.elementId == 0 ? delta.X : binding.elementId == 1 ? delta.Y : 0.0f;
+    } else if (type == ControllerType::Joystick) {
+        const auto* input = IInput::Current();
+        if (!input || binding.elementId < 0 || binding.elementId >= static_cast<int>(PAD_AXIS_COUNT))
+            return 0;
+        value = input->PadAxisValue(controllerId, static_cast<PadAxis>(binding.elementId));
+        const auto joystick = std::find_if(_joysticks.begin(), _joysticks.end(),
+                                           [&](const Joystick& each) { return each.id == controllerId; });
+        const auto axis = static_cast<size_t>(binding.elementId);
+        if (joystick != _joysticks.end() && axis < joystick->deadZones.size() &&
+            std::abs(value) < joystick->deadZones[axis])
+            value = 0;
     } else if (type == ControllerType::Custom) {
         const auto index = static_cast<size_t>(controllerId);
         if (index >= _customControllers.size()) return 0;
@@ -290,9 +311,8 @@ float InputMapper::AxisValue(ControllerType type, int controllerId, const Action
 }
 
 float InputMapper::GetAxis(int playerId, int actionId) const {
-    auto held = [](const IInput& input, Key key) { return input.KeyHeld(key); };
-    float value = (AnyKey(playerId, actionId, Pole::Positive, held) ? 1.0f : 0.0f) -
-                  (AnyKey(playerId, actionId, Pole::Negative, held) ? 1.0f : 0.0f);
+    float value = (AnyKey(playerId, actionId, Pole::Positive, Reading::Held) ? 1.0f : 0.0f) -
+                  (AnyKey(playerId, actionId, Pole::Negative, Reading::Held) ? 1.0f : 0.0f);
     AnyBinding(playerId, actionId,
                [&](ControllerType type, int controllerId, const ActionElementMap& binding) {
                    value += AxisValue(type, controllerId, binding);
@@ -302,16 +322,14 @@ float InputMapper::GetAxis(int playerId, int actionId) const {
 }
 
 bool InputMapper::GetButtonDown(int playerId, int actionId) const {
-    auto pressed = [](const IInput& input, Key key) { return input.KeyPressed(key); };
-    return AnyKey(playerId, actionId, Pole::Positive, pressed) ||
-           AnyKey(playerId, actionId, Pole::Negative, pressed) ||
+    return AnyKey(playerId, actionId, Pole::Positive, Reading::Pressed) ||
+           AnyKey(playerId, actionId, Pole::Negative, Reading::Pressed) ||
            MouseButton(playerId, actionId, &IInput::PointerPressed);
 }
 
 bool InputMapper::GetButton(int playerId, int actionId) const {
-    auto held = [](const IInput& input, Key key) { return input.KeyHeld(key); };
-    return AnyKey(playerId, actionId, Pole::Positive, held) ||
-           AnyKey(playerId, actionId, Pole::Negative, held) ||
+    return AnyKey(playerId, actionId, Pole::Positive, Reading::Held) ||
+           AnyKey(playerId, actionId, Pole::Negative, Reading::Held) ||
            MouseButton(playerId, actionId, &IInput::PointerHeld);
 }
 

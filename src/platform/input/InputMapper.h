@@ -142,7 +142,8 @@ public:
     CustomController& AddCustomController(std::string name, int axisCount);
     std::vector<CustomController>& CustomControllers() { return _customControllers; }
 
-    // Keys give -1, 0 or 1 from the action's poles; mouse and custom axes add their values.
+    // Keys and pad buttons give -1, 0 or 1 from the action's poles; mouse, pad and custom axes add their
+    // values, a pad's within its dead zone as 0.
     float GetAxis(int playerId, int actionId) const;
     bool GetButtonDown(int playerId, int actionId) const;
     bool GetButton(int playerId, int actionId) const;
@@ -152,7 +153,9 @@ private:
     // Calls visit (controller type, controller id, binding) for every enabled binding of the
     // player's action until it returns true.
     template <typename Visit> bool AnyBinding(int playerId, int actionId, Visit visit) const;
-    bool AnyKey(int playerId, int actionId, Pole pole, bool (*read)(const IInput&, Key)) const;
+    enum class Reading { Pressed, Held };
+    // A key or pad button bound to the action's pole.
+    bool AnyKey(int playerId, int actionId, Pole pole, Reading reading) const;
     float AxisValue(ControllerType type, int controllerId, const ActionElementMap& binding) const;
     // The main mouse button bound to the action, read as pressed or held.
     bool MouseButton(int playerId, int actionId, bool (IInput::*read)() const) const;

@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, KEY_COUNT> KEY_NAMES = {
 // clang-format on
 static_assert(KEY_NAMES.back() == "ControllerStart", "one name per key, in the order of Key");
 
+} // namespace
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -27,8 +29,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-} // namespace
 
 std::string_view KeyName(Key key) {
     return KEY_NAMES[static_cast<size_t>(key)];

@@ -23,5 +23,7 @@ constexpr size_t KEY_COUNT = static_cast<size_t>(Key::ControllerStart) + 1;
 std::string_view KeyName(Key key);
 // Any letter case; none for an unknown name.
 std::optional<Key> ParseKey(std::string_view name);
+// Input names match in any letter case.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 } // namespace quelvar::platform

@@ -57,6 +57,17 @@ std::string GuidText(const SDL_JoystickGUID& guid) {
     return text;
 }
 
+static_assert(static_cast<int>(PadButton::South) == SDL_CONTROLLER_BUTTON_A &&
+              static_cast<int>(PadButton::Start) == SDL_CONTROLLER_BUTTON_START &&
+              static_cast<int>(PadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(PadAxis::LeftY) == SDL_CONTROLLER_AXIS_LEFTY &&
+              static_cast<int>(PadAxis::TriggerRight) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+
+// SDL's axes run from -32768 to 32767.
+float AxisFraction(Sint16 value) {
+    return static_cast<float>(value) / 32767.0f;
+}
+
 Point PositionOf(const SDL_MouseButtonEvent& button) {
     return {static_cast<float>(button.x), static_cast<float>(button.y)};
 }
@@ -108,6 +119,12 @@ void SdlInput::Open(int deviceIndex) {
     _openControllers.push_back(open);
 }
 
+int SdlInput::MapperIdOf(int instanceId) const {
+    for (const auto& open : _openControllers)
+        if (open.InstanceId == instanceId) return open.MapperId;
+    return -1;
+}
+
 void SdlInput::NoteActivity(int instanceId) {
     for (const auto& open : _openControllers)
         if (open.InstanceId == instanceId) PadRumble::Instance().NoteActivity(open.MapperId);
@@ -119,6 +136,7 @@ void SdlInput::Close(int instanceId) {
         if (auto* mapper = InputMapper::Current(); mapper && open->MapperId >= 0)
             mapper->DisconnectJoystick(open->MapperId);
         PadRumble::Instance().Disconnected(open->MapperId);
+        ForgetPad(open->MapperId);
         SDL_GameControllerClose(open->Controller);
         _openControllers.erase(open);
         return;
@@ -165,6 +183,9 @@ void SdlInput::CollectEvents() {
             break;
         case SDL_CONTROLLERAXISMOTION:
             NoteActivity(event.caxis.which);
+            if (event.caxis.axis < PAD_AXIS_COUNT)
+                MovePadAxis(MapperIdOf(event.caxis.which), static_cast<PadAxis>(event.caxis.axis),
+                            AxisFraction(event.caxis.value));
             break;
         case SDL_CONTROLLERDEVICEADDED:
             Open(event.cdevice.which);
@@ -174,14 +195,16 @@ void SdlInput::CollectEvents() {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             NoteActivity(event.cbutton.which);
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
-                PressKey(Key::ControllerStart);
+            if (event.cbutton.button < PAD_BUTTON_COUNT) {
+                PressPadButton(MapperIdOf(event.cbutton.which), static_cast<PadButton>(event.cbutton.button));
             } else {
                 PressOtherKeyOrButton();
             }
             break;
         case SDL_CONTROLLERBUTTONUP:
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) ReleaseKey(Key::ControllerStart);
+            if (event.cbutton.button < PAD_BUTTON_COUNT)
+                ReleasePadButton(MapperIdOf(event.cbutton.which),
+                                 static_cast<PadButton>(event.cbutton.button));
             break;
         default:
             break;

@@ -11,7 +11,7 @@ namespace quelvar::platform {
 
 class SdlSystem;
 
-// Keyboard, mouse, game controller Start and window events from SDL; controllers added and removed
+// Keyboard, mouse, game controller and window events from SDL; controllers added and removed
 // while running join and leave the current input map. Touches arrive as SDL's mouse events, so
 // a finger and the left mouse button both drive the pointer; the pointer is in reference coordinates once an
 // SdlRenderer has set up the window.
@@ -34,6 +34,8 @@ private:
 
     void Open(int deviceIndex);
     void Close(int instanceId);
+    // The input map's joystick id of an open controller; -1 for one without a map or not open.
+    int MapperIdOf(int instanceId) const;
     void NoteActivity(int instanceId);
 
     std::shared_ptr<SdlSystem> _system;

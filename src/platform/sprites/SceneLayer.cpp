@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
 #include "platform/sprites/SpriteRenderer.h"
+#include "platform/sprites/TextRenderer.h"
 #include "platform/ui/UiRoot.h"
 
 #include <algorithm>
@@ -63,6 +64,13 @@ void SceneLayer::Draw(IRenderer& renderer) {
         const Color tint = sprite->Tint.Faded(sprite->Alpha);
         const float angle = sprite->ScreenAngle();
         const bool mirrored = sprite->DrawnMirrored();
+        if (const auto* text = dynamic_cast<const TextRenderer*>(sprite)) {
+            auto style = text->Style;
+            style.Color = tint;
+            renderer.DrawText(text->Text, *area, style);
+            _drawn.push_back({sprite->Object().Name(), *area, tint, text->Text});
+            continue;
+        }
         if (sprite->Picture && (angle != 0 || mirrored)) {
             renderer.DrawSpriteTurned(*sprite->Picture, *area, tint, angle, mirrored, false);
         } else if (sprite->Picture) {
@@ -72,7 +80,7 @@ void SceneLayer::Draw(IRenderer& renderer) {
         } else {
             renderer.FillRect(*area, tint);
         }
-        _drawn.push_back({sprite->Object().Name(), *area, tint});
+        _drawn.push_back({sprite->Object().Name(), *area, tint, {}});
     }
     // Effects play over the world they happen in.
     if (camera) ParticleSystem::DrawAll(renderer, *camera);

@@ -23,6 +23,8 @@ public:
         std::string Object;
         Rect Area;
         Color Tint;
+        // A text renderer's text; empty for a sprite.
+        std::string Text;
     };
 
     // The sprites that draw now, bottom first.

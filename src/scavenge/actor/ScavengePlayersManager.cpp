@@ -2,6 +2,7 @@
 
 #include "scavenge/seethrough/CameraTransparency.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/input/InputPlayer.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "scavenge/actor/ActorBrain.h"
+#include "scavenge/actor/AvatarAnimator.h"
 #include "scavenge/actor/CharacterAnimationController.h"
 #include "scavenge/actor/HandsController.h"
 #include "scavenge/actor/PlayerController.h"
@@ -48,7 +50,10 @@ PlayerController& BuildAvatar(SceneObject& at, const AvatarTemplate& character) 
     auto& target = avatar.CreateChild("CameraTarget");
     target.Transform().LocalPosition = {0, 0, 1};
     controller.CameraTarget = &target;
-    BuildActorSprite(avatar, {230, 191, 51, 255}).Object().AddComponent<CharacterAnimationController>();
+    auto& look = BuildActorSprite(avatar, {230, 191, 51, 255}).Object();
+    look.AddComponent<platform::Animator>(AvatarAnimator());
+    look.AddComponent<StatePicture>();
+    look.AddComponent<CharacterAnimationController>();
     avatar.SetActive(true);
     return controller;
 }

@@ -15,6 +15,8 @@
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/pause/SetMenuState.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/achievements/Achievement.h"
+#include "outcomes/achievements/RunAchievements.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -265,7 +267,8 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
         hud, assets.Generator.ItemsDatabase ? assets.Generator.ItemsDatabase->CrewList() : nullptr);
     links.CrewList = panels.CrewList;
     links.AlertPanel = panels.AlertPanel;
-    links.Achievements = assets.Achievements;
+    if (!assets.Achievements.empty())
+        links.Achievements = &manager.AddComponent<RunAchievements>(assets.Achievements).Checks();
     screen.scavengeManager = &manager.AddComponent<ScavengeManager>(ReadManagerSettings(), links);
 }
 
@@ -287,6 +290,22 @@ int LargestHandsCount(const Character& character, int current) {
     for (const auto& level : strength->Attribute()->Levels())
         current = std::max(current, static_cast<int>(std::trunc(level.ScavengeValue())));
     return current;
+}
+
+// Scavenge_start.json names the achievements of the run's checks by guid.
+void ReadRunAchievements(const AssetDatabase& database, ScavengeSceneAssets& assets) {
+    json::Json list = json::Json::array();
+    SceneSettings(SCENE_FILE, "ScavengeManager").Read("achievements", list);
+    if (!list.is_array()) return;
+    for (const auto& entry : list) {
+        const auto guid = entry.is_string() ? entry.get<std::string>() : std::string();
+        if (auto* achievement = database.Find<Achievement>(guid)) {
+            assets.Achievements.push_back(achievement);
+        } else {
+            Log::Error("{0}.json: ScavengeManager.achievements: there is no such achievement '{1}'",
+                       SCENE_FILE, guid);
+        }
+    }
 }
 
 // One template per character that can be captain; without a list the stand-in captain stays.
@@ -364,6 +383,7 @@ ScavengeSceneAssets ReadScavengeSceneAssets(const AssetDatabase& database) {
         ContentAsset<GlobalBoolVariable>(database, "ScavengeManager", "TutorialCompleted");
     assets.Global = ContentAsset<GlobalStats>(database, "StatsManager", "_globalStats");
     ReadAvatarTemplates(database, assets);
+    ReadRunAchievements(database, assets);
     return assets;
 }
 

@@ -7,10 +7,10 @@
 
 namespace quelvar {
 
+class Achievement;
 class GlobalBoolVariable;
 class GlobalStats;
 class SaveEvent;
-class ScavengeAchievementsDatabase;
 namespace platform {
 class AssetDatabase;
 class SceneManager;
@@ -26,7 +26,8 @@ struct ScavengeSceneAssets {
     GlobalBoolVariable* IsTutorial = nullptr;
     GlobalBoolVariable* TutorialCompleted = nullptr;
     GlobalStats* Global = nullptr;
-    const ScavengeAchievementsDatabase* Achievements = nullptr;
+    // The achievements the run's checks unlock, found by name; none, and the checks do nothing.
+    std::vector<Achievement*> Achievements;
     // As many as the strongest captain has hands.
     int HandSlots = DEFAULT_HAND_SLOTS;
     std::vector<AvatarTemplate> AvailableCharacters{{"Captain", "Captain", true, 4, 0, 0.2f, 0.6f}};

@@ -62,3 +62,25 @@ TEST(HeadlessInput, AHeldKeyStaysDownUntilItsReleaseFrame) {
         EXPECT_EQ(input.KeyReleased(Key::Right), frame == 5) << "frame " << frame;
     }
 }
+
+TEST(HeadlessInput, ADragMovesThePointerEvenlyWhileHeldAndAScheduledScriptStartsNextFrame) {
+    HeadlessInput input(ParseInputScript("drag:100x200-160x170@1-4-5").Inputs);
+    const struct {
+        float x;
+        float y;
+        bool held;
+    } frames[] = {{0, 0, false},    {100, 200, true}, {120, 190, true},
+                  {140, 180, true}, {160, 170, true}, {160, 170, false}};
+    for (int frame = 0; frame < static_cast<int>(std::size(frames)); ++frame) {
+        input.BeginFrame();
+        EXPECT_FLOAT_EQ(input.PointerPosition().X, frames[frame].x) << "frame " << frame;
+        EXPECT_FLOAT_EQ(input.PointerPosition().Y, frames[frame].y) << "frame " << frame;
+        EXPECT_EQ(input.PointerHeld(), frames[frame].held) << "frame " << frame;
+    }
+    // Frame 6 is the scheduled script's frame 0.
+    input.Schedule(ParseInputScript("key:Space@1").Inputs);
+    input.BeginFrame();
+    EXPECT_FALSE(input.KeyPressed(Key::Space));
+    input.BeginFrame();
+    EXPECT_TRUE(input.KeyPressed(Key::Space));
+}

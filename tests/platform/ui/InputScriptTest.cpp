@@ -21,6 +21,18 @@ std::string Describe(const InputScript& script) {
             text += "tap " + tap->Path;
         } else if (const auto* pad = std::get_if<ScriptedPad>(&input.Action)) {
             text += (pad->Connected ? "pad " : "unpad ") + pad->Name;
+        } else if (const auto* axis = std::get_if<ScriptedPadAxis>(&input.Action)) {
+            text += "axis " + axis->Pad + " " + std::to_string(static_cast<int>(axis->Axis)) + " to " +
+                    std::to_string(static_cast<int>(axis->Value * 100)) + "%";
+        } else if (const auto* button = std::get_if<ScriptedPadButton>(&input.Action)) {
+            text += "button " + button->Pad + " " + std::to_string(static_cast<int>(button->Button)) +
+                    " until " + std::to_string(button->ReleaseFrame);
+        } else if (const auto* drag = std::get_if<ScriptedDrag>(&input.Action)) {
+            text += "drag " + std::to_string(static_cast<int>(drag->From.X)) + "," +
+                    std::to_string(static_cast<int>(drag->From.Y)) + " to " +
+                    std::to_string(static_cast<int>(drag->To.X)) + "," +
+                    std::to_string(static_cast<int>(drag->To.Y)) + " by " +
+                    std::to_string(drag->ArriveFrame) + " until " + std::to_string(drag->ReleaseFrame);
         } else {
             const auto& click = std::get<ScriptedClick>(input.Action);
             text += "click " + std::to_string(static_cast<int>(click.Position.X)) + "," +
@@ -48,6 +60,13 @@ TEST(InputScript, ParsesWellFormedScripts) {
         {" click:0x0@1 , tap:Ok@1 ", "click 0,0 @1\ntap Ok @1\n"},
         {"hold:Right@120-300", "hold Right until 300 @120\n"},
         {"pad:Pad X@10,unpad:Pad X@50", "pad Pad X @10\nunpad Pad X @50\n"},
+        // Axes and buttons are numbered as SDL numbers them: LeftY 1, TriggerRight 5, East 1, Start 6.
+        {"axis:Pad X/LeftY=-0.25@12", "axis Pad X 1 to -25% @12\n"},
+        {"axis:A/B/triggerright=1@0", "axis A/B 5 to 100% @0\n"},
+        {"button:Pad X/East@14", "button Pad X 1 until 15 @14\n"},
+        {"button:Pad X/start@14-40", "button Pad X 6 until 40 @14\n"},
+        {"drag:400x300-450x330@20-30", "drag 400,300 to 450,330 by 30 until 30 @20\n"},
+        {"drag:400x300-450x330@20-30-90", "drag 400,300 to 450,330 by 30 until 90 @20\n"},
     };
     for (const auto& each : cases) {
         const auto script = ParseInputScript(each.Text);
@@ -76,7 +95,18 @@ TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
         {"click:960x@2", "point \"960x\" is not XxY in whole pixels"},
         {"click:ax5@2", "point \"ax5\" is not XxY in whole pixels"},
         {"click:1x2x3@2", "point \"1x2x3\" is not XxY in whole pixels"},
-        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap, click, pad or unpad)"},
+        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap, click, drag, pad, unpad, axis or button)"},
+        {"axis:Pad X/LeftZ=1@3", "\"Pad X/LeftZ=1\" is not PAD/AXIS=VALUE with a known axis"},
+        {"axis:LeftX=1@3", "is not PAD/AXIS=VALUE"},
+        {"axis:Pad X/LeftX@3", "axis value \"\" is not a number from -1 to 1"},
+        {"axis:Pad X/LeftX=1.5@3", "axis value \"1.5\" is not a number from -1 to 1"},
+        {"axis:Pad X/LeftX=left@3", "axis value \"left\" is not a number"},
+        {"button:Pad X/Select@3", "\"Pad X/Select\" is not PAD/BUTTON with a known button"},
+        {"button:Pad X/South@9-9", "frames \"9-9\" are not PRESS or PRESS-RELEASE"},
+        {"button:Pad X/South@1-2-3", "frames \"1-2-3\" are not PRESS or PRESS-RELEASE"},
+        {"drag:400x300@1-5", "points \"400x300\" are not XxY-XxY in whole pixels"},
+        {"drag:400x300-450x330@5", "frames \"5\" are not PRESS-ARRIVAL or PRESS-ARRIVAL-RELEASE"},
+        {"drag:400x300-450x330@5-9-7", "frames \"5-9-7\" are not PRESS-ARRIVAL"},
         {"pad:@3", "no controller name"},
         {"hold:Right@120", "frames \"120\" are not PRESS-RELEASE with the release later"},
         {"hold:Right@300-120", "frames \"300-120\" are not PRESS-RELEASE"},
