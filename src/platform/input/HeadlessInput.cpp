@@ -34,6 +34,9 @@ HeadlessInput::HeadlessInput(std::vector<ScriptedInput> script) {
                        [&](ScriptedPad& pad) {
                            _steps.push_back({input.Frame, std::move(pad)});
                        },
+                       [&](ScriptedText& text) {
+                           _steps.push_back({input.Frame, std::move(text)});
+                       },
                    },
                    input.Action);
     }
@@ -59,6 +62,7 @@ void HeadlessInput::Apply(const Step& step) {
                    [this](const PointerUp& up) { ReleasePointer(up.Position); },
                    [this](const ScriptedWidgetTap& tap) { TapWidget(tap.Path); },
                    [this](const ScriptedPad& pad) { ConnectPad(pad); },
+                   [this](const ScriptedText& text) { TypeText(text.Text); },
                },
                step.Event);
 }

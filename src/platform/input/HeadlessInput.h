@@ -35,7 +35,8 @@ private:
     };
     struct Step {
         int Frame = 0;
-        std::variant<KeyUp, PointerUp, KeyDown, PointerDown, ScriptedWidgetTap, ScriptedPad> Event;
+        std::variant<KeyUp, PointerUp, KeyDown, PointerDown, ScriptedWidgetTap, ScriptedPad, ScriptedText>
+            Event;
     };
 
     void Apply(const Step& step);

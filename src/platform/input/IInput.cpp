@@ -19,6 +19,7 @@ void IInput::BeginFrame() {
     _pointerChanges.clear();
     _anyPressed = false;
     _widgetTaps.clear();
+    _typedText.clear();
     _focusChanges.clear();
     _frameStartPointer = _pointerPosition;
     CollectEvents();
@@ -77,6 +78,11 @@ void IInput::PressOtherKeyOrButton() {
 
 void IInput::TapWidget(std::string path) {
     _widgetTaps.push_back(std::move(path));
+    _anyPressed = true;
+}
+
+void IInput::TypeText(std::string_view text) {
+    _typedText += text;
     _anyPressed = true;
 }
 

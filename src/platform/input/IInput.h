@@ -6,6 +6,7 @@
 #include <bitset>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvar::platform {
@@ -57,6 +58,10 @@ public:
     // Scripted taps on widgets by name or path, for the interface to deliver this frame.
     const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }
 
+    // The text typed this frame (UTF-8), as the keyboard's layout composes it; erasing and
+    // confirming are the Backspace and Return keys.
+    const std::string& TypedText() const { return _typedText; }
+
     // The window was asked to close; stays set.
     bool QuitRequested() const { return _quitRequested; }
 
@@ -76,6 +81,7 @@ protected:
     void PressOtherKeyOrButton();
     void ScrollWheel(float delta);
     void TapWidget(std::string path);
+    void TypeText(std::string_view text);
     void RequestQuit();
     void ChangeFocus(bool hasFocus);
 
@@ -96,6 +102,7 @@ private:
     bool _anyPressed = false;
     bool _quitRequested = false;
     std::vector<std::string> _widgetTaps;
+    std::string _typedText;
     std::vector<bool> _focusChanges;
 };
 

@@ -49,7 +49,11 @@ std::variant<Action, std::string> ParseAction(std::string_view kind, std::string
         if (argument.empty()) return std::string("no controller name");
         return Action{ScriptedPad{std::string(argument), kind == "pad"}};
     }
-    return Log::Format("unknown kind \"{0}\" (key, hold, tap, click, pad or unpad)", kind);
+    if (kind == "type") {
+        if (argument.empty()) return std::string("no text to type");
+        return Action{ScriptedText{std::string(argument)}};
+    }
+    return Log::Format("unknown kind \"{0}\" (key, hold, tap, click, pad, unpad or type)", kind);
 }
 
 std::variant<ScriptedInput, std::string> ParseHold(std::string_view argument, std::string_view frames) {

@@ -24,6 +24,10 @@ struct ScriptedWidgetTap {
 struct ScriptedClick {
     Point Position;
 };
+// Text typed on the keyboard in one frame.
+struct ScriptedText {
+    std::string Text;
+};
 // A game controller connected (or disconnected) by its name.
 struct ScriptedPad {
     std::string Name;
@@ -33,7 +37,8 @@ struct ScriptedPad {
 // One input played at a frame (frames counted from 0, the first BeginFrame).
 struct ScriptedInput {
     int Frame = 0;
-    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick, ScriptedHold, ScriptedPad> Action;
+    std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick, ScriptedHold, ScriptedPad, ScriptedText>
+        Action;
 };
 
 struct InputScript {
@@ -48,8 +53,8 @@ struct InputScript {
 // "tap:Menu/Quit@300" (a tap on a widget by name or path), "click:960x540@200" (press at a
 // point in reference coordinates, released the next frame), "hold:Right@120-300" (pressed at
 // frame 120 and held until its release at frame 300, which must come later), "pad:Pad X@10" and
-// "unpad:Pad X@50" (a game controller of that name connects, disconnects). An empty text is
-// an empty script.
+// "unpad:Pad X@50" (a game controller of that name connects, disconnects), "type:Made it@40" (the
+// text typed, blanks inside kept; it cannot hold a comma). An empty text is an empty script.
 InputScript ParseInputScript(std::string_view text);
 
 } // namespace quelvar::platform

@@ -21,10 +21,17 @@ void UiInputRouter::Route(const IInput& input, UiRoot& root) {
     for (const auto& change : input.PointerChanges()) {
         Widget* hit = root.HitTest(change.Position);
         if (change.Pressed) {
+            // A press elsewhere takes the focus from a text field; the field's own click gives it back.
+            if (!hit || !hit->TakesText()) root.SetFocus(nullptr);
             Press(hit, change.Position);
         } else {
             Release(hit, change.Position);
         }
+    }
+    if (auto* focused = root.Focused()) {
+        const bool erase = input.KeyPressed(Key::Backspace);
+        const bool submit = input.KeyPressed(Key::Return);
+        if (!input.TypedText().empty() || erase || submit) focused->Type(input.TypedText(), erase, submit);
     }
     const Point pointer = input.PointerPosition();
     if (input.PointerHeld()) {

@@ -19,6 +19,8 @@ std::string Describe(const InputScript& script) {
                 "hold " + std::string(KeyName(hold->Key)) + " until " + std::to_string(hold->ReleaseFrame);
         } else if (const auto* tap = std::get_if<ScriptedWidgetTap>(&input.Action)) {
             text += "tap " + tap->Path;
+        } else if (const auto* typed = std::get_if<ScriptedText>(&input.Action)) {
+            text += "type \"" + typed->Text + "\"";
         } else if (const auto* pad = std::get_if<ScriptedPad>(&input.Action)) {
             text += (pad->Connected ? "pad " : "unpad ") + pad->Name;
         } else {
@@ -48,6 +50,8 @@ TEST(InputScript, ParsesWellFormedScripts) {
         {" click:0x0@1 , tap:Ok@1 ", "click 0,0 @1\ntap Ok @1\n"},
         {"hold:Right@120-300", "hold Right until 300 @120\n"},
         {"pad:Pad X@10,unpad:Pad X@50", "pad Pad X @10\nunpad Pad X @50\n"},
+        {"type:Made it@4, type:né@5", "type \"Made it\" @4\ntype \"né\" @5\n"},
+        {"type:a@b@6", "type \"a@b\" @6\n"},
     };
     for (const auto& each : cases) {
         const auto script = ParseInputScript(each.Text);
@@ -76,7 +80,8 @@ TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
         {"click:960x@2", "point \"960x\" is not XxY in whole pixels"},
         {"click:ax5@2", "point \"ax5\" is not XxY in whole pixels"},
         {"click:1x2x3@2", "point \"1x2x3\" is not XxY in whole pixels"},
-        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap, click, pad or unpad)"},
+        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap, click, pad, unpad or type)"},
+        {"type:@3", "no text to type"},
         {"pad:@3", "no controller name"},
         {"hold:Right@120", "frames \"120\" are not PRESS-RELEASE with the release later"},
         {"hold:Right@300-120", "frames \"300-120\" are not PRESS-RELEASE"},
