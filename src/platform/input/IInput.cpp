@@ -45,6 +45,8 @@ void IInput::ScrollWheel(float delta) {
 }
 
 void IInput::PressKey(Key key) {
+    if (key == Key::Backspace) _typedText += ERASE;
+    if (key == Key::Return) _typedText += SUBMIT;
     _keysPressed.set(Index(key));
     _keysHeld.set(Index(key));
     _anyPressed = true;

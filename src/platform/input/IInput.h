@@ -58,8 +58,10 @@ public:
     // Scripted taps on widgets by name or path, for the interface to deliver this frame.
     const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }
 
-    // The text typed this frame (UTF-8), as the keyboard's layout composes it; erasing and
-    // confirming are the Backspace and Return keys.
+    // This frame's typing in the order it happened: the text as the keyboard's layout composes
+    // it (UTF-8), with ERASE for each Backspace press and SUBMIT for each Return press.
+    static constexpr char ERASE = '\b';
+    static constexpr char SUBMIT = '\r';
     const std::string& TypedText() const { return _typedText; }
 
     // The window was asked to close; stays set.

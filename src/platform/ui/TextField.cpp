@@ -1,5 +1,6 @@
 #include "platform/ui/TextField.h"
 
+#include "platform/input/IInput.h"
 #include "platform/render/IRenderer.h"
 #include "platform/ui/UiRoot.h"
 
@@ -22,10 +23,18 @@ bool TextField::HasFocus() const {
     return root && root->Focused() == this;
 }
 
-void TextField::Type(std::string_view typed, bool erase, bool submit) {
-    Text += typed;
-    if (erase) EraseLastCharacter(Text);
-    if (submit) OnSubmit.Invoke();
+void TextField::Type(std::string_view typed) {
+    for (const char each : typed) {
+        if (each == IInput::ERASE) {
+            EraseLastCharacter(Text);
+        } else if (each == IInput::SUBMIT) {
+            // A listener may hide or destroy this field; the rest of the frame's typing is dropped.
+            OnSubmit.Invoke();
+            return;
+        } else {
+            Text += each;
+        }
+    }
 }
 
 void TextField::HandleClick() {

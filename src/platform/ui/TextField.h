@@ -23,7 +23,7 @@ public:
     bool HasFocus() const;
 
     bool TakesText() const override { return true; }
-    void Type(std::string_view typed, bool erase, bool submit) override;
+    void Type(std::string_view typed) override;
 
 protected:
     void HandleClick() override;

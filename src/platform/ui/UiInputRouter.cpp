@@ -28,11 +28,8 @@ void UiInputRouter::Route(const IInput& input, UiRoot& root) {
             Release(hit, change.Position);
         }
     }
-    if (auto* focused = root.Focused()) {
-        const bool erase = input.KeyPressed(Key::Backspace);
-        const bool submit = input.KeyPressed(Key::Return);
-        if (!input.TypedText().empty() || erase || submit) focused->Type(input.TypedText(), erase, submit);
-    }
+    if (auto* focused = root.Focused(); focused && !input.TypedText().empty())
+        focused->Type(input.TypedText());
     const Point pointer = input.PointerPosition();
     if (input.PointerHeld()) {
         if (auto* dragged = _dragged.Get()) dragged->Drag(pointer);

@@ -89,9 +89,9 @@ public:
     virtual bool Scroll(float) { return false; }
 
     // Typing, delivered by the input router to the widget that has the focus: the frame's
-    // typed text, whether Backspace and Return were pressed.
+    // IInput::TypedText.
     virtual bool TakesText() const { return false; }
-    virtual void Type(std::string_view, bool /*erase*/, bool /*submit*/) {}
+    virtual void Type(std::string_view) {}
 
 protected:
     virtual void LayoutSelf(IRenderer&) {}

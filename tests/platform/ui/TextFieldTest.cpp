@@ -55,6 +55,7 @@ TEST(TextField, TypingReachesTheFieldATapFocusedUntilAPressElsewhere) {
         {"backspace erases the last character", "tap:Pin@0,type:12@1,key:Backspace@2", "71", 0},
         {"backspace past the start", "tap:Pin@0,key:Backspace@1,key:Backspace@3,type:4@5", "4", 0},
         {"a two-byte character goes whole", "tap:Pin@0,type:aé@1,key:Backspace@2", "7a", 0},
+        {"erase then type in one frame", "tap:Pin@0,type:12@1,key:Backspace@2,type:3@2", "713", 0},
         {"return submits once", "tap:Pin@0,type:5@1,key:Return@2", "75", 1},
         {"a press on the button takes the focus", "tap:Pin@0,type:1@1,click:100x125@2,type:2@4", "71", 0},
         {"a press outside everything too", "tap:Pin@0,click:300x300@1,type:2@3,key:Return@4", "7", 0},
@@ -70,6 +71,15 @@ TEST(TextField, AHiddenFieldTakesNoTyping) {
     const auto typing = Play("tap:Pin@0,type:1@1,type:2@4,key:Return@5", true);
     EXPECT_EQ(typing.Text, "71");
     EXPECT_EQ(typing.Submits, 0);
+}
+
+TEST(TextField, TypingPlaysInOrderAndStopsAtTheSubmit) {
+    TextField field("Pin");
+    int submits = 0;
+    field.OnSubmit.AddListener([&submits] { ++submits; });
+    field.Type("ab\bc\rdef");
+    EXPECT_EQ(field.Text, "ac");
+    EXPECT_EQ(submits, 1);
 }
 
 TEST(TextField, ErasingKeepsUtf8Whole) {
