@@ -33,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{20, 6, 1};
+constexpr std::array SEEDS{20, 6, 1, 3};
 
 struct NightSave {
     int Day = 0;
@@ -47,6 +47,8 @@ struct RunOutcome {
     bool ContinueOffered = true;
     std::vector<NightSave> Saves;
     std::vector<std::string> Errors;
+    // The station reached a planet and landed on it.
+    bool Landed = false;
 };
 
 std::vector<std::string> ErrorsOf(const CampaignRun& run) {
@@ -73,6 +75,7 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
                 if (entry.Event) outcome.Drawn.insert(entry.Event->Guid());
         pilot.PlayDay();
         pilot.EndDay();
+        outcome.Landed = outcome.Landed || data.LandedOnPlanet;
         if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
         if (ending.ShouldEndGame())
             outcome.ContinueOffered = run.Get<GlobalBoolVariable>("var_is_game_continue").Value;
@@ -162,6 +165,7 @@ TEST_P(Playthrough, EveryNightSavesWhatAFreshGameWritesBackAndNothingFails) {
     TempFolder folder;
     const auto outcome = Play(GetParam(), folder.Path(), true);
     EXPECT_THAT(outcome.Errors, ::testing::IsEmpty());
+    EXPECT_TRUE(outcome.Landed) << "the start decks hold a planet";
     ASSERT_FALSE(outcome.Saves.empty());
     for (const auto& [day, text, ended] : outcome.Saves) {
         if (ended) {

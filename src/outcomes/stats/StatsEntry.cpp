@@ -30,7 +30,16 @@ using platform::Log;
 } // namespace
 
 void to_json(platform::json::Json& json, const PlanetReference& planet) {
-    json = planet.Deck ? platform::json::Json(planet.Deck->Guid()) : platform::json::Json();
+    if (planet.Deck) {
+        json = platform::json::Json(planet.Deck->Guid());
+    } else {
+        json = planet.SavedGuid.empty() ? platform::json::Json() : platform::json::Json(planet.SavedGuid);
+    }
+}
+
+void from_json(const platform::json::Json& json, PlanetReference& planet) {
+    planet.Deck = nullptr;
+    planet.SavedGuid = json.is_string() ? json.get<std::string>() : std::string();
 }
 
 std::string CharacterStatusChangeStatsEntry::Description() const {

@@ -34,13 +34,18 @@ struct CharacterStatusChangeStatsEntry : StatsEntry {
                         IsCaptain, StatusGained, ChangedStatusId)
 };
 
-// The planet deck as a record field: written as its guid (null in space) and
-// never read back, since nothing needs it after a load.
+// The planet deck as a record field: written as its guid (null in space). A
+// loaded guid is kept as read until the journal resolves it, so a planet the
+// game no longer knows is still written back as it was.
 struct PlanetReference {
+    PlanetReference() = default;
+    PlanetReference(PlanetDeck* deck) : Deck(deck) {}
+
     PlanetDeck* Deck = nullptr;
+    std::string SavedGuid;
 
     friend void to_json(platform::json::Json& json, const PlanetReference& planet);
-    friend void from_json(const platform::json::Json&, PlanetReference&) {}
+    friend void from_json(const platform::json::Json& json, PlanetReference& planet);
 };
 
 struct AvailableDestinationsChangeStatsEntry : StatsEntry {

@@ -110,6 +110,15 @@ std::string StatsManager::Serialize() const {
 void StatsManager::Deserialize(const std::string& jsonData) {
     // Lists absent from older records come back empty.
     _lists = platform::json::FromJson<StatsManagerRecord>(jsonData);
+    for (auto& entry : _lists.AvailableDestintionsStatsEntries) {
+        auto& planet = entry.Planet;
+        if (planet.SavedGuid.empty() || !_links.Save) continue;
+        planet.Deck = dynamic_cast<PlanetDeck*>(_links.Save->FindReferenceObjectByID(planet.SavedGuid));
+        if (!planet.Deck)
+            platform::Log::Warning(
+                "Stats journal: the planet '{0}' of a destinations entry is not known; kept as saved",
+                planet.SavedGuid);
+    }
     Refill(*_statusChanges, _lists.CharacterStatusChangeStatsEntries);
     Refill(*_expeditions, _lists.ExpeditionStatsEntries);
     Refill(*_crafting, _lists.CraftingStatsEntries);

@@ -104,13 +104,15 @@ bool ExpeditionPlanner::Accept() {
     return true;
 }
 
-void ExpeditionPlanner::PrepareWindowClose() {
+bool ExpeditionPlanner::PrepareWindowClose() {
     auto& data = _links.Expedition->RuntimeData();
     const auto& plan = data.PlannedExpeditionData;
-    if ((plan.ExpeditionCharacter && plan.ChosenDestination && data.IsPlanned) || data.IsOngoing) return;
+    if ((plan.ExpeditionCharacter && plan.ChosenDestination && data.IsPlanned) || data.IsOngoing)
+        return false;
     ResetPanel(true);
     data.PlannedExpeditionData.Clear();
     data.IsPlanned = false;
+    return true;
 }
 
 void ExpeditionPlanner::ResetView() {

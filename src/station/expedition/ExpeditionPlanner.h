@@ -67,8 +67,9 @@ public:
     // The accept button on the equipment page plans the expedition: true then.
     bool Accept();
     bool AcceptInteractable() const { return _acceptInteractable; }
-    // Closing without a complete accepted plan gives it up and releases what it reserved.
-    void PrepareWindowClose();
+    // Closing without a complete accepted plan gives it up and releases what it
+    // reserved: true then.
+    bool PrepareWindowClose();
     // The night's reset after the manager has sent or dropped the plan.
     void ResetView();
 

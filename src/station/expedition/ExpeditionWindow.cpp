@@ -1,7 +1,6 @@
 #include "station/expedition/ExpeditionWindow.h"
 
 #include "core/flow/ScreenWidgets.h"
-#include "graph/events/ExpeditionEvent.h"
 #include "platform/l10n/Localization.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/Scene.h"
@@ -11,13 +10,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayer.h"
-#include "station/workshop/LengthsRanges.h"
 #include "survival/crew/Character.h"
+#include "survival/crew/CharacterAttribute.h"
+#include "survival/crew/CharacterNeedParameters.h"
+#include "survival/crew/CharacterStatus.h"
 #include "survival/decks/PlanetDeck.h"
 #include "survival/expeditions/DestinationMap.h"
 #include "survival/expeditions/ExpeditionData.h"
 #include "survival/expeditions/ExpeditionDestination.h"
+#include "survival/items/GameResource.h"
 #include "survival/items/IItem.h"
+#include "survival/items/PlayerResources.h"
+#include "survival/items/Resource.h"
 
 #include <fmt/format.h>
 
@@ -41,6 +45,15 @@ constexpr Color INK{40, 34, 28, 255};
 constexpr Rect PAGE{20, 120, 860, 640};
 constexpr Rect PAPER{900, 120, 520, 640};
 constexpr float POINT_SIZE = 70;
+constexpr float SUPPLY_SIZE = 80;
+constexpr float RESOURCE_ENTRY_WIDTH = 180;
+constexpr float ATTRIBUTE_SIZE = 56;
+constexpr float LIGHT_SIZE = 36;
+constexpr Color WHITE{255, 255, 255, 255};
+constexpr Color LIGHT_RED{230, 40, 40, 255};
+constexpr Color LIGHT_YELLOW{240, 210, 40, 255};
+constexpr Color LIGHT_GREEN{40, 210, 70, 255};
+constexpr const char* UNVISITED_MARK = "Unvisited";
 
 std::string Translated(const std::string& term) {
     return Localization::Instance().GetTranslation(term).value_or(term);
@@ -89,15 +102,112 @@ template <typename W> void SetVisible(const Weak<W>& widget, bool visible) {
     if (auto* shown = widget.Get()) shown->Visible = visible;
 }
 
+// A resource's icon with an amount beside it.
+void AddResourceEntry(Widget& holder, float x, const Resource& resource, int amount) {
+    auto& entry = holder.AddChild<Widget>("Resource", Rect{x, 0, RESOURCE_ENTRY_WIDTH - 20, SUPPLY_SIZE});
+    auto& icon = entry.AddChild<Image>("Icon", Rect{0, 0, SUPPLY_SIZE, SUPPLY_SIZE});
+    icon.Sprite = resource.Icon();
+    icon.Color = WHITE;
+    AddLabel(entry, "Amount", {SUPPLY_SIZE + 10, 0, 70, SUPPLY_SIZE}, std::to_string(amount));
+}
+
+// The damaged bay's panel over the whole window: the repair's supplies, the station's
+// resources, the reactivation toggle and its own accept and close keys.
+void BuildDamagedPanel(Widget& panel, ExpeditionView::Widgets& widgets) {
+    auto& damaged = panel.AddChild<Image>("Damaged", Rect{0, 0, PANEL.Width, PANEL.Height});
+    damaged.Color = PANEL_COLOR;
+    damaged.BlocksPointer = true;
+    damaged.Visible = false;
+    widgets.Damaged = &damaged;
+    AddLabel(damaged, "Title", {40, 24, 900, 80}, Translated("EXPEDITION_DAMAGED"), 56);
+    AddLabel(damaged, "RequiredTitle", {60, 140, 900, 50}, Translated("EXPEDITION_REQUIRED_SUPPLIES"), 32);
+    widgets.RequiredSupplies =
+        &damaged.AddChild<Widget>("RequiredSupplies", Rect{60, 200, 1300, SUPPLY_SIZE});
+    AddLabel(damaged, "AvailableTitle", {60, 320, 900, 50}, Translated("EXPEDITION_AVAILABLE_RESOURCES"), 32);
+    widgets.AvailableResources =
+        &damaged.AddChild<Widget>("AvailableResources", Rect{60, 380, 1300, SUPPLY_SIZE});
+    widgets.HasEnoughSupplies = &AddLabel(damaged, "HasEnoughSupplies", {60, 500, 900, 60}, "");
+    auto& reactivate = AddToggle(damaged, "ReActivate", Rect{60, 600, 420, 90}, nullptr, KEY_COLOR);
+    auto& text = AddLabel(reactivate, "Text", {0, 0, 420, 90}, Translated("EXPEDITION_REACTIVATE"));
+    text.Style.Horizontal = HorizontalAlignment::Center;
+    widgets.ReActivate = &reactivate;
+    widgets.DamagedAccept = &AddButton(damaged, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, "OK");
+}
+
 } // namespace
 
 ExpeditionView::ExpeditionView(ExpeditionWindowLinks links, Widget& panel, Widgets widgets)
-    : _links(std::move(links)), _planner(_links.Planner), _panel(panel), _widgets(std::move(widgets)) {}
+    : _links(std::move(links)), _planner(_links.Planner),
+      _damaged(*_links.Planner.Expedition, _links.Resources), _panel(panel), _widgets(std::move(widgets)) {}
 
 void ExpeditionView::OnShow() {
     _accepted = false;
+    const auto& data = _links.Planner.Expedition->RuntimeData();
+    const bool repaired = data.IsActive || data.IsRepaired;
+    SetVisible(_widgets.Damaged, !repaired);
+    if (!repaired) {
+        ShowDamaged();
+        return;
+    }
     _planner.SetStartingPage();
     Refresh();
+}
+
+// Each opening lists what the repair needs and what the station holds.
+void ExpeditionView::ShowDamaged() {
+    const auto& authored = _links.Planner.Expedition->StaticData();
+    if (auto* holder = _widgets.RequiredSupplies.Get()) {
+        RemoveChildren(*holder);
+        float x = 0;
+        for (const auto* item : authored.RequiredItems) {
+            if (!item) continue;
+            auto& icon = holder->AddChild<Image>("Item", Rect{x, 0, SUPPLY_SIZE, SUPPLY_SIZE});
+            icon.Sprite = item->BaseStaticData().ButtonIcon();
+            icon.Color = WHITE;
+            x += SUPPLY_SIZE + 20;
+        }
+        for (const auto& required : authored.RequiredResources) {
+            if (!required.Resource) continue;
+            AddResourceEntry(*holder, x, *required.Resource, required.Amount);
+            x += RESOURCE_ENTRY_WIDTH;
+        }
+    }
+    if (auto* holder = _widgets.AvailableResources.Get()) {
+        RemoveChildren(*holder);
+        float x = 0;
+        if (_links.Resources)
+            for (const auto& owned : _links.Resources->RuntimeResources()) {
+                if (!owned.Resource) continue;
+                AddResourceEntry(*holder, x, *owned.Resource, owned.Amount);
+                x += RESOURCE_ENTRY_WIDTH;
+            }
+    }
+    if (auto* toggle = _widgets.ReActivate.Get()) toggle->SetIsOnWithoutNotify(_damaged.Reserved());
+    SetButtonState();
+}
+
+void ExpeditionView::SetButtonState() {
+    const auto* toggle = _widgets.ReActivate.Get();
+    const bool flag = _damaged.ButtonsInteractable(toggle && toggle->IsOn());
+    if (auto* accept = _widgets.DamagedAccept.Get()) accept->Interactable = flag;
+    if (auto* reactivate = _widgets.ReActivate.Get()) reactivate->Interactable = flag;
+    if (auto* label = _widgets.HasEnoughSupplies.Get())
+        label->Text = Translated(flag ? _links.SufficientSupplies : _links.InsufficientSupplies);
+}
+
+void ExpeditionView::SetExpeditionReactivated(bool reactivate) {
+    _damaged.SetExpeditionReactivated(reactivate);
+    SetButtonState();
+}
+
+void ExpeditionView::ShowLight(Light light) {
+    SetVisible(_widgets.RedLight, light == Light::Red);
+    SetVisible(_widgets.YellowLight, light == Light::Yellow);
+    SetVisible(_widgets.GreenLight, light == Light::Green);
+}
+
+void ExpeditionView::SetDeskPaperVisible(bool visible) {
+    SetVisible(_expeditionPaper, visible);
 }
 
 void ExpeditionView::OnAcceptButtonPressed() {
@@ -108,6 +218,8 @@ void ExpeditionView::OnAcceptButtonPressed() {
     if (_planner.Accept()) {
         _accepted = true;
         StartRoutine(CloseAfterDelay());
+        ShowLight(Light::Green);
+        SetDeskPaperVisible(true);
     }
     Refresh();
 }
@@ -118,7 +230,10 @@ void ExpeditionView::OnBackButtonPressed() {
 }
 
 void ExpeditionView::OnCloseWindowButtonPressed() {
-    _planner.PrepareWindowClose();
+    if (_planner.PrepareWindowClose()) {
+        ShowLight(Light::Red);
+        SetDeskPaperVisible(false);
+    }
     Hide(true);
     Refresh();
 }
@@ -133,12 +248,34 @@ void ExpeditionView::CloseWindow() {
 }
 
 void ExpeditionView::ResetView() {
-    _planner.ResetView();
+    auto& data = _links.Planner.Expedition->RuntimeData();
+    if (_links.Planner.Expedition->IsAvailable()) {
+        _planner.ResetView();
+    } else if (data.ShouldReactivate) {
+        _damaged.RepairExpedition();
+    }
+    if (data.IsOngoing) {
+        ShowLight(Light::Yellow);
+    } else {
+        ShowLight(Light::Red);
+        SetDeskPaperVisible(false);
+    }
     Refresh();
 }
 
 void ExpeditionView::HideExpeditionPaper() {
-    SetVisible(_widgets.Paper, false);
+    SetDeskPaperVisible(false);
+}
+
+// Shows and hides the marks' images for ever; the marks themselves follow the destinations.
+Routine ExpeditionView::BlinkUnvisitedMarks() {
+    for (bool shown = true;; shown = !shown) {
+        if (auto* points = _widgets.Map.Get() ? _widgets.Map.Get()->Find("Points") : nullptr)
+            for (const auto& point : points->Children())
+                if (auto* mark = dynamic_cast<Image*>(point->Find(UNVISITED_MARK)))
+                    mark->Color.A = shown ? 255 : 0;
+        co_await WaitForSeconds(_links.MarkBlinkSeconds);
+    }
 }
 
 void ExpeditionView::BuildMap() {
@@ -146,9 +283,11 @@ void ExpeditionView::BuildMap() {
     const auto* planet = _links.Planner.Expedition->RuntimeData().CurrentPlanetDeck;
     if (!map || planet == _mapPlanet) return;
     _mapPlanet = planet;
+    StopRoutine(_blinking);
     RemoveChildren(*map);
     const auto* points = planet ? planet->MapTemplate() : nullptr;
     if (!points) return;
+    _blinking = StartRoutine(BlinkUnvisitedMarks());
     auto& group = map->AddChild<ToggleGroup>("Points", Rect{0, 0, map->Rect.Width, map->Rect.Height});
     for (const auto& point : points->MapPoints()) {
         auto* destination = point.Destination;
@@ -157,7 +296,7 @@ void ExpeditionView::BuildMap() {
                                  &group, POINT_COLOR);
         AddLabel(toggle, "Name", {POINT_SIZE + 8, 0, 260, POINT_SIZE},
                  Translated(destination->DestinationName().Term), 28);
-        auto& unvisited = toggle.AddChild<Image>("Unvisited", Rect{POINT_SIZE - 20, -10, 20, 20});
+        auto& unvisited = toggle.AddChild<Image>(UNVISITED_MARK, Rect{POINT_SIZE - 20, -10, 20, 20});
         unvisited.Color = {230, 60, 60, 255};
         toggle.OnValueChanged.AddListener([this, destination](bool on) {
             const auto& plan = _links.Planner.Expedition->RuntimeData().PlannedExpeditionData;
@@ -196,7 +335,7 @@ void ExpeditionView::Refresh() {
                     for (auto* destination : shown)
                         if (destination->Guid() == toggle->Name) {
                             visible = true;
-                            if (auto* mark = toggle->Find("Unvisited"))
+                            if (auto* mark = toggle->Find(UNVISITED_MARK))
                                 mark->Visible = !destination->Visited();
                         }
                     toggle->Visible = visible;
@@ -221,6 +360,7 @@ void ExpeditionView::Refresh() {
             if (auto* name = _widgets.CharacterNames[i].Get())
                 name->Text = slots[i] ? slots[i]->FullName() : "";
         }
+        RefreshCharacterInfo();
     }
     if (page == P::EQUIPMENT) {
         const auto& slots = _planner.ItemSlots();
@@ -254,38 +394,44 @@ void ExpeditionView::RefreshPaper() {
     const bool planned = data.IsPlanned || _accepted;
     const auto& shownRecord =
         !planned && data.IsOngoing ? data.OngoingExpeditionData : data.PlannedExpeditionData;
-    const bool destination = shownRecord.ChosenDestination != nullptr;
-    const bool character =
-        shownRecord.ExpeditionCharacter && (page == P::EQUIPMENT || planned || data.IsOngoing);
-    const bool equipment = planned || data.IsOngoing;
-    SetVisible(_widgets.Paper, destination);
-    if (!destination) return;
-    const auto& chosen = *shownRecord.ChosenDestination;
-    if (auto* name = _widgets.PaperDestination.Get()) name->Text = Translated(chosen.DestinationName().Term);
-    if (auto* hazards = _widgets.PaperHazards.Get())
-        hazards->Text = fmt::format("{0} / {1}", chosen.ResourcesToFind().size() + chosen.Items().size(),
-                                    chosen.Threats()->Elements.size());
-    if (auto* lengths = _widgets.PaperLengths.Get()) {
-        RemoveChildren(*lengths);
-        const auto* event = chosen.Event();
-        const int icons = event && _links.Lengths ? _links.Lengths->GetAmountOfLengthsIconsForRange(
-                                                        event->MinimumDaysAway(), event->MaximumDaysAway())
-                                                  : 0;
-        for (int i = 0; i < icons; ++i)
-            lengths
-                ->AddChild<Image>("Length" + std::to_string(i),
-                                  Rect{52.0f * static_cast<float>(i), 0, 44, 44})
-                .Color = INK;
+    _widgets.Paper.Fill(shownRecord,
+                        {page == P::EQUIPMENT || planned || data.IsOngoing, planned || data.IsOngoing},
+                        _links.Lengths);
+}
+
+// The planned member's name, the statuses of their needs' bands and their attributes' level icons.
+void ExpeditionView::RefreshCharacterInfo() {
+    const auto* member = _links.Planner.Expedition->RuntimeData().PlannedExpeditionData.ExpeditionCharacter;
+    auto* name = _widgets.CharacterName.Get();
+    if (!member) {
+        if (name) name->Text.clear();
+        SetVisible(_widgets.CharacterAttributes, false);
+        return;
     }
-    if (auto* member = _widgets.PaperCharacter.Get())
-        member->Text = character ? shownRecord.ExpeditionCharacter->FullName() : "";
-    if (auto* items = _widgets.PaperItems.Get()) {
-        std::string names;
-        if (equipment)
-            for (const auto* item : shownRecord.ExpeditionItems)
-                names += Translated(item->BaseStaticData().Name().Term) + " ";
-        items->Text = names;
+    if (name) name->Text = member->FullName();
+    const auto& runtime = member->RuntimeData();
+    if (auto* needs = _widgets.CharacterNeedStatuses.Get()) {
+        needs->Text.clear();
+        for (const auto& need : runtime.CurrentNeeds())
+            if (const auto* status = need.GetCurrentCharacterStatusForNeedStatus();
+                status && status->IsVisibleInUI())
+                needs->Text += fmt::format("{0} ", Translated(status->NameTerm().Term));
     }
+    if (auto* holder = _widgets.CharacterAttributesHolder.Get()) {
+        RemoveChildren(*holder);
+        float x = 0;
+        for (const auto& attribute : runtime.CurrentAttributes()) {
+            if (!attribute.Attribute()) continue;
+            const auto level = attribute.Attribute()->GetAttributeLevel(attribute.Value());
+            // Named after the level's icon, which is what it shows.
+            auto& icon =
+                holder->AddChild<Image>(level.IconName(), Rect{x, 0, ATTRIBUTE_SIZE, ATTRIBUTE_SIZE});
+            icon.Sprite = level.Icon();
+            icon.Color = WHITE;
+            x += ATTRIBUTE_SIZE + 12;
+        }
+    }
+    SetVisible(_widgets.CharacterAttributes, true);
 }
 
 ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links) {
@@ -305,13 +451,19 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
 
     auto& characterPage = AddPage(panel, "CharacterPage");
     widgets.CharacterPage = &characterPage;
-    auto& crew = characterPage.AddChild<ToggleGroup>("Slots", Rect{0, 0, PAGE.Width, PAGE.Height});
+    auto& crew = characterPage.AddChild<ToggleGroup>("Slots", Rect{0, 0, PAGE.Width, 470});
     for (size_t i = 0; i < ExpeditionPlanner::CHARACTER_SLOTS; ++i) {
         auto& toggle = AddToggle(crew, "Slot" + std::to_string(i),
                                  Rect{40 + 270 * static_cast<float>(i), 60, 240, 400}, &crew, KEY_COLOR);
         widgets.CharacterNames.emplace_back(&AddLabel(toggle, "Name", {10, 320, 220, 60}, "", 30));
         widgets.CharacterSlots.emplace_back(&toggle);
     }
+    widgets.CharacterName = &AddLabel(characterPage, "CharacterName", {40, 480, 500, 50}, "", 36);
+    auto& attributes = characterPage.AddChild<Widget>("CharacterAttributes", Rect{40, 530, 780, 100});
+    widgets.CharacterAttributes = &attributes;
+    widgets.CharacterNeedStatuses = &AddLabel(attributes, "NeedStatuses", {0, 0, 780, 36}, "", 28);
+    widgets.CharacterAttributesHolder =
+        &attributes.AddChild<Widget>("Attributes", Rect{0, 40, 780, ATTRIBUTE_SIZE});
 
     auto& equipmentPage = AddPage(panel, "EquipmentPage");
     widgets.EquipmentPage = &equipmentPage;
@@ -334,18 +486,22 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
     widgets.LockedDescription = &AddLabel(lockedPage, "Description", {40, 160, 780, 200}, "");
     widgets.DaysRemaining = &AddLabel(lockedPage, "DaysRemaining", {40, 380, 300, 120}, "", 96);
 
-    auto& paper = panel.AddChild<Image>("ExpeditionPaper", PAPER);
-    paper.Color = PAPER_COLOR;
-    paper.Visible = false;
-    widgets.Paper = &paper;
-    widgets.PaperDestination = &AddLabel(paper, "Destination", {30, 20, 460, 70}, "", 44, INK);
-    widgets.PaperHazards = &AddLabel(paper, "ChanceAndHazards", {30, 100, 460, 60}, "", 32, INK);
-    widgets.PaperLengths = &paper.AddChild<Widget>("Lengths", Rect{30, 180, 460, 44});
-    widgets.PaperCharacter = &AddLabel(paper, "Character", {30, 260, 460, 70}, "", 40, INK);
-    widgets.PaperItems = &AddLabel(paper, "Items", {30, 360, 460, 70}, "", 32, INK);
+    widgets.Paper = BuildExpeditionPaper(panel, PAPER);
+
+    const auto addLight = [&panel](const char* name, float x, Color color) {
+        auto& light = panel.AddChild<Image>(name, Rect{x, 40, LIGHT_SIZE, LIGHT_SIZE});
+        light.Color = color;
+        return &light;
+    };
+    widgets.RedLight = addLight("RedLight", PANEL.Width - 200, LIGHT_RED);
+    widgets.YellowLight = addLight("YellowLight", PANEL.Width - 150, LIGHT_YELLOW);
+    widgets.GreenLight = addLight("GreenLight", PANEL.Width - 100, LIGHT_GREEN);
+    widgets.YellowLight.Get()->Visible = false;
+    widgets.GreenLight.Get()->Visible = false;
 
     widgets.Back = &AddButton(panel, "Back", Rect{40, 780, 240, 90}, "<");
     widgets.Accept = &AddButton(panel, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, "OK");
+    BuildDamagedPanel(panel, widgets);
     auto& close = AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, "X");
 
     auto* lamps = links.Lamps;
@@ -355,6 +511,9 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
     widgets.Accept.Get()->OnClick.AddListener([&view] { view.OnAcceptButtonPressed(); });
     widgets.Back.Get()->OnClick.AddListener([&view] { view.OnBackButtonPressed(); });
     close.OnClick.AddListener([&view] { view.OnCloseWindowButtonPressed(); });
+    widgets.DamagedAccept.Get()->OnClick.AddListener([&view] { view.OnAcceptButtonPressed(); });
+    widgets.ReActivate.Get()->OnValueChanged.AddListener(
+        [&view](bool on) { view.SetExpeditionReactivated(on); });
     for (size_t i = 0; i < widgets.CharacterSlots.size(); ++i) {
         widgets.CharacterSlots[i].Get()->OnValueChanged.AddListener([&view, i](bool on) {
             auto* member = view.Planner().CharacterSlots()[i];

@@ -2,10 +2,14 @@
 
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
+#include "platform/loop/RoutineHandle.h"
+#include "station/expedition/DamagedExpeditionPanel.h"
+#include "station/expedition/ExpeditionPaper.h"
 #include "station/expedition/ExpeditionPlanner.h"
 #include "station/windows/WindowView.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quelvar {
@@ -21,11 +25,18 @@ class Widget;
 
 class LampsUpdateNotifier;
 class LengthsRanges;
+class PlayerResources;
 
 struct ExpeditionWindowLinks {
     ExpeditionPlannerLinks Planner;
     LengthsRanges* Lengths = nullptr;
     LampsUpdateNotifier* Lamps = nullptr;
+    // What the damaged bay's reactivation takes from.
+    PlayerResources* Resources = nullptr;
+    std::string SufficientSupplies = "EXPEDITION_SUFFICIENT_SUPPLIES";
+    std::string InsufficientSupplies = "EXPEDITION_INSUFFICIENT_SUPPLIES";
+    // The map's unvisited marks show and hide for this long each.
+    float MarkBlinkSeconds = 0.5f;
 };
 
 // The expedition bay's window: the planet's map, the member slots, the item
@@ -42,21 +53,34 @@ public:
         platform::Weak<platform::Label> UnlockedText;
         std::vector<platform::Weak<platform::Toggle>> CharacterSlots;
         std::vector<platform::Weak<platform::Label>> CharacterNames;
+        // The planned member's name, need statuses and attribute level icons.
+        platform::Weak<platform::Label> CharacterName, CharacterNeedStatuses;
+        platform::Weak<platform::Widget> CharacterAttributes, CharacterAttributesHolder;
         std::vector<platform::Weak<platform::Image>> ItemImages;
         std::vector<platform::Weak<platform::Label>> ItemNames;
         platform::Weak<platform::Label> LockedTitle, LockedDescription, DaysRemaining;
-        platform::Weak<platform::Widget> Paper;
-        platform::Weak<platform::Label> PaperDestination, PaperHazards, PaperCharacter, PaperItems;
-        platform::Weak<platform::Widget> PaperLengths;
+        ExpeditionPaper Paper;
         platform::Weak<platform::Button> Accept, Back;
+        // The window's own lamps.
+        platform::Weak<platform::Widget> RedLight, YellowLight, GreenLight;
+        // The bay that is not repaired: a panel over the wizard.
+        platform::Weak<platform::Widget> Damaged, RequiredSupplies, AvailableResources;
+        platform::Weak<platform::Toggle> ReActivate;
+        platform::Weak<platform::Button> DamagedAccept;
+        platform::Weak<platform::Label> HasEnoughSupplies;
     };
 
     ExpeditionView(ExpeditionWindowLinks links, platform::Widget& panel, Widgets widgets);
 
     ExpeditionPlanner& Planner() { return _planner; }
+    // The expedition's paper on the end-of-day desk, shown while one is planned or away.
+    void SetExpeditionPaper(platform::Weak<platform::Widget> deskPaper) {
+        _expeditionPaper = std::move(deskPaper);
+    }
     void OnAcceptButtonPressed();
     void OnBackButtonPressed();
     void OnCloseWindowButtonPressed();
+    void SetExpeditionReactivated(bool reactivate);
     void CloseWindow();
     // The night's operations, called by the expedition manager.
     void ResetView();
@@ -69,12 +93,23 @@ protected:
     void OnClickAway() override { OnCloseWindowButtonPressed(); }
 
 private:
+    enum class Light { Red, Yellow, Green };
+
     void BuildMap();
     void RefreshPaper();
+    void RefreshCharacterInfo();
+    void ShowDamaged();
+    void SetButtonState();
+    void ShowLight(Light light);
+    void SetDeskPaperVisible(bool visible);
     platform::Routine CloseAfterDelay();
+    platform::Routine BlinkUnvisitedMarks();
 
     ExpeditionWindowLinks _links;
     ExpeditionPlanner _planner;
+    DamagedExpeditionPanel _damaged;
+    platform::Weak<platform::Widget> _expeditionPaper;
+    platform::RoutineHandle _blinking;
     platform::Widget& _panel;
     Widgets _widgets;
     // The map shows the planet it was built for; another planet rebuilds it.

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
 #include "station/cursor/CursorTapHereIndicator.h"
+#include "station/expedition/ExpeditionSystemView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/PropLampsController.h"
 #include "station/props/PropSprites.h"
@@ -142,6 +143,28 @@ void AddWorkshopProp(const StationProp& prop, CraftingView& window, const Statio
     view.SetRunEndingQuery(links.IsRunEnding);
 }
 
+// The map prop: the lander beside the map, shown while it works on the planet.
+void AddExpeditionProp(const StationProp& prop, ExpeditionView& window, const StationPropsLinks& links) {
+    ExpeditionSystemView::Parts parts;
+    parts.Expedition = links.Expedition->Planner.Expedition;
+    parts.IsRunEnding = links.IsRunEnding;
+    auto& lander = prop.Object->CreateChild("Level1OnPlanetAnimation");
+    AddPropSprite(lander, {40, 300, 200, 60}, LAMP_GREEN, DAY_MARK_ORDER, nullptr);
+    parts.Level1OnPlanetAnimation = &lander;
+    AnimatorLayer layer;
+    layer.States = {
+        {ExpeditionSystemView::IDLE_ANIMATION, 1, std::string("Expedition_Idle"), true, {}},
+        {ExpeditionSystemView::WORKING_ANIMATION, 1, std::string("Expedition_Working"), true, {}}};
+    parts.Animators.emplace_back(&prop.Object->AddComponent<Animator>(AnimatorController{{}, {layer}}));
+    SystemView::Links system;
+    system.Pipeline = links.EndOfDay;
+    system.LampsList = links.Lamps;
+    system.SystemLamps = prop.Lamps.Light;
+    auto& view = prop.Object->AddComponent<ExpeditionSystemView>(std::move(system), std::move(parts));
+    view.SetWindowView(&window);
+    view.SetRunEndingQuery(links.IsRunEnding);
+}
+
 } // namespace
 
 void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
@@ -173,7 +196,7 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     BuildStarlogWindow(scene, props[STARLOG_PROP], links, hintsHandle);
     BuildDayDisplay(scene, dayDisplay, links, hintsHandle, eventView);
     BuildRations(scene, links);
-    // The workshop when the scene has one; the map until its screen exists.
+    // The workshop and the map when the scene has their systems.
     for (size_t index = FIRST_PLACEHOLDER_PROP; index < PROPS.size(); ++index) {
         const auto& prop = props[index];
         if (index == WORKSHOP_PROP && links.Workshop) {
@@ -185,11 +208,7 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
         }
         if (index == EXPEDITION_PROP && links.Expedition) {
             auto& expedition = BuildExpeditionWindow(scene, *links.Expedition);
-            auto& display = prop.Object->AddComponent<DisplayView>();
-            display.SetWindowView(&expedition);
-            display.SetRunEndingQuery(links.IsRunEnding);
-            prop.Object->AddComponent<PropLampsController>(
-                prop.Lamps.Light, PropLampsController::LampRule(PendingSystemLamp), links.Lamps);
+            AddExpeditionProp(prop, expedition, links);
             if (links.OnExpeditionWindowBuilt) links.OnExpeditionWindowBuilt(expedition);
             continue;
         }

@@ -3,7 +3,9 @@
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Slider.h"
 #include "station/cursor/CursorTapHereIndicator.h"
+#include "station/helpers/SetScrollRectPosition.h"
 #include "station/workshop/CraftingSummary.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/items/ConsumableRemedium.h"
@@ -79,6 +81,8 @@ void CraftingView::SetWidgets(Widgets widgets) {
         button->OnClick.AddListener([this] { OnBackButtonClicked(); });
     if (auto* toggle = _widgets.ReActivateToggle.Get())
         toggle->OnValueChanged.AddListener([this](bool on) { SetExpeditionReactivated(on); });
+    // The damaged panel's accept keeps the reactivation as chosen and closes the window.
+    if (auto* button = _widgets.AcceptButton.Get()) button->OnClick.AddListener([this] { HideCrafting(); });
 }
 
 void CraftingView::OnShow() {
@@ -192,6 +196,11 @@ void CraftingView::ShowContentPage() {
         summary->Reset();
         if (Data().PlannedCraftingActionData.NamesTarget()) summary->SetForceTransition();
     }
+    if (auto* holder = _widgets.EntriesHolder.Get(); holder && nextY >= 0) holder->Rect.Height = nextY;
+    if (auto* position = _widgets.ScrollPosition.Get()) {
+        position->SetScrollRectPos(0, 0);
+        position->RefreshScrollBarVisibility();
+    }
 }
 
 void CraftingView::SetPlannedCraftingAction(A action, bool on) {
@@ -207,6 +216,7 @@ void CraftingView::OnDecisionButtonClicked() {
         ShowTitle();
         ShowContentPage();
     }
+    if (auto* slider = _widgets.Slider.Get()) slider->SetValue(0);
 }
 
 void CraftingView::SetItemForCraftingAction(IItem* item) {

@@ -14,7 +14,13 @@
 
 namespace quelvar {
 
+namespace platform {
+class ScrollView;
+class Slider;
+} // namespace platform
+
 class CraftingRuntimeData;
+class SetScrollRectPosition;
 class CraftingSummaryAnimationController;
 class CursorTapHereIndicator;
 class IItem;
@@ -77,6 +83,11 @@ public:
         platform::Weak<platform::Button> BackButton, ConfirmButton, DecisionButton;
         platform::Weak<platform::Widget> ActionPage;
         platform::Weak<platform::FadedGroup> ListPage;
+        // The list scrolls when its entries are taller than the page.
+        platform::Weak<platform::ScrollView> Scroll;
+        platform::Weak<platform::Widget> EntriesHolder;
+        platform::Weak<platform::Slider> Slider;
+        platform::Weak<SetScrollRectPosition> ScrollPosition;
         std::vector<ActionToggle> Actions;
         std::vector<Entry> Entries;
         // Three digit labels per counter: units, tens, hundreds.

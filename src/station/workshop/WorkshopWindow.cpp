@@ -5,7 +5,10 @@
 #include "platform/l10n/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiLayer.h"
+#include "station/helpers/SetScrollRectPosition.h"
 #include "station/workshop/CraftingSummary.h"
 #include "survival/items/IItem.h"
 #include "survival/items/Resource.h"
@@ -30,6 +33,7 @@ constexpr Color TEXT{235, 235, 240, 255};
 constexpr Rect PAPER_SHOWN{900, 180, 480, 380};
 constexpr float PAPER_HIDDEN_X = PANEL.Width;
 constexpr float ENTRY_HEIGHT = 96;
+constexpr float SLIDER_WIDTH = 28;
 
 std::string Translated(const std::string& term) {
     return Localization::Instance().GetTranslation(term).value_or(term);
@@ -99,7 +103,20 @@ void BuildActionPage(Widget& page, CraftingView::Widgets& widgets) {
 }
 
 void BuildListPage(FadedGroup& list, const WorkshopWindowLinks& links, CraftingView::Widgets& widgets) {
-    auto& group = list.AddChild<ToggleGroup>("Entries", Rect{0, 0, list.Rect.Width, list.Rect.Height});
+    auto& scroll = list.AddChild<ScrollView>(
+        "Scroll", Rect{0, 0, list.Rect.Width - SLIDER_WIDTH - 20, list.Rect.Height});
+    widgets.Scroll = &scroll;
+    auto& slider = list.AddChild<Slider>(
+        "Slider", Rect{list.Rect.Width - SLIDER_WIDTH - 10, 10, SLIDER_WIDTH, list.Rect.Height - 20});
+    slider.Color = TOGGLE_COLOR;
+    slider.Direction = SliderDirection::TopToBottom;
+    auto& handle = slider.AddChild<Image>("Handle", Rect{0, 0, SLIDER_WIDTH, 80});
+    handle.Color = BUTTON_COLOR;
+    slider.Handle = &handle;
+    widgets.Slider = &slider;
+    auto& group =
+        scroll.Content().AddChild<ToggleGroup>("Entries", Rect{0, 0, scroll.Rect.Width, list.Rect.Height});
+    widgets.EntriesHolder = &group;
     float y = 10;
     const auto addEntry = [&](const std::string& name, std::optional<Sprite> sprite,
                               CraftingView::Entry entry) {
@@ -189,6 +206,8 @@ CraftingView& BuildWorkshopWindow(Scene& scene, WorkshopWindowLinks links) {
     list.Visible = false;
     widgets.ListPage = &list;
     BuildListPage(list, links, widgets);
+    widgets.ScrollPosition = &object.AddComponent<SetScrollRectPosition>(
+        widgets.Scroll.Get(), widgets.Slider.Get(), false, EScrollbarBehaviour::AUTO_HIDE);
     auto& disabled = repaired.AddChild<Image>("DisabledPanel", Rect{20, 140, PANEL.Width - 40, 620});
     disabled.Color = PAGE_COLOR;
     widgets.DisabledPanel = &disabled;

@@ -13,6 +13,7 @@
 #include "platform/loop/Awaitables.h"
 #include "platform/ui/Label.h"
 #include "station/caption/AlphaFadeController.h"
+#include "station/expedition/PlanetLandingController.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/PlanetDeck.h"
@@ -207,14 +208,29 @@ platform::Routine EndOfDayManager::ShowDayTitleAfterNumber() {
 }
 
 platform::Routine EndOfDayManager::LandOnPlanet(bool severalEvents) {
-    // The landing animation belongs to the station's screens; until the scene
-    // has one, the landing only mutes the effects around its place in the night.
     auto effects = platform::AudioSystem::Main().GetBus(SFX_BUS);
     auto* pause = _settings.PauseButton.Get();
+    auto* landing = _settings.PlanetLanding.Get();
+    const PlanetDeck* planet = _settings.CurrentPlanet ? _settings.CurrentPlanet() : nullptr;
+    auto* curtain = _settings.Obscurer.Get();
     if (pause && !severalEvents) pause->Visible = false;
+    if (landing) landing->Object().SetActive(true);
+    if (curtain) curtain->Object().SetActive(false);
     effects.SetMute(true);
-    Log::Warning("There is no planet landing controller in the survival scene; the landing is not shown");
+    if (landing && planet) {
+        // Named first: GCC 12 mis-destroys a temporary chosen inside co_await.
+        auto sequence = landing->LandOnPlanet(*planet);
+        const auto handle = landing->StartRoutine(std::move(sequence));
+        co_await handle;
+    } else {
+        Log::Warning(
+            landing
+                ? "The landing is due but no planet is current; it is not shown"
+                : "There is no planet landing controller in the survival scene; the landing is not shown");
+    }
+    if (curtain) curtain->Object().SetActive(true);
     co_await StartRoutine(Curtain(true));
+    if (landing) landing->Object().SetActive(false);
     if (pause && !severalEvents) pause->Visible = true;
     effects.SetMute(false);
     if (_settings.Data) _settings.Data->ShouldLandOnPlanet = false;

@@ -23,6 +23,7 @@ class GlobalStringVariable;
 class LoadingObscurerController;
 class MusicManager;
 class PlanetDeck;
+class PlanetLandingController;
 class RationingListenerList;
 class RationingManager;
 class Scheduler;
@@ -56,6 +57,8 @@ struct EndOfDayManagerSettings {
     // The planet the ship is at, as the expedition data knows it; none in space.
     std::function<PlanetDeck*()> CurrentPlanet;
     platform::Weak<quelvar::MusicManager> SurvivalMusicManager;
+    // Plays the landing on the night the ship reaches a planet.
+    platform::Weak<PlanetLandingController> PlanetLanding;
     quelvar::ComputerLampsListenerList* ComputerLampsListenerList = nullptr;
     quelvar::RationingListenerList* RationingListenerList = nullptr;
     GlobalLocalizedStringVariable* DayTitleVariable = nullptr;

@@ -34,6 +34,9 @@
 #include "sharing/capture/GrabRecorderDataSystem.h"
 #include "station/caption/AlphaFadeController.h"
 #include "station/cursor/HandCursor.h"
+#include "station/expedition/EndOfDayExpeditionPaper.h"
+#include "station/expedition/PlanetLandingController.h"
+#include "station/expedition/PlanetLandingScreen.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
 #include "station/shipview/ShipViewScene.h"
@@ -71,6 +74,7 @@
 #include "survival/systems/ShipSystem.h"
 #include "survival/systems/SuitData.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -138,16 +142,29 @@ void BindCurrentPlanet(const AssetDatabase& assets) {
     CurrentPlanetSlot = bay ? &bay->RuntimeData().CurrentPlanetDeck : nullptr;
 }
 
-void AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
+ExpeditionManager* AddExpeditionManager(SceneObject& managers, const AssetDatabase& assets) {
     const ComponentSettings file(assets, "ExpeditionManager");
     auto* bay = file.Asset<ExpeditionData>("_expeditionData");
-    if (!bay) return;
+    if (!bay) return nullptr;
     ExpeditionManagerLinks links;
     links.Expedition = bay;
     links.Survival = file.Asset<SurvivalData>("_survivalData");
     links.Suit = file.Asset<SuitData>("_suitData");
     links.EndOfDay = file.Asset<EndOfDayListenerList>("_endOfDayListenerList");
-    managers.AddComponent<ExpeditionManager>(std::move(links));
+    return &managers.AddComponent<ExpeditionManager>(std::move(links));
+}
+
+// Kept inactive; the night shows it while the ship lands.
+PlanetLandingController& AddPlanetLanding(Scene& scene, Weak<MusicManager> music) {
+    std::vector<float> aspect{19, 9};
+    SceneSettings(SETTINGS_FILE, "PlanetLandingController").Read("_aspectRatioMaxForNormalScreens", aspect);
+    if (aspect.size() != 2) {
+        Log::Error(
+            "{0}.json: PlanetLandingController._aspectRatioMaxForNormalScreens needs a width and a height",
+            SETTINGS_FILE);
+        aspect = {19, 9};
+    }
+    return BuildPlanetLanding(scene.CreateObject("PlanetLanding"), std::move(music), {aspect[0], aspect[1]});
 }
 
 // The survival scene's own curtain and the day caption above it.
@@ -398,7 +415,7 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
 }
 
 // The bay's window; the manager runs its night operations.
-void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) {
+void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links, ExpeditionManager* manager) {
     const ComponentSettings file(assets, "ExpeditionView");
     ExpeditionWindowLinks window;
     window.Planner.Expedition = file.Asset<ExpeditionData>("_expeditionData");
@@ -409,16 +426,28 @@ void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links) 
     file.Read("_itemSlotRequiredSuitLevels", window.Planner.ItemSlotSuitLevels);
     window.Lengths = file.Asset<LengthsRanges>("_lengthsRanges");
     window.Lamps = links.Lamps;
+    window.Resources = file.Asset<PlayerResources>("_playerResources");
+    file.Read("_animationOffset", window.MarkBlinkSeconds);
     if (!window.Planner.Expedition || !window.Planner.Crew || !window.Planner.Items) return;
+    // The desk is built before the bay's window, which shows and hides the desk's paper.
+    auto deskPaper = std::make_shared<Weak<Widget>>();
+    auto workshopPaper = std::move(links.OnEndOfDayWindowBuilt);
+    links.OnEndOfDayWindowBuilt = [workshopPaper, deskPaper, bay = window.Planner.Expedition,
+                                   lengths = window.Lengths](WindowView& desk, Widget& root) {
+        if (workshopPaper) workshopPaper(desk, root);
+        *deskPaper = AddExpeditionPaperToEndOfDayWindow(desk, root, bay, lengths);
+    };
     links.Expedition = std::move(window);
-    links.OnExpeditionWindowBuilt = [](ExpeditionView& view) {
-        if (auto* manager = ExpeditionManager::Instance())
+    // The manager is not awake yet while the scene is built: it is handed over, not looked up.
+    links.OnExpeditionWindowBuilt = [deskPaper, manager](ExpeditionView& view) {
+        view.SetExpeditionPaper(*deskPaper);
+        if (manager)
             manager->SetPlanningWindow(Delegate<void()>::Bind<&ExpeditionView::ResetView>(view),
                                        Delegate<void()>::Bind<&ExpeditionView::HideExpeditionPaper>(view));
     };
 }
 
-void AddStationProps(Scene& scene, const AssetDatabase& assets) {
+void AddStationProps(Scene& scene, const AssetDatabase& assets, ExpeditionManager* expeditions) {
     const ComponentSettings file(assets, "StationProps");
     StationPropsLinks links;
     links.Data = file.Asset<SurvivalData>("_survivalData");
@@ -442,7 +471,7 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets) {
         if (auto* manager = EndGameManager::Get()) manager->LoadEndGameScene();
     });
     AddWorkshop(scene, assets, links);
-    AddExpeditionWindow(assets, links);
+    AddExpeditionWindow(assets, links, expeditions);
     BuildStationProps(scene, links);
 }
 
@@ -479,8 +508,9 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     auto* data = dayCycle.Asset<SurvivalData>("Data");
 
     auto& music = managers.AddComponent<MusicManager>(MusicSettings(assets));
-    auto& dayCycleManager =
-        managers.AddComponent<EndOfDayManager>(DayCycleSettings(assets, curtain, Weak<MusicManager>(&music)));
+    auto dayCycleSettings = DayCycleSettings(assets, curtain, Weak<MusicManager>(&music));
+    dayCycleSettings.PlanetLanding = &AddPlanetLanding(scene, Weak<MusicManager>(&music));
+    auto& dayCycleManager = managers.AddComponent<EndOfDayManager>(std::move(dayCycleSettings));
     auto& save = managers.AddComponent<SaveManager>(SaveSettings(assets, pipeline));
     {
         const ComponentSettings file(assets, "Director");
@@ -495,7 +525,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
     AddCrewAndItems(scene, managers, assets);
-    AddExpeditionManager(managers, assets);
+    auto* expeditions = AddExpeditionManager(managers, assets);
     {
         const ComponentSettings file(assets, "SchedulerManager");
         managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{
@@ -503,7 +533,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             Weak<SaveManager>(&save), file.Asset<CharacterList>("_characterList"),
             file.Asset<EventTagList>("_forbiddenTags")});
     }
-    AddStationProps(scene, assets);
+    AddStationProps(scene, assets, expeditions);
     BuildShipView(scene, assets);
     {
         std::vector<SceneVisualPropRecord> props;

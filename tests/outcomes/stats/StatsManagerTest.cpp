@@ -203,6 +203,14 @@ TEST_F(StatsManagerTest, RecordWritesEveryListAndReadsOlderRecords) {
     EXPECT_EQ(stats->GetYesDecisionCountStat(), 0);
 }
 
+TEST_F(StatsManagerTest, ADestinationsEntryWritesItsPlanetBackAfterALoad) {
+    const std::string saved = R"({"Day":2,"GameState":0,"GameMode":0,"OnPlanet":true,)"
+                              R"("Planet":"planet_deck_1","AvailableDestinations":1})";
+    stats->Deserialize(R"({"AvailableDestintionsStatsEntries":[)" + saved + "]}");
+    const auto record = nlohmann::json::parse(stats->Serialize());
+    EXPECT_EQ(record["AvailableDestintionsStatsEntries"][0], nlohmann::json::parse(saved));
+}
+
 TEST_F(StatsManagerTest, TheFirstLiveJournalIsTheInstance) {
     EXPECT_EQ(StatsManager::Instance(), stats);
     auto& second = AddJournal("Stats2");

@@ -61,7 +61,8 @@ TEST_F(StationPropsTest, TheLampsAndHintsChangeThroughTheFirstDayAndTheNight) {
                                     {"StarlogComputer", "yellow"},
                                     {"DayDisplay", "red"},
                                     {"Workshop", "yellow"},
-                                    {"Map", "yellow"}}));
+                                    {"Map", "red"}}))
+        << "the bay is red in space";
     EXPECT_EQ(station.HintsShown(), std::vector<std::string>{"StarlogComputer"});
     station.TapProp("StarlogComputer");
     EXPECT_TRUE(station.HintsShown().empty());

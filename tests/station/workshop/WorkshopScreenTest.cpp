@@ -5,6 +5,8 @@
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlRenderer.h"
 #include "platform/sprites/SceneLayer.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
 #include "support/FreshProcess.h"
@@ -83,7 +85,7 @@ protected:
             Run().Step();
     }
     const char* ACTION_PAGE = "Repaired/ActionPage/Actions/";
-    const char* LIST = "Repaired/ListPage/Entries/";
+    const char* LIST = "Repaired/ListPage/Scroll/Content/Entries/";
 
     // Upgrade the drill, by taps, and confirm.
     void PlanDrillUpgrade() {
@@ -230,6 +232,33 @@ TEST_F(WorkshopScreenTest, TheReactivationReservesTheWholeRequirementSoNoOtherPl
     EXPECT_TRUE(data.IsActive);
     EXPECT_EQ(Amount("res_mineral"), 2);
     EXPECT_EQ(Reserved("resource_mineral"), 0);
+}
+
+TEST_F(WorkshopScreenTest, TheListStartsAtTheTopEachTimeItIsShownAndTheDamagedPanelsAcceptCloses) {
+    StartDay();
+    OpenWorkshop();
+    TapWidget(std::string(ACTION_PAGE) + "Upgrade");
+    TapWidget("Repaired/ActionPage/Decision");
+    auto& slider = Get<Slider>("Repaired/ListPage/Slider");
+    auto& scroll = Get<ScrollView>("Repaired/ListPage/Scroll");
+    slider.SetValue(0.8f);
+    EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 0.2f) << "the slider moves the list";
+    TapWidget("Repaired/Back");
+    TapWidget(std::string(ACTION_PAGE) + "Upgrade");
+    TapWidget("Repaired/ActionPage/Decision");
+    EXPECT_FLOAT_EQ(slider.Value(), 0);
+    EXPECT_FLOAT_EQ(scroll.VerticalPosition(), 1) << "the top of the list";
+    Tap(BESIDE_WINDOW);
+
+    auto& data = Workshop().RuntimeData();
+    data.IsRepaired = false;
+    data.IsActive = false;
+    OpenWorkshop();
+    TapWidget("Damaged/ReActivate");
+    ASSERT_TRUE(Get<Button>("Damaged/Accept").Interactable);
+    TapWidget("Damaged/Accept");
+    EXPECT_EQ(WindowView::CurrentlyOpenedWindowView(), nullptr);
+    EXPECT_TRUE(data.ShouldReactivate) << "the reactivation stays as chosen";
 }
 
 TEST_F(WorkshopScreenTest, AnItemWhoseCostsStopShortOfItsLevelIsLeftOutWithAWarning) {
