@@ -164,7 +164,7 @@ TEST_F(ShareScreenTest, ReadyImagePlaysAtOnceWithEveryButtonOn) {
     EXPECT_TRUE(Buttons(true, true, true));
     EXPECT_TRUE(window->ShowsImage());
     EXPECT_FALSE(window->Progress->Visible);
-    EXPECT_EQ(window->RawImage->Rect.Height, 3.0f);
+    EXPECT_EQ(window->RawImage->Rect, (Rect{160, 40, 320, 240})) << "4 by 3, as high as the picture's area";
     const size_t frames = static_cast<size_t>(0.5 / FRAME_SECONDS) + 1;
     for (size_t i = 0; i < frames; ++i)
         engine.Step(FRAME_SECONDS);
@@ -172,6 +172,33 @@ TEST_F(ShareScreenTest, ReadyImagePlaysAtOnceWithEveryButtonOn) {
     for (size_t i = 0; i < frames; ++i)
         engine.Step(FRAME_SECONDS);
     EXPECT_EQ(window->FrameIndex(), 0u);
+}
+
+TEST(GIFPreviewWindowLayout, PictureFitsItsAreaKeepingTheImagesAspect) {
+    constexpr Rect AREA{40, 40, 560, 240};
+    const struct {
+        const char* Name;
+        float Width;
+        float Height;
+        Rect Expected;
+    } cases[] = {
+        {"the recording's frame, height-bound",
+         600,
+         338,
+         {40 + (560 - 600 * 240.0f / 338) / 2, 40, 600 * 240.0f / 338, 240}},
+        {"a wide strip, width-bound", 1120, 120, {40, 40 + (240 - 60) / 2.0f, 560, 60}},
+        {"a tall one", 100, 400, {40 + (560 - 60) / 2.0f, 40, 60, 240}},
+        {"the area's own ratio", 280, 120, AREA},
+        {"no size keeps the area", 0, 338, AREA},
+    };
+    for (const auto& each : cases) {
+        const Rect fitted = FitInside(AREA, each.Width, each.Height);
+        EXPECT_NEAR(fitted.X, each.Expected.X, 0.01) << each.Name;
+        EXPECT_NEAR(fitted.Y, each.Expected.Y, 0.01) << each.Name;
+        EXPECT_NEAR(fitted.Width, each.Expected.Width, 0.01) << each.Name;
+        EXPECT_NEAR(fitted.Height, each.Expected.Height, 0.01) << each.Name;
+    }
+    static_assert(GIFPreviewWindow::PICTURE_AREA == AREA);
 }
 
 TEST_F(ShareScreenTest, ServiceWithoutItsKeysKeepsItsButtonOff) {

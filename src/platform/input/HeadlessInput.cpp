@@ -62,6 +62,9 @@ void HeadlessInput::Schedule(std::vector<ScriptedInput> script) {
                 [&](ScriptedPadAxis& axis) {
                     steps.push_back({frame, std::move(axis)});
                 },
+                [&](ScriptedText& text) {
+                    steps.push_back({frame, std::move(text)});
+                },
             },
             input.Action);
     }
@@ -105,6 +108,7 @@ void HeadlessInput::Apply(const Step& step) {
                    },
                    [this](const ScriptedWidgetTap& tap) { TapWidget(tap.Path); },
                    [this](const ScriptedPad& pad) { ConnectPad(pad); },
+                   [this](const ScriptedText& text) { TypeText(text.Text); },
                },
                step.Event);
 }

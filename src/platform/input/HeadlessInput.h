@@ -53,7 +53,7 @@ private:
     struct Step {
         int Frame = 0;
         std::variant<KeyUp, PointerUp, PadButtonUp, KeyDown, PointerDown, PointerMove, ScriptedWidgetTap,
-                     ScriptedPad, ScriptedPadAxis, PadButtonDown>
+                     ScriptedPad, ScriptedPadAxis, PadButtonDown, ScriptedText>
             Event;
     };
 

@@ -19,6 +19,7 @@ void IInput::BeginFrame() {
     _pointerChanges.clear();
     _anyPressed = false;
     _widgetTaps.clear();
+    _typedText.clear();
     _focusChanges.clear();
     _frameStartPointer = _pointerPosition;
     for (auto& [id, pad] : _pads)
@@ -46,6 +47,8 @@ void IInput::ScrollWheel(float delta) {
 }
 
 void IInput::PressKey(Key key) {
+    if (key == Key::Backspace) _typedText += ERASE;
+    if (key == Key::Return) _typedText += SUBMIT;
     _keysPressed.set(Index(key));
     _keysHeld.set(Index(key));
     _anyPressed = true;
@@ -121,6 +124,11 @@ void IInput::ForgetPad(int joystickId) {
 
 void IInput::TapWidget(std::string path) {
     _widgetTaps.push_back(std::move(path));
+    _anyPressed = true;
+}
+
+void IInput::TypeText(std::string_view text) {
+    _typedText += text;
     _anyPressed = true;
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvar::platform {
@@ -66,6 +67,12 @@ public:
     // Scripted taps on widgets by name or path, for the interface to deliver this frame.
     const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }
 
+    // This frame's typing in the order it happened: the text as the keyboard's layout composes
+    // it (UTF-8), with ERASE for each Backspace press and SUBMIT for each Return press.
+    static constexpr char ERASE = '\b';
+    static constexpr char SUBMIT = '\r';
+    const std::string& TypedText() const { return _typedText; }
+
     // The window was asked to close; stays set.
     bool QuitRequested() const { return _quitRequested; }
 
@@ -91,6 +98,7 @@ protected:
     // The pad left: its buttons and axes read as idle.
     void ForgetPad(int joystickId);
     void TapWidget(std::string path);
+    void TypeText(std::string_view text);
     void RequestQuit();
     void ChangeFocus(bool hasFocus);
 
@@ -119,6 +127,7 @@ private:
     bool _anyPressed = false;
     bool _quitRequested = false;
     std::vector<std::string> _widgetTaps;
+    std::string _typedText;
     std::vector<bool> _focusChanges;
 };
 

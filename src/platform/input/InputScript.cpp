@@ -95,7 +95,11 @@ std::variant<Action, std::string> ParseAction(std::string_view kind, std::string
             return Log::Format("axis value \"{0}\" is not a number from -1 to 1", text);
         return Action{ScriptedPadAxis{std::string(element->first), *axis, value}};
     }
-    return Log::Format("unknown kind \"{0}\" (key, hold, tap, click, drag, pad, unpad, axis or button)",
+    if (kind == "type") {
+        if (argument.empty()) return std::string("no text to type");
+        return Action{ScriptedText{std::string(argument)}};
+    }
+    return Log::Format("unknown kind \"{0}\" (key, hold, tap, click, drag, pad, unpad, axis, button or type)",
                        kind);
 }
 

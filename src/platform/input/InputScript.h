@@ -25,6 +25,10 @@ struct ScriptedWidgetTap {
 struct ScriptedClick {
     Point Position;
 };
+// Text typed on the keyboard in one frame.
+struct ScriptedText {
+    std::string Text;
+};
 // A game controller connected (or disconnected) by its name.
 struct ScriptedPad {
     std::string Name;
@@ -56,7 +60,7 @@ struct ScriptedDrag {
 struct ScriptedInput {
     int Frame = 0;
     std::variant<ScriptedKey, ScriptedWidgetTap, ScriptedClick, ScriptedHold, ScriptedPad, ScriptedPadAxis,
-                 ScriptedPadButton, ScriptedDrag>
+                 ScriptedPadButton, ScriptedDrag, ScriptedText>
         Action;
 };
 
@@ -77,7 +81,8 @@ struct InputScript {
 // released the next frame) or "button:Pad X/South@14-40" (held until frame 40),
 // "drag:400x300-450x300@20-30" (pressed at the first point, moved to the second by frame 30 and
 // released there) or "drag:400x300-450x300@20-30-90" (held at the second point until frame 90).
-// An empty text is an empty script.
+// "type:Made it@40" (the text typed, blanks inside kept; it cannot hold a comma). An empty text is
+// an empty script.
 InputScript ParseInputScript(std::string_view text);
 
 } // namespace quelvar::platform

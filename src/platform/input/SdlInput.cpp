@@ -161,6 +161,9 @@ void SdlInput::CollectEvents() {
         case SDL_KEYUP:
             if (auto key = ToKey(event.key.keysym.sym)) ReleaseKey(*key);
             break;
+        case SDL_TEXTINPUT:
+            TypeText(event.text.text);
+            break;
         case SDL_MOUSEMOTION:
             MovePointer({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
             break;

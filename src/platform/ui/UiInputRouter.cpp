@@ -21,11 +21,15 @@ void UiInputRouter::Route(const IInput& input, UiRoot& root) {
     for (const auto& change : input.PointerChanges()) {
         Widget* hit = root.HitTest(change.Position);
         if (change.Pressed) {
+            // A press elsewhere takes the focus from a text field; the field's own click gives it back.
+            if (!hit || !hit->TakesText()) root.SetFocus(nullptr);
             Press(hit, change.Position);
         } else {
             Release(hit, change.Position);
         }
     }
+    if (auto* focused = root.Focused(); focused && !input.TypedText().empty())
+        focused->Type(input.TypedText());
     const Point pointer = input.PointerPosition();
     if (input.PointerHeld()) {
         if (auto* dragged = _dragged.Get()) dragged->Drag(pointer);

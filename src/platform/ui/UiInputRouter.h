@@ -12,6 +12,7 @@ class UiRoot;
 // frame loop calls it once a frame after the input's BeginFrame. A widget is clicked when the
 // pointer is released over the widget it was pressed on; scripted widget taps click at once.
 // The widget under the pointer hears it enter and leave, and the cursor follows the pointer.
+// The frame's typing goes to the focused widget, after the taps (a tap on a field focuses it).
 class UiInputRouter {
 public:
     void Route(const IInput& input, UiRoot& root);

@@ -48,6 +48,11 @@ bool UiRoot::TapWidget(std::string_view path) {
     return widget && widget->Tap();
 }
 
+Widget* UiRoot::Focused() const {
+    Widget* widget = _focused.Get();
+    return widget && widget->IsVisibleInHierarchy() && widget->IsInteractableInHierarchy() ? widget : nullptr;
+}
+
 void UiRoot::SetCursor(std::optional<Sprite> sprite, Size size) {
     _cursor.Visible = sprite.has_value();
     _cursor.Sprite = std::move(sprite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lifetime/Weak.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 
@@ -40,6 +41,10 @@ public:
     // Clicks the named widget as Widget::Tap does, wherever it lies; for tests and scripts.
     bool TapWidget(std::string_view path);
 
+    // The widget typing goes to, while it is visible and interactable; none clears the focus.
+    void SetFocus(Widget* widget) { _focused = widget; }
+    Widget* Focused() const;
+
     // A picture drawn over everything at the pointer in place of the system's cursor (hidden
     // meanwhile); none brings the system's cursor back.
     void SetCursor(std::optional<Sprite> sprite, Size size);
@@ -58,6 +63,7 @@ private:
     UiRoot* _previous = nullptr;
     Widget _layers;
     Image _cursor;
+    Weak<Widget> _focused;
 };
 
 } // namespace quelvar::platform

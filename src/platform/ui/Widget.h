@@ -88,6 +88,11 @@ public:
     // Returns whether the wheel was used here.
     virtual bool Scroll(float) { return false; }
 
+    // Typing, delivered by the input router to the widget that has the focus: the frame's
+    // IInput::TypedText.
+    virtual bool TakesText() const { return false; }
+    virtual void Type(std::string_view) {}
+
 protected:
     virtual void LayoutSelf(IRenderer&) {}
     virtual void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const;

@@ -2,6 +2,8 @@
 
 #include "platform/loop/Engine.h"
 
+#include <algorithm>
+
 namespace quelvar {
 
 using platform::Rect;
@@ -14,10 +16,19 @@ template <typename T> T& Add(platform::Widget& parent, const char* name, Rect re
 
 } // namespace
 
+Rect FitInside(Rect area, float width, float height) {
+    if (width <= 0 || height <= 0) return area;
+    const float scale = std::min(area.Width / width, area.Height / height);
+    const float fittedWidth = width * scale;
+    const float fittedHeight = height * scale;
+    return {area.X + (area.Width - fittedWidth) / 2, area.Y + (area.Height - fittedHeight) / 2, fittedWidth,
+            fittedHeight};
+}
+
 void GIFPreviewWindow::Build(platform::Widget& canvas) {
     Canvas = &canvas;
     Progress = &Add<platform::Slider>(canvas, "Progress", {40, 300, 560, 20});
-    RawImage = &Add<platform::Image>(canvas, "RawImage", {40, 40, 560, 240});
+    RawImage = &Add<platform::Image>(canvas, "RawImage", PICTURE_AREA);
     RawImage->Visible = false;
     struct Flow {
         const char* button;
@@ -36,13 +47,15 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
         y += 50;
     }
     TwitterTextMenu = &Add<platform::Widget>(canvas, "TwitterTextMenu", {100, 100, 440, 200});
-    TweetText = &Add<platform::Label>(*TwitterTextMenu, "TweetText", {20, 20, 400, 100});
+    TweetText = &Add<platform::TextField>(*TwitterTextMenu, "TweetText", {20, 20, 400, 100});
     TextConfirmButton = &Add<platform::Button>(*TwitterTextMenu, "TextConfirm", {20, 140, 180, 40});
     TextCancelButton = &Add<platform::Button>(*TwitterTextMenu, "TextCancel", {240, 140, 180, 40});
     TwitterPinMenu = &Add<platform::Widget>(canvas, "TwitterPinMenu", {100, 100, 440, 200});
-    TwitterPin = &Add<platform::Label>(*TwitterPinMenu, "TwitterPin", {20, 20, 400, 60});
+    TwitterPin = &Add<platform::TextField>(*TwitterPinMenu, "TwitterPin", {20, 20, 400, 60});
     PinConfirmButton = &Add<platform::Button>(*TwitterPinMenu, "PinConfirm", {20, 140, 180, 40});
     PinCancelButton = &Add<platform::Button>(*TwitterPinMenu, "PinCancel", {240, 140, 180, 40});
+    TweetText->OnSubmit.AddListener([button = TextConfirmButton] { button->Tap(); });
+    TwitterPin->OnSubmit.AddListener([button = PinConfirmButton] { button->Tap(); });
     FailureText = &Add<platform::Label>(canvas, "FailureText", {40, 300, 560, 20});
     FailureText->Text = "The recording could not be made.";
     FailureText->Visible = false;
@@ -56,7 +69,8 @@ void GIFPreviewWindow::SetFrames(GifFrames frames) {
         _showImage = true;
         _frames = std::move(frames);
         RawImage->Visible = true;
-        RawImage->Rect.Height = static_cast<float>(_frames.front()->Height());
+        RawImage->Rect = FitInside(PICTURE_AREA, static_cast<float>(_frames.front()->Width()),
+                                   static_cast<float>(_frames.front()->Height()));
         _frameIndex = 0;
         _frameCounter = FRAME_TIME;
         SetFrame(0);

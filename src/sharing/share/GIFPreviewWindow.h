@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 #include "sharing/share/IShareableGif.h"
 
 namespace quelvar {
@@ -14,6 +15,8 @@ namespace quelvar {
 class GIFPreviewWindow : public platform::Component {
 public:
     static constexpr float FRAME_TIME = 0.5f;
+    // Where the picture is shown, fitted inside keeping the image's aspect.
+    static constexpr platform::Rect PICTURE_AREA{40, 40, 560, 240};
 
     // Builds the window's widgets under the canvas, which it shows and hides.
     void Build(platform::Widget& canvas);
@@ -29,9 +32,9 @@ public:
     platform::Button* SaveButton = nullptr;
     platform::Widget* TwitterTextMenu = nullptr;
     platform::Widget* TwitterPinMenu = nullptr;
-    // The typed texts; the text input of the platform layer fills them.
-    platform::Label* TweetText = nullptr;
-    platform::Label* TwitterPin = nullptr;
+    // The player types the post's text and the PIN here; Return confirms as the menu's button does.
+    platform::TextField* TweetText = nullptr;
+    platform::TextField* TwitterPin = nullptr;
     // Shown when the encoding failed.
     platform::Label* FailureText = nullptr;
     platform::Button* TextConfirmButton = nullptr;
@@ -62,5 +65,9 @@ private:
     size_t _frameIndex = 0;
     float _progress = 0;
 };
+
+// The largest rectangle of the width-to-height ratio inside the area, centred; the area itself for
+// a size without area.
+platform::Rect FitInside(platform::Rect area, float width, float height);
 
 } // namespace quelvar

@@ -22,10 +22,20 @@ namespace {
 
 constexpr Rect WINDOW_RECT{560, 240, 800, 560};
 constexpr Color WINDOW_COLOR{20, 24, 44, 245};
+constexpr Color MENU_COLOR{34, 40, 70, 255};
 
 void Caption(SceneObject& owner, Button& button, const char* term) {
     button.Color = BUTTON_COLOR;
     AddText(owner, button, "Text", {0, 0, button.Rect.Width, button.Rect.Height}, term, 22);
+}
+
+// The text and PIN menus lie over the picture: a backdrop under their widgets, and captions.
+void DressMenu(SceneObject& owner, Widget& menu, Button& confirm, Button& cancel) {
+    auto& backdrop = menu.AddChild<Image>("Backdrop", Rect{0, 0, menu.Rect.Width, menu.Rect.Height});
+    backdrop.Color = MENU_COLOR;
+    backdrop.SetSortOrder(-1);
+    Caption(owner, confirm, "SHARE_CONFIRM");
+    Caption(owner, cancel, "SHARE_CANCEL");
 }
 
 } // namespace
@@ -42,6 +52,8 @@ Share2SocialsManager& AddShareScreen(SceneObject& parent, int layerOrder, ShareS
     Caption(object, *window.SaveButton, "SHARE_SAVE");
     Caption(object, *window.FacebookButton, "SHARE_SOCIAL");
     Caption(object, *window.TwitterButton, "SHARE_MICROBLOG");
+    DressMenu(object, *window.TwitterTextMenu, *window.TextConfirmButton, *window.TextCancelButton);
+    DressMenu(object, *window.TwitterPinMenu, *window.PinConfirmButton, *window.PinCancelButton);
     auto& close = canvas.AddChild<Button>("Close", Rect{620, 500, 160, 44});
     Caption(object, close, "SHARE_CLOSE");
 

@@ -19,6 +19,8 @@ std::string Describe(const InputScript& script) {
                 "hold " + std::string(KeyName(hold->Key)) + " until " + std::to_string(hold->ReleaseFrame);
         } else if (const auto* tap = std::get_if<ScriptedWidgetTap>(&input.Action)) {
             text += "tap " + tap->Path;
+        } else if (const auto* typed = std::get_if<ScriptedText>(&input.Action)) {
+            text += "type \"" + typed->Text + "\"";
         } else if (const auto* pad = std::get_if<ScriptedPad>(&input.Action)) {
             text += (pad->Connected ? "pad " : "unpad ") + pad->Name;
         } else if (const auto* axis = std::get_if<ScriptedPadAxis>(&input.Action)) {
@@ -67,6 +69,8 @@ TEST(InputScript, ParsesWellFormedScripts) {
         {"button:Pad X/start@14-40", "button Pad X 6 until 40 @14\n"},
         {"drag:400x300-450x330@20-30", "drag 400,300 to 450,330 by 30 until 30 @20\n"},
         {"drag:400x300-450x330@20-30-90", "drag 400,300 to 450,330 by 30 until 90 @20\n"},
+        {"type:Made it@4, type:né@5", "type \"Made it\" @4\ntype \"né\" @5\n"},
+        {"type:a@b@6", "type \"a@b\" @6\n"},
     };
     for (const auto& each : cases) {
         const auto script = ParseInputScript(each.Text);
@@ -95,7 +99,8 @@ TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
         {"click:960x@2", "point \"960x\" is not XxY in whole pixels"},
         {"click:ax5@2", "point \"ax5\" is not XxY in whole pixels"},
         {"click:1x2x3@2", "point \"1x2x3\" is not XxY in whole pixels"},
-        {"swipe:1x2@3", "unknown kind \"swipe\" (key, hold, tap, click, drag, pad, unpad, axis or button)"},
+        {"swipe:1x2@3",
+         "unknown kind \"swipe\" (key, hold, tap, click, drag, pad, unpad, axis, button or type)"},
         {"axis:Pad X/LeftZ=1@3", "\"Pad X/LeftZ=1\" is not PAD/AXIS=VALUE with a known axis"},
         {"axis:LeftX=1@3", "is not PAD/AXIS=VALUE"},
         {"axis:Pad X/LeftX@3", "axis value \"\" is not a number from -1 to 1"},
@@ -107,6 +112,7 @@ TEST(InputScript, RejectsMalformedItemsNamingTheItemAndTheFault) {
         {"drag:400x300@1-5", "points \"400x300\" are not XxY-XxY in whole pixels"},
         {"drag:400x300-450x330@5", "frames \"5\" are not PRESS-ARRIVAL or PRESS-ARRIVAL-RELEASE"},
         {"drag:400x300-450x330@5-9-7", "frames \"5-9-7\" are not PRESS-ARRIVAL"},
+        {"type:@3", "no text to type"},
         {"pad:@3", "no controller name"},
         {"hold:Right@120", "frames \"120\" are not PRESS-RELEASE with the release later"},
         {"hold:Right@300-120", "frames \"300-120\" are not PRESS-RELEASE"},

@@ -13,6 +13,7 @@
 #include "outcomes/stats/GlobalStats.h"
 #include "platform/app/App.h"
 #include "platform/files/Files.h"
+#include "platform/input/HeadlessInput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/HeadlessRenderer.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/FadedGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/UiInputRouter.h"
 #include "sharing/capture/GrabRecorderDataSystem.h"
 #include "sharing/keys/SharingKeys.h"
 #include "sharing/share/GIFPreviewWindow.h"
@@ -38,10 +41,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quelvar::testing {
@@ -477,6 +482,24 @@ protected:
     platform::Widget& Widget(const std::string& path) const {
         return *station.WindowWidget("ShareWindow", "Window/" + path);
     }
+    // Plays a script of taps, typing and keys through the interface's input router, a frame each.
+    void Play(std::string_view script) {
+        const auto parsed = platform::ParseInputScript(script);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+        int frames = 0;
+        for (const auto& each : parsed.Inputs)
+            frames = std::max(frames, each.Frame + 2);
+        platform::HeadlessInput input(parsed.Inputs);
+        platform::UiInputRouter router;
+        for (int frame = 0; frame < frames; ++frame) {
+            input.BeginFrame();
+            router.Route(input, run.screen);
+            run.Step();
+        }
+    }
+    const std::string& Typed(const std::string& path) const {
+        return dynamic_cast<const platform::TextField&>(Widget(path)).Text;
+    }
 
     ScreenWindow window;
     FakeHttpServer server;
@@ -526,10 +549,16 @@ TEST_F(EndOfGameShareWindowTest, PostsToTheImageHostThenLinksByPinUploadsInChunk
     DrawFrame("share-pin.png");
     ASSERT_FALSE(platform::App::OpenedUrls().empty());
     EXPECT_EQ(platform::App::OpenedUrls().back(), server.BaseUrl() + "/oauth/authenticate?oauth_token=rt");
-    dynamic_cast<platform::Label&>(Widget("TwitterPinMenu/TwitterPin")).Text = "9876";
-    Tap("TwitterPinMenu/PinConfirm");
+    // The PIN typed with a slip mended, and confirmed by Return.
+    const auto pin = Widget("TwitterPinMenu/TwitterPin").ScreenRect();
+    Play("click:" + std::to_string(static_cast<int>(pin.X + 20)) + "x" +
+         std::to_string(static_cast<int>(pin.Y + 20)) +
+         "@0,type:98@2,type:77@3,key:Backspace@4,type:6@5,key:Return@6");
+    EXPECT_FALSE(Widget("TwitterPinMenu").Visible) << "Return confirmed the PIN";
     ASSERT_TRUE(StepUntil([this] { return Widget("TwitterTextMenu").Visible; })) << "then the text";
-    dynamic_cast<platform::Label&>(Widget("TwitterTextMenu/TweetText")).Text = "Made it";
+    Play("tap:TwitterTextMenu/TweetText@0,type:Made@1,type: it@2");
+    EXPECT_EQ(Typed("TwitterTextMenu/TweetText"), "Made it");
+    DrawFrame("share-typing.png");
     Tap("TwitterTextMenu/TextConfirm");
     ASSERT_TRUE(StepUntil([this] { return server.Requests().size() == 7; }));
     ASSERT_TRUE(StepUntil([this] { return Widget("TwitterButton").Interactable; })) << "the flow ends";
