@@ -1,6 +1,5 @@
 #include "station/expedition/ExpeditionSystemView.h"
 
-#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "survival/expeditions/ExpeditionData.h"
 
@@ -32,8 +31,7 @@ bool ExpeditionSystemView::IsWorkingOnPlanet() const {
 void ExpeditionSystemView::CustomSystemRefresh() {
     const bool working = IsWorkingOnPlanet();
     if (auto* lander = _parts.Level1OnPlanetAnimation.Get()) lander->SetActive(working);
-    for (const auto& weak : _parts.Animators)
-        if (auto* animator = weak.Get()) animator->Play(working ? WORKING_ANIMATION : IDLE_ANIMATION);
+    PlayWorkingOrIdle(_parts.Animators, working);
 }
 
 } // namespace quelvar

@@ -18,9 +18,6 @@ class ExpeditionData;
 // lander works on the planet while an expedition is planned or away.
 class ExpeditionSystemView : public SystemView {
 public:
-    static constexpr const char* IDLE_ANIMATION = "Idle";
-    static constexpr const char* WORKING_ANIMATION = "Working";
-
     struct Parts {
         ExpeditionData* Expedition = nullptr;
         platform::Weak<platform::SceneObject> Level1OnPlanetAnimation;

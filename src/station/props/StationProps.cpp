@@ -117,6 +117,22 @@ ELampState PendingSystemLamp() {
 }
 
 // The workshop prop: five day marks along the bench's foot and the four-day sign above them.
+// A system prop's idle and working states, their clips named after the system.
+Animator& AddWorkAnimator(const StationProp& prop, const std::string& system) {
+    AnimatorLayer layer;
+    layer.States = {{SystemView::IDLE_ANIMATION, 1, system + "_Idle", true, {}},
+                    {SystemView::WORKING_ANIMATION, 1, system + "_Working", true, {}}};
+    return prop.Object->AddComponent<Animator>(AnimatorController{{}, {layer}});
+}
+
+SystemView::Links SystemLinks(const StationProp& prop, const StationPropsLinks& links) {
+    SystemView::Links system;
+    system.Pipeline = links.EndOfDay;
+    system.LampsList = links.Lamps;
+    system.SystemLamps = prop.Lamps.Light;
+    return system;
+}
+
 void AddWorkshopProp(const StationProp& prop, CraftingView& window, const StationPropsLinks& links) {
     CraftingSystemView::Parts parts;
     parts.Workshop = links.Workshop->View.State.Workshop;
@@ -130,15 +146,8 @@ void AddWorkshopProp(const StationProp& prop, CraftingView& window, const Statio
     auto& four = prop.Object->CreateChild("FourDaysIndicator");
     AddPropSprite(four, {24, 260, 188, 28}, LAMP_GREEN, DAY_MARK_ORDER, nullptr);
     parts.FourDaysIndicator = &four;
-    AnimatorLayer layer;
-    layer.States = {{CraftingSystemView::IDLE_ANIMATION, 1, std::string("Workshop_Idle"), true, {}},
-                    {CraftingSystemView::WORKING_ANIMATION, 1, std::string("Workshop_Working"), true, {}}};
-    parts.Animators.emplace_back(&prop.Object->AddComponent<Animator>(AnimatorController{{}, {layer}}));
-    SystemView::Links system;
-    system.Pipeline = links.EndOfDay;
-    system.LampsList = links.Lamps;
-    system.SystemLamps = prop.Lamps.Light;
-    auto& view = prop.Object->AddComponent<CraftingSystemView>(std::move(system), std::move(parts));
+    parts.Animators.emplace_back(&AddWorkAnimator(prop, "Workshop"));
+    auto& view = prop.Object->AddComponent<CraftingSystemView>(SystemLinks(prop, links), std::move(parts));
     view.SetWindowView(&window);
     view.SetRunEndingQuery(links.IsRunEnding);
 }
@@ -151,16 +160,8 @@ void AddExpeditionProp(const StationProp& prop, ExpeditionView& window, const St
     auto& lander = prop.Object->CreateChild("Level1OnPlanetAnimation");
     AddPropSprite(lander, {40, 300, 200, 60}, LAMP_GREEN, DAY_MARK_ORDER, nullptr);
     parts.Level1OnPlanetAnimation = &lander;
-    AnimatorLayer layer;
-    layer.States = {
-        {ExpeditionSystemView::IDLE_ANIMATION, 1, std::string("Expedition_Idle"), true, {}},
-        {ExpeditionSystemView::WORKING_ANIMATION, 1, std::string("Expedition_Working"), true, {}}};
-    parts.Animators.emplace_back(&prop.Object->AddComponent<Animator>(AnimatorController{{}, {layer}}));
-    SystemView::Links system;
-    system.Pipeline = links.EndOfDay;
-    system.LampsList = links.Lamps;
-    system.SystemLamps = prop.Lamps.Light;
-    auto& view = prop.Object->AddComponent<ExpeditionSystemView>(std::move(system), std::move(parts));
+    parts.Animators.emplace_back(&AddWorkAnimator(prop, "Expedition"));
+    auto& view = prop.Object->AddComponent<ExpeditionSystemView>(SystemLinks(prop, links), std::move(parts));
     view.SetWindowView(&window);
     view.SetRunEndingQuery(links.IsRunEnding);
 }

@@ -1,5 +1,6 @@
 #include "station/windows/SystemView.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/windows/WindowView.h"
@@ -36,6 +37,12 @@ void SystemView::CustomTeardown() {
         lamps->UnregisterOnLampsUpdate(LampCallback::Bind<&SystemView::UpdateSystemLights>(*this));
         lamps->UnregisterOnLampsUpdate(LampCallback::Bind<&SystemView::RunCustomSystemRefresh>(*this));
     }
+}
+
+void SystemView::PlayWorkingOrIdle(const std::vector<platform::Weak<platform::Animator>>& animators,
+                                   bool working) {
+    for (const auto& weak : animators)
+        if (auto* animator = weak.Get()) animator->Play(working ? WORKING_ANIMATION : IDLE_ANIMATION);
 }
 
 void SystemView::Refresh() {

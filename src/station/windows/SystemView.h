@@ -9,8 +9,9 @@
 namespace quelvar {
 
 namespace platform {
+class Animator;
 class SceneObject;
-}
+} // namespace platform
 
 class ComputerLampsListenerList;
 class EndOfDayListenerList;
@@ -20,6 +21,8 @@ class EndOfDayListenerList;
 class SystemView : public DisplayView {
 public:
     static constexpr int VISUALS_ORDER = 5;
+    static constexpr const char* IDLE_ANIMATION = "Idle";
+    static constexpr const char* WORKING_ANIMATION = "Working";
 
     struct Links {
         // Index i is level i + 1.
@@ -46,6 +49,10 @@ public:
     virtual void CustomSystemRefresh() {}
 
 protected:
+    // The working or the idle state on each animator still there.
+    static void PlayWorkingOrIdle(const std::vector<platform::Weak<platform::Animator>>& animators,
+                                  bool working);
+
     void CustomAwake() override;
     void CustomTeardown() override;
 

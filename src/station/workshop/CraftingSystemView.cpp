@@ -1,6 +1,5 @@
 #include "station/workshop/CraftingSystemView.h"
 
-#include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crafting/CraftingManager.h"
@@ -42,8 +41,7 @@ void CraftingSystemView::CustomSystemRefresh() {
                     object->SetActive(true);
         }
     }
-    for (const auto& weak : _parts.Animators)
-        if (auto* animator = weak.Get()) animator->Play(working ? WORKING_ANIMATION : IDLE_ANIMATION);
+    PlayWorkingOrIdle(_parts.Animators, working);
 }
 
 } // namespace quelvar

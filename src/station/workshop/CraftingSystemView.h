@@ -18,9 +18,6 @@ class CraftingData;
 // job's days left and its animators work while a job is planned or ongoing.
 class CraftingSystemView : public SystemView {
 public:
-    static constexpr const char* IDLE_ANIMATION = "Idle";
-    static constexpr const char* WORKING_ANIMATION = "Working";
-
     struct Parts {
         CraftingData* Workshop = nullptr;
         std::vector<platform::Weak<platform::SceneObject>> DaysIndicators;
