@@ -23,4 +23,12 @@ Label& AddText(SceneObject& owner, Widget& parent, std::string name, Rect rect, 
     return label;
 }
 
+Button& AddTextButton(SceneObject& owner, Widget& parent, std::string name, Rect rect, std::string term,
+                      int fontSize) {
+    auto& button = parent.AddChild<Button>(std::move(name), rect);
+    button.Color = BUTTON_COLOR;
+    AddText(owner, button, "Text", Rect{0, 0, rect.Width, rect.Height}, std::move(term), fontSize);
+    return button;
+}
+
 } // namespace quelvar

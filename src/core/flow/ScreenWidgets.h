@@ -2,6 +2,7 @@
 
 #include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -35,5 +36,8 @@ platform::Image& AddBackground(platform::Widget& layer);
 // A centred label that the object keeps in the current language.
 platform::Label& AddText(platform::SceneObject& owner, platform::Widget& parent, std::string name,
                          platform::Rect rect, std::string term, int fontSize);
+// A plain button labelled by a term, its label filling it.
+platform::Button& AddTextButton(platform::SceneObject& owner, platform::Widget& parent, std::string name,
+                                platform::Rect rect, std::string term, int fontSize = 40);
 
 } // namespace quelvar

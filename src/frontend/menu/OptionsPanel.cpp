@@ -78,13 +78,6 @@ Label& AddRowLabel(SceneObject& owner, Widget& row, const char* term, float top 
     return label;
 }
 
-Button& AddButton(SceneObject& owner, Widget& parent, const char* name, Rect rect, const char* term) {
-    auto& button = parent.AddChild<Button>(name, rect);
-    button.Color = BUTTON_COLOR;
-    AddText(owner, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, 40);
-    return button;
-}
-
 // A button whose label the screen fills in.
 Label& AddValueButton(Widget& row, const char* name, Button*& button) {
     button = &row.AddChild<Button>(name, Rect{CONTROL_LEFT, 0, CONTROL_WIDTH, 90});
@@ -169,7 +162,7 @@ void BuildRemapPanel(Scene& scene, Button& opener) {
         },
         &pool);
     const Weak<SceneObject> self(&object);
-    AddButton(object, panel, "Back", Rect{ROW_LEFT, PANEL_HEIGHT - 120, 360, 90}, "OPTIONS_BACK")
+    AddTextButton(object, panel, "Back", Rect{ROW_LEFT, PANEL_HEIGHT - 120, 360, 90}, "OPTIONS_BACK")
         .OnClick.AddListener([self] {
             if (self) self->SetActive(false);
         });
@@ -273,7 +266,7 @@ OptionsManager& BuildOptionsPanel(Scene& scene, const AssetDatabase& assets, Set
             });
     }
 
-    auto& remap = AddButton(object, panel, "Remap", Rect{ROW_LEFT, RowTop(6), 520, 90}, "OPTIONS_REMAP");
+    auto& remap = AddTextButton(object, panel, "Remap", Rect{ROW_LEFT, RowTop(6), 520, 90}, "OPTIONS_REMAP");
     BuildRemapPanel(scene, remap);
 
     auto& versionLabel =
@@ -287,7 +280,7 @@ OptionsManager& BuildOptionsPanel(Scene& scene, const AssetDatabase& assets, Set
     // Leaving the screen is when the menu writes the settings file.
     const Weak<SceneObject> self(&object);
     const Weak<MenuManager> menu(&manager);
-    AddButton(object, panel, "Back", Rect{PANEL_WIDTH - 420, RowTop(6), 360, 90}, "OPTIONS_BACK")
+    AddTextButton(object, panel, "Back", Rect{PANEL_WIDTH - 420, RowTop(6), 360, 90}, "OPTIONS_BACK")
         .OnClick.AddListener([self, menu] {
             if (menu) menu->SaveSettings();
             if (self) self->SetActive(false);

@@ -36,13 +36,6 @@ constexpr float SLOT_STEP = 330;
 constexpr float SLOT_TOP = 150;
 constexpr float GOAL_ROW = 64;
 
-Button& AddButton(SceneObject& owner, Widget& parent, const char* name, Rect rect, const char* term) {
-    auto& button = parent.AddChild<Button>(name, rect);
-    button.Color = BUTTON_COLOR;
-    AddText(owner, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, 40);
-    return button;
-}
-
 struct SlotParts {
     MissionSlotController& Slot;
     Button& Frame;
@@ -122,17 +115,17 @@ void BuildCarousel(SceneObject& screen, Widget& layer, MissionManagerData* data,
     title.Style.FontSize = 48;
     title.Style.Horizontal = HorizontalAlignment::Center;
     panel._missionTitle = &title;
-    AddButton(object, layer, "Back", Rect{left - 130, SLOT_TOP + 50, 100, 100}, "MISSIONS_PREVIOUS")
+    AddTextButton(object, layer, "Back", Rect{left - 130, SLOT_TOP + 50, 100, 100}, "MISSIONS_PREVIOUS")
         .OnClick.AddListener([target] {
             if (target) target->CycleMissionBack();
         });
-    AddButton(object, layer, "Forth", Rect{left + 4 * SLOT_STEP + SLOT_WIDTH + 30, SLOT_TOP + 50, 100, 100},
-              "MISSIONS_NEXT")
+    AddTextButton(object, layer, "Forth",
+                  Rect{left + 4 * SLOT_STEP + SLOT_WIDTH + 30, SLOT_TOP + 50, 100, 100}, "MISSIONS_NEXT")
         .OnClick.AddListener([target] {
             if (target) target->CycleMissionForth();
         });
-    AddButton(object, layer, "Choose",
-              Rect{(layer.Rect.Width - 360) / 2, SLOT_TOP + SLOT_HEIGHT + 96, 360, 80}, "MISSIONS_CHOOSE")
+    AddTextButton(object, layer, "Choose",
+                  Rect{(layer.Rect.Width - 360) / 2, SLOT_TOP + SLOT_HEIGHT + 96, 360, 80}, "MISSIONS_CHOOSE")
         .OnClick.AddListener([target] {
             if (target) target->SetCurrentMission();
         });
@@ -168,7 +161,7 @@ MissionDescriptionPanelController& BuildDescription(SceneObject& screen, Widget&
     description._missionDescription = &text;
     description._missionGoalsHolder = &frame.AddChild<Widget>("Goals", Rect{1000, 20, 570, 260});
     description._missionGoalTemplate = MakeGoalEntry;
-    auto& start = AddButton(object, frame, "Start", Rect{1210, 290, 360, 70}, "MISSIONS_START");
+    auto& start = AddTextButton(object, frame, "Start", Rect{1210, 290, 360, 70}, "MISSIONS_START");
     description._startButton = &start;
     start.OnClick.AddListener([target = Weak<MissionDescriptionPanelController>(&description)] {
         if (target) target->StartMission();
@@ -210,7 +203,7 @@ SceneObject& BuildMissionScreen(Scene& scene, const AssetDatabase& assets) {
     auto& description = BuildDescription(screen, layer, assets);
     BuildCarousel(screen, layer, data, description);
     BuildMedalCounters(screen, layer, assets);
-    AddButton(screen, layer, "Close", Rect{160, 960, 300, 80}, "MISSIONS_BACK")
+    AddTextButton(screen, layer, "Close", Rect{160, 960, 300, 80}, "MISSIONS_BACK")
         .OnClick.AddListener([self = Weak<SceneObject>(&screen)] {
             if (self) self->SetActive(false);
         });

@@ -66,13 +66,6 @@ Widget& AddPanel(SceneObject& parent, const std::string& name, int order, bool a
     return root;
 }
 
-Button& AddTextButton(SceneObject& owner, Widget& parent, const char* name, Rect rect, const char* term) {
-    auto& button = parent.AddChild<Button>(name, rect);
-    button.Color = BUTTON_COLOR;
-    AddText(owner, button, "Text", {0, 0, rect.Width, rect.Height}, term, 34);
-    return button;
-}
-
 Label& AddValueLabel(Widget& parent, const std::string& name, Rect rect, int fontSize,
                      HorizontalAlignment alignment = HorizontalAlignment::Center) {
     auto& label = parent.AddChild<Label>(name, rect);
@@ -118,10 +111,11 @@ SlidePanel BuildSlidePanel(SceneObject& root, const SceneSettings& file, const A
     object.CreateChild("BodySlot").AddComponent<EndGameTextController>(bodyId, Weak<Label>(&body));
     object.CreateChild("HeadlineSlot")
         .AddComponent<EndGameTextController>(headlineId, Weak<Label>(&headline));
-    panel.ShowText = &AddTextButton(object, layer, "ShowText", {810, 980, 300, 80}, "ENDING_SHOW_TEXT");
-    panel.Previous = &AddTextButton(object, layer, "Previous", {40, 980, 260, 80}, "ENDING_PREVIOUS");
-    panel.Next = &AddTextButton(object, layer, "Next", {1620, 980, 260, 80}, "ENDING_NEXT");
-    panel.HideEnding = &AddTextButton(object, layer, "HideEnding", {1620, 980, 260, 80}, "ENDING_TO_SUMMARY");
+    panel.ShowText = &AddTextButton(object, layer, "ShowText", {810, 980, 300, 80}, "ENDING_SHOW_TEXT", 34);
+    panel.Previous = &AddTextButton(object, layer, "Previous", {40, 980, 260, 80}, "ENDING_PREVIOUS", 34);
+    panel.Next = &AddTextButton(object, layer, "Next", {1620, 980, 260, 80}, "ENDING_NEXT", 34);
+    panel.HideEnding =
+        &AddTextButton(object, layer, "HideEnding", {1620, 980, 260, 80}, "ENDING_TO_SUMMARY", 34);
     for (auto* button : {panel.Previous.Get(), panel.Next.Get(), panel.HideEnding.Get()})
         button->Visible = false;
     object.SetActive(false);
@@ -224,18 +218,19 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
 
     auto& buttonsObject = root.CreateChild("SummaryButtons");
     auto& buttons = buttonsObject.AddComponent<UiLayer>("EndOfGameButtons", END_OF_GAME_LAYER + 3).Root();
-    auto& exit = AddTextButton(buttonsObject, buttons, "ExitToMenu", {810, 960, 300, 90}, "ENDING_TO_MENU");
+    auto& exit =
+        AddTextButton(buttonsObject, buttons, "ExitToMenu", {810, 960, 300, 90}, "ENDING_TO_MENU", 34);
     exit.Visible = false;
     settings.ExitToMenuButton = &exit;
-    auto& shareButton = AddTextButton(buttonsObject, buttons, "Share", {1160, 960, 300, 90}, "ENDING_SHARE");
+    auto& shareButton =
+        AddTextButton(buttonsObject, buttons, "Share", {1160, 960, 300, 90}, "ENDING_SHARE", 34);
     shareButton.Visible = false;
     settings.ShareToSocialButton = &shareButton;
     const SceneSettings shareFile(SETTINGS_FILE, "Share2SocialsManager");
     auto& share =
         AddShareScreen(root, END_OF_GAME_LAYER + 4,
                        {shareFile.Asset<sharing::GrabRecorderDataSystem>(assets, "GrabRecorderDataSystem"),
-                        shareFile.Asset<SettingsSO>(assets, "settings"),
-                        SharingKeys::Load(),
+                        shareFile.Asset<SettingsSO>(assets, "settings"), SharingKeys::Load(),
                         SelfieUnlock(shareFile.Asset<Achievement>(assets, "SpaceSelfieAchievement"))});
     shareButton.OnClick.AddListener([target = Weak<Share2SocialsManager>(&share)] {
         if (auto* found = target.Get()) found->ShareAdventure();
