@@ -1,5 +1,7 @@
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTerm.h"
+#include "graph/events/SingleGraphEvents.h"
+#include "graph/runtime/QuelvarNode.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/Label.h"
@@ -13,6 +15,7 @@
 #include "support/ScreenWindow.h"
 #include "support/TapFeed.h"
 #include "support/TempFolder.h"
+#include "support/TestGraph.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/expeditions/ExpeditionData.h"
 #include "survival/items/Resource.h"
@@ -26,6 +29,7 @@
 using namespace quelvar;
 using namespace quelvar::platform;
 using namespace quelvar::testing;
+using Json = TestGraph::Json;
 
 namespace {
 
@@ -118,6 +122,52 @@ TEST_F(StationTooltipsTest, TheEventComputerAsksForTheJournalAndAFilteredTagHide
     Hold(computer, 0.7);
     EXPECT_FALSE(Panel(EVENT_PANEL).Visible);
     Release(computer);
+}
+
+// A report graph whose filter node hides the props' tag, run in the started day: the props
+// fall silent while the event window's cards, tagged apart, still explain themselves.
+TEST_F(StationTooltipsTest, AGraphsFilterNodeSilencesThePropsTagButNotTheWindowsCards) {
+    Run().StartNewGame();
+    TestGraph graph;
+    const TestGraph::Port in{"In", "Flow", true};
+    const int end = graph.Add("EndFlowNode", "EE_EndFlowNode", {in});
+    const int filter = graph.Add(
+        "FilterTooltipTagNode", "EE_filterTooltipTagNode",
+        {in, {"Tooltip tag", "TooltipTag"}, {"Filter out tooltips with tag", "Bool"}}, {{"Out", "Flow"}},
+        {{"_tooltipTag", "tooltip_tag_props"}, {"_valueToSet", true}}, "Hide props");
+    graph.Link(filter, 0, end, 0);
+    TempFolder assets;
+    TestGraph::Write(assets.Path() / "filter_props.json",
+                     Json::array({graph.Canvas("ReportEvent", "filter_props")}));
+    Run().database.LoadFolder(assets.Path());
+    ASSERT_TRUE(Run().database.Errors().empty()) << Run().database.Errors().front();
+    auto& canvas = Run().Get<ReportEvent>("filter_props");
+    dynamic_cast<QuelvarNode&>(*canvas.Nodes().at(filter)).ExecuteWithErrorHandling(canvas);
+
+    for (const char* prop : {"EventComputer", "Workshop"}) {
+        const auto at = PropCentre(prop);
+        Hold(at, 0.7);
+        EXPECT_FALSE(Panel(EVENT_PANEL).Visible) << prop;
+        EXPECT_FALSE(Panel(WORKSHOP_PANEL).Visible) << prop;
+        // Lifted off the prop, so the hold opens no window.
+        Release({1, 1});
+        ASSERT_EQ(WindowView::CurrentlyOpenedWindowView(), nullptr) << prop;
+    }
+    Run().Get<SurvivalData>("survival_data").SetStarlogOpened(true);
+    const auto computer = PropCentre("EventComputer");
+    Hold(computer, 0.02);
+    Release(computer);
+    auto* window = dynamic_cast<EventView*>(WindowView::CurrentlyOpenedWindowView());
+    ASSERT_NE(window, nullptr) << "a filtered tooltip leaves the tap alone";
+    auto& chemical = Run().Get<Resource>("res_chemical");
+    window->SetChoiceContent(true, GameResource(&chemical, 4), GameResource(&chemical, 2000), GameResource());
+    int position = 0;
+    while (position < 4 && window->Cards().Card(position).GetChoiceType() != EPlayerChoice::RESOURCE)
+        ++position;
+    ASSERT_LT(position, 4);
+    const auto card = WidgetCentre("EventWindow/Panel/Card" + std::to_string(position));
+    Hold(card, 0.7);
+    EXPECT_TRUE(Panel(CARD_PANEL).Visible) << "the windows' tag is not filtered";
 }
 
 TEST_F(StationTooltipsTest, TheMapTellsWhyNoExpeditionCanLeaveWithoutAPlanet) {
