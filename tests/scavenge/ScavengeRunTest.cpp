@@ -176,17 +176,7 @@ protected:
     ScavengePickUpFlowTest() {
         toolData.itemName = "Tool";
         toolData.survivalItemRef = &tool;
-        for (auto kind : {ESpawnPointType::Standard, ESpawnPointType::Wall, ESpawnPointType::Container_soup,
-                          ESpawnPointType::Container_gun, ESpawnPointType::Container_book,
-                          ESpawnPointType::Container_armor})
-            toolData.templateRepresentations.push_back({kind, "item_supplies"});
-        toolData.ItemLikesToSpawn = {{{RoomType::CommandCentre, 1},
-                                      {RoomType::Cafeteria, 1},
-                                      {RoomType::Bathroom, 1},
-                                      {RoomType::ScienceRoom, 1},
-                                      {RoomType::SleepingQuaters, 1},
-                                      {RoomType::EngineeringRoom, 1}},
-                                     {{ESpawnPointType::Standard, 1}, {ESpawnPointType::Wall, 1}}};
+        quelvar::testing::SpawnAnywhere(toolData);
         database.scavangeItems.push_back({&toolData, {1, 2}});
         captain.RuntimeData().SetIsCaptain(true);
         captainItem.character = &captain;
