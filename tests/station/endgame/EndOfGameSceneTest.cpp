@@ -174,6 +174,22 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return Data().IsReady(); }));
         ASSERT_FALSE(Data().Failed());
         run.Step();
+        StepToTheCycleStart();
+    }
+    // The workers' ready flag can come some frames after the preview began to play: the tests
+    // look at the frames from the next time the first one comes round.
+    void StepToTheCycleStart() {
+        ASSERT_FALSE(Data().Frames().empty());
+        ASSERT_TRUE(Data().Frames().front());
+        const auto first = Data().Frames().front()->Id();
+        auto previous = Picture();
+        for (int frame = 0; frame < 600; ++frame) {
+            run.Step();
+            const auto now = Picture();
+            if (now == first && previous != first) return;
+            previous = now;
+        }
+        FAIL() << "the preview never came round to its first frame";
     }
     // Frames as the workers and the fake server allow: a deadline, not a frame count.
     bool StepUntil(const std::function<bool()>& done) {
@@ -505,6 +521,13 @@ protected:
     FakeHttpServer server;
 };
 
+std::string Describe(const std::vector<platform::Color>& colours) {
+    std::string text;
+    for (const auto& c : colours)
+        text += "(" + std::to_string(c.R) + "," + std::to_string(c.G) + "," + std::to_string(c.B) + ") ";
+    return text;
+}
+
 // Set QUELVAR_SCREENSHOT_DIR to keep the frames for a look.
 TEST_F(EndOfGameShareWindowTest, PostsToTheImageHostThenLinksByPinUploadsInChunksAndPosts) {
     server.Expect("POST", "/3/image?gamegif",
@@ -531,7 +554,7 @@ TEST_F(EndOfGameShareWindowTest, PostsToTheImageHostThenLinksByPinUploadsInChunk
     const auto reddish = [](platform::Color c) { return c.R > 150 && c.B < 80; };
     const auto bluish = [](platform::Color c) { return c.B > 150 && c.R < 80; };
     EXPECT_TRUE(reddish(shown[0]) && bluish(shown[1]) && bluish(shown[2]))
-        << "red, then the blue of the grabs after the day";
+        << "red, then the blue of the grabs after the day; shown " << Describe(shown);
 
     Tap("FacebookButton");
     ASSERT_TRUE(StepUntil([this] {
