@@ -4,5 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh" "$build_dir" "$@"
-# The seeded playthroughs run for minutes in the sanitizer build.
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 900
+# The seeded playthroughs run for many minutes in the sanitizer build.
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 1800
