@@ -1,6 +1,6 @@
 #include "frontend/CameraCrop.h"
 
-#include "frontend/adaptation/ScreenAspect.h"
+#include "frontend/adaptation/ScreenRatio.h"
 #include "platform/scene/SceneObject.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "frontend/CameraCrop.h"
-#include "frontend/adaptation/AspectCorrectors.h"
-#include "frontend/adaptation/AspectScenery.h"
+#include "frontend/adaptation/RatioCorrectors.h"
+#include "frontend/adaptation/WideScenery.h"
 #include "frontend/adaptation/FloatingObject.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
 #include "frontend/menu/MenuManager.h"

@@ -2,8 +2,8 @@
 
 #include "core/flow/SceneSettings.h"
 #include "frontend/CameraCrop.h"
-#include "frontend/adaptation/AspectCorrectors.h"
-#include "frontend/adaptation/AspectScenery.h"
+#include "frontend/adaptation/RatioCorrectors.h"
+#include "frontend/adaptation/WideScenery.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
 #include "frontend/adaptation/SetTextAlignment.h"
 #include "platform/render/Camera.h"

@@ -1,6 +1,6 @@
-#include "frontend/adaptation/AspectCorrectors.h"
+#include "frontend/adaptation/RatioCorrectors.h"
 
-#include "frontend/adaptation/ScreenAspect.h"
+#include "frontend/adaptation/ScreenRatio.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InterfaceScaler.h"
 

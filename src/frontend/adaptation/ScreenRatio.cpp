@@ -1,4 +1,4 @@
-#include "frontend/adaptation/ScreenAspect.h"
+#include "frontend/adaptation/ScreenRatio.h"
 
 #include "platform/render/IRenderer.h"
 

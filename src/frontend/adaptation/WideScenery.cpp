@@ -1,7 +1,7 @@
-#include "frontend/adaptation/AspectScenery.h"
+#include "frontend/adaptation/WideScenery.h"
 
 #include "frontend/CameraCrop.h"
-#include "frontend/adaptation/ScreenAspect.h"
+#include "frontend/adaptation/ScreenRatio.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
