@@ -142,6 +142,11 @@ PICTURES = {
         ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
         ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
+        ("icon_patch_kit", 1, (70, 50, 30), "bars", (210, 210, 220)),
+        ("event_power_cut", 3, (10, 10, 15), "zigzag", (255, 200, 40)),
+        ("event_overhaul", 3, (30, 40, 60), "ring", (200, 220, 255)),
+        ("event_workshop_fire", 3, (60, 20, 10), "flame", (255, 110, 30)),
+        ("event_quartermaster", 3, (30, 50, 40), "crate", (230, 230, 120)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),
