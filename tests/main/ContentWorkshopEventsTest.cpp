@@ -231,6 +231,22 @@ TEST_F(ContentWorkshopEvents, TheFireEndsTheKitUnderWayAndVentingEmptiesOneLocke
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+// A refit of the workshop under way is past the fire's reach: it says so, and the refit runs on.
+TEST_F(ContentWorkshopEvents, TheFireLeavesARefitUnderWayGoingOn) {
+    auto& data = Workshop().RuntimeData();
+    data.PlannedCraftingActionData = {EPlannedCraftingAction::UPGRADE, nullptr, &Workshop()};
+    data.IsPlanned = true;
+    PlayTomorrow("event_workshop_fire");
+    EXPECT_THAT(Question(),
+                Contains("The flames lick the refit on the bench, but the frame holds and the work "
+                         "goes on. Fight the fire?"));
+    EXPECT_TRUE(data.IsOngoing);
+    for (int night = 0; night < 3; ++night)
+        PlayOtherDay();
+    EXPECT_FALSE(data.IsOngoing) << "the refit ran its two or three nights out";
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 // The count reads the stores and the workshop's record of this run; stripping the kit that
 // came off the bench gives its 2 chemicals and 1 mineral back, and without a kit nothing.
 TEST_F(ContentWorkshopEvents, TheQuartermasterCountsTheWorkshopsRecordAndStripsTheKit) {
