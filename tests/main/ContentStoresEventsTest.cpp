@@ -153,6 +153,9 @@ TEST(ContentStoresEvents, TheCutterWearsWithEachCutAndIsRebuiltOnADayAtTheBench)
         {"the last cut", 2, YES,
          [](const Item& cutter) { return cutter.IsDamaged() && cutter.Durability() == 0; }, 3, 0,
          "The panel comes away. Plasma cutter: damaged by the job."},
+        {"a cut with a damaged cutter", 0, YES,
+         [](const Item& cutter) { return !cutter.RuntimeData().IsAvailable(); }, 3, 0,
+         "The panel comes away. Plasma cutter: burnt out for good, and left in the airlock."},
         {"a trim", 5, NO, [](const Item& cutter) { return !cutter.IsDamaged() && cutter.Durability() == 4; },
          0, 0, "Plasma cutter: used only to trim a loose bracket inside. A little wear for a quiet day."},
         {"a rebuild", 0, NO,
@@ -240,15 +243,32 @@ TEST(ContentStoresEvents, TheStockCheckTakesADamagedToolOffDutyAndPatchesItAtThe
     EXPECT_THAT(game.Errors(), ::testing::IsEmpty());
 }
 
-TEST(ContentStoresEvents, ALateLookAtTheToolRackFindsTheCutterDamaged) {
-    StoresRun game;
-    game.NextDayBrings("event_rack_strike");
-    game.Answer(NO);
-    EXPECT_THAT(game.Night(),
-                Contains("By the time anyone looks, the cell has leaked out. Plasma cutter: damaged."));
-    EXPECT_TRUE(game.Cutter().IsDamaged());
-    EXPECT_TRUE(game.Cutter().RuntimeData().IsAvailable());
-    EXPECT_THAT(game.Errors(), ::testing::IsEmpty());
+// What the rack shows follows the cutter: its damaged look, or nothing once it is lost.
+TEST(ContentStoresEvents, ALateLookAtTheToolRackDamagesAnIntactCutterAndScrapsADamagedOne) {
+    const struct {
+        const char* Name;
+        int Durability;
+        bool Owned;
+        const char* Line;
+    } cases[] = {
+        {"intact", 6, true, "By the time anyone looks, the cell has leaked out. Plasma cutter: damaged."},
+        {"damaged already", 0, false,
+         "The rock went through a cell that was dead already. Plasma cutter: scrap now."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StoresRun game;
+        game.Cutter().SetDurability(c.Durability);
+        game.NextDayBrings("event_rack_strike");
+        EXPECT_NE(game.station.IsDrawn("Cutter"), game.Cutter().IsDamaged());
+        game.Answer(NO);
+        EXPECT_THAT(game.Night(), Contains(c.Line));
+        EXPECT_TRUE(game.Cutter().IsDamaged());
+        EXPECT_EQ(game.Cutter().RuntimeData().IsAvailable(), c.Owned);
+        EXPECT_EQ(game.station.IsDrawn("CutterDamaged"), c.Owned) << "the rack shows the damaged look";
+        EXPECT_FALSE(game.station.IsDrawn("Cutter"));
+        EXPECT_THAT(game.Errors(), ::testing::IsEmpty());
+    }
 }
 
 TEST(ContentStoresEvents, TheSpoiledCrateGivesTinsOrCostsWaterToWashOut) {
