@@ -176,51 +176,100 @@ TEST_F(WindowTooltipsTest, TheExpeditionWindowsButtonCrewAndEquipmentSlotsExplai
               std::string("Send the expedition tonight.") + EXPEDITION_HINT);
 }
 
-// The missions screen's achievements: the one achieved shows its icon and, held, its title and
-// description; one not yet achieved stays dark and silent.
-TEST(MenuAchievementsTest, AnAchievedSlotShowsItsIconAndExplainsItselfAndALockedOneStaysSilent) {
-    TempFolder folder;
-    CampaignRun run(folder.Path(), CampaignRun::WITH_MENU);
-    run.Get<Achievement>("achievement_three_days").SetAsAchieved();
-    run.Step();
-    SceneObject* screen = nullptr;
-    for (auto* root : run.engine.Scenes().FindScene("Menu")->Roots())
-        if (root->Name() == "MissionScreen") screen = root;
-    ASSERT_NE(screen, nullptr);
-    screen->SetActive(true);
-    run.Step();
-    const std::string row = "MissionScreen/Achievements/Row/";
-    auto* achieved = run.screen.Find(row + "achievement_three_days");
-    auto* locked = run.screen.Find(row + "achievement_space_selfie");
-    ASSERT_NE(achieved, nullptr);
-    ASSERT_NE(locked, nullptr);
-    EXPECT_TRUE(achieved->Find("Icon")->Visible);
-    EXPECT_FALSE(locked->Find("Icon")->Visible);
+// In a real window: set QUELVAR_SCREENSHOT_DIR to keep the frames.
+TEST_F(WindowTooltipsTest, TheEntrysCostAndACrewSlotsTooltipDrawOverTheirWindows) {
+    ScreenWindow window;
+    if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    const auto panelColour = [&](const PixelBuffer& frame, const char* panel) {
+        const auto area = Find(panel).ScreenRect();
+        return frame.At(static_cast<int>(area.X + 4), static_cast<int>(area.Y + 4));
+    };
+    StartOnPlanet();
+    TapProp("Workshop");
+    Tap(At("WorkshopWindow/Panel/Repaired/ActionPage/Actions/Upgrade"));
+    Tap(At("WorkshopWindow/Panel/Repaired/ActionPage/Decision"));
+    Hold(Centre(Entry("asset_drill")));
+    ASSERT_TRUE(Find(COST_PANEL).Visible);
+    auto frame = window.DrawFrame(sceneLayer, Run().screen, "workshop-entry-tooltip.png");
+    EXPECT_EQ(panelColour(frame, COST_PANEL), (Color{16, 20, 36, 255}));
+    Release(Centre(Entry("asset_drill")));
+    Tap(At("WorkshopWindow/Panel/Close"));
 
-    TapFeed input;
-    UiInputRouter router;
-    auto* panel = run.screen.Find("AchievementTooltips/AchievementTooltip");
-    ASSERT_NE(panel, nullptr);
-    const auto hold = [&](const Widget& slot) {
-        const auto area = slot.ScreenRect();
-        const Point at{area.X + area.Width / 2, area.Y + area.Height / 2};
-        input.Next = {{true, at}};
-        for (int frame = 0; frame < 42; ++frame) {
-            input.BeginFrame();
-            router.Route(input, run.screen);
-            run.Step();
-        }
-        const bool shown = panel->Visible;
-        input.Next = {{false, at}};
+    TapProp("Map");
+    Tap(At("ExpeditionWindow/Panel/DestinationPage/Map/Points/dest_cave"));
+    Tap(At("ExpeditionWindow/Panel/Accept"));
+    Hold(At("ExpeditionWindow/Panel/CharacterPage/Slots/Slot1"));
+    ASSERT_TRUE(Find(EXPEDITION_PANEL).Visible);
+    frame = window.DrawFrame(sceneLayer, Run().screen, "expedition-slot-tooltip.png");
+    EXPECT_EQ(panelColour(frame, EXPEDITION_PANEL), (Color{16, 20, 36, 255}));
+}
+
+// The game's menu with the missions screen open and the fixture's three-day achievement
+// achieved.
+class MenuAchievementsTest : public ::testing::Test {
+protected:
+    MenuAchievementsTest() : run(folder.Path(), CampaignRun::WITH_MENU) {
+        run.Get<Achievement>("achievement_three_days").SetAsAchieved();
+        run.Step();
+        for (auto* root : run.engine.Scenes().FindScene("Menu")->Roots())
+            if (root->Name() == "MissionScreen") root->SetActive(true);
+        run.Step();
+    }
+    Widget& Slot(const char* achievement) {
+        auto* slot = run.screen.Find(std::string("MissionScreen/Achievements/Row/") + achievement);
+        if (!slot) throw EngineException(std::string("no slot for ") + achievement);
+        return *slot;
+    }
+    Widget& Panel() { return *run.screen.Find("AchievementTooltips/AchievementTooltip"); }
+    void Frame() {
         input.BeginFrame();
         router.Route(input, run.screen);
         run.Step();
-        return shown;
-    };
-    EXPECT_FALSE(hold(*locked)) << "an achievement not yet achieved explains nothing";
-    ASSERT_TRUE(hold(*achieved));
-    EXPECT_EQ(dynamic_cast<Label&>(*panel->Find("Text")).Text,
+    }
+    // Whether the panel shows after the pointer is held 0.7 s on the slot.
+    bool Held(const Widget& slot) {
+        const auto area = slot.ScreenRect();
+        input.Next = {{true, {area.X + area.Width / 2, area.Y + area.Height / 2}}};
+        for (int frame = 0; frame < 42; ++frame)
+            Frame();
+        return Panel().Visible;
+    }
+    void Lift() {
+        input.Next = {{false, input.PointerPosition()}};
+        Frame();
+    }
+
+    TempFolder folder;
+    CampaignRun run;
+    TapFeed input;
+    UiInputRouter router;
+};
+
+// The one achieved shows its icon and, held, its title and description; one not yet achieved
+// stays dark and silent.
+TEST_F(MenuAchievementsTest, AnAchievedSlotShowsItsIconAndExplainsItselfAndALockedOneStaysSilent) {
+    auto& achieved = Slot("achievement_three_days");
+    auto& locked = Slot("achievement_space_selfie");
+    EXPECT_TRUE(achieved.Find("Icon")->Visible);
+    EXPECT_FALSE(locked.Find("Icon")->Visible);
+    EXPECT_FALSE(Held(locked)) << "an achievement not yet achieved explains nothing";
+    Lift();
+    ASSERT_TRUE(Held(achieved));
+    EXPECT_EQ(dynamic_cast<Label&>(*Panel().Find("Text")).Text,
               "<color=#FFFF00>Three days</color>\nSurvive three days aboard");
+    Lift();
+    EXPECT_FALSE(Panel().Visible);
+}
+
+// In a real window: set QUELVAR_SCREENSHOT_DIR to keep the frame.
+TEST_F(MenuAchievementsTest, TheTooltipDrawsOverTheMissionsScreen) {
+    ScreenWindow window;
+    if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    ASSERT_TRUE(Held(Slot("achievement_three_days")));
+    SceneLayer sceneLayer;
+    const auto frame = window.DrawFrame(sceneLayer, run.screen, "achievement-tooltip.png");
+    const auto area = Panel().ScreenRect();
+    EXPECT_EQ(frame.At(static_cast<int>(area.X + 4), static_cast<int>(area.Y + 4)), (Color{16, 20, 36, 255}));
 }
 
 } // namespace

@@ -148,6 +148,23 @@ struct ExpeditionWindowTooltipTerms {
                         ReactivateInactiveTerm, AdditionalTooltipContent)
 };
 
+// A cost panel ends under its last shown resource line.
+class CostPanel : public Image {
+public:
+    using Image::Image;
+
+protected:
+    void LayoutSelf(IRenderer& renderer) override {
+        Image::LayoutSelf(renderer);
+        const auto* slots = Find("Slots");
+        if (!slots) return;
+        float bottom = slots->Rect.Y;
+        for (const auto& slot : slots->Children())
+            if (slot->Visible) bottom = slots->Rect.Y + slot->Rect.Y + slot->Rect.Height;
+        Rect.Height = bottom + TOOLTIP_PADDING;
+    }
+};
+
 // The pointer passes the trigger's parts, so the trigger itself hears it come and go; buttons
 // inside keep their own presses.
 void LetPointerThrough(Widget& trigger) {
@@ -483,7 +500,7 @@ private:
     // A hidden panel for a workshop entry's cost: its name, the duration icons and one line per
     // resource, as the workshop's summary paper shows them.
     Widget& AddCostPanel() {
-        auto& panel = _layer->AddChild<Image>(
+        auto& panel = _layer->AddChild<CostPanel>(
             "WorkshopEntryTooltip",
             Rect{0, 0, TOOLTIP_PANEL.Width, 2 * TOOLTIP_PADDING + 100 + COST_LINE * COST_SLOTS});
         panel.Color = TOOLTIP_PANEL_COLOR;
