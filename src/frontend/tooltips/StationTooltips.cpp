@@ -225,11 +225,6 @@ private:
 
     Label& AddPanel(const std::string& name, Widget*& panel) { return AddTooltipPanel(*_layer, name, panel); }
 
-    UiLayer* WindowLayer(std::string_view name) const {
-        auto* window = Prop(name);
-        return window ? window->GetComponent<UiLayer>() : nullptr;
-    }
-
     void AddTrigger(SceneObject& on, Widget* trigger, TooltipContent& content, TooltipContentHandler& handler,
                     const std::vector<TooltipTag*>& tags) const {
         TooltipControllerSettings settings;
@@ -422,10 +417,10 @@ private:
     // The confirm button and the reactivation toggle explain themselves; each entry of the list
     // shows what the chosen action on it would cost.
     void AddWorkshopWindow(SceneObject& host) {
-        auto* layer = WindowLayer("WorkshopWindow");
-        auto* view = Prop("WorkshopWindow") ? Prop("WorkshopWindow")->GetComponent<CraftingView>() : nullptr;
+        auto* window = Prop("WorkshopWindow");
+        auto* view = window ? window->GetComponent<CraftingView>() : nullptr;
         auto* workshop = Asset<CraftingData>("_craftingData");
-        if (!layer || !view || !workshop) return;
+        if (!view || !workshop) return;
         const auto terms = Terms<WorkshopWindowTooltipTerms>("_workshopWindow");
         const auto& widgets = view->GetWidgets();
         auto* additional = Named<TooltipTerm>(terms.AdditionalTooltipContent);
@@ -538,7 +533,7 @@ private:
     void AddExpeditionWindow(SceneObject& host) {
         auto* window = Prop("ExpeditionWindow");
         auto* view = window ? window->GetComponent<ExpeditionView>() : nullptr;
-        auto* layer = WindowLayer("ExpeditionWindow");
+        auto* layer = window ? window->GetComponent<UiLayer>() : nullptr;
         if (!view || !layer) return;
         const auto terms = Terms<ExpeditionWindowTooltipTerms>("_expeditionWindow");
         auto& root = layer->Root();
