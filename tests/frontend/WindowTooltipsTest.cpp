@@ -176,6 +176,28 @@ TEST_F(WindowTooltipsTest, TheExpeditionWindowsButtonCrewAndEquipmentSlotsExplai
               std::string("Send the expedition tonight.") + EXPEDITION_HINT);
 }
 
+// The damaged bay's reactivation needs 3 of the store's minerals.
+TEST_F(WindowTooltipsTest, TheDamagedBaysReactivationToggleSaysWhetherTheSuppliesSuffice) {
+    struct Case {
+        int Minerals;
+        const char* Text;
+    };
+    for (const auto& [minerals, text] : {Case{4, "Spend the supplies to bring it back online."},
+                                         Case{2, "There are not enough supplies to bring it back online."}}) {
+        SCOPED_TRACE(minerals);
+        Restart();
+        StartOnPlanet();
+        Bay().RuntimeData().IsActive = false;
+        Bay().RuntimeData().IsRepaired = false;
+        Run()
+            .Get<PlayerResources>("player_resources")
+            .SetResource(Run().Get<Resource>("res_mineral"), minerals);
+        TapProp("Map");
+        EXPECT_EQ(HeldText(At("ExpeditionWindow/Panel/Damaged/ReActivate"), EXPEDITION_PANEL),
+                  std::string(text) + EXPEDITION_HINT);
+    }
+}
+
 // In a real window: set QUELVAR_SCREENSHOT_DIR to keep the frames.
 TEST_F(WindowTooltipsTest, TheEntrysCostAndACrewSlotsTooltipDrawOverTheirWindows) {
     ScreenWindow window;
