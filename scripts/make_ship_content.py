@@ -205,34 +205,6 @@ def slot(root, name, shape, cx, cy, side, templates_h, templates_v):
     return obj(name, (cx, cy, 0), {"RoomSlot": component}, children)
 
 
-RESOURCE_TINTS = [(120, 230, 160), (200, 170, 120), (250, 220, 90)]
-
-
-def resource_station(module_name):
-    """The store's resources on the floor before the pod: an icon and an amount per resource,
-    shown again at the start, at every pick-up and when a hunt starts."""
-    root = f"{module_name}/ResourceStation"
-    children, entries = [], []
-    for i, tint in enumerate(RESOURCE_TINTS):
-        x = (i - 1) * 1.3
-        children.append(obj(f"Icon{i}", (x - 0.3, 0, 0), {"SpriteRenderer": sprite((0.45, 0.45), tint, flat=True, layer=-1)}))
-        children.append(obj(f"Amount{i}", (x + 0.25, 0, 0), {"TextRenderer": dict(
-            sprite((0.7, 0.45), (255, 255, 255), flat=True, layer=-1), Text="0", FontSize=26)}))
-        entries.append({"amount": f"{root}/Amount{i}", "icon": f"{root}/Icon{i}"})
-    refresh = [f"{root}/Refresh"]
-    children += [
-        obj("Refresh", components={"SceneEventAction": {"action": [
-            {"object": root, "component": "ResourceStation", "operation": "Refresh"}]}}),
-        obj("OnStart", components={"ActionOnSceneObjectEvent": {"Event": "Started", "Actions": refresh}}),
-        obj("OnPickUp", components={"ActionOnScavengeItemEvent": {
-            "Event": "PickUpSuccess", "ListenToAllActors": True, "Actions": refresh}}),
-        obj("OnHunt", components={"ActionOnScavengeManagerEvent": {
-            "Event": "StartedvHunt", "ListenToAllActors": True, "Actions": refresh}}),
-    ]
-    return obj("ResourceStation", (0, -8.4, 0), {"ResourceStation": {
-        "playerResFile": "player_resources", "entries": entries}}, children)
-
-
 def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tint):
     sign = -1 if side == "Left" else 1
     children = []
@@ -248,7 +220,6 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
             obj("PodEntrance", (0, 0, 0), {"RescurePodEntrance": {}, "BoxCollider": {"Size": [2.6, 2.0], "IsTrigger": True}}),
             obj("PodMark", (0, 0, 0), {"SpriteRenderer": dict(sprite((2.4, 1.2), (255, 255, 255), flat=True, layer=-1),
                                                               Sprite="scavenge_pod")})]))
-        children.append(resource_station(name))
         children.append(obj("PlayerSpawn", (0, 2, 0)))
     hull_x0 = -SLOT_X * 2 if side == "Left" else 0
     count = 7
@@ -266,6 +237,35 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
         "BackOutsidetWalls": [f"{name}/{o['name']}" for o in back],
         "SpaceDoorsGroups": groups,
     }}, children=children)]}
+
+
+RESOURCE_TINTS = [(120, 230, 160), (200, 170, 120), (250, 220, 90)]
+
+
+def resource_station():
+    """The store's resources on the corridor floor before the pod: an icon and an amount per resource,
+    shown again at the start, at every pick-up and when a hunt starts. A template the scavenge scene
+    places, where the global hubs its bridges listen to live."""
+    root = "resource_station"
+    children, entries = [], []
+    for i, tint in enumerate(RESOURCE_TINTS):
+        x = (i - 1) * 1.3
+        children.append(obj(f"Icon{i}", (x - 0.3, 0, 0), {"SpriteRenderer": sprite((0.45, 0.45), tint, flat=True, layer=-1)}))
+        children.append(obj(f"Amount{i}", (x + 0.25, 0, 0), {"TextRenderer": dict(
+            sprite((0.7, 0.45), (255, 255, 255), flat=True, layer=-1), Text="0", FontSize=26)}))
+        entries.append({"amount": f"{root}/Amount{i}", "icon": f"{root}/Icon{i}"})
+    refresh = [f"{root}/Refresh"]
+    children += [
+        obj("Refresh", components={"SceneEventAction": {"action": [
+            {"object": root, "component": "ResourceStation", "operation": "Refresh"}]}}),
+        obj("OnStart", components={"ActionOnSceneObjectEvent": {"Event": "Started", "Actions": refresh}}),
+        obj("OnPickUp", components={"ActionOnScavengeItemEvent": {
+            "Event": "PickUpSuccess", "ListenToAllActors": True, "Actions": refresh}}),
+        obj("OnHunt", components={"ActionOnScavengeManagerEvent": {
+            "Event": "StartedvHunt", "ListenToAllActors": True, "Actions": refresh}}),
+    ]
+    return {"objects": [obj(root, (0, -8.4, 0), {"ResourceStation": {
+        "playerResFile": "player_resources", "entries": entries}}, children)]}
 
 
 # ---- rooms ----------------------------------------------------------------
@@ -431,6 +431,7 @@ def item_assets():
 def main():
     for name, data in TEMPLATES.items():
         write(SCENES / "templates" / f"{name}.json", data)
+    write(SCENES / "templates" / "resource_station.json", resource_station())
     h_walls = ["wall_h_plain", "wall_h_panel"]
     v_walls = ["wall_v_plain", "wall_v_panel"]
     write(SCENES / "modules" / "module_left_a.json", module("module_left_a", "Left", LEFT_SHAPES, True, h_walls, v_walls, (255, 240, 160)))
