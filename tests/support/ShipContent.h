@@ -21,9 +21,9 @@ namespace quelvar::testing {
 inline constexpr platform::Vector3 SHIP_POD{0, -10.2f, 0};
 inline constexpr platform::Vector3 SHIP_SPAWN{0, 2, 0};
 
-// The shipped ship without its items (stand-ins for the soup and the tutorial flag its soup machines name, and
-// the resource store the scavenge scene's station shows):
-// its assets into the database, its scene files into the engine, and generator settings with fixed seeds.
+// The shipped ship without its items (stand-ins for the soup and the tutorial flag its soup machines name,
+// and the resource store the scavenge scene's station shows): its assets into the database, its scene files
+// into the engine, and generator settings with fixed seeds.
 inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, platform::Engine& engine,
                                              int streamSeed = 7) {
     const std::filesystem::path content(QUELVAR_CONTENT_DIR);
