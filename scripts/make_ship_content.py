@@ -218,7 +218,8 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
         children.append(obj("RescuePod", (0, -10.2, 0), {
             "SpriteRenderer": sprite((3.2, 2.4), (60, 190, 100), flat=True, layer=-2)}, [
             obj("PodEntrance", (0, 0, 0), {"RescurePodEntrance": {}, "BoxCollider": {"Size": [2.6, 2.0], "IsTrigger": True}}),
-            obj("PodMark", (0, 0, 0), {"SpriteRenderer": dict(sprite((2.4, 1.2), (255, 255, 255), flat=True, layer=-1),
+            # Towards the pod's far end: the hull wall in front hides its near half.
+            obj("PodMark", (0, 0.95, 0), {"SpriteRenderer": dict(sprite((2.4, 1.0), (255, 255, 255), flat=True, layer=-1),
                                                               Sprite="scavenge_pod")})]))
         children.append(obj("PlayerSpawn", (0, 2, 0)))
     hull_x0 = -SLOT_X * 2 if side == "Left" else 0
@@ -249,10 +250,11 @@ def resource_station():
     root = "resource_station"
     children, entries = [], []
     for i, tint in enumerate(RESOURCE_TINTS):
-        x = (i - 1) * 1.3
-        children.append(obj(f"Icon{i}", (x - 0.3, 0, 0), {"SpriteRenderer": sprite((0.45, 0.45), tint, flat=True, layer=-1)}))
-        children.append(obj(f"Amount{i}", (x + 0.25, 0, 0), {"TextRenderer": dict(
-            sprite((0.7, 0.45), (255, 255, 255), flat=True, layer=-1), Text="0", FontSize=26)}))
+        # Within the corridor's pillars.
+        x = (i - 1) * 1.0
+        children.append(obj(f"Icon{i}", (x - 0.22, 0, 0), {"SpriteRenderer": sprite((0.4, 0.4), tint, flat=True, layer=-1)}))
+        children.append(obj(f"Amount{i}", (x + 0.22, 0, 0), {"TextRenderer": dict(
+            sprite((0.5, 0.4), (255, 255, 255), flat=True, layer=-1), Text="0", FontSize=24)}))
         entries.append({"amount": f"{root}/Amount{i}", "icon": f"{root}/Icon{i}"})
     refresh = [f"{root}/Refresh"]
     children += [

@@ -198,6 +198,28 @@ protected:
         return texts;
     }
 
+    // The largest share of the named sprite's drawn rectangle that one wall drawn after it covers.
+    static float CoveredByWalls(const std::string& name) {
+        platform::HeadlessRenderer renderer;
+        platform::SceneLayer layer;
+        layer.Draw(renderer);
+        const auto& drawn = layer.Drawn();
+        const auto found = std::ranges::find(drawn, name, &platform::SceneLayer::DrawnSprite::Object);
+        if (found == drawn.end()) return 1;
+        const auto& area = found->Area;
+        float covered = 0;
+        for (auto later = found + 1; later != drawn.end(); ++later) {
+            if (later->Object != "Front" && later->Object != "Back" && later->Object != "Sides") continue;
+            const auto& wall = later->Area;
+            const float width = std::min(area.X + area.Width, wall.X + wall.Width) - std::max(area.X, wall.X);
+            const float height =
+                std::min(area.Y + area.Height, wall.Y + wall.Height) - std::max(area.Y, wall.Y);
+            if (width > 0 && height > 0)
+                covered = std::max(covered, width * height / (area.Width * area.Height));
+        }
+        return covered;
+    }
+
     TempFolder folder;
     CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU};
     SurvivalAutopilot pilot{run, {}};
@@ -232,6 +254,7 @@ TEST_F(TutorialFromMenu, ScriptedKeysPassTheTasksLoseOneHuntWinTheNextAndSurviva
     ASSERT_TRUE(StepUntil([this] { return State() == ScavengeState::Hunt; }, 900)) << "the tasks are passed";
     EXPECT_GT(Stored(), 0) << "the supplies gave resources";
     EXPECT_EQ(StationTexts(), StoredTexts()) << "the station by the pod shows the store after the pick-up";
+    EXPECT_LT(CoveredByWalls("PodMark"), 0.1f) << "the pod's picture shows in front of the hull";
     EXPECT_EQ(Manager()->CurrentTime(), 59) << "the count's first tick comes at once";
     EXPECT_TRUE(CornersBlink()) << "the hunt's start sets the alarm corners blinking";
 
