@@ -1,12 +1,15 @@
 // The watch-log deck of the game's content played from the menu: the captain's log reads the
 // run's journal, the beacon's answer schedules a follow-up that a later answer calls off, and
-// the gossip on the band draws tomorrow's rumour from a deck of its own.
+// the gossip on the band draws tomorrow's rumour from a deck of its own. Also the rescue's
+// place among the lifetime endings.
 #include "support/CampaignRun.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Find.h"
@@ -263,4 +266,21 @@ TEST_F(ContentLogbookEvents, TheGossipDrawsTomorrowsRumour) {
     ASSERT_EQ(TodaysEvent(), "event_radio_gossip");
     PlayDayAnswering(false);
     EXPECT_THAT(rumours, Not(Contains(TodaysEvent())));
+}
+
+// Answering the distress call and then its reply ends the run in a rescue, and the lifetime
+// record of the endings met in space keeps it.
+TEST_F(ContentLogbookEvents, TheRescueIsRecordedAmongTheSpaceEndings) {
+    auto& lifetime = run.Get<GlobalStats>("global_stats");
+    const int before = lifetime.GetData(GlobalStats::SPACE_ENDINGS);
+    ForceTomorrow("event_distress_call");
+    PlayDayAnswering(true);
+    ASSERT_EQ(TodaysEvent(), "event_distress_call");
+    PlayDayAnswering(true);
+    for (int day = 0; day < 4 && TodaysEvent() != "event_distress_reply"; ++day)
+        PlayDayAnswering(false);
+    ASSERT_EQ(TodaysEvent(), "event_distress_reply");
+    PlayDayAnswering(true);
+    ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame()) << "the rescue ends the run";
+    EXPECT_EQ(lifetime.GetData(GlobalStats::SPACE_ENDINGS), before + 1);
 }
