@@ -65,7 +65,7 @@ protected:
         return day->SurvivalEvents()[index].Event->Guid();
     }
 
-    // The journal, then the card of the asked answer (the autopilot's pick when the day's
+    // The journal, then the card of the asked answer (the first enabled card when the day's
     // event has none), then the night.
     void PlayDayAnswering(bool yes) {
         pilot.TapProp("StarlogComputer");
