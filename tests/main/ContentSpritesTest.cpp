@@ -6,10 +6,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/sprites/SceneLayer.h"
 #include "platform/ui/Image.h"
 #include "support/CampaignRun.h"
-#include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -144,7 +142,7 @@ TEST(ContentSprites, EveryPictureTheGameNamesIsInAnAtlas) {
 }
 
 // The game's own menu, every achievement achieved, the missions screen open: each slot of the row
-// shows its own icon. In a real window (QUELVAR_SCREENSHOT_DIR set) the frame is kept.
+// shows its own icon.
 TEST(ContentSprites, TheMissionsRowShowsEachAchievementsOwnIcon) {
     TempFolder folder;
     CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
@@ -165,11 +163,6 @@ TEST(ContentSprites, TheMissionsRowShowsEachAchievementsOwnIcon) {
         sources.insert({icon->Sprite->Source->X, icon->Sprite->Source->Y});
     }
     EXPECT_EQ(sources.size(), achievements.size()) << "each achievement has a picture of its own";
-
-    ScreenWindow window;
-    if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
-    SceneLayer sceneLayer;
-    window.DrawFrame(sceneLayer, run.screen, "missions-achievements.png");
 }
 
 } // namespace
