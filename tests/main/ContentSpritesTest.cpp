@@ -4,10 +4,13 @@
 
 #include "outcomes/achievements/Achievement.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/errors/EngineException.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/SceneLayer.h"
 #include "platform/ui/Image.h"
 #include "support/CampaignRun.h"
+#include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -16,8 +19,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace quelvar;
@@ -141,28 +146,62 @@ TEST(ContentSprites, EveryPictureTheGameNamesIsInAnAtlas) {
         EXPECT_TRUE(atlas.contains(achievement->Icon().Name())) << achievement->Guid() << " has no icon";
 }
 
-// The game's own menu, every achievement achieved, the missions screen open: each slot of the row
-// shows its own icon.
-TEST(ContentSprites, TheMissionsRowShowsEachAchievementsOwnIcon) {
+// The game's own menu, every achievement achieved, the missions screen open.
+class MissionsRowTest : public ::testing::Test {
+protected:
+    void Open(IRenderer* textures) {
+        run.emplace(folder.Path(), GameContent(), CampaignRun::WITH_MENU, textures);
+        achievements = run->database.All<Achievement>();
+        for (auto* achievement : achievements)
+            achievement->SetAsAchieved();
+        run->Step();
+        for (auto* root : run->engine.Scenes().FindScene("Menu")->Roots())
+            if (root->Name() == "MissionScreen") root->SetActive(true);
+        run->Step();
+    }
+    Image& Icon(const Achievement& achievement) {
+        auto* icon = dynamic_cast<Image*>(
+            run->screen.Find("MissionScreen/Achievements/Row/" + achievement.Guid() + "/Icon"));
+        if (!icon) throw EngineException("no icon for " + achievement.Guid());
+        return *icon;
+    }
+
     TempFolder folder;
-    CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
-    const auto achievements = run.database.All<Achievement>();
-    for (auto* achievement : achievements)
-        achievement->SetAsAchieved();
-    run.Step();
-    for (auto* root : run.engine.Scenes().FindScene("Menu")->Roots())
-        if (root->Name() == "MissionScreen") root->SetActive(true);
-    run.Step();
+    std::optional<CampaignRun> run;
+    std::vector<Achievement*> achievements;
+};
+
+TEST_F(MissionsRowTest, EachAchievedSlotShowsAPictureOfItsOwn) {
+    Open(nullptr);
+    ASSERT_FALSE(achievements.empty());
     std::set<std::pair<float, float>> sources;
     for (const auto* achievement : achievements) {
-        auto* icon = dynamic_cast<Image*>(
-            run.screen.Find("MissionScreen/Achievements/Row/" + achievement->Guid() + "/Icon"));
-        ASSERT_NE(icon, nullptr) << achievement->Guid();
-        EXPECT_TRUE(icon->Visible) << achievement->Guid();
-        ASSERT_TRUE(icon->Sprite) << achievement->Guid() << " shows a blank square";
-        sources.insert({icon->Sprite->Source->X, icon->Sprite->Source->Y});
+        const auto& icon = Icon(*achievement);
+        EXPECT_TRUE(icon.Visible) << achievement->Guid();
+        ASSERT_TRUE(icon.Sprite && icon.Sprite->Source) << achievement->Guid() << " shows a blank square";
+        sources.insert({icon.Sprite->Source->X, icon.Sprite->Source->Y});
     }
     EXPECT_EQ(sources.size(), achievements.size()) << "each achievement has a picture of its own";
+}
+
+// In a real window: each icon is drawn in more than one colour. Set QUELVAR_SCREENSHOT_DIR to
+// keep the frame.
+TEST_F(MissionsRowTest, TheIconsAreDrawnInTheWindow) {
+    ScreenWindow window;
+    if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+    Open(&window.Renderer());
+    SceneLayer sceneLayer;
+    const auto frame = window.DrawFrame(sceneLayer, run->screen, "missions-achievements.png");
+    for (const auto* achievement : achievements) {
+        const auto area = Icon(*achievement).ScreenRect();
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Y + area.Height); ++y)
+            for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x) {
+                const auto pixel = frame.At(x, y);
+                colours.insert({pixel.R, pixel.G, pixel.B});
+            }
+        EXPECT_GT(colours.size(), 2u) << achievement->Guid() << " is drawn as a flat square";
+    }
 }
 
 } // namespace
