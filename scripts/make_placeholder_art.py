@@ -142,6 +142,11 @@ PICTURES = {
         ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
         ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
+        ("event_beacon_ping", 3, (60, 30, 10), "rings", (255, 190, 80)),
+        ("event_surface_storm", 3, (90, 70, 30), "streaks", (240, 210, 150)),
+        ("event_dust_goggles", 3, (40, 40, 50), "ring", (120, 220, 255)),
+        ("event_bay_radio", 3, (20, 40, 30), "wave", (150, 255, 150)),
+        ("event_trip_log", 3, (30, 40, 60), "grid", (180, 210, 255)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),

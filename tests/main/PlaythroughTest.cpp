@@ -32,8 +32,9 @@ using namespace quelvar::testing;
 namespace {
 
 constexpr int DAYS = 60;
-// Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{20, 6, 1, 3};
+// Between them these runs draw every survival event of the content; seed 2 also sends
+// a member to Tallow Ridge.
+constexpr std::array SEEDS{20, 6, 1, 3, 2};
 
 struct NightSave {
     int Day = 0;
@@ -66,6 +67,8 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
     CampaignRun run(folder, GameContent(), CampaignRun::WITH_MENU);
     SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
+    // The expedition events are reached only by members sent out.
+    pilot.SetSendsExpeditions(true);
     pilot.StartSurvivalFromMenu();
     const auto& data = run.Get<SurvivalData>("survival_data");
     const auto& ending = run.Get<EndGameData>("end_game_data");
