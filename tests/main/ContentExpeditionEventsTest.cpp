@@ -9,6 +9,7 @@
 #include "graph/events/SurvivalEvent.h"
 #include "graph/values/NodeList.h"
 #include "platform/l10n/Localization.h"
+#include "platform/random/Random.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/decks/Deck.h"
@@ -38,6 +39,10 @@ using ::testing::Not;
 
 namespace {
 
+// Day one draws from another deck than the surface one.
+constexpr int SEED = 5;
+const std::vector<std::string> SURFACE_EVENTS{"event_beacon_ping", "event_surface_storm",
+                                              "event_dust_goggles", "event_bay_radio", "event_trip_log"};
 constexpr const char* YES = "Card2";
 constexpr const char* NO = "Card3";
 
@@ -54,9 +59,13 @@ protected:
         : run(folder.Path(), GameContent(), CampaignRun::WITH_MENU),
           pilot(run, {&run.Get<SurvivalData>("survival_data"), &run.Get<CharacterList>("crew_list"),
                       &run.Get<ItemList>("item_list")}) {
+        platform::Random::Seed(SEED);
         pilot.StartSurvivalFromMenu();
         // Only the events a test schedules come from the surface deck.
         run.Get<Deck>("deck_surface").SetActive(false);
+        if (std::ranges::count(SURFACE_EVENTS, TodaysEvent()) > 0)
+            ADD_FAILURE() << "day one drew " << TodaysEvent()
+                          << ", which the autopilot would answer: pick another SEED";
     }
 
     std::string TodaysEvent() const {
@@ -73,6 +82,7 @@ protected:
         pilot.PlayDay();
         pilot.EndDay();
         Played played{TodaysEvent(), {}, {}};
+        if (played.Event != event) ADD_FAILURE() << "the day drew " << played.Event << ", not " << event;
         // The event computer opens once the day's journal has been read.
         pilot.TapProp("StarlogComputer");
         pilot.TapWidget("StarlogWindow", "Close");
@@ -103,7 +113,6 @@ protected:
 TEST_F(ContentExpeditionEvents, TheBeaconMarksTheRidgeAndTheStormStrikesItOffAgain) {
     ASSERT_FALSE(Ridge().Enabled()) << "the ridge is not on the map before the beacon";
     auto played = Play("event_beacon_ping", YES);
-    ASSERT_EQ(played.Event, "event_beacon_ping");
     EXPECT_THAT(played.Window, Contains(HasSubstr("from a place the charts call Tallow Ridge.")));
     EXPECT_THAT(
         played.Journal,
