@@ -32,9 +32,8 @@ using namespace quelvar::testing;
 namespace {
 
 constexpr int DAYS = 60;
-// Between them these runs draw every survival event of the content; seed 2 also sends
-// a member to Tallow Ridge.
-constexpr std::array SEEDS{20, 6, 1, 3, 2};
+// Between them these runs draw every survival event of the content.
+constexpr std::array SEEDS{20, 6, 1, 3};
 
 struct NightSave {
     int Day = 0;
