@@ -225,7 +225,7 @@ TEST_P(ContentRidgeTrip, TheDustStormTakesTheMedkitUnlessTheVisorsAreOn) {
 
     const auto log = Play("event_trip_log", YES);
     EXPECT_THAT(log.Window,
-                Contains(HasSubstr("counts 1 trips in all. On this crew's watch 1 came home safe, 1 "
+                Contains(HasSubstr("The bay's log: 1 trips in all, 1 safe home on this crew's watch, 1 "
                                    "of them from Tallow Ridge.")));
     EXPECT_THAT(log.Journal, Contains("Someone has stood next to the probe. It is smaller than it sounded."));
     EXPECT_THAT(log.Journal, Contains(GetParam().Warning));
