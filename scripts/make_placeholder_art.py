@@ -167,6 +167,11 @@ PICTURES = {
         ("event_quartermaster", 3, (30, 50, 40), "crate", (230, 230, 120)),
         # The workshop's duration mark, one per day a job takes.
         ("crafting_time_icon", 1, (40, 35, 60), "hourglass", (250, 220, 130)),
+        ("event_beacon_ping", 3, (60, 30, 10), "rings", (255, 190, 80)),
+        ("event_surface_storm", 3, (90, 70, 30), "streaks", (240, 210, 150)),
+        ("event_dust_goggles", 3, (40, 40, 50), "ring", (120, 220, 255)),
+        ("event_bay_radio", 3, (20, 40, 30), "wave", (150, 255, 150)),
+        ("event_trip_log", 3, (30, 40, 60), "grid", (180, 210, 255)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),

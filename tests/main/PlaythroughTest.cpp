@@ -68,6 +68,8 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
     // So that the workshop's fire, count and strip-down find jobs done and under way.
     pilot.CraftWhenIdle("ITEM_PATCH_KIT");
+    // The expedition events are reached only by members sent out.
+    pilot.SetSendsExpeditions(true);
     pilot.StartSurvivalFromMenu();
     const auto& data = run.Get<SurvivalData>("survival_data");
     const auto& ending = run.Get<EndGameData>("end_game_data");

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "station/event/EventView.h"
+#include "station/expedition/ExpeditionWindow.h"
 #include "support/CampaignRun.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr float NEED_TO_RATION = 0.6f;
 // The end-of-day button's fade before the night starts, with room to spare.
 constexpr double END_DAY_FADE_SECONDS = 2.1;
+constexpr const char* EXPEDITION_WINDOW = "ExpeditionWindow";
 
 template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData& member) {
     for (const Influence& influence : item.GetInfluencesForCurrentLevel().Influences()) {
@@ -78,6 +80,7 @@ void SurvivalAutopilot::PlayDay() {
     PickCard();
     Ration();
     if (!_craftEntry.empty()) PlanCrafting();
+    if (_sendsExpeditions) PlanExpedition();
 }
 
 void SurvivalAutopilot::ReadJournal() {
@@ -158,6 +161,43 @@ void SurvivalAutopilot::PlanCrafting() {
 bool SurvivalAutopilot::Shown(const std::string& window, const std::string& path) const {
     const auto* widget = _screen.WindowWidget(window, path);
     return widget && widget->IsVisibleInHierarchy() && widget->IsInteractableInHierarchy();
+// The destination shown at (day) among the map's shown points, the first member shown, the
+// first item the first slot offers. A bay that shows no map today (no planet, a trip out,
+// damaged, the captain alone) is closed again.
+void SurvivalAutopilot::PlanExpedition() {
+    TapProp("Map");
+    if (StationScene::OpenWindow() != EXPEDITION_WINDOW) return;
+    const auto* destinations = _screen.WindowWidget(EXPEDITION_WINDOW, "DestinationPage");
+    const auto* points = _screen.WindowWidget(EXPEDITION_WINDOW, "DestinationPage/Map/Points");
+    std::vector<std::string> shown;
+    if (destinations && destinations->IsVisibleInHierarchy() && points)
+        for (const auto& point : points->Children())
+            if (point->IsVisibleInHierarchy()) shown.push_back(point->Name);
+    if (shown.empty()) {
+        TapWidget(EXPEDITION_WINDOW, "Close");
+        return;
+    }
+    const auto pick = shown[static_cast<size_t>(_links.Data->CurrentDay) % shown.size()];
+    TapWidget(EXPEDITION_WINDOW, "DestinationPage/Map/Points/" + pick);
+    TapWidget(EXPEDITION_WINDOW, "Accept");
+    TapFirstShown(EXPEDITION_WINDOW, "CharacterPage/Slots");
+    TapWidget(EXPEDITION_WINDOW, "Accept");
+    const auto* next = _screen.WindowWidget(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next");
+    if (next && next->IsInteractableInHierarchy())
+        TapWidget(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next");
+    TapWidget(EXPEDITION_WINDOW, "Accept");
+    _run.StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
+}
+
+void SurvivalAutopilot::TapFirstShown(const std::string& window, const std::string& group) {
+    const auto* parent = _screen.WindowWidget(window, group);
+    if (parent)
+        for (const auto& child : parent->Children())
+            if (child->IsVisibleInHierarchy()) {
+                TapWidget(window, group + "/" + child->Name);
+                return;
+            }
+    throw platform::EngineException("nothing is shown in " + group);
 }
 
 void SurvivalAutopilot::EndDay() {
