@@ -161,6 +161,8 @@ void SurvivalAutopilot::PlanCrafting() {
 bool SurvivalAutopilot::Shown(const std::string& window, const std::string& path) const {
     const auto* widget = _screen.WindowWidget(window, path);
     return widget && widget->IsVisibleInHierarchy() && widget->IsInteractableInHierarchy();
+}
+
 // The destination shown at (day) among the map's shown points, the first member shown, the
 // first item the first slot offers. A bay that shows no map today (no planet, a trip out,
 // damaged, the captain alone) is closed again.
