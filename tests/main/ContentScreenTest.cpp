@@ -8,6 +8,7 @@
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
@@ -122,6 +123,12 @@ TEST_F(ContentScreenTest, EachKindOfCardShowsItsPictureAndACardThatCannotBePicke
                                                   &run->Get<Remedium>("item_asset_tablets")},
                             false);
     EXPECT_THAT(CardsWithoutPicture(*this, window, DrawFrame("cards-items.png")), ::testing::IsEmpty());
+    window.SetChoiceContent(
+        std::array<BaseActionCondition*, 4>{&run->Get<BaseActionCondition>("cond_route_lift"),
+                                            &run->Get<BaseActionCondition>("cond_route_crawlway"),
+                                            &run->Get<BaseActionCondition>("cond_route_medbay"),
+                                            &run->Get<BaseActionCondition>("cond_route_cold_deck")});
+    EXPECT_THAT(CardsWithoutPicture(*this, window, DrawFrame("cards-pictures.png")), ::testing::IsEmpty());
 
     // The store holds 8 mineral, 12 power and 6 chemicals: the power card asks too much.
     window.SetChoiceContent(true, GameResource(&run->Get<Resource>("res_mineral"), 3),
