@@ -5,6 +5,7 @@
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
+#include "graph/events/SurvivalEvent.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -16,6 +17,7 @@
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
 #include "survival/items/Resource.h"
+#include "survival/scheduler/Scheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -181,4 +183,76 @@ TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndT
                                                  &run->Get<CharacterAttribute>("attr_agl")});
     frame = DrawFrame("cards-attributes.png");
     EXPECT_THAT(CardsWithoutPicture(*this, window, frame), ::testing::IsEmpty());
+}
+
+// The game's choice events in the window, each on its own day: every shown card has its picture
+// (attribute level, portrait, item, resource or route picture) and every card that cannot be
+// picked looks dimmed. Once the medkit is traded away, its item card and the route through the
+// med bay are among those.
+TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked) {
+    struct Day {
+        std::string Event;
+        // The item card to tap, else the first card that can be picked.
+        std::string TapItem;
+        // The item or picture option whose card must be dimmed.
+        std::string MustDim;
+    };
+    const std::vector<Day> days{
+        {"event_antenna_mount", "", ""},
+        {"event_night_shift", "", ""},
+        {"event_sick_bay", "", ""},
+        {"event_coolant_flush", "", ""},
+        {"event_trader_skiff", "item_asset_medkit", ""},
+        {"event_jammed_valve", "", "item_asset_medkit"},
+        {"event_route_hatch", "", "cond_route_medbay"},
+        {"event_spiced_stew", "", ""},
+    };
+    const auto option = [](const ChoiceCardController& card) -> std::string {
+        if (card.GetChoiceType() == EPlayerChoice::ITEM) return card.GetItemValue().Guid();
+        if (card.GetChoiceType() == EPlayerChoice::SPRITE && card.ActionCondition())
+            return card.ActionCondition()->Guid();
+        return "";
+    };
+    pilot->StartSurvivalFromMenu();
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.Event);
+        run->Get<Scheduler>("scheduler").ScheduleEvent(run->Get<SurvivalEvent>(day.Event), 1, 1, true);
+        pilot->PlayDay();
+        pilot->EndDay();
+        pilot->TapProp("StarlogComputer");
+        pilot->TapWidget("StarlogWindow", "Close");
+        pilot->TapProp("EventComputer");
+        auto& window = *FindFirst<EventView>();
+        auto& cards = window.Cards();
+        const auto frame = DrawFrame("choice-" + day.Event + ".png");
+        EXPECT_THAT(CardsWithoutPicture(*this, window, frame), ::testing::IsEmpty());
+        const auto corner = [&](int32_t position) {
+            const auto area =
+                pilot->Screen().WindowWidget("EventWindow", "Card" + std::to_string(position))->ScreenRect();
+            const auto colour = frame.At(static_cast<int>(area.X + 2), static_cast<int>(area.Y + 2));
+            return colour.R + colour.G + colour.B;
+        };
+        std::vector<int32_t> pickable, dimmed;
+        std::optional<int32_t> wanted;
+        for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position) {
+            const auto& card = cards.Card(position);
+            if (!card.Enabled()) continue;
+            (card.Interactable() ? pickable : dimmed).push_back(position);
+            if (!day.TapItem.empty() && option(card) == day.TapItem) wanted = position;
+            if (!day.MustDim.empty() && option(card) == day.MustDim) {
+                EXPECT_FALSE(card.Interactable()) << day.MustDim;
+            }
+        }
+        ASSERT_FALSE(pickable.empty());
+        for (const int32_t position : dimmed) {
+            for (const int32_t other : pickable)
+                EXPECT_LT(corner(position), corner(other)) << "card " << position << " beside card " << other;
+        }
+        if (!day.TapItem.empty()) {
+            ASSERT_TRUE(wanted.has_value());
+        }
+        pilot->TapWidget("EventWindow", "Card" + std::to_string(wanted.value_or(pickable.front())));
+        pilot->TapWidget("EventWindow", "Accept");
+        pilot->EndDay();
+    }
 }
