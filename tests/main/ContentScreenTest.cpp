@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -213,6 +214,8 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
             return card.ActionCondition()->Guid();
         return "";
     };
+    // The brightness of each option's picture where its card could be picked.
+    std::map<std::string, long> brightPicture;
     pilot->StartSurvivalFromMenu();
     for (const auto& day : days) {
         SCOPED_TRACE(day.Event);
@@ -244,6 +247,24 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
             }
         }
         ASSERT_FALSE(pickable.empty());
+        const auto picture = [&](int32_t position) {
+            const auto area = pilot->Screen()
+                                  .WindowWidget("EventWindow", "Card" + std::to_string(position) + "/Icon")
+                                  ->ScreenRect();
+            long sum = 0;
+            for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Y + area.Height); ++y)
+                for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x)
+                    sum += frame.At(x, y).R + frame.At(x, y).G + frame.At(x, y).B;
+            return sum;
+        };
+        for (const int32_t position : pickable)
+            brightPicture[option(cards.Card(position))] = picture(position);
+        for (const int32_t position : dimmed) {
+            if (const auto bright = brightPicture.find(option(cards.Card(position)));
+                bright != brightPicture.end() && !bright->first.empty()) {
+                EXPECT_LT(picture(position) * 5, bright->second * 4) << "the picture dims with its card";
+            }
+        }
         for (const int32_t position : dimmed) {
             for (const int32_t other : pickable)
                 EXPECT_LT(corner(position), corner(other)) << "card " << position << " beside card " << other;
