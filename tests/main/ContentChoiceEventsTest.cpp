@@ -160,12 +160,18 @@ protected:
 } // namespace
 
 TEST_F(ContentChoiceEventsTest, EachEventFollowsTheTappedCardIntoTheNightsReportAndStores) {
-    for (const auto& row : CHOICE_DAYS) {
+    // The events follow one another from day two, so that no other event changes the shelves
+    // between them.
+    auto& scheduler = run.Get<Scheduler>("scheduler");
+    scheduler.ScheduleEvent(run.Get<SurvivalEvent>(CHOICE_DAYS.front().Event), 1, 1, true);
+    pilot.PlayDay();
+    pilot.EndDay();
+    for (size_t day = 0; day < CHOICE_DAYS.size(); ++day) {
+        const auto& row = CHOICE_DAYS[day];
         SCOPED_TRACE(row.Event);
-        run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(row.Event), 1, 1, true);
-        pilot.PlayDay();
-        pilot.EndDay();
         ASSERT_EQ(TodaysEvent(), row.Event);
+        if (day + 1 < CHOICE_DAYS.size())
+            scheduler.ScheduleEvent(run.Get<SurvivalEvent>(CHOICE_DAYS[day + 1].Event), 1, 1, true);
 
         pilot.TapProp("StarlogComputer");
         pilot.TapWidget("StarlogWindow", "Close");

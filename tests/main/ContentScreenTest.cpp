@@ -217,11 +217,16 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
     // The brightness of each option's picture where its card could be picked.
     std::map<std::string, long> brightPicture;
     pilot->StartSurvivalFromMenu();
-    for (const auto& day : days) {
+    // One event a day from day two, so that no other event changes the shelves between them.
+    auto& scheduler = run->Get<Scheduler>("scheduler");
+    scheduler.ScheduleEvent(run->Get<SurvivalEvent>(days.front().Event), 1, 1, true);
+    pilot->PlayDay();
+    pilot->EndDay();
+    for (size_t index = 0; index < days.size(); ++index) {
+        const auto& day = days[index];
         SCOPED_TRACE(day.Event);
-        run->Get<Scheduler>("scheduler").ScheduleEvent(run->Get<SurvivalEvent>(day.Event), 1, 1, true);
-        pilot->PlayDay();
-        pilot->EndDay();
+        if (index + 1 < days.size())
+            scheduler.ScheduleEvent(run->Get<SurvivalEvent>(days[index + 1].Event), 1, 1, true);
         pilot->TapProp("StarlogComputer");
         pilot->TapWidget("StarlogWindow", "Close");
         pilot->TapProp("EventComputer");
