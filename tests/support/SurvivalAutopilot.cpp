@@ -43,6 +43,12 @@ std::string ShownName(const IItem& item) {
     return platform::Localization::Instance().GetTranslation(item.BaseStaticData().Name().Term).value_or("");
 }
 
+constexpr const char* WORKSHOP_WINDOW = "WorkshopWindow";
+constexpr const char* WORKSHOP_CRAFT = "Panel/Repaired/ActionPage/Actions/Craft";
+constexpr const char* WORKSHOP_ENTRIES = "Panel/Repaired/ListPage/Scroll/Content/Entries/";
+// The workshop's paper slides in before the job can be confirmed.
+constexpr double WORKSHOP_PAPER_SECONDS = 1;
+
 std::string RationingWindow(int slot) {
     return "RationingWindow" + std::to_string(slot);
 }
@@ -71,6 +77,7 @@ void SurvivalAutopilot::PlayDay() {
     ReadJournal();
     PickCard();
     Ration();
+    if (!_craftEntry.empty()) PlanCrafting();
 }
 
 void SurvivalAutopilot::ReadJournal() {
@@ -130,6 +137,28 @@ const IItem* SurvivalAutopilot::RowItem(int slot, int row) const {
     for (const IItem* item : _links.Items->GetRemedies())
         if (ShownName(*item) == name->Text) return item;
     return nullptr;
+}
+
+// A workshop that is dark, busy or cannot make the entry is closed again untouched.
+void SurvivalAutopilot::PlanCrafting() {
+    TapProp("Workshop");
+    if (StationScene::OpenWindow() != WORKSHOP_WINDOW) return;
+    if (Shown(WORKSHOP_WINDOW, WORKSHOP_CRAFT)) {
+        TapWidget(WORKSHOP_WINDOW, WORKSHOP_CRAFT);
+        TapWidget(WORKSHOP_WINDOW, "Panel/Repaired/ActionPage/Decision");
+        if (Shown(WORKSHOP_WINDOW, WORKSHOP_ENTRIES + _craftEntry)) {
+            TapWidget(WORKSHOP_WINDOW, WORKSHOP_ENTRIES + _craftEntry);
+            _run.StepSeconds(WORKSHOP_PAPER_SECONDS);
+            TapWidget(WORKSHOP_WINDOW, "Panel/Repaired/Confirm");
+            return;
+        }
+    }
+    _screen.Tap(BESIDE_WINDOWS);
+}
+
+bool SurvivalAutopilot::Shown(const std::string& window, const std::string& path) const {
+    const auto* widget = _screen.WindowWidget(window, path);
+    return widget && widget->IsVisibleInHierarchy() && widget->IsInteractableInHierarchy();
 }
 
 void SurvivalAutopilot::EndDay() {

@@ -27,7 +27,8 @@ struct SurvivalAutopilotLinks {
 // rule: the menu's "Survival only"; each day the journal, then on the event window's cards
 // the card at position (day + event index) among the ones that can be picked (shown and not
 // dimmed) and the accept; at each member's rations, every item that raises a need of theirs
-// below 0.6 or removes a status they have; then the day display's end of day.
+// below 0.6 or removes a status they have; then the day display's end of day. Opted in, it also
+// plans one workshop job a day.
 class SurvivalAutopilot {
 public:
     SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links);
@@ -37,6 +38,9 @@ public:
     // The main menu, loaded and ready for taps.
     void OpenMenu();
     void PlayDay();
+    // After the rations, while the workshop is idle: craft the list entry of this name (the
+    // item's name term), by taps, when it can be made. Off unless a test asks for it.
+    void CraftWhenIdle(std::string entry) { _craftEntry = std::move(entry); }
     // Ends the day and runs the night to its day-started layer.
     void EndDay();
 
@@ -51,10 +55,13 @@ private:
     void Ration();
     void RationMember(int slot);
     const IItem* RowItem(int slot, int row) const;
+    void PlanCrafting();
+    bool Shown(const std::string& window, const std::string& path) const;
 
     CampaignRun& _run;
     StationScene _screen;
     SurvivalAutopilotLinks _links;
+    std::string _craftEntry;
 };
 
 // Calls its action on every survival scene that loads, before the scene's first
