@@ -150,6 +150,18 @@ PICTURES = {
         ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
         ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
+        ("event_antenna_mount", 3, (15, 25, 45), "antenna", (230, 230, 250)),
+        ("event_night_shift", 3, (10, 10, 30), "crescent", (250, 230, 140)),
+        ("event_sick_bay", 3, (200, 220, 230), "cross", (230, 90, 110)),
+        ("event_trader_skiff", 3, (20, 30, 40), "skiff", (250, 180, 60)),
+        ("event_jammed_valve", 3, (40, 50, 60), "valve", (120, 200, 250)),
+        ("event_coolant_flush", 3, (10, 40, 50), "wave", (90, 250, 220)),
+        ("event_route_hatch", 3, (45, 35, 25), "hatch", (230, 200, 120)),
+        ("event_spiced_stew", 3, (60, 25, 15), "pot", (250, 110, 50)),
+        ("pick_route_lift", 1, (50, 40, 10), "lift", (255, 220, 40)),
+        ("pick_route_crawlway", 1, (40, 30, 30), "tunnel", (220, 170, 130)),
+        ("pick_route_medbay", 1, (235, 235, 235), "cross", (40, 150, 90)),
+        ("pick_route_cold_deck", 1, (20, 40, 80), "snowflake", (200, 240, 255)),
         ("icon_cutter", 1, (50, 50, 60), "nozzle", (255, 150, 60)),
         ("icon_cutter_damaged", 1, (50, 50, 60), "nozzle", (120, 110, 100)),
         ("icon_scanner", 1, (20, 50, 50), "scanner", (120, 255, 220)),
@@ -406,6 +418,33 @@ def picture_pixel(shape, u, v):
         return (bars or abs(abs(y) - 0.32) < 0.03 and abs(x) < 0.3) and not hole
     if shape == "station":
         return (abs(y) < 0.05 and abs(x) < 0.42) or r < 0.16 or (abs(x) > 0.3 and abs(x) < 0.42 and abs(y) < 0.18)
+    if shape == "antenna":
+        mast = abs(x) < 0.03 and -0.1 < y < 0.38
+        dish = abs(math.hypot(x, y + 0.45) - 0.38) < 0.04 and y < -0.12
+        return mast or dish or (abs(y - 0.38) < 0.04 and abs(x) < 0.2)
+    if shape == "skiff":
+        hull = abs(y) < 0.12 - abs(x) * 0.25 and abs(x) < 0.42
+        return hull or (abs(x + 0.05) < 0.1 and -0.25 < y < -0.08)
+    if shape == "valve":
+        wheel = abs(r - 0.25) < 0.04 or ((abs(x) < 0.03 or abs(y) < 0.03) and r < 0.25)
+        return wheel or (abs(y) < 0.06 and abs(x) > 0.25 and abs(x) < 0.45)
+    if shape == "hatch":
+        return abs(r - 0.3) < 0.05 or (abs(x) < 0.04 and abs(y) < 0.3) or (abs(y) < 0.04 and abs(x) < 0.3)
+    if shape == "pot":
+        body = abs(x) < 0.3 and 0.0 < y < 0.3
+        steam = any(abs(x - sx - 0.04 * math.sin(v * 20)) < 0.025 and -0.35 < y < -0.08 for sx in (-0.12, 0.0, 0.12))
+        return body or steam or (abs(y) < 0.03 and abs(x) < 0.38)
+    if shape == "lift":
+        box = (abs(x) < 0.3 and abs(y) < 0.36) and not (abs(x) < 0.24 and abs(y) < 0.3)
+        up = y < 0.0 and abs(x) < (y + 0.28) * 0.9 and y > -0.24
+        down = y > 0.06 and abs(x) < (0.28 - y) * 0.9 and y < 0.26
+        return box or up or down
+    if shape == "tunnel":
+        return 0.22 < math.hypot(x, y * 1.4) < 0.36 or (0.08 < math.hypot(x, y * 1.4) < 0.13)
+    if shape == "snowflake":
+        angle = math.atan2(y, x) % (math.pi / 3)
+        return r < 0.38 and (min(angle, math.pi / 3 - angle) * r < 0.03 or abs(r - 0.22) < 0.03 and
+                             min(angle, math.pi / 3 - angle) < 0.35)
     if shape == "hourglass":
         caps = abs(abs(y) - 0.36) < 0.04 and abs(x) < 0.26
         glass = abs(y) < 0.33 and abs(x) < 0.04 + abs(y) * 0.6

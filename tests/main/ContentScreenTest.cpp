@@ -5,9 +5,11 @@
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
+#include "graph/events/SurvivalEvent.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
@@ -15,11 +17,13 @@
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
 #include "survival/items/Resource.h"
+#include "survival/scheduler/Scheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +126,12 @@ TEST_F(ContentScreenTest, EachKindOfCardShowsItsPictureAndACardThatCannotBePicke
                                                   &run->Get<Remedium>("item_asset_tablets")},
                             false);
     EXPECT_THAT(CardsWithoutPicture(*this, window, DrawFrame("cards-items.png")), ::testing::IsEmpty());
+    window.SetChoiceContent(
+        std::array<BaseActionCondition*, 4>{&run->Get<BaseActionCondition>("cond_route_lift"),
+                                            &run->Get<BaseActionCondition>("cond_route_crawlway"),
+                                            &run->Get<BaseActionCondition>("cond_route_medbay"),
+                                            &run->Get<BaseActionCondition>("cond_route_cold_deck")});
+    EXPECT_THAT(CardsWithoutPicture(*this, window, DrawFrame("cards-pictures.png")), ::testing::IsEmpty());
 
     // The store holds 8 mineral, 12 power and 6 chemicals: the power card asks too much.
     window.SetChoiceContent(true, GameResource(&run->Get<Resource>("res_mineral"), 3),
@@ -174,4 +184,101 @@ TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndT
                                                  &run->Get<CharacterAttribute>("attr_agl")});
     frame = DrawFrame("cards-attributes.png");
     EXPECT_THAT(CardsWithoutPicture(*this, window, frame), ::testing::IsEmpty());
+}
+
+// The game's choice events in the window, each on its own day: every shown card has its picture
+// (attribute level, portrait, item, resource or route picture) and every card that cannot be
+// picked looks dimmed. Once the medkit is traded away, its item card and the route through the
+// med bay are among those.
+TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked) {
+    struct Day {
+        std::string Event;
+        // The item card to tap, else the first card that can be picked.
+        std::string TapItem;
+        // The item or picture option whose card must be dimmed.
+        std::string MustDim;
+    };
+    const std::vector<Day> days{
+        {"event_antenna_mount", "", ""},
+        {"event_night_shift", "", ""},
+        {"event_sick_bay", "", ""},
+        {"event_coolant_flush", "", ""},
+        {"event_trader_skiff", "item_asset_medkit", ""},
+        {"event_jammed_valve", "", "item_asset_medkit"},
+        {"event_route_hatch", "", "cond_route_medbay"},
+        {"event_spiced_stew", "", ""},
+    };
+    const auto option = [](const ChoiceCardController& card) -> std::string {
+        if (card.GetChoiceType() == EPlayerChoice::ITEM) return card.GetItemValue().Guid();
+        if (card.GetChoiceType() == EPlayerChoice::SPRITE && card.ActionCondition())
+            return card.ActionCondition()->Guid();
+        return "";
+    };
+    // The brightness of each option's picture where its card could be picked.
+    std::map<std::string, long> brightPicture;
+    pilot->StartSurvivalFromMenu();
+    // One event a day from day two, so that no other event changes the shelves between them.
+    auto& scheduler = run->Get<Scheduler>("scheduler");
+    scheduler.ScheduleEvent(run->Get<SurvivalEvent>(days.front().Event), 1, 1, true);
+    pilot->PlayDay();
+    pilot->EndDay();
+    for (size_t index = 0; index < days.size(); ++index) {
+        const auto& day = days[index];
+        SCOPED_TRACE(day.Event);
+        if (index + 1 < days.size())
+            scheduler.ScheduleEvent(run->Get<SurvivalEvent>(days[index + 1].Event), 1, 1, true);
+        pilot->TapProp("StarlogComputer");
+        pilot->TapWidget("StarlogWindow", "Close");
+        pilot->TapProp("EventComputer");
+        auto& window = *FindFirst<EventView>();
+        auto& cards = window.Cards();
+        const auto frame = DrawFrame("choice-" + day.Event + ".png");
+        EXPECT_THAT(CardsWithoutPicture(*this, window, frame), ::testing::IsEmpty());
+        const auto corner = [&](int32_t position) {
+            const auto area =
+                pilot->Screen().WindowWidget("EventWindow", "Card" + std::to_string(position))->ScreenRect();
+            const auto colour = frame.At(static_cast<int>(area.X + 2), static_cast<int>(area.Y + 2));
+            return colour.R + colour.G + colour.B;
+        };
+        std::vector<int32_t> pickable, dimmed;
+        std::optional<int32_t> wanted;
+        for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position) {
+            const auto& card = cards.Card(position);
+            if (!card.Enabled()) continue;
+            (card.Interactable() ? pickable : dimmed).push_back(position);
+            if (!day.TapItem.empty() && option(card) == day.TapItem) wanted = position;
+            if (!day.MustDim.empty() && option(card) == day.MustDim) {
+                EXPECT_FALSE(card.Interactable()) << day.MustDim;
+            }
+        }
+        ASSERT_FALSE(pickable.empty());
+        const auto picture = [&](int32_t position) {
+            const auto area = pilot->Screen()
+                                  .WindowWidget("EventWindow", "Card" + std::to_string(position) + "/Icon")
+                                  ->ScreenRect();
+            long sum = 0;
+            for (int y = static_cast<int>(area.Y); y < static_cast<int>(area.Y + area.Height); ++y)
+                for (int x = static_cast<int>(area.X); x < static_cast<int>(area.X + area.Width); ++x)
+                    sum += frame.At(x, y).R + frame.At(x, y).G + frame.At(x, y).B;
+            return sum;
+        };
+        for (const int32_t position : pickable)
+            brightPicture[option(cards.Card(position))] = picture(position);
+        for (const int32_t position : dimmed) {
+            if (const auto bright = brightPicture.find(option(cards.Card(position)));
+                bright != brightPicture.end() && !bright->first.empty()) {
+                EXPECT_LT(picture(position) * 5, bright->second * 4) << "the picture dims with its card";
+            }
+        }
+        for (const int32_t position : dimmed) {
+            for (const int32_t other : pickable)
+                EXPECT_LT(corner(position), corner(other)) << "card " << position << " beside card " << other;
+        }
+        if (!day.TapItem.empty()) {
+            ASSERT_TRUE(wanted.has_value());
+        }
+        pilot->TapWidget("EventWindow", "Card" + std::to_string(wanted.value_or(pickable.front())));
+        pilot->TapWidget("EventWindow", "Accept");
+        pilot->EndDay();
+    }
 }

@@ -93,13 +93,14 @@ void SurvivalAutopilot::PickCard() {
     if (!window) throw platform::EngineException("the survival scene has no event window");
     TapProp("EventComputer");
     auto& cards = window->Cards();
-    std::vector<int32_t> enabled;
+    std::vector<int32_t> pickable;
     for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position)
-        if (cards.Card(position).Enabled()) enabled.push_back(position);
-    if (!enabled.empty()) {
+        if (cards.Card(position).Enabled() && cards.Card(position).Interactable())
+            pickable.push_back(position);
+    if (!pickable.empty()) {
         const auto turn = static_cast<size_t>(_links.Data->CurrentDay +
                                               SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        TapWidget("EventWindow", "Card" + std::to_string(enabled[turn % enabled.size()]));
+        TapWidget("EventWindow", "Card" + std::to_string(pickable[turn % pickable.size()]));
     }
     TapWidget("EventWindow", "Accept");
 }

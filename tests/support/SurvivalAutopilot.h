@@ -25,10 +25,11 @@ struct SurvivalAutopilotLinks {
 
 // Plays the game by taps on the screens' widgets and props, as a player would, by a fixed
 // rule: the menu's "Survival only"; each day the journal, then on the event window's cards
-// the card at position (day + event index) among the enabled ones and the accept; at each
-// member's rations, every item that raises a need of theirs below 0.6 or removes a status
-// they have; then the day display's end of day. Opted in, it also plans one workshop job a
-// day, and with expeditions on, one expedition whenever the bay takes a plan (see PlanExpedition).
+// the card at position (day + event index) among the ones that can be picked (shown and not
+// dimmed) and the accept; at each member's rations, every item that raises a need of theirs
+// below 0.6 or removes a status they have; then the day display's end of day. Opted in, it also
+// plans one workshop job a day, and with expeditions on, one expedition whenever the bay takes
+// a plan (see PlanExpedition).
 class SurvivalAutopilot {
 public:
     SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links);

@@ -206,6 +206,8 @@ void EventView::RefreshCardWidgets() {
         const auto& widgets = _cardWidgets.at(static_cast<size_t>(position));
         widgets.Button->Visible = card.Enabled();
         widgets.Button->Interactable = card.Interactable();
+        // The picture dims with its card, else a card that cannot be picked looks like the others.
+        widgets.Icon->Color = card.Interactable() ? WHITE : WHITE * Button::DISABLED_TINT;
         widgets.Icon->Sprite = card.GetCurrentImage();
         widgets.PickedMark->Visible = &card == picked;
     }
