@@ -142,6 +142,8 @@ PICTURES = {
         ("event_roster", 3, (40, 50, 40), "bars", (200, 255, 200)),
         ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
+        ("event_recycler", 3, (25, 45, 40), "rings", (120, 255, 170)),
+        ("event_power_cut", 3, (5, 5, 10), "crescent", (70, 70, 110)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),
