@@ -13,6 +13,8 @@
 #include "outcomes/endgame/EndGameTexts.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
+#include "outcomes/missions/Mission.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "platform/random/Random.h"
 #include "station/props/StationScene.h"
 #include "support/CampaignRun.h"
@@ -42,8 +44,12 @@ constexpr const char* NO = "Card3";
 // day's drawn event is answered yes, and the event under test comes on the day after.
 class LogbookEvents : public ::testing::Test {
 protected:
-    explicit LogbookEvents(const char* event) : run(folder.Path(), GameContent()), station(run) {
+    explicit LogbookEvents(const char* event, const char* mission = nullptr)
+        : run(folder.Path(), GameContent()), station(run) {
         // A fixed draw for the first day: one of the older events.
+        Random::Seed(3);
+        if (mission)
+            run.Get<MissionManagerData>("mission_data").SetCurrentMission(&run.Get<Mission>(mission));
         run.StartNewGame();
         Tomorrow(event);
         station.TapProp("StarlogComputer");
@@ -161,6 +167,30 @@ TEST_F(RecyclerPledge, ADroppedPledgeIsNoLongerAGoal) {
     EXPECT_FALSE(goals.IsGoalAchieved(Recycler()));
     EXPECT_FALSE(goals.IsGoalFailed(Recycler()));
     EXPECT_EQ(EndDayHint(), "TT_END_DAY_HINT");
+}
+
+// Dark Drift has the recycler for its silver medal: the goal is there from the first day, and
+// kept, it earns the medal at once; a power cut sat out there sleeps through no day.
+class DarkDrift : public LogbookEvents {
+protected:
+    DarkDrift() : LogbookEvents("event_recycler_reckoning", "ms_dark_drift") {}
+};
+
+TEST_F(DarkDrift, TheKeptRecyclerEarnsTheMissionsMedalAndNoDayIsSlept) {
+    auto& goals = GoalManager::Get();
+    auto& recycler = run.Get<Goal>("goal_recycler");
+    auto& mission = run.Get<Mission>("ms_dark_drift");
+    EXPECT_TRUE(goals.IsGoalActive(recycler)) << "a goal of the mission";
+    EXPECT_EQ(mission.GetNumberOfAchievedMedals()["Silver"], 0);
+    Tomorrow("event_power_cut");
+    Answer(YES);
+    Night();
+    EXPECT_TRUE(goals.IsGoalAchieved(recycler));
+    EXPECT_EQ(mission.GetNumberOfAchievedMedals()["Silver"], 1);
+    Answer(YES);
+    Night();
+    EXPECT_EQ(Day(), 4);
+    EXPECT_EQ(Lit(), "dark");
 }
 
 class PowerCutDay : public LogbookEvents {
