@@ -16,6 +16,7 @@
 #include "outcomes/missions/Mission.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/random/Random.h"
+#include "platform/ui/Label.h"
 #include "station/props/StationScene.h"
 #include "support/CampaignRun.h"
 #include "support/TempFolder.h"
@@ -27,6 +28,7 @@
 #include "survival/scheduler/ScheduledDay.h"
 #include "survival/scheduler/Scheduler.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +36,7 @@
 using namespace quelvar;
 using namespace quelvar::platform;
 using namespace quelvar::testing;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -61,7 +64,7 @@ protected:
 
     ~LogbookEvents() override {
         for (const auto& error : run.log.Texts(LogLevel::Error))
-            ADD_FAILURE() << error;
+            if (!foreignError || !error.starts_with(foreignError)) ADD_FAILURE() << error;
     }
 
     Scheduler& Calendar() { return run.Get<Scheduler>("scheduler"); }
@@ -108,6 +111,8 @@ protected:
     TempFolder folder;
     CampaignRun run;
     StationScene station;
+    // An error another part of the game logs, left to that part's tests.
+    const char* foreignError = nullptr;
 };
 
 std::string Answered(const ::testing::TestParamInfo<bool>& info) {
@@ -237,7 +242,7 @@ protected:
 using CaptainsLog = Answering<CaptainsLogDay>;
 
 // Written for the crew, the log adds the crew's page after their slides and keeps the slides;
-// written for the captain, it becomes her fate and the crew's slides go. The log's line of the
+// written for the captain, it becomes her fate and only her slide is left. The log's line of the
 // ending and the captain's reading voice follow the answer.
 TEST_P(CaptainsLog, TheLogsAnswerShapesTheEnding) {
     Answer(Card());
@@ -252,7 +257,9 @@ TEST_P(CaptainsLog, TheLogsAnswerShapesTheEnding) {
         EXPECT_EQ(ending.AdditionalEndingSummary, nullptr);
     }
     for (const auto* member : run.Get<CharacterList>("crew_list").CharactersInGame())
-        EXPECT_EQ(member->RuntimeData().ShowsEndOfGameSlide(), GetParam()) << member->Name();
+        EXPECT_EQ(member->RuntimeData().ShowsEndOfGameSlide(),
+                  GetParam() || member->RuntimeData().IsCaptain())
+            << member->Name();
     EXPECT_EQ(run.Get<DynamicEndGameText>("endtext_log_line").RuntimeValue().Term,
               GetParam() ? "ENDTEXT_LOG_CREW" : "ENDTEXT_LOG_SELF");
     EXPECT_EQ(run.Get<SoundSlot>("sound_captain_voice").SoundEventName(),
@@ -260,5 +267,45 @@ TEST_P(CaptainsLog, TheLogsAnswerShapesTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CaptainsLog, ::testing::Bool(), Answered);
+
+// Won after the log: written for the crew, their page comes before the captain's usual slide;
+// written for the captain, her own slide tells of the log, won or lost.
+TEST_P(CaptainsLog, AWonRunShowsTheLogsSlides) {
+    Tomorrow("event_distress_call");
+    Answer(Card());
+    Night();
+    Tomorrow("event_distress_reply");
+    Answer(YES);
+    Night();
+    Answer(YES);
+    Night();
+    ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame());
+    station.TapProp("StarlogComputer");
+    station.TapWidget("StarlogWindow", "Close");
+    run.StepSeconds(6);
+    std::vector<std::string> titles;
+    std::string captainsLog;
+    const auto text = [this](const char* path) {
+        const auto* label = dynamic_cast<const platform::Label*>(station.WindowWidget("EndingPanel", path));
+        return label ? label->Text : std::string("<none>");
+    };
+    for (int slide = 0; slide < 8; ++slide) {
+        titles.push_back(text("SlideText/SlideTitle"));
+        if (titles.back() == "The captain's log") captainsLog = text("SlideText/SlideBody");
+        const auto* next = station.WindowWidget("EndingPanel", "Next");
+        if (!next || !next->IsVisibleInHierarchy()) break;
+        station.TapWidget("EndingPanel", "Next");
+        run.StepSeconds(2);
+    }
+    if (GetParam()) {
+        EXPECT_THAT(titles, ElementsAre("The rescuers came", "The crew's pages", "The captain",
+                                        "The last day aboard"));
+    } else {
+        EXPECT_THAT(titles, ElementsAre("The rescuers came", "The captain's log", "The last day aboard"));
+        EXPECT_EQ(captainsLog, "Maren read the log aloud on the rescue ship. Nobody interrupted.");
+    }
+    // The shipped game has no image-host keys: the end scene's sharing says so, which is not the log's.
+    foreignError = "You need a client ID to use the API!";
+}
 
 } // namespace
