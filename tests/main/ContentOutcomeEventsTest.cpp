@@ -22,6 +22,7 @@
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
+#include "survival/daycycle/EndOfDayManager.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/Remedium.h"
@@ -82,6 +83,28 @@ protected:
         run.EndDay();
         run.StepSeconds(0.2);
         station.Tap(BESIDE_WINDOWS);
+    }
+
+    // A night as Night() plays it, giving the captions its curtain showed, in order.
+    std::vector<std::string> NightCaptions() {
+        std::vector<std::string> captions;
+        auto& dayCycle = run.DayCycle();
+        const auto caption = [&dayCycle] {
+            const auto* label = dayCycle.Settings().ObscurerText.Get();
+            return label ? label->Text : std::string();
+        };
+        // The curtain's label keeps the last night's caption until this night writes its own.
+        std::string shown = caption();
+        dayCycle.EndOfDay();
+        for (int frame = 0; frame < CampaignRun::MAX_FRAMES && dayCycle.NightRunning(); ++frame) {
+            run.Step();
+            if (caption() != shown) captions.push_back(shown = caption());
+        }
+        EXPECT_FALSE(dayCycle.NightRunning());
+        run.Step();
+        run.StepSeconds(0.2);
+        station.Tap(BESIDE_WINDOWS);
+        return captions;
     }
 
     bool OnDay(int day, const char* event) {
@@ -206,15 +229,16 @@ protected:
 using PowerCut = Answering<PowerCutDay>;
 
 // Sat out, the cut darkens every station picture, spoils a tin and, outside a mission, sleeps
-// through a day; rigged, only the tray goes dark and a medkit is spent. Either way the prop hints
-// go, and the lights' report of the next night gives the captain's and Tobin's corners back,
-// with a ration and the tablets found.
+// through a day; rigged, only the tray goes dark and a medkit is spent. Either way its night is
+// titled "The dark" and the prop hints go, and the lights' report of the next night gives the live
+// members' corners back (the captain's log book, the lamp), captions its night and finds a ration
+// and the tablets.
 TEST_P(PowerCut, TheCutDarkensTheStationUntilTheLightsComeBack) {
     ASSERT_EQ(Lit(), "GreenhouseSprouts+GrowLampOn+StarlogBook");
     ASSERT_TRUE(Owned("item_asset_medkit"));
     const float food = Food();
     Answer(Card());
-    Night();
+    EXPECT_THAT(NightCaptions(), ElementsAre(GetParam() ? "Day 4" : "Day 3", "The dark"));
     EXPECT_EQ(Day(), GetParam() ? 4 : 3);
     EXPECT_EQ(Lit(), GetParam() ? "dark" : "GrowLampOn+StarlogBook");
     EXPECT_FLOAT_EQ(Food(), GetParam() ? food - 1 : food);
@@ -224,12 +248,12 @@ TEST_P(PowerCut, TheCutDarkensTheStationUntilTheLightsComeBack) {
     run.Get<Remedium>("item_asset_tablets").RuntimeData().SetIsAvailable(false);
     Tomorrow("event_quiet_day");
     Answer(YES);
-    Night();
+    const auto captions = NightCaptions();
+    EXPECT_THAT(captions, ElementsAre(GetParam() ? "Day 5, lights on" : "Day 4, lights on"));
     EXPECT_EQ(Lit(), "GrowLampOn+StarlogBook") << "the tray waits for the greenhouse";
     EXPECT_FLOAT_EQ(Food(), GetParam() ? food : food + 1);
     EXPECT_TRUE(Owned("item_asset_tablets"));
     EXPECT_FALSE(PropHintsFiltered());
-    EXPECT_EQ(run.Get<GlobalStringVariable>("var_custom_day_number").Value, "DAY_NUMBER_LIGHTS_ON");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PowerCut, ::testing::Bool(), Answered);
