@@ -144,6 +144,16 @@ PICTURES = {
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
         ("event_recycler", 3, (25, 45, 40), "rings", (120, 255, 170)),
         ("event_power_cut", 3, (5, 5, 10), "crescent", (70, 70, 110)),
+        ("icon_cutter", 1, (50, 50, 60), "nozzle", (255, 150, 60)),
+        ("icon_cutter_damaged", 1, (50, 50, 60), "nozzle", (120, 110, 100)),
+        ("icon_scanner", 1, (20, 50, 50), "scanner", (120, 255, 220)),
+        ("icon_scanner_damaged", 1, (20, 50, 50), "scanner", (110, 120, 120)),
+        ("event_trader_pod", 3, (20, 20, 50), "pod", (250, 210, 90)),
+        ("event_spoiled_crate", 3, (40, 50, 20), "crate", (150, 200, 60)),
+        ("event_cutter_job", 3, (30, 30, 40), "nozzle", (255, 130, 50)),
+        ("event_wreck_locker", 3, (25, 30, 35), "locker", (170, 190, 200)),
+        ("event_stock_check", 3, (45, 40, 30), "checklist", (240, 230, 190)),
+        ("event_rack_strike", 3, (20, 15, 30), "rack", (230, 120, 120)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),
@@ -177,6 +187,8 @@ SHIP_PICTURES = {
         ("prop_medkit", 1, 1, "medkit"),
         ("prop_tablets", 1, 1, "tablets"),
         ("prop_damaged", 1, 1, "damaged"),
+        ("prop_cutter", 1, 1, "cutter"),
+        ("prop_cutter_tuned", 1, 1, "cutter_tuned"),
     ],
 }
 
@@ -350,6 +362,30 @@ def picture_pixel(shape, u, v):
         return r < 0.3 and math.hypot(x - 0.12, y + 0.05) > 0.25
     if shape == "flame":
         return (abs(x) < 0.04 and 0.55 < v < 0.85) or (math.hypot(x, (v - 0.42) * 0.7) < 0.12)
+    if shape == "nozzle":
+        # A cutter: a grip, a body and a cone tip to the right.
+        grip = abs(x + 0.25) < 0.06 and 0.0 < y < 0.3
+        body = abs(y) < 0.1 and -0.35 < x < 0.15
+        cone = 0.15 <= x < 0.38 and abs(y) < 0.1 - (x - 0.15) * 0.35
+        return grip or body or cone
+    if shape == "scanner":
+        case = abs(x) < 0.2 and abs(y) < 0.32 and not (abs(x) < 0.13 and -0.24 < y < 0.0)
+        waves = any(abs(math.hypot(x, y + 0.45) - k) < 0.025 for k in (0.55, 0.65)) and y < -0.3 and abs(x) < 0.3
+        return case or waves
+    if shape == "locker":
+        box = abs(x) < 0.22 and abs(y) < 0.36
+        slots = abs(x) < 0.15 and any(abs(y - k) < 0.02 for k in (-0.25, -0.18, -0.11))
+        handle = abs(x - 0.14) < 0.025 and abs(y - 0.08) < 0.07
+        return box and not slots and not handle
+    if shape == "checklist":
+        rows = [-0.25, -0.05, 0.15]
+        lines = any(abs(y - k) < 0.03 and -0.05 < x < 0.32 for k in rows)
+        boxes = any(abs(abs(x + 0.22) - 0.07) < 0.02 and abs(y - k) < 0.09 or abs(abs(y - k) - 0.07) < 0.02 and abs(x + 0.22) < 0.09 for k in rows)
+        return lines or boxes
+    if shape == "rack":
+        bars = any(abs(x - k) < 0.04 for k in (-0.24, -0.08, 0.08, 0.24)) and abs(y) < 0.32
+        hole = math.hypot(x - 0.05, y + 0.05) < 0.1
+        return (bars or abs(abs(y) - 0.32) < 0.03 and abs(x) < 0.3) and not hole
     if shape == "station":
         return (abs(y) < 0.05 and abs(x) < 0.42) or r < 0.16 or (abs(x) > 0.3 and abs(x) < 0.42 and abs(y) < 0.18)
     raise ValueError("unknown picture shape " + shape)
@@ -512,6 +548,16 @@ def ship_pixel(shape, u, v, aspect):
             crack = abs(x - 0.25 * math.sin(y * 12)) < 0.05
             return (20, 20, 20, 255) if crack else (110, 105, 100, 255)
         return None
+    if shape.startswith("cutter"):
+        grip = abs(x + 0.2) < 0.07 and 0.0 < y < 0.34
+        body = abs(y) < 0.12 and -0.4 < x < 0.18
+        cone = 0.18 <= x < 0.44 and abs(y) < 0.12 - (x - 0.18) * 0.35
+        stripe = shape == "cutter_tuned" and abs(x + 0.05) < 0.05 and abs(y) < 0.12
+        if stripe:
+            return (60, 140, 255, 255)
+        if cone:
+            return (255, 140, 40, 255)
+        return (170, 170, 180, 255) if grip or body else None
     raise ValueError("unknown ship picture shape " + shape)
 
 

@@ -258,6 +258,27 @@ TEST_F(TooltipTriggerTest, AHoverReleasedBeforeTheDelayShowsNothing) {
     EXPECT_FALSE(Shown()) << "the delay restarts when lifted";
 }
 
+// A mouse comes onto the element before its button goes down, and may press there again.
+TEST_F(TooltipTriggerTest, APressOnAnElementThePointerAlreadyRestsOnShowsAfterTheDelay) {
+    Build(TooltipFlow::HOVER);
+    Hold(0.02, false);
+    trigger->OnPointerEnter.Invoke();
+    Hold(0.3, false);
+    EXPECT_FALSE(Shown()) << "resting without a press is no hover";
+    Hold(0.4);
+    EXPECT_FALSE(Shown()) << "the delay counts from the press";
+    Hold(0.14);
+    EXPECT_TRUE(Shown());
+    Hold(0.02, false);
+    EXPECT_FALSE(Shown());
+    Hold(0.56);
+    EXPECT_TRUE(Shown()) << "a second press on the same element";
+    trigger->OnPointerExit.Invoke();
+    Hold(0.02, false);
+    Hold(0.56);
+    EXPECT_FALSE(Shown()) << "a press after the pointer left";
+}
+
 TEST_F(TooltipTriggerTest, AFilteredOrInvalidHoverShowsNothing) {
     Build(TooltipFlow::HOVER, {Tag("tag_props"), Tag("tag_crew")});
     Tags().AddTag("tag_crew");

@@ -33,7 +33,8 @@ void MakeCaptain(const CharacterList& allCharacters, Character& captain) {
     for (auto* character : allCharacters.AllCharacters())
         character->RuntimeData().SetIsCaptain(false);
     captain.RuntimeData().SetIsCaptain(true);
-    if (auto* cursor = HandCursor::Instance()) cursor->RefreshCaptainCursor();
+    // The new captain, not whoever the previous-captain index still names.
+    if (auto* cursor = HandCursor::Instance()) cursor->ShowCaptainCursor(captain);
 }
 
 void CadetIcon::SetValues() {

@@ -141,14 +141,13 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     description.Wrap = true;
     panel.description = &description;
     const Weak<CadetPanelIcon> target(&panel);
-    const Weak<MenuManager> cursor(&manager);
     const auto addStep = [&](const char* name, float left, int step, const char* term) {
         auto& button = frame.AddChild<Button>(name, Rect{left, 530, 120, 80});
         button.Color = BUTTON_COLOR;
         AddText(object, button, "Text", Rect{0, 0, 120, 80}, term, 48);
-        button.OnClick.AddListener([target, cursor, step] {
+        // Cycling makes the candidate captain, which shows its cursor.
+        button.OnClick.AddListener([target, step] {
             if (target) target->Cycle(step);
-            if (cursor) cursor->RefreshRaptainCursor();
         });
     };
     addStep("PreviousCaptain", 30, -1, "MENU_PREVIOUS_CAPTAIN");

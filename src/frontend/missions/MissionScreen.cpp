@@ -7,6 +7,7 @@
 #include "frontend/missions/MissionDescriptionPanel.h"
 #include "frontend/missions/MissionPanelController.h"
 #include "frontend/missions/MissionSlotController.h"
+#include "frontend/tooltips/MenuAchievements.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManager.h"
 #include "outcomes/missions/MissionManagerData.h"
@@ -203,6 +204,7 @@ SceneObject& BuildMissionScreen(Scene& scene, const AssetDatabase& assets) {
     auto& description = BuildDescription(screen, layer, assets);
     BuildCarousel(screen, layer, data, description);
     BuildMedalCounters(screen, layer, assets);
+    BuildAchievementsRow(screen, layer, assets);
     AddTextButton(screen, layer, "Close", Rect{160, 960, 300, 80}, "MISSIONS_BACK")
         .OnClick.AddListener([self = Weak<SceneObject>(&screen)] {
             if (self) self->SetActive(false);

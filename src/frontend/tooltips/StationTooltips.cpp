@@ -1,19 +1,25 @@
 #include "frontend/tooltips/StationTooltips.h"
 
+#include "core/content/ContentManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"
 #include "core/flow/SceneSettings.h"
 #include "frontend/tooltips/CharacterTooltipContentHandler.h"
+#include "frontend/tooltips/CraftingItemUITooltipContentHandler.h"
 #include "frontend/tooltips/CraftingTooltipContentHandler.h"
 #include "frontend/tooltips/EventUITooltipContentHandler.h"
 #include "frontend/tooltips/ExpeditionTooltipContentHandler.h"
+#include "frontend/tooltips/ExpeditionUITooltipContentHandler.h"
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 #include "frontend/tooltips/PropTooltipContents.h"
 #include "frontend/tooltips/TooltipController.h"
+#include "frontend/tooltips/TooltipOwner.h"
+#include "frontend/tooltips/TooltipPanelWidget.h"
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTagManager.h"
 #include "frontend/tooltips/TooltipTerm.h"
+#include "frontend/tooltips/WindowTooltipContentHandlers.h"
 #include "frontend/tooltips/WindowTooltipContents.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/assets/AssetDatabase.h"
@@ -21,16 +27,22 @@
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayer.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/event/EventView.h"
+#include "station/expedition/ExpeditionWindow.h"
 #include "station/shipview/CharacterSlot.h"
+#include "station/workshop/CraftingView.h"
+#include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/expeditions/ExpeditionData.h"
+#include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/PlayerResources.h"
 #include "survival/systems/ShipSystem.h"
@@ -48,25 +60,10 @@ constexpr const char* SETTINGS_FILE = "Survival";
 constexpr const char* COMPONENT = "StationTooltips";
 // Over the station windows, under the day caption and the loading curtain.
 constexpr int TOOLTIP_SORT_ORDER = 700;
-constexpr Rect PANEL{0, 0, 640, 250};
-constexpr Color PANEL_COLOR{16, 20, 36, 255};
-constexpr int FONT_SIZE = 30;
-constexpr float PADDING = 18;
-constexpr Color TEXT_COLOR{235, 235, 240, 255};
-
-// A panel as high as its text: the label takes its height first, children being laid out
-// before their parent.
-class FittedPanel : public Image {
-public:
-    using Image::Image;
-    Label* Text = nullptr;
-
-protected:
-    void LayoutSelf(IRenderer& renderer) override {
-        Image::LayoutSelf(renderer);
-        if (Text) Rect.Height = Text->Rect.Height + 2 * PADDING;
-    }
-};
+// The workshop entry's cost panel: a line per resource, as many as the summary paper has.
+constexpr size_t COST_SLOTS = 3;
+constexpr float COST_LINE = 52;
+constexpr float COST_ICON = 44;
 
 struct WorkshopTooltipTerms {
     std::vector<std::string> CraftingNamesWithLevel;
@@ -122,6 +119,62 @@ struct ChoiceCardTooltipTerms {
                         AcceptActiveTerm, AcceptInactiveTerm)
 };
 
+struct WorkshopWindowTooltipTerms {
+    std::string ConfirmActiveTerm, ConfirmInactiveTerm, ConfirmBusyTerm, ReactivateActiveTerm,
+        ReactivateInactiveTerm, OnExpeditionTerm, OperationTimeTerm, AdditionalTooltipContent;
+
+    QUELVAR_JSON_RECORD(WorkshopWindowTooltipTerms, ConfirmActiveTerm, ConfirmInactiveTerm, ConfirmBusyTerm,
+                        ReactivateActiveTerm, ReactivateInactiveTerm, OnExpeditionTerm, OperationTimeTerm,
+                        AdditionalTooltipContent)
+};
+
+struct StatusTerm {
+    std::string Status, Term;
+
+    QUELVAR_JSON_RECORD(StatusTerm, Status, Term)
+};
+
+struct ExpeditionWindowTooltipTerms {
+    std::string RegularTooltipContent, DeadTerm, MissingTerm;
+    std::vector<StatusTerm> TermPairs;
+    std::string NoItemName, ItemTooltipContent, DestinationInactiveConfirmButtonTerm,
+        CharacterInactiveConfirmButtonTerm, SendExpeditionConfirmButtonTerm, LockedInactiveConfirmButtonTerm,
+        ActiveConfirmButtonTerm, ReactivateActiveTerm, ReactivateInactiveTerm, AdditionalTooltipContent;
+
+    QUELVAR_JSON_RECORD(ExpeditionWindowTooltipTerms, RegularTooltipContent, DeadTerm, MissingTerm, TermPairs,
+                        NoItemName, ItemTooltipContent, DestinationInactiveConfirmButtonTerm,
+                        CharacterInactiveConfirmButtonTerm, SendExpeditionConfirmButtonTerm,
+                        LockedInactiveConfirmButtonTerm, ActiveConfirmButtonTerm, ReactivateActiveTerm,
+                        ReactivateInactiveTerm, AdditionalTooltipContent)
+};
+
+// A cost panel ends under its last shown resource line.
+class CostPanel : public Image {
+public:
+    using Image::Image;
+
+protected:
+    void LayoutSelf(IRenderer& renderer) override {
+        Image::LayoutSelf(renderer);
+        const auto* slots = Find("Slots");
+        if (!slots) return;
+        float bottom = slots->Rect.Y;
+        for (const auto& slot : slots->Children())
+            if (slot->Visible) bottom = slots->Rect.Y + slot->Rect.Y + slot->Rect.Height;
+        Rect.Height = bottom + TOOLTIP_PADDING;
+    }
+};
+
+// The pointer passes the trigger's parts, so the trigger itself hears it come and go; buttons
+// inside keep their own presses.
+void LetPointerThrough(Widget& trigger) {
+    for (const auto& part : trigger.Children()) {
+        if (dynamic_cast<Button*>(part.get()) || dynamic_cast<Toggle*>(part.get())) continue;
+        part->BlocksPointer = false;
+        LetPointerThrough(*part);
+    }
+}
+
 class Builder {
 public:
     Builder(Scene& scene, const AssetDatabase& assets)
@@ -135,7 +188,7 @@ public:
         _propTags = Tags("_propTags");
         _windowTags = Tags("_windowTags");
         _layer = &object.AddComponent<UiLayer>("Tooltips", TOOLTIP_SORT_ORDER).Root();
-        _owner = &object.AddComponent<StationTooltips>();
+        _owner = &object.AddComponent<TooltipOwner>();
         AddWorkshop();
         AddEventComputer();
         AddDayDisplay();
@@ -143,6 +196,8 @@ public:
         AddExpeditionBay();
         AddCrew();
         AddEventWindow(object);
+        AddWorkshopWindow(object);
+        AddExpeditionWindow(object);
     }
 
 private:
@@ -168,23 +223,7 @@ private:
         return nullptr;
     }
 
-    // A hidden panel with its text label.
-    Label& AddPanel(const std::string& name, Widget*& panel) {
-        auto& image = _layer->AddChild<FittedPanel>(name, PANEL);
-        image.Color = PANEL_COLOR;
-        image.Visible = false;
-        // A panel over a prop must not take the prop's taps.
-        image.BlocksPointer = false;
-        auto& label = image.AddChild<Label>("Text", Rect{PADDING, PADDING, PANEL.Width - 2 * PADDING, 0});
-        label.Style.FontSize = FONT_SIZE;
-        label.AutoHeight = true;
-        image.Text = &label;
-        label.Wrap = true;
-        label.RichText = true;
-        label.Style.Color = TEXT_COLOR;
-        panel = &image;
-        return label;
-    }
+    Label& AddPanel(const std::string& name, Widget*& panel) { return AddTooltipPanel(*_layer, name, panel); }
 
     void AddTrigger(SceneObject& on, Widget* trigger, TooltipContent& content, TooltipContentHandler& handler,
                     const std::vector<TooltipTag*>& tags) const {
@@ -375,6 +414,182 @@ private:
         AddTrigger(host, accept, _owner->AddContent(std::move(content)), handler, _windowTags);
     }
 
+    // The confirm button and the reactivation toggle explain themselves; each entry of the list
+    // shows what the chosen action on it would cost.
+    void AddWorkshopWindow(SceneObject& host) {
+        auto* window = Prop("WorkshopWindow");
+        auto* view = window ? window->GetComponent<CraftingView>() : nullptr;
+        auto* workshop = Asset<CraftingData>("_craftingData");
+        if (!view || !workshop) return;
+        const auto terms = Terms<WorkshopWindowTooltipTerms>("_workshopWindow");
+        const auto& widgets = view->GetWidgets();
+        auto* additional = Named<TooltipTerm>(terms.AdditionalTooltipContent);
+        Widget* panel = nullptr;
+        auto& label = AddPanel("WorkshopWindowTooltip", panel);
+        auto& handler = _owner->AddHandler(std::make_unique<CraftingUITooltipContentHandler>(
+            *panel, &label, widgets.ConfirmButton.Get(), widgets.ReActivateToggle.Get()));
+        if (auto* confirm = widgets.ConfirmButton.Get()) {
+            LetPointerThrough(*confirm);
+            auto content = std::make_unique<CraftingButtonUITooltipContent>();
+            content->Crafting = workshop;
+            content->CraftingActiveButtonTerm = {terms.ConfirmActiveTerm};
+            content->CraftingInactiveButtonTerm = {terms.ConfirmInactiveTerm};
+            content->CraftingBusyButtonTerm = {terms.ConfirmBusyTerm};
+            content->AdditionalTooltipContent = additional;
+            AddTrigger(host, confirm, _owner->AddContent(std::move(content)), handler, _windowTags);
+        }
+        if (auto* reactivate = widgets.ReActivateToggle.Get())
+            AddReactivation(host, *reactivate, terms.ReactivateActiveTerm, terms.ReactivateInactiveTerm,
+                            additional, handler);
+        AddWorkshopEntries(host, *view, workshop, terms);
+    }
+
+    void AddReactivation(SceneObject& host, Widget& toggle, const std::string& active,
+                         const std::string& inactive, TooltipTerm* additional,
+                         TooltipContentHandler& handler) {
+        LetPointerThrough(toggle);
+        auto content = std::make_unique<UIButtonTooltipContent>();
+        content->ActiveButtonTerm = {active};
+        content->InactiveButtonTerm = {inactive};
+        content->AdditionalTooltipContent = additional;
+        AddTrigger(host, &toggle, _owner->AddContent(std::move(content)), handler, _windowTags);
+    }
+
+    void AddWorkshopEntries(SceneObject& host, CraftingView& view, CraftingData* workshop,
+                            const WorkshopWindowTooltipTerms& terms) {
+        auto& panel = AddCostPanel();
+        CraftingItemUITooltipSettings settings;
+        settings.ItemNameField = dynamic_cast<Label*>(panel.Find("Name"));
+        auto* slots = panel.Find("Slots");
+        for (const auto& slot : slots->Children())
+            settings.Resources.push_back({slot.get(), dynamic_cast<Image*>(slot->Find("Icon")),
+                                          dynamic_cast<Label*>(slot->Find("Text"))});
+        settings.Lengths = Asset<LengthsRanges>("_lengthsRanges");
+        settings.TimeHolder = panel.Find("Time");
+        settings.TimeIconTemplate = {0, 0, COST_ICON, COST_ICON};
+        settings.TimeIcon = ContentManager::GetSprite("crafting_time_icon");
+        settings.Store = Asset<PlayerResources>("_playerResources");
+        settings.Workshop = workshop;
+        settings.Expedition = Asset<ExpeditionData>("_expeditionData");
+        settings.OperationTimeTerm = {terms.OperationTimeTerm};
+        settings.OnExpeditionTerm = {terms.OnExpeditionTerm};
+        auto& handler = _owner->AddHandler(
+            std::make_unique<CraftingItemUITooltipContentHandler>(panel, std::move(settings)));
+        std::vector<CraftingItemUITooltipContent*> contents;
+        for (const auto& entry : view.GetWidgets().Entries) {
+            auto* toggle = entry.Toggle.Get();
+            if (!toggle) continue;
+            LetPointerThrough(*toggle);
+            auto content = std::make_unique<CraftingItemUITooltipContent>();
+            content->Item = entry.Item;
+            content->System = entry.System;
+            contents.push_back(content.get());
+            AddTrigger(host, toggle, _owner->AddContent(std::move(content)), handler, _windowTags);
+        }
+        view.OnListShown.AddListener([contents](EPlannedCraftingAction action) {
+            for (auto* content : contents)
+                content->SetCraftingAction(action);
+        });
+    }
+
+    // A hidden panel for a workshop entry's cost: its name, the duration icons and one line per
+    // resource, as the workshop's summary paper shows them.
+    Widget& AddCostPanel() {
+        auto& panel = _layer->AddChild<CostPanel>(
+            "WorkshopEntryTooltip",
+            Rect{0, 0, TOOLTIP_PANEL.Width, 2 * TOOLTIP_PADDING + 100 + COST_LINE * COST_SLOTS});
+        panel.Color = TOOLTIP_PANEL_COLOR;
+        panel.Visible = false;
+        panel.BlocksPointer = false;
+        auto& name = panel.AddChild<Label>(
+            "Name", Rect{TOOLTIP_PADDING, TOOLTIP_PADDING, TOOLTIP_PANEL.Width - 2 * TOOLTIP_PADDING, 44});
+        name.Style.FontSize = TOOLTIP_FONT_SIZE;
+        name.Style.Color = TOOLTIP_TEXT_COLOR;
+        name.Style.Bold = true;
+        name.RichText = true;
+        panel.AddChild<Widget>("Time", Rect{TOOLTIP_PADDING, TOOLTIP_PADDING + 52,
+                                            TOOLTIP_PANEL.Width - 2 * TOOLTIP_PADDING, COST_ICON});
+        auto& slots = panel.AddChild<Widget>("Slots", Rect{TOOLTIP_PADDING, TOOLTIP_PADDING + 100,
+                                                           TOOLTIP_PANEL.Width - 2 * TOOLTIP_PADDING,
+                                                           COST_LINE * COST_SLOTS});
+        for (size_t i = 0; i < COST_SLOTS; ++i) {
+            auto& slot =
+                slots.AddChild<Widget>("Slot" + std::to_string(i), Rect{0, COST_LINE * static_cast<float>(i),
+                                                                        slots.Rect.Width, COST_LINE});
+            auto& icon = slot.AddChild<Image>("Icon", Rect{0, 4, COST_ICON, COST_ICON});
+            icon.Color = {255, 255, 255, 255};
+            auto& text = slot.AddChild<Label>(
+                "Text", Rect{COST_ICON + 16, 0, slots.Rect.Width - COST_ICON - 16, COST_LINE});
+            text.Style.FontSize = TOOLTIP_FONT_SIZE;
+            text.Style.Color = TOOLTIP_TEXT_COLOR;
+            text.Style.Vertical = VerticalAlignment::Middle;
+            text.RichText = true;
+        }
+        LetPointerThrough(panel);
+        return panel;
+    }
+
+    // The crew slots, the equipment slots, the confirm button and the reactivation toggle.
+    void AddExpeditionWindow(SceneObject& host) {
+        auto* window = Prop("ExpeditionWindow");
+        auto* view = window ? window->GetComponent<ExpeditionView>() : nullptr;
+        auto* layer = window ? window->GetComponent<UiLayer>() : nullptr;
+        if (!view || !layer) return;
+        const auto terms = Terms<ExpeditionWindowTooltipTerms>("_expeditionWindow");
+        auto& root = layer->Root();
+        auto* accept = root.Find("Panel/Accept");
+        auto* reactivate = root.Find("Panel/Damaged/ReActivate");
+        Widget* panel = nullptr;
+        auto& label = AddPanel("ExpeditionWindowTooltip", panel);
+        auto& handler = _owner->AddHandler(
+            std::make_unique<ExpeditionUITooltipContentHandler>(*panel, &label, accept, reactivate));
+        auto* additional = Named<TooltipTerm>(terms.AdditionalTooltipContent);
+        const auto* planner = &view->Planner();
+        for (size_t i = 0; i < ExpeditionPlanner::CHARACTER_SLOTS; ++i) {
+            auto* slot = root.Find("Panel/CharacterPage/Slots/Slot" + std::to_string(i));
+            if (!slot) continue;
+            LetPointerThrough(*slot);
+            auto content = std::make_unique<ExpeditionCharacterUITooltipContent>();
+            content->Planner = planner;
+            content->CharacterSlot = i;
+            content->RegularTooltipContent = {terms.RegularTooltipContent};
+            content->DeadTerm = {terms.DeadTerm};
+            content->MissingTerm = {terms.MissingTerm};
+            for (const auto& pair : terms.TermPairs)
+                content->TermPairs.push_back({Named<CharacterStatus>(pair.Status), {pair.Term}});
+            AddTrigger(host, slot, _owner->AddContent(std::move(content)), handler, _windowTags);
+        }
+        auto* items = Asset<ItemList>("_itemList");
+        auto* itemTerm = Named<TooltipTerm>(terms.ItemTooltipContent);
+        for (size_t i = 0; i < planner->ItemSlots().size(); ++i) {
+            auto* slot = root.Find("Panel/EquipmentPage/ItemSlot" + std::to_string(i));
+            if (!slot) continue;
+            LetPointerThrough(*slot);
+            auto content = std::make_unique<ExpeditionItemUITooltipContent>();
+            content->Planner = planner;
+            content->ItemSlot = i;
+            content->Items = items;
+            content->NoItemName = {terms.NoItemName};
+            content->AdditionalTooltipContent = itemTerm;
+            AddTrigger(host, slot, _owner->AddContent(std::move(content)), handler, _windowTags);
+        }
+        if (accept) {
+            LetPointerThrough(*accept);
+            auto content = std::make_unique<ExpeditionButtonUITooltipContent>();
+            content->Planner = planner;
+            content->DestinationInactiveConfirmButtonTerm = {terms.DestinationInactiveConfirmButtonTerm};
+            content->CharacterInactiveConfirmButtonTerm = {terms.CharacterInactiveConfirmButtonTerm};
+            content->SendExpeditionConfirmButtonTerm = {terms.SendExpeditionConfirmButtonTerm};
+            content->LockedInactiveConfirmButtonTerm = {terms.LockedInactiveConfirmButtonTerm};
+            content->ActiveConfirmButtonTerm = {terms.ActiveConfirmButtonTerm};
+            content->AdditionalTooltipContent = additional;
+            AddTrigger(host, accept, _owner->AddContent(std::move(content)), handler, _windowTags);
+        }
+        if (reactivate)
+            AddReactivation(host, *reactivate, terms.ReactivateActiveTerm, terms.ReactivateInactiveTerm,
+                            additional, handler);
+    }
+
     Scene& _scene;
     const AssetDatabase& _assets;
     SceneSettings _settings;
@@ -382,7 +597,7 @@ private:
     std::vector<TooltipTag*> _propTags;
     std::vector<TooltipTag*> _windowTags;
     Widget* _layer = nullptr;
-    StationTooltips* _owner = nullptr;
+    TooltipOwner* _owner = nullptr;
 };
 
 } // namespace

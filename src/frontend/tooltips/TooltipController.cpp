@@ -65,11 +65,13 @@ void TooltipController::MouseEnter() {
 }
 
 void TooltipController::PointerEntered() {
+    _isPointerOnTrigger = true;
     _isMouseOver = true;
     _mouseOverTime = Now();
 }
 
 void TooltipController::PointerLeft() {
+    _isPointerOnTrigger = false;
     _isMouseOver = false;
     MouseExit();
 }
@@ -103,6 +105,10 @@ void TooltipController::Update() {
     if (!held) {
         _isMouseOver = false;
         MouseExit();
+    } else if (_isPointerOnTrigger && !_isMouseOver) {
+        // A mouse rests on the element before its button goes down: the press starts the hover.
+        _isMouseOver = true;
+        _mouseOverTime = Now();
     }
     if (_isMouseOver && _settings.Trigger) MouseOver();
     if (!_settings.Trigger) PropHover();

@@ -78,6 +78,8 @@ private:
     bool _tooltipShouldBeDisplayed = false;
     bool _tooltipHasFilteredTag = false;
     bool _isMouseOver = false;
+    // Between the trigger's pointer enter and leave, held or not.
+    bool _isPointerOnTrigger = false;
 };
 
 } // namespace quelvar

@@ -3,6 +3,7 @@
 #include "platform/input/IInput.h"
 #include "platform/ui/UiRoot.h"
 #include "station/cursor/CaptainCursorIcon.h"
+#include "survival/crew/Character.h"
 
 namespace quelvar {
 
@@ -14,7 +15,11 @@ void HandCursor::SetMouseCursorVisible(bool) {
 }
 
 void HandCursor::RefreshCaptainCursor() {
-    const auto icon = PreviousCaptainCursorIcon(_allCharacters, _previousCaptain);
+    if (const auto* captain = PreviousCaptain(_allCharacters, _previousCaptain)) ShowCaptainCursor(*captain);
+}
+
+void HandCursor::ShowCaptainCursor(const Character& captain) {
+    const auto icon = captain.StaticData().Icons().CursorIcon();
     auto* screen = platform::UiRoot::Current();
     if (!icon || !screen) return;
     _sizeOnScreen = SIZE_ON_SCREEN;

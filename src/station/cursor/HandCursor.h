@@ -5,6 +5,7 @@
 
 namespace quelvar {
 
+class Character;
 class CharacterSet;
 class GlobalIntVariable;
 
@@ -27,6 +28,8 @@ public:
 
     // The previous captain's cursor icon; a value naming no one leaves the cursor as it is.
     void RefreshCaptainCursor();
+    // The cursor icon of a captain just chosen, before the previous captain's index follows.
+    void ShowCaptainCursor(const Character& captain);
     platform::Size SizeOnScreen() const { return _sizeOnScreen; }
 
 protected:

@@ -201,6 +201,7 @@ void CraftingView::ShowContentPage() {
         position->SetScrollRectPos(0, 0);
         position->RefreshScrollBarVisibility();
     }
+    OnListShown.Invoke(Data().PlannedCraftingActionData.PlannedCraftingAction);
 }
 
 void CraftingView::SetPlannedCraftingAction(A action, bool on) {

@@ -5,6 +5,7 @@
 #include "platform/ui/FadedGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiEvent.h"
 #include "station/windows/WindowView.h"
 #include "station/workshop/CraftingEligibility.h"
 
@@ -113,6 +114,8 @@ public:
     void SetWidgets(Widgets widgets);
     const Widgets& GetWidgets() const { return _widgets; }
     void SetIndicators(platform::Weak<CursorTapHereIndicator> indicators) { _links.Indicators = indicators; }
+    // The list page shows its entries for this planned action.
+    platform::UiEvent<EPlannedCraftingAction> OnListShown;
 
     void OnCloseButtonPressed() { HideCrafting(); }
     void HideCrafting();

@@ -1,0 +1,46 @@
+// The game's own menu, headless: the hand cursor shows the captain the cadet panel makes, whoever
+// the previous-captain index still names.
+#include "support/CampaignRun.h"
+#include "support/TempFolder.h"
+
+#include "graph/variables/GlobalVariables.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UiRoot.h"
+#include "station/cursor/HandCursor.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterSet.h"
+
+#include <gtest/gtest.h>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using namespace quelvar::testing;
+
+namespace {
+
+std::optional<Rect> CursorSource(const std::optional<Sprite>& sprite) {
+    return sprite ? sprite->Source : std::nullopt;
+}
+
+TEST(CaptainCursorContentTest, TheCadetPanelsCaptainIsTheCursorWhateverThePreviousIndexNames) {
+    TempFolder folder;
+    CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
+    run.Step();
+    auto& set = run.Get<CharacterSet>("character_set");
+    auto& previous = run.Get<GlobalIntVariable>("var_previous_captain");
+    auto& captain = run.Get<Character>("char_captain");
+    auto& tobin = run.Get<Character>("char_tobin");
+    ASSERT_NE(CursorSource(captain.StaticData().Icons().CursorIcon()),
+              CursorSource(tobin.StaticData().Icons().CursorIcon()));
+    // The hand cursor a run left behind, its index naming another member (or, at -1, anyone).
+    run.engine.Scenes().ActiveScene()->CreateObject("HandCursor").AddComponent<HandCursor>(&set, &previous);
+    previous.Value = set.GetCharacterId(&tobin);
+    ASSERT_TRUE(run.screen.TapWidget("Menu/CadetPanel/NextCaptain"));
+    run.Step();
+    ASSERT_TRUE(captain.RuntimeData().IsCaptain());
+    EXPECT_EQ(CursorSource(run.screen.Cursor().Sprite),
+              CursorSource(captain.StaticData().Icons().CursorIcon()));
+}
+
+} // namespace
