@@ -56,6 +56,10 @@ VARIANT_SPRITE_SIZES = {"low": 32}
 PICTURES = {
     "Common": [
         ("portrait_captain", 2, (40, 60, 110), "letter:M", (250, 220, 120)),
+        # The resources show in the hunt (its station and summary) as well as on the station.
+        ("icon_chemical", 1, (30, 70, 40), "flask", (120, 240, 120)),
+        ("icon_mineral", 1, (60, 60, 70), "diamond", (190, 190, 210)),
+        ("icon_power", 1, (50, 40, 10), "bolt", (255, 220, 40)),
         ("portrait_tobin", 2, (150, 70, 30), "letter:T", (255, 240, 220)),
         ("portrait_ilse", 2, (40, 120, 60), "letter:I", (230, 255, 230)),
         ("portrait_corwin", 2, (120, 40, 110), "letter:C", (255, 220, 250)),
@@ -111,9 +115,6 @@ PICTURES = {
         ("icon_water", 1, (20, 40, 80), "drop", (110, 180, 255)),
         ("icon_medkit", 1, (235, 235, 235), "cross", (210, 40, 40)),
         ("icon_tablets", 1, (60, 30, 70), "capsule", (250, 160, 60)),
-        ("icon_chemical", 1, (30, 70, 40), "flask", (120, 240, 120)),
-        ("icon_mineral", 1, (60, 60, 70), "diamond", (190, 190, 210)),
-        ("icon_power", 1, (50, 40, 10), "bolt", (255, 220, 40)),
         ("card_yes", 1, (30, 90, 40), "tick", (180, 255, 180)),
         ("card_no", 1, (100, 30, 30), "saltire", (255, 190, 190)),
         ("card_no_choice", 1, (60, 60, 60), "ring", (210, 210, 210)),

@@ -218,7 +218,8 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
         children.append(obj("RescuePod", (0, -10.2, 0), {
             "SpriteRenderer": sprite((3.2, 2.4), (60, 190, 100), flat=True, layer=-2)}, [
             obj("PodEntrance", (0, 0, 0), {"RescurePodEntrance": {}, "BoxCollider": {"Size": [2.6, 2.0], "IsTrigger": True}}),
-            obj("PodMark", (0, 0, 0), {"SpriteRenderer": dict(sprite((2.4, 1.2), (255, 255, 255), flat=True, layer=-1),
+            # Towards the pod's far end: the hull wall in front hides its near half.
+            obj("PodMark", (0, 0.95, 0), {"SpriteRenderer": dict(sprite((2.4, 1.0), (255, 255, 255), flat=True, layer=-1),
                                                               Sprite="scavenge_pod")})]))
         children.append(obj("PlayerSpawn", (0, 2, 0)))
     hull_x0 = -SLOT_X * 2 if side == "Left" else 0
@@ -237,6 +238,36 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
         "BackOutsidetWalls": [f"{name}/{o['name']}" for o in back],
         "SpaceDoorsGroups": groups,
     }}, children=children)]}
+
+
+RESOURCE_TINTS = [(120, 230, 160), (200, 170, 120), (250, 220, 90)]
+
+
+def resource_station():
+    """The store's resources on the corridor floor before the pod: an icon and an amount per resource,
+    shown again at the start, at every pick-up and when a hunt starts. A template the scavenge scene
+    places, where the global hubs its bridges listen to live."""
+    root = "resource_station"
+    children, entries = [], []
+    for i, tint in enumerate(RESOURCE_TINTS):
+        # Within the corridor's pillars.
+        x = (i - 1) * 1.0
+        children.append(obj(f"Icon{i}", (x - 0.22, 0, 0), {"SpriteRenderer": sprite((0.4, 0.4), tint, flat=True, layer=-1)}))
+        children.append(obj(f"Amount{i}", (x + 0.22, 0, 0), {"TextRenderer": dict(
+            sprite((0.5, 0.4), (255, 255, 255), flat=True, layer=-1), Text="0", FontSize=24)}))
+        entries.append({"amount": f"{root}/Amount{i}", "icon": f"{root}/Icon{i}"})
+    refresh = [f"{root}/Refresh"]
+    children += [
+        obj("Refresh", components={"SceneEventAction": {"action": [
+            {"object": root, "component": "ResourceStation", "operation": "Refresh"}]}}),
+        obj("OnStart", components={"ActionOnSceneObjectEvent": {"Event": "Started", "Actions": refresh}}),
+        obj("OnPickUp", components={"ActionOnScavengeItemEvent": {
+            "Event": "PickUpSuccess", "ListenToAllActors": True, "Actions": refresh}}),
+        obj("OnHunt", components={"ActionOnScavengeManagerEvent": {
+            "Event": "StartedvHunt", "ListenToAllActors": True, "Actions": refresh}}),
+    ]
+    return {"objects": [obj(root, (0, -8.4, 0), {"ResourceStation": {
+        "playerResFile": "player_resources", "entries": entries}}, children)]}
 
 
 # ---- rooms ----------------------------------------------------------------
@@ -402,6 +433,7 @@ def item_assets():
 def main():
     for name, data in TEMPLATES.items():
         write(SCENES / "templates" / f"{name}.json", data)
+    write(SCENES / "templates" / "resource_station.json", resource_station())
     h_walls = ["wall_h_plain", "wall_h_panel"]
     v_walls = ["wall_v_plain", "wall_v_panel"]
     write(SCENES / "modules" / "module_left_a.json", module("module_left_a", "Left", LEFT_SHAPES, True, h_walls, v_walls, (255, 240, 160)))

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{20, 6, 1, 3, 13};
+constexpr std::array SEEDS{19, 24, 1, 2};
 
 struct NightSave {
     int Day = 0;

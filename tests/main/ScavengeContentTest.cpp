@@ -4,7 +4,10 @@
 #include "graph/variables/GlobalVariables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/bundles/AssetBundles.h"
+#include "platform/audio/SoundTable.h"
 #include "platform/files/DataFolders.h"
+#include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/ui/UiRoot.h"
@@ -16,6 +19,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
 
 using namespace quelvar;
 using namespace quelvar::platform;
@@ -104,6 +111,37 @@ TEST_F(ScavengeContent, EveryCharacterHasAnAvatarWhoseLevelsGiveHandsSpeedAndSec
     }
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no attribute"));
+}
+
+// Every sound path written anywhere in a JSON value, with the file it was found in.
+void CollectSoundPaths(const nlohmann::ordered_json& value, const std::string& file,
+                       std::map<std::string, std::string>& found) {
+    if (value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text.starts_with("event:/")) found.emplace(text, file);
+    } else if (value.is_structured()) {
+        for (const auto& item : value)
+            CollectSoundPaths(item, file, found);
+    }
+}
+
+// The hunt's pick-ups, drops, alarms and clock play the sounds their templates and scenes name;
+// a path the table lacks plays nothing and only warns.
+TEST(ScavengeSounds, EverySoundTheContentNamesIsInTheSoundTable) {
+    const std::filesystem::path content = QUELVAR_CONTENT_DIR;
+    const auto table = SoundTable::Load(content / "audio" / "events.json");
+    std::map<std::string, std::string> named;
+    for (const char* folder : {"scavenge", "scenes", "assets"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            const auto text = files::ReadFile(entry.path());
+            ASSERT_TRUE(text) << entry.path();
+            CollectSoundPaths(json::Parse(*text), entry.path().lexically_relative(content).string(), named);
+        }
+    EXPECT_TRUE(named.contains("event:/Scavenge/SFX/Action/PickUp")) << "the item templates name it";
+    EXPECT_TRUE(named.contains("event:/Scavenge/SFX/Action/DropToShuttle")) << "the pod's drop effect";
+    for (const auto& [path, file] : named)
+        EXPECT_NE(table.FindEvent(path), nullptr) << path << " (named in " << file << ")";
 }
 
 } // namespace

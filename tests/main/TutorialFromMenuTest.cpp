@@ -9,10 +9,14 @@
 #include "core/flow/LoadingManager.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/input/IInput.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/sprites/SceneLayer.h"
+#include "platform/sprites/TextRenderer.h"
 #include "platform/ui/Image.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/ItemSpawnPoint.h"
+#include "scavenge/items/ResourceStation.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeScene.h"
@@ -30,6 +34,8 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace quelvar;
 using namespace quelvar::testing;
@@ -171,6 +177,49 @@ protected:
         return total;
     }
 
+    // The store's amounts in its order, as text.
+    std::vector<std::string> StoredTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& resource : run.Get<PlayerResources>("player_resources").RuntimeResources())
+            texts.push_back(std::to_string(resource.Amount));
+        return texts;
+    }
+    // The texts the scene draws of the resource station by the pod, in the station's order.
+    static std::vector<std::string> StationTexts() {
+        platform::HeadlessRenderer renderer;
+        platform::SceneLayer layer;
+        layer.Draw(renderer);
+        std::vector<std::string> texts;
+        for (const auto& sprite : layer.Drawn())
+            if (sprite.Object.starts_with("Amount")) texts.push_back(sprite.Object + " " + sprite.Text);
+        std::ranges::sort(texts);
+        for (auto& text : texts)
+            text = text.substr(text.find(' ') + 1);
+        return texts;
+    }
+
+    // The largest share of the named sprite's drawn rectangle that one wall drawn after it covers.
+    static float CoveredByWalls(const std::string& name) {
+        platform::HeadlessRenderer renderer;
+        platform::SceneLayer layer;
+        layer.Draw(renderer);
+        const auto& drawn = layer.Drawn();
+        const auto found = std::ranges::find(drawn, name, &platform::SceneLayer::DrawnSprite::Object);
+        if (found == drawn.end()) return 1;
+        const auto& area = found->Area;
+        float covered = 0;
+        for (auto later = found + 1; later != drawn.end(); ++later) {
+            if (later->Object != "Front" && later->Object != "Back" && later->Object != "Sides") continue;
+            const auto& wall = later->Area;
+            const float width = std::min(area.X + area.Width, wall.X + wall.Width) - std::max(area.X, wall.X);
+            const float height =
+                std::min(area.Y + area.Height, wall.Y + wall.Height) - std::max(area.Y, wall.Y);
+            if (width > 0 && height > 0)
+                covered = std::max(covered, width * height / (area.Width * area.Height));
+        }
+        return covered;
+    }
+
     TempFolder folder;
     CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU};
     SurvivalAutopilot pilot{run, {}};
@@ -204,6 +253,8 @@ TEST_F(TutorialFromMenu, ScriptedKeysPassTheTasksLoseOneHuntWinTheNextAndSurviva
     PressPickUp();
     ASSERT_TRUE(StepUntil([this] { return State() == ScavengeState::Hunt; }, 900)) << "the tasks are passed";
     EXPECT_GT(Stored(), 0) << "the supplies gave resources";
+    EXPECT_EQ(StationTexts(), StoredTexts()) << "the station by the pod shows the store after the pick-up";
+    EXPECT_LT(CoveredByWalls("PodMark"), 0.1f) << "the pod's picture shows in front of the hull";
     EXPECT_EQ(Manager()->CurrentTime(), 59) << "the count's first tick comes at once";
     EXPECT_TRUE(CornersBlink()) << "the hunt's start sets the alarm corners blinking";
 
@@ -226,6 +277,9 @@ TEST_F(TutorialFromMenu, ScriptedKeysPassTheTasksLoseOneHuntWinTheNextAndSurviva
     EXPECT_EQ(Manager()->CurrentTime(), 59);
     EXPECT_TRUE(hunted->IsItemAvailable());
     EXPECT_EQ(Stored(), 0);
+    for (const auto* station : platform::FindAll<ResourceStation>())
+        for (const auto& entry : station->entries)
+            EXPECT_EQ(entry.amount->Text, "0") << "the new hunt shows the emptied store";
     EXPECT_TRUE(CornersBlink()) << "the next hunt starts them again";
 
     // In the pod at time-out: won, and survival starts with nothing but the completed tutorial recorded.

@@ -2,8 +2,12 @@
 
 #include "core/save/StorageDataManager.h"
 #include "platform/errors/EngineException.h"
+#include "platform/ui/Label.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <string>
 
 using namespace quelvar;
 using namespace quelvar::platform;
@@ -62,7 +66,15 @@ TEST_F(ScavengeRunEndsTest, ALostRunSavesProgressThenStatisticsThenShowsTheSumma
     ASSERT_NE(before, infos.end());
     EXPECT_NE(std::find(before, infos.end(), "after save"), infos.end());
     EXPECT_EQ(events.back(), "Lost");
-    EXPECT_NE(UiRoot::Current()->Find("Summary/Menu"), nullptr);
+    // A player tells the summary's buttons apart by their labels.
+    std::set<std::string> labels;
+    for (const char* button : {"Summary/Replay/Text", "Summary/Menu/Text"}) {
+        const auto* label = dynamic_cast<const Label*>(UiRoot::Current()->Find(button));
+        ASSERT_NE(label, nullptr) << button;
+        EXPECT_FALSE(label->Text.empty()) << button;
+        labels.insert(label->Text);
+    }
+    EXPECT_EQ(labels.size(), 2u);
 }
 
 TEST_F(ScavengeRunEndsTest, AFailedProgressSaveSkipsTheStatisticsAndStillEndsTheRun) {

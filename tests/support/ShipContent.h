@@ -10,6 +10,7 @@
 #include "scavenge/scenes/ShipSceneRegistration.h"
 #include "scavenge/walls/Material.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
+#include "survival/items/PlayerResources.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,8 +21,9 @@ namespace quelvar::testing {
 inline constexpr platform::Vector3 SHIP_POD{0, -10.2f, 0};
 inline constexpr platform::Vector3 SHIP_SPAWN{0, 2, 0};
 
-// The shipped ship without its items (stand-ins for the soup and the tutorial flag its soup machines name):
-// its assets into the database, its scene files into the engine, and generator settings with fixed seeds.
+// The shipped ship without its items (stand-ins for the soup and the tutorial flag its soup machines name,
+// and the resource store the scavenge scene's station shows): its assets into the database, its scene files
+// into the engine, and generator settings with fixed seeds.
 inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, platform::Engine& engine,
                                              int streamSeed = 7) {
     const std::filesystem::path content(QUELVAR_CONTENT_DIR);
@@ -42,6 +44,11 @@ inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, pl
         auto tutorial = std::make_unique<GlobalBoolVariable>();
         tutorial->SetIdentity("GlobalBoolVariable", "var_is_tutorial", "IsTutorial");
         assets.Add(std::move(tutorial));
+    }
+    if (!assets.Find("player_resources")) {
+        auto store = std::make_unique<PlayerResources>();
+        store->SetIdentity("PlayerResources", "player_resources", "PlayerResources");
+        assets.Add(std::move(store));
     }
     RegisterShipSceneComponents();
     RegisterShipSceneFiles(content / "scavenge", engine.Scenes(), engine.Templates(), assets);

@@ -14,8 +14,9 @@ void ResourceStation::Refresh() {
     for (size_t index = 0; index < resources.size() && index < entries.size(); ++index) {
         const auto& resource = resources[index];
         auto& entry = entries[index];
-        if (entry.amount) entry.amount->Text = std::to_string(resource.Amount);
-        if (entry.icon && resource.Resource) entry.icon->Picture = resource.Resource->Icon();
+        if (auto* amount = entry.amount.Get()) amount->Text = std::to_string(resource.Amount);
+        if (auto* icon = entry.icon.Get(); icon && resource.Resource)
+            icon->Picture = resource.Resource->Icon();
     }
 }
 

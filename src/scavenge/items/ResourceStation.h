@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/lifetime/Weak.h"
 #include "platform/scene/Component.h"
 
 #include <vector>
@@ -14,8 +15,8 @@ class TextRenderer;
 
 // One resource's place on the station: its amount as a label in the scene and its icon.
 struct ResourceStationResource {
-    platform::TextRenderer* amount = nullptr;
-    platform::SpriteRenderer* icon = nullptr;
+    platform::Weak<platform::TextRenderer> amount;
+    platform::Weak<platform::SpriteRenderer> icon;
 };
 
 // Shows the player's resources in the scene, the store's n-th resource on the n-th entry.

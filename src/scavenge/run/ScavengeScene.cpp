@@ -202,9 +202,11 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     transparency._raycastLength = RAY_ORIGIN_DEPTH;
     players.CameraTransparency = &transparency;
 
-    // Authored effects: the pool and the bridges that play them, and the clock's ticks.
+    // Authored effects: the pool and the bridges that play them, the clock's ticks, and the resource
+    // station before the pod.
     auto& templates = Engine::Current().Templates();
     if (templates.Contains("scavenge_effects")) templates.Instantiate("scavenge_effects", scene);
+    if (templates.Contains("resource_station")) templates.Instantiate("resource_station", scene);
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
     if (templates.Contains("clock_ticks")) templates.Instantiate("clock_ticks", clock.Object());
@@ -225,19 +227,19 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     AddBackground(summaryLayer);
     auto& manager = scene.CreateObject("ScavengeManager");
     const Weak<ShipGenerator> ship(&generator);
-    auto& replay = summaryLayer.AddChild<Button>("Replay", Rect{610, 700, 300, 90});
-    replay.Color = BUTTON_COLOR;
+    auto& replay =
+        AddTextButton(summary, summaryLayer, "Replay", Rect{610, 700, 300, 90}, "SCAVENGE_SUMMARY_REPLAY");
     replay.OnClick.AddListener([ship] {
         if (auto* game = GameManager::Instance(); game && ship)
             game->StartScavenge(ship->GetScavangeScenes());
     });
-    auto& menu = summaryLayer.AddChild<Button>("Menu", Rect{1010, 700, 300, 90});
-    menu.Color = BUTTON_COLOR;
+    auto& menu =
+        AddTextButton(summary, summaryLayer, "Menu", Rect{1010, 700, 300, 90}, "SCAVENGE_SUMMARY_MENU");
     menu.OnClick.AddListener([ship] {
         if (auto* game = GameManager::Instance(); game && ship) game->LoadMenu(ship->GetScavangeScenes());
     });
-    auto& survive = summaryLayer.AddChild<Button>("Survive", Rect{810, 820, 300, 90});
-    survive.Color = BUTTON_COLOR;
+    auto& survive =
+        AddTextButton(summary, summaryLayer, "Survive", Rect{810, 820, 300, 90}, "SCAVENGE_SUMMARY_SURVIVE");
     survive.OnClick.AddListener([ship] {
         if (auto* game = GameManager::Instance(); game && ship)
             game->StartSurvival(ship->GetScavangeScenes());

@@ -16,8 +16,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace quelvar {
+
+namespace {
+
+// A picture shows in its own colours; a slot left without one keeps its colour.
+void Show(platform::Image& icon, std::optional<platform::Sprite> picture) {
+    if (picture) icon.Color = platform::Color{255, 255, 255, 255};
+    icon.Sprite = std::move(picture);
+}
+
+} // namespace
 
 void ScavengeSummaryScreen::CustomStart() {
     const auto* manager = scavengeManager.Get();
@@ -41,7 +52,7 @@ void ScavengeSummaryScreen::FillItems() const {
         if (!data || !icon || !data->survivalItemRef ||
             !data->survivalItemRef->BaseRuntimeData().IsAvailable())
             continue;
-        icon->Sprite = data->handSprite.Get();
+        Show(*icon, data->handSprite.Get());
     }
 }
 
@@ -52,7 +63,7 @@ void ScavengeSummaryScreen::FillResources() const {
     for (size_t index = 0; index < count; ++index) {
         const auto& resource = resources[index];
         if (auto* icon = resourceIcons[index].icon.Get(); icon && resource.Resource)
-            icon->Sprite = resource.Resource->Icon();
+            Show(*icon, resource.Resource->Icon());
         if (auto* amount = resourceIcons[index].amount.Get()) amount->Text = std::to_string(resource.Amount);
     }
 }
@@ -61,8 +72,7 @@ void ScavengeSummaryScreen::FillCrew() const {
     if (availableCharacters)
         for (const auto* character : availableCharacters->AllCharacters())
             if (character && character->RuntimeData().IsCaptain()) {
-                if (auto* icon = captainIcon.Get())
-                    icon->Sprite = character->StaticData().Icons().ButtonIcon();
+                if (auto* icon = captainIcon.Get()) Show(*icon, character->StaticData().Icons().ButtonIcon());
                 break;
             }
     if (!crew) return;
@@ -70,7 +80,7 @@ void ScavengeSummaryScreen::FillCrew() const {
     for (const auto* character : crew->CharactersInGame()) {
         if (slot >= crewIcons.size()) break;
         if (!character || character->RuntimeData().IsCaptain()) continue;
-        if (auto* icon = crewIcons[slot].Get()) icon->Sprite = character->StaticData().Icons().ButtonIcon();
+        if (auto* icon = crewIcons[slot].Get()) Show(*icon, character->StaticData().Icons().ButtonIcon());
         ++slot;
     }
 }

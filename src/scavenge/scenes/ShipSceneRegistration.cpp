@@ -4,6 +4,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/physics/Colliders.h"
 #include "platform/sprites/SpriteRenderer.h"
+#include "platform/sprites/TextRenderer.h"
 #include "scavenge/actions/ActionSceneRegistration.h"
 #include "scavenge/generation/Module.h"
 #include "scavenge/generation/RoomSlot.h"
@@ -12,6 +13,7 @@
 #include "scavenge/items/DropSoup.h"
 #include "scavenge/items/ItemSpawnPoint.h"
 #include "scavenge/items/RescurePodEntrance.h"
+#include "scavenge/items/ResourceStation.h"
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/items/ScavangeItemsDatabase.h"
 #include "scavenge/items/ScavengeItem.h"
@@ -25,6 +27,7 @@
 #include "scavenge/walls/SpaceDoors.h"
 #include "scavenge/walls/Wall.h"
 #include "scavenge/world/SpriteZOrder.h"
+#include "survival/items/PlayerResources.h"
 
 namespace quelvar {
 
@@ -54,6 +57,20 @@ void ReadWall(Reader& reader, Wall& wall) {
     reader.ComponentRef("MeshRenderer", wall.MeshRenderer);
 }
 
+void ReadSprite(Reader& reader, platform::SpriteRenderer& sprite) {
+    sprite.InWorld = true;
+    const auto size = reader.Vector2("Size", {1, 1});
+    sprite.Size = {size.X, size.Y};
+    sprite.Flat = reader.Optional<bool>("Flat", false);
+    sprite.Pivot = reader.Vector2("Pivot", {0.5f, 0.5f});
+    sprite.SortingLayer = reader.Optional<int>("SortingLayer", 0);
+    sprite.OrderInLayer = reader.Optional<int>("OrderInLayer", 0);
+    sprite.Tint = ReadColor(reader, "Tint", {255, 255, 255, 255});
+    sprite.SetEnabled(reader.Optional<bool>("Enabled", true));
+    if (const auto name = reader.Optional<std::string>("Sprite"); !name.empty())
+        sprite.Picture = AuthoredSprite(name).Get();
+}
+
 template <typename T> void Plain(const char* name) {
     SceneComponents::Instance().Register(name, [](Reader& reader) { reader.Object().AddComponent<T>(); });
 }
@@ -66,18 +83,16 @@ template <typename T> void Operation(const char* type, const char* name, void (T
 
 void RegisterWorldComponents(SceneComponents& components) {
     components.Register("SpriteRenderer", [](Reader& reader) {
-        auto& sprite = reader.Object().AddComponent<platform::SpriteRenderer>();
-        sprite.InWorld = true;
-        const auto size = reader.Vector2("Size", {1, 1});
-        sprite.Size = {size.X, size.Y};
-        sprite.Flat = reader.Optional<bool>("Flat", false);
-        sprite.Pivot = reader.Vector2("Pivot", {0.5f, 0.5f});
-        sprite.SortingLayer = reader.Optional<int>("SortingLayer", 0);
-        sprite.OrderInLayer = reader.Optional<int>("OrderInLayer", 0);
-        sprite.Tint = ReadColor(reader, "Tint", {255, 255, 255, 255});
-        sprite.SetEnabled(reader.Optional<bool>("Enabled", true));
-        if (const auto name = reader.Optional<std::string>("Sprite"); !name.empty())
-            sprite.Picture = AuthoredSprite(name).Get();
+        ReadSprite(reader, reader.Object().AddComponent<platform::SpriteRenderer>());
+    });
+    // A label in the world, centred in its rectangle; its size in reference pixels.
+    components.Register("TextRenderer", [](Reader& reader) {
+        auto& label = reader.Object().AddComponent<platform::TextRenderer>();
+        ReadSprite(reader, label);
+        label.Text = reader.Optional<std::string>("Text");
+        label.Style.FontSize = reader.Optional<int>("FontSize", label.Style.FontSize);
+        label.Style.Horizontal = platform::HorizontalAlignment::Center;
+        label.Style.Vertical = platform::VerticalAlignment::Middle;
     });
     components.Register("SpriteZOrder", [](Reader& reader) {
         auto& order = reader.Object().AddComponent<SpriteZOrder>();
@@ -208,6 +223,19 @@ void RegisterItemComponents(SceneComponents& components) {
         item.PickUpSoundPath = reader.Optional<std::string>("PickUpSoundPath");
     });
     Plain<RescurePodEntrance>("RescurePodEntrance");
+    components.Register("ResourceStation", [](Reader& reader) {
+        auto& station = reader.Object().AddComponent<ResourceStation>();
+        station.playerResFile = reader.Asset<PlayerResources>("playerResFile");
+        auto rows = reader.Settings().NestedList("entries");
+        station.entries.resize(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            Reader rowReader(*rows[i], reader.Object(), reader.Assets());
+            rowReader.SetPending(reader.Pending());
+            rowReader.ComponentRef("amount", station.entries[i].amount);
+            rowReader.ComponentRef("icon", station.entries[i].icon);
+        }
+    });
+    Operation<ResourceStation>("ResourceStation", "Refresh", &ResourceStation::Refresh);
     components.Register("DropSoup", [](Reader& reader) {
         auto& machine = reader.Object().AddComponent<DropSoup>();
         machine._itemSpawnPoint = reader.Template("_itemSpawnPoint");
