@@ -50,8 +50,8 @@ class LogbookEvents : public ::testing::Test {
 protected:
     explicit LogbookEvents(const char* event, const char* mission = nullptr)
         : run(folder.Path(), GameContent()), station(run) {
-        // A fixed draw for the first day: one of the older events.
-        Random::Seed(3);
+        // A fixed draw for the first day: a quiet one.
+        Random::Seed(4);
         if (mission)
             run.Get<MissionManagerData>("mission_data").SetCurrentMission(&run.Get<Mission>(mission));
         run.StartNewGame();
