@@ -90,6 +90,13 @@ PICTURES = {
         ("medal_gold_white", 1, (30, 30, 30), "star", (255, 255, 255)),
         ("medal_silver", 1, (40, 45, 60), "circle", (200, 210, 225)),
         ("medal_silver_white", 1, (30, 30, 30), "circle", (255, 255, 255)),
+        # Achievement icons: the menu's achievement row shows them once achieved.
+        ("icon_achievement_dont_panic", 1, (20, 80, 90), "ring", (170, 255, 240)),
+        ("icon_achievement_hands_full", 1, (110, 60, 20), "palm", (255, 210, 160)),
+        ("icon_achievement_soup_odyssey", 1, (120, 20, 20), "tin", (255, 200, 120)),
+        ("icon_achievement_all_seats", 1, (60, 30, 100), "bars", (230, 200, 255)),
+        ("icon_achievement_first_week", 1, (30, 90, 30), "calendar", (220, 255, 200)),
+        ("icon_achievement_space_selfie", 1, (10, 20, 70), "camera", (255, 240, 150)),
     ],
     # World pictures stand on no background (None): the shape alone, outlined dark so it reads on any floor.
     "Scavenge": [
@@ -155,6 +162,18 @@ PICTURES = {
         ("event_wreck_locker", 3, (25, 30, 35), "locker", (170, 190, 200)),
         ("event_stock_check", 3, (45, 40, 30), "checklist", (240, 230, 190)),
         ("event_rack_strike", 3, (20, 15, 30), "rack", (230, 120, 120)),
+        ("icon_patch_kit", 1, (70, 50, 30), "bars", (210, 210, 220)),
+        ("event_power_cut", 3, (10, 10, 15), "zigzag", (255, 200, 40)),
+        ("event_overhaul", 3, (30, 40, 60), "ring", (200, 220, 255)),
+        ("event_workshop_fire", 3, (60, 20, 10), "flame", (255, 110, 30)),
+        ("event_quartermaster", 3, (30, 50, 40), "crate", (230, 230, 120)),
+        # The workshop's duration mark, one per day a job takes.
+        ("crafting_time_icon", 1, (40, 35, 60), "hourglass", (250, 220, 130)),
+        ("event_beacon_ping", 3, (60, 30, 10), "rings", (255, 190, 80)),
+        ("event_surface_storm", 3, (90, 70, 30), "streaks", (240, 210, 150)),
+        ("event_dust_goggles", 3, (40, 40, 50), "ring", (120, 220, 255)),
+        ("event_bay_radio", 3, (20, 40, 30), "wave", (150, 255, 150)),
+        ("event_trip_log", 3, (30, 40, 60), "grid", (180, 210, 255)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),
@@ -389,6 +408,20 @@ def picture_pixel(shape, u, v):
         return (bars or abs(abs(y) - 0.32) < 0.03 and abs(x) < 0.3) and not hole
     if shape == "station":
         return (abs(y) < 0.05 and abs(x) < 0.42) or r < 0.16 or (abs(x) > 0.3 and abs(x) < 0.42 and abs(y) < 0.18)
+    if shape == "hourglass":
+        caps = abs(abs(y) - 0.36) < 0.04 and abs(x) < 0.26
+        glass = abs(y) < 0.33 and abs(x) < 0.04 + abs(y) * 0.6
+        return caps or glass
+    if shape == "calendar":
+        page = abs(x) < 0.32 and -0.26 < y < 0.34
+        rings = any(abs(x - k) < 0.04 for k in (-0.16, 0.16)) and -0.36 < y < -0.2
+        days = -0.1 < y < 0.3 and abs(((u - 0.18) * 7 / 0.64) % 1 - 0.5) < 0.3 and abs(((v - 0.4) * 3 / 0.4) % 1 - 0.5) < 0.3
+        return rings or page and not (y > -0.14 and not days and abs(x) < 0.28 and y < 0.3)
+    if shape == "camera":
+        body = abs(x) < 0.36 and -0.18 < y < 0.26
+        bump = abs(x + 0.18) < 0.08 and -0.26 < y <= -0.18
+        lens = math.hypot(x, y - 0.04) < 0.15
+        return (body or bump) and not (lens and math.hypot(x, y - 0.04) > 0.08)
     raise ValueError("unknown picture shape " + shape)
 
 

@@ -33,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{19, 24, 1, 2};
+constexpr std::array SEEDS{25, 29};
 
 struct NightSave {
     int Day = 0;
@@ -66,6 +66,10 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
     CampaignRun run(folder, GameContent(), CampaignRun::WITH_MENU);
     SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
+    // So that the workshop's fire, count and strip-down find jobs done and under way.
+    pilot.CraftWhenIdle("ITEM_PATCH_KIT");
+    // The expedition events are reached only by members sent out.
+    pilot.SetSendsExpeditions(true);
     pilot.StartSurvivalFromMenu();
     const auto& data = run.Get<SurvivalData>("survival_data");
     const auto& ending = run.Get<EndGameData>("end_game_data");

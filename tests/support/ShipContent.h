@@ -65,12 +65,8 @@ inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, pl
     return settings;
 }
 
-// Lets the item lie on the floor or a wall of any room, pictured as supplies in every spawn kind.
-inline void SpawnAnywhere(ScavangeItemData& item) {
-    for (auto kind :
-         {ESpawnPointType::Standard, ESpawnPointType::Wall, ESpawnPointType::Container_soup,
-          ESpawnPointType::Container_gun, ESpawnPointType::Container_book, ESpawnPointType::Container_armor})
-        item.templateRepresentations.push_back({kind, "item_supplies"});
+// Lets the item lie on the floor or a wall of any room, with the pictures it has.
+inline void LikeAnyRoom(ScavangeItemData& item) {
     item.ItemLikesToSpawn = {{{RoomType::CommandCentre, 1},
                               {RoomType::Cafeteria, 1},
                               {RoomType::Bathroom, 1},
@@ -78,6 +74,15 @@ inline void SpawnAnywhere(ScavangeItemData& item) {
                               {RoomType::SleepingQuaters, 1},
                               {RoomType::EngineeringRoom, 1}},
                              {{ESpawnPointType::Standard, 1}, {ESpawnPointType::Wall, 1}}};
+}
+
+// Lets the item lie on the floor or a wall of any room, pictured as supplies in every spawn kind.
+inline void SpawnAnywhere(ScavangeItemData& item) {
+    for (auto kind :
+         {ESpawnPointType::Standard, ESpawnPointType::Wall, ESpawnPointType::Container_soup,
+          ESpawnPointType::Container_gun, ESpawnPointType::Container_book, ESpawnPointType::Container_armor})
+        item.templateRepresentations.push_back({kind, "item_supplies"});
+    LikeAnyRoom(item);
 }
 
 } // namespace quelvar::testing

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "station/event/EventView.h"
+#include "station/expedition/ExpeditionWindow.h"
 #include "support/CampaignRun.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr float NEED_TO_RATION = 0.6f;
 // The end-of-day button's fade before the night starts, with room to spare.
 constexpr double END_DAY_FADE_SECONDS = 2.1;
+constexpr const char* EXPEDITION_WINDOW = "ExpeditionWindow";
 
 template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData& member) {
     for (const Influence& influence : item.GetInfluencesForCurrentLevel().Influences()) {
@@ -42,6 +44,12 @@ template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData
 std::string ShownName(const IItem& item) {
     return platform::Localization::Instance().GetTranslation(item.BaseStaticData().Name().Term).value_or("");
 }
+
+constexpr const char* WORKSHOP_WINDOW = "WorkshopWindow";
+constexpr const char* WORKSHOP_CRAFT = "Panel/Repaired/ActionPage/Actions/Craft";
+constexpr const char* WORKSHOP_ENTRIES = "Panel/Repaired/ListPage/Scroll/Content/Entries/";
+// The workshop's paper slides in before the job can be confirmed.
+constexpr double WORKSHOP_PAPER_SECONDS = 1;
 
 std::string RationingWindow(int slot) {
     return "RationingWindow" + std::to_string(slot);
@@ -71,6 +79,8 @@ void SurvivalAutopilot::PlayDay() {
     ReadJournal();
     PickCard();
     Ration();
+    if (!_craftEntry.empty()) PlanCrafting();
+    if (_sendsExpeditions) PlanExpedition();
 }
 
 void SurvivalAutopilot::ReadJournal() {
@@ -129,6 +139,67 @@ const IItem* SurvivalAutopilot::RowItem(int slot, int row) const {
     for (const IItem* item : _links.Items->GetRemedies())
         if (ShownName(*item) == name->Text) return item;
     return nullptr;
+}
+
+// A workshop that is dark, busy or cannot make the entry is closed again untouched.
+void SurvivalAutopilot::PlanCrafting() {
+    TapProp("Workshop");
+    if (StationScene::OpenWindow() != WORKSHOP_WINDOW) return;
+    if (Shown(WORKSHOP_WINDOW, WORKSHOP_CRAFT)) {
+        TapWidget(WORKSHOP_WINDOW, WORKSHOP_CRAFT);
+        TapWidget(WORKSHOP_WINDOW, "Panel/Repaired/ActionPage/Decision");
+        if (Shown(WORKSHOP_WINDOW, WORKSHOP_ENTRIES + _craftEntry)) {
+            TapWidget(WORKSHOP_WINDOW, WORKSHOP_ENTRIES + _craftEntry);
+            _run.StepSeconds(WORKSHOP_PAPER_SECONDS);
+            TapWidget(WORKSHOP_WINDOW, "Panel/Repaired/Confirm");
+            return;
+        }
+    }
+    _screen.Tap(BESIDE_WINDOWS);
+}
+
+bool SurvivalAutopilot::Shown(const std::string& window, const std::string& path) const {
+    const auto* widget = _screen.WindowWidget(window, path);
+    return widget && widget->IsVisibleInHierarchy() && widget->IsInteractableInHierarchy();
+}
+
+// The destination shown at (day) among the map's shown points, the first member shown, the
+// first item the first slot offers. A bay that shows no map today (no planet, a trip out,
+// damaged, the captain alone) is closed again.
+void SurvivalAutopilot::PlanExpedition() {
+    TapProp("Map");
+    if (StationScene::OpenWindow() != EXPEDITION_WINDOW) return;
+    const auto* destinations = _screen.WindowWidget(EXPEDITION_WINDOW, "DestinationPage");
+    const auto* points = _screen.WindowWidget(EXPEDITION_WINDOW, "DestinationPage/Map/Points");
+    std::vector<std::string> shown;
+    if (destinations && destinations->IsVisibleInHierarchy() && points)
+        for (const auto& point : points->Children())
+            if (point->IsVisibleInHierarchy()) shown.push_back(point->Name);
+    if (shown.empty()) {
+        TapWidget(EXPEDITION_WINDOW, "Close");
+        return;
+    }
+    const auto pick = shown[static_cast<size_t>(_links.Data->CurrentDay) % shown.size()];
+    TapWidget(EXPEDITION_WINDOW, "DestinationPage/Map/Points/" + pick);
+    TapWidget(EXPEDITION_WINDOW, "Accept");
+    TapFirstShown(EXPEDITION_WINDOW, "CharacterPage/Slots");
+    TapWidget(EXPEDITION_WINDOW, "Accept");
+    const auto* next = _screen.WindowWidget(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next");
+    if (next && next->IsInteractableInHierarchy())
+        TapWidget(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next");
+    TapWidget(EXPEDITION_WINDOW, "Accept");
+    _run.StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
+}
+
+void SurvivalAutopilot::TapFirstShown(const std::string& window, const std::string& group) {
+    const auto* parent = _screen.WindowWidget(window, group);
+    if (parent)
+        for (const auto& child : parent->Children())
+            if (child->IsVisibleInHierarchy()) {
+                TapWidget(window, group + "/" + child->Name);
+                return;
+            }
+    throw platform::EngineException("nothing is shown in " + group);
 }
 
 void SurvivalAutopilot::EndDay() {

@@ -27,7 +27,8 @@ struct SurvivalAutopilotLinks {
 // rule: the menu's "Survival only"; each day the journal, then on the event window's cards
 // the card at position (day + event index) among the enabled ones and the accept; at each
 // member's rations, every item that raises a need of theirs below 0.6 or removes a status
-// they have; then the day display's end of day.
+// they have; then the day display's end of day. Opted in, it also plans one workshop job a
+// day, and with expeditions on, one expedition whenever the bay takes a plan (see PlanExpedition).
 class SurvivalAutopilot {
 public:
     SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links);
@@ -37,8 +38,13 @@ public:
     // The main menu, loaded and ready for taps.
     void OpenMenu();
     void PlayDay();
+    // After the rations, while the workshop is idle: craft the list entry of this name (the
+    // item's name term), by taps, when it can be made. Off unless a test asks for it.
+    void CraftWhenIdle(std::string entry) { _craftEntry = std::move(entry); }
     // Ends the day and runs the night to its day-started layer.
     void EndDay();
+    // Off by default, so that the runs of other tests keep their days.
+    void SetSendsExpeditions(bool sends) { _sendsExpeditions = sends; }
 
     StationScene& Screen() { return _screen; }
     // Throw EngineException when the prop is not drawn or the widget not shown.
@@ -50,11 +56,17 @@ private:
     void PickCard();
     void Ration();
     void RationMember(int slot);
+    void PlanExpedition();
+    void TapFirstShown(const std::string& window, const std::string& group);
     const IItem* RowItem(int slot, int row) const;
+    void PlanCrafting();
+    bool Shown(const std::string& window, const std::string& path) const;
 
     CampaignRun& _run;
     StationScene _screen;
     SurvivalAutopilotLinks _links;
+    std::string _craftEntry;
+    bool _sendsExpeditions = false;
 };
 
 // Calls its action on every survival scene that loads, before the scene's first
