@@ -33,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{25, 29};
+constexpr std::array SEEDS{25, 29, 15};
 
 struct NightSave {
     int Day = 0;
