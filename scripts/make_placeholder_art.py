@@ -151,7 +151,7 @@ PICTURES = {
         ("event_medical_check", 3, (230, 230, 240), "cross", (40, 120, 200)),
         ("event_captains_log", 3, (50, 30, 20), "grid", (255, 240, 200)),
         ("event_recycler", 3, (25, 45, 40), "rings", (120, 255, 170)),
-        ("event_power_cut", 3, (5, 5, 10), "crescent", (70, 70, 110)),
+        ("event_blackout", 3, (5, 5, 10), "crescent", (70, 70, 110)),
         ("icon_cutter", 1, (50, 50, 60), "nozzle", (255, 150, 60)),
         ("icon_cutter_damaged", 1, (50, 50, 60), "nozzle", (120, 110, 100)),
         ("icon_scanner", 1, (20, 50, 50), "scanner", (120, 255, 220)),

@@ -210,7 +210,7 @@ TEST_F(DarkDrift, TheKeptRecyclerEarnsTheMissionsMedalAndNoDayIsSlept) {
     auto& mission = run.Get<Mission>("ms_dark_drift");
     EXPECT_TRUE(goals.IsGoalActive(recycler)) << "a goal of the mission";
     EXPECT_EQ(mission.GetNumberOfAchievedMedals()["Silver"], 0);
-    Tomorrow("event_power_cut");
+    Tomorrow("event_blackout");
     Answer(YES);
     Night();
     EXPECT_TRUE(goals.IsGoalAchieved(recycler));
@@ -223,7 +223,7 @@ TEST_F(DarkDrift, TheKeptRecyclerEarnsTheMissionsMedalAndNoDayIsSlept) {
 
 class PowerCutDay : public LogbookEvents {
 protected:
-    PowerCutDay() : LogbookEvents("event_power_cut") {}
+    PowerCutDay() : LogbookEvents("event_blackout") {}
 };
 
 using PowerCut = Answering<PowerCutDay>;
