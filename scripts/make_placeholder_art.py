@@ -162,6 +162,8 @@ PICTURES = {
         ("pick_route_crawlway", 1, (40, 30, 30), "tunnel", (220, 170, 130)),
         ("pick_route_medbay", 1, (235, 235, 235), "cross", (40, 150, 90)),
         ("pick_route_cold_deck", 1, (20, 40, 80), "snowflake", (200, 240, 255)),
+        ("event_recycler", 3, (25, 45, 40), "rings", (120, 255, 170)),
+        ("event_blackout", 3, (5, 5, 10), "crescent", (70, 70, 110)),
         ("icon_cutter", 1, (50, 50, 60), "nozzle", (255, 150, 60)),
         ("icon_cutter_damaged", 1, (50, 50, 60), "nozzle", (120, 110, 100)),
         ("icon_scanner", 1, (20, 50, 50), "scanner", (120, 255, 220)),

@@ -41,7 +41,7 @@ public:
     // The content's pictures go to `textures` when given (a window's renderer).
     explicit StoresRun(IRenderer* textures = nullptr)
         : run(folder.Path(), GameContent(), false, textures), station(run) {
-        Random::Seed(3);
+        Random::Seed(4);
         run.StartNewGame();
     }
 

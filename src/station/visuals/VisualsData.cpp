@@ -28,7 +28,11 @@ std::string VisualsData::Serialize() const {
 void VisualsData::Deserialize(const std::string& jsonData) {
     VisualsDataRecord record;
     platform::json::OverwriteFrom(jsonData, record);
-    if (record.Value.empty()) return;
+    // An empty value is a hidden prop: it stays hidden in the continued run.
+    if (record.Value.empty()) {
+        _runtimeData.SetVisualToDisplay(nullptr);
+        return;
+    }
     // The save event throws for an identifier the registry does not hold.
     auto* asset = _saveEvent ? _saveEvent->GetReferenceObjectByID(record.Value) : nullptr;
     auto* visual = dynamic_cast<VisualId*>(asset);

@@ -151,8 +151,8 @@ TEST_F(VisualsControllerTest, OneManagerPerSceneAndControllersWithoutOneAreLeftA
     EXPECT_EQ(Shown(), (Shows{"Lamp:Off"})) << "the first manager still refreshes at night";
 }
 
-// The save record, and a record that reads back without an identifier.
-TEST(VisualsDataRecord, AnEmptyValueKeepsTheChoiceAndANoneChoiceWritesEmpty) {
+// The save record, and a record that reads back without an identifier: a hidden prop.
+TEST(VisualsDataRecord, ANoneChoiceWritesEmptyAndReadsBackAsNone) {
     VisualId off;
     off.SetIdentity("VisualId", "v_off", "Off");
     VisualsData data;
@@ -161,7 +161,8 @@ TEST(VisualsDataRecord, AnEmptyValueKeepsTheChoiceAndANoneChoiceWritesEmpty) {
     data.RuntimeData().SetVisualToDisplay(&off);
     EXPECT_EQ(data.Serialize(), R"({"Value":"v_off"})");
     data.Deserialize(R"({"Value":""})");
-    EXPECT_EQ(data.RuntimeData().VisualToDisplay(), &off);
+    EXPECT_EQ(data.RuntimeData().VisualToDisplay(), nullptr);
+    EXPECT_EQ(data.Serialize(), R"({"Value":""})");
 }
 
 // The fixture campaign's lamp (On, Off; reset with the run) and poster (hidden while the lamp is
