@@ -97,6 +97,7 @@ PICTURES = {
         ("icon_achievement_all_seats", 1, (60, 30, 100), "bars", (230, 200, 255)),
         ("icon_achievement_first_week", 1, (30, 90, 30), "calendar", (220, 255, 200)),
         ("icon_achievement_space_selfie", 1, (10, 20, 70), "camera", (255, 240, 150)),
+        ("icon_achievement_recycler_keeper", 1, (20, 70, 60), "rings", (120, 255, 170)),
     ],
     # World pictures stand on no background (None): the shape alone, outlined dark so it reads on any floor.
     "Scavenge": [

@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* YES = "Card2";
 constexpr const char* NO = "Card3";
-constexpr int SEED = 11;
+constexpr int SEED = 1;
 
 class ContentWorkshopEvents : public ::testing::Test {
 protected:
