@@ -33,7 +33,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{2, 7, 27};
+constexpr std::array SEEDS{32, 12, 2};
 
 struct NightSave {
     int Day = 0;

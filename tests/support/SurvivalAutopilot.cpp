@@ -185,11 +185,12 @@ void SurvivalAutopilot::PlanExpedition() {
     TapWidget(EXPEDITION_WINDOW, "Accept");
     TapFirstShown(EXPEDITION_WINDOW, "CharacterPage/Slots");
     TapWidget(EXPEDITION_WINDOW, "Accept");
-    const auto* next = _screen.WindowWidget(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next");
-    if (next && next->IsInteractableInHierarchy())
+    if (Shown(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next"))
         TapWidget(EXPEDITION_WINDOW, "EquipmentPage/ItemSlot0/Next");
     TapWidget(EXPEDITION_WINDOW, "Accept");
     _run.StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
+    // A member who cannot go, or nothing to carry, leaves the plan unfinished: give it up.
+    if (StationScene::OpenWindow() == EXPEDITION_WINDOW) TapWidget(EXPEDITION_WINDOW, "Close");
 }
 
 void SurvivalAutopilot::TapFirstShown(const std::string& window, const std::string& group) {
