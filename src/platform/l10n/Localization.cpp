@@ -53,7 +53,8 @@ std::optional<std::string> Localization::GetTranslation(std::string_view term) c
     if (term.empty()) return std::nullopt;
     const auto text = _terms.Find(term, _currentLanguage);
     if (!text) {
-        if (_warnedTerms.insert(std::string(term)).second) {
+        // Before the terms are loaded there is no language to miss a translation in.
+        if (!_currentLanguage.empty() && _warnedTerms.insert(std::string(term)).second) {
             Log::Warning("No translation of term {0} in language {1}", term, _currentLanguage);
         }
         return std::nullopt;

@@ -69,6 +69,7 @@ TEST_F(LocalizationTest, MissingTermFileIsReportedAndLeavesNoTerms) {
     EXPECT_TRUE(sink.Contains(LogLevel::Error, "/nonexistent/terms.json"));
     EXPECT_TRUE(fresh.Languages().empty());
     EXPECT_EQ(fresh.GetTranslation("HELLO"), std::nullopt);
+    EXPECT_EQ(sink.Count(LogLevel::Warning), 0u) << "no language to miss a translation in";
 }
 
 TEST_F(LocalizationTest, MissingTermReturnsNoneAndWarnsOncePerTerm) {
