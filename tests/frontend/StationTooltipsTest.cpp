@@ -13,6 +13,7 @@
 #include "support/CampaignRun.h"
 #include "support/FreshProcess.h"
 #include "support/ScreenWindow.h"
+#include "support/PointerHold.h"
 #include "support/TapFeed.h"
 #include "support/TempFolder.h"
 #include "support/TestGraph.h"
@@ -67,29 +68,17 @@ protected:
         const auto area = widget->ScreenRect();
         return {area.X + area.Width / 2, area.Y + area.Height / 2};
     }
-    void Frame() {
-        input.BeginFrame();
-        router.Route(input, Run().screen);
-        sceneLayer.Route(input, Run().screen);
-        Run().Step();
-    }
-    void Hold(Point at, double seconds) {
-        input.Next = {{true, at}};
-        for (double time = 0; time < seconds; time += 1.0 / 60)
-            Frame();
-    }
-    void Release(Point at) {
-        input.Next = {{false, at}};
-        Frame();
-    }
+    void Frame() { pointer.Frame(Run()); }
+    void Hold(Point at, double seconds) { pointer.Hold(Run(), at, seconds); }
+    void Release(Point at) { pointer.Release(Run(), at); }
     Widget& Panel(const char* path) { return *Run().screen.Find(path); }
     std::string Text(const char* path) { return dynamic_cast<Label&>(*Panel(path).Find("Text")).Text; }
 
     TempFolder folder;
     std::optional<CampaignRun> run;
-    TapFeed input;
-    UiInputRouter router;
-    SceneLayer sceneLayer;
+    PointerHold pointer;
+    TapFeed& input = pointer.input;
+    SceneLayer& sceneLayer = pointer.sceneLayer;
     HeadlessRenderer renderer;
 };
 

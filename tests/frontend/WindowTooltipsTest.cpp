@@ -11,6 +11,7 @@
 #include "station/workshop/CraftingView.h"
 #include "support/CampaignRun.h"
 #include "support/ScreenWindow.h"
+#include "support/PointerHold.h"
 #include "support/TapFeed.h"
 #include "support/TempFolder.h"
 #include "survival/crafting/CraftingData.h"
@@ -39,21 +40,9 @@ constexpr const char* EXPEDITION_HINT = "\nHold a slot or a button to see what i
 // the hover delay shows a window element's tooltip.
 class WindowTooltipsTest : public ExpeditionCampaignTest {
 protected:
-    void Frame() {
-        input.BeginFrame();
-        router.Route(input, Run().screen);
-        sceneLayer.Route(input, Run().screen);
-        Run().Step();
-    }
-    void Hold(Point at, double seconds = 0.7) {
-        input.Next = {{true, at}};
-        for (double time = 0; time < seconds; time += 1.0 / 60)
-            Frame();
-    }
-    void Release(Point at) {
-        input.Next = {{false, at}};
-        Frame();
-    }
+    void Frame() { pointer.Frame(Run()); }
+    void Hold(Point at, double seconds = 0.7) { pointer.Hold(Run(), at, seconds); }
+    void Release(Point at) { pointer.Release(Run(), at); }
     void Tap(Point at) {
         Hold(at, 0.02);
         Release(at);
@@ -107,9 +96,9 @@ protected:
         return shown;
     }
 
-    TapFeed input;
-    UiInputRouter router;
-    SceneLayer sceneLayer;
+    PointerHold pointer;
+    TapFeed& input = pointer.input;
+    SceneLayer& sceneLayer = pointer.sceneLayer;
     HeadlessRenderer renderer;
 };
 

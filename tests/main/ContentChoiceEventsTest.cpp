@@ -133,13 +133,6 @@ protected:
         run.StartNewGame();
     }
 
-    std::string TodaysEvent() const {
-        const auto* day = run.Get<Scheduler>("scheduler").CurrentScheduledDay();
-        const auto index = static_cast<size_t>(SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        if (!day || index >= day->SurvivalEvents().size() || !day->SurvivalEvents()[index].Event)
-            return "none";
-        return day->SurvivalEvents()[index].Event->Guid();
-    }
 
     int Stored(const std::string& resource) {
         return run.Get<PlayerResources>("player_resources").GetResourceValue(run.Get<Resource>(resource));
@@ -169,7 +162,7 @@ TEST_F(ContentChoiceEventsTest, EachEventFollowsTheTappedCardIntoTheNightsReport
     for (size_t day = 0; day < CHOICE_DAYS.size(); ++day) {
         const auto& row = CHOICE_DAYS[day];
         SCOPED_TRACE(row.Event);
-        ASSERT_EQ(TodaysEvent(), row.Event);
+        ASSERT_EQ(run.TodaysEvent(), row.Event);
         if (day + 1 < CHOICE_DAYS.size())
             scheduler.ScheduleEvent(run.Get<SurvivalEvent>(CHOICE_DAYS[day + 1].Event), 1, 1, true);
 

@@ -63,25 +63,18 @@ protected:
         pilot.StartSurvivalFromMenu();
         // Only the events a test schedules come from the surface deck.
         run.Get<Deck>("deck_surface").SetActive(false);
-        if (std::ranges::count(SURFACE_EVENTS, TodaysEvent()) > 0)
-            ADD_FAILURE() << "day one drew " << TodaysEvent()
+        if (std::ranges::count(SURFACE_EVENTS, run.TodaysEvent()) > 0)
+            ADD_FAILURE() << "day one drew " << run.TodaysEvent()
                           << ", which the autopilot would answer: pick another SEED";
     }
 
-    std::string TodaysEvent() const {
-        const auto* day = run.Get<Scheduler>("scheduler").CurrentScheduledDay();
-        const auto index = static_cast<size_t>(SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        if (!day || index >= day->SurvivalEvents().size() || !day->SurvivalEvents()[index].Event)
-            return "none";
-        return day->SurvivalEvents()[index].Event->Guid();
-    }
 
     // The event on tomorrow's page, answered with the card; today is played by the autopilot.
     Played Play(const std::string& event, const char* card) {
         SchedulerManager::Instance()->Schedule(run.Get<SurvivalEvent>(event), 1, true);
         pilot.PlayDay();
         pilot.EndDay();
-        Played played{TodaysEvent(), {}, {}};
+        Played played{run.TodaysEvent(), {}, {}};
         if (played.Event != event) ADD_FAILURE() << "the day drew " << played.Event << ", not " << event;
         // The event computer opens once the day's journal has been read.
         pilot.TapProp("StarlogComputer");

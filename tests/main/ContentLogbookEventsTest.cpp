@@ -57,13 +57,6 @@ protected:
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(guid), true);
     }
 
-    std::string TodaysEvent() const {
-        const auto* day = run.Get<Scheduler>("scheduler").CurrentScheduledDay();
-        const auto index = static_cast<size_t>(SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        if (!day || index >= day->SurvivalEvents().size() || !day->SurvivalEvents()[index].Event)
-            return "none";
-        return day->SurvivalEvents()[index].Event->Guid();
-    }
 
     // The journal, then the card of the asked answer (the first enabled card when the day's
     // event has none), then the night.
@@ -149,7 +142,7 @@ TEST_F(ContentLogbookEvents, TheCaptainsLogReadsTheJournal) {
     WriteJournalFixture(Journal());
     ForceTomorrow("event_weekly_log");
     PlayDayAnswering(true);
-    ASSERT_EQ(TodaysEvent(), "event_weekly_log");
+    ASSERT_EQ(run.TodaysEvent(), "event_weekly_log");
 
     const auto& answers = Journal().YesNoDecisionStatsEntries();
     const auto yes =
@@ -183,7 +176,7 @@ TEST_F(ContentLogbookEvents, TheCaptainsLogReadsTheJournal) {
 
     ForceTomorrow("event_weekly_log");
     PlayDayAnswering(false);
-    ASSERT_EQ(TodaysEvent(), "event_weekly_log");
+    ASSERT_EQ(run.TodaysEvent(), "event_weekly_log");
     const auto second = DayTexts(Today());
     EXPECT_THAT(second, Contains("The log goes back in the drawer.")) << "the night after the no";
     EXPECT_THAT(second, Contains("Not one yes since the last entry. The crew has taken up shrugging."));
@@ -195,7 +188,7 @@ TEST_F(ContentLogbookEvents, AnEmptyJournalGivesTheNothingYetLines) {
     Journal().ResetData();
     ForceTomorrow("event_weekly_log");
     PlayDayAnswering(false);
-    ASSERT_EQ(TodaysEvent(), "event_weekly_log");
+    ASSERT_EQ(run.TodaysEvent(), "event_weekly_log");
     ASSERT_EQ(Journal().TestList()->Count(), 0u);
     const auto texts = DayTexts(Today());
     EXPECT_THAT(texts, Contains("Nobody has been put to the test yet. The line for it stays blank."));
@@ -222,11 +215,11 @@ TEST_P(ContentBeaconEvents, TheSecondThoughtsDecideWhetherTheTugComes) {
     const auto& row = GetParam();
     ForceTomorrow("event_beacon");
     PlayDayAnswering(true);
-    ASSERT_EQ(TodaysEvent(), "event_beacon");
+    ASSERT_EQ(run.TodaysEvent(), "event_beacon");
     PlayDayAnswering(true);
     EXPECT_THAT(DayTexts(Today()),
                 Contains("You send the station's call sign. The tug answers with a single blip."));
-    ASSERT_EQ(TodaysEvent(), "event_beacon_doubts");
+    ASSERT_EQ(run.TodaysEvent(), "event_beacon_doubts");
     const auto doubtsDay = Today();
     const auto doubts = DayTexts(doubtsDay);
     EXPECT_THAT(doubts, Contains("Its reply is due on the band tonight."));
@@ -236,7 +229,7 @@ TEST_P(ContentBeaconEvents, TheSecondThoughtsDecideWhetherTheTugComes) {
     const auto ping = std::string("All night the tug's reply pings on the band, closer each hour.");
     EXPECT_EQ(std::ranges::count(DayTexts(doubtsDay + 1), ping), row.PingTonight ? 1 : 0)
         << "the night's report";
-    EXPECT_EQ(TodaysEvent() == "event_beacon_tug", row.TugTomorrow) << TodaysEvent();
+    EXPECT_EQ(run.TodaysEvent() == "event_beacon_tug", row.TugTomorrow) << run.TodaysEvent();
     if (!row.TugTomorrow) return;
     const int power = Resource("resource_power");
     const int chemicals = Resource("resource_chemical");
@@ -255,17 +248,17 @@ TEST_F(ContentLogbookEvents, TheGossipDrawsTomorrowsRumour) {
     const std::vector<std::string> rumours{"event_rumour_ghost_ship", "event_rumour_rations"};
     ForceTomorrow("event_radio_gossip");
     PlayDayAnswering(true);
-    ASSERT_EQ(TodaysEvent(), "event_radio_gossip");
+    ASSERT_EQ(run.TodaysEvent(), "event_radio_gossip");
     const int power = Resource("resource_power");
     PlayDayAnswering(true);
     EXPECT_EQ(Resource("resource_power"), power - 1);
-    EXPECT_THAT(rumours, Contains(TodaysEvent()));
+    EXPECT_THAT(rumours, Contains(run.TodaysEvent()));
 
     ForceTomorrow("event_radio_gossip");
     PlayDayAnswering(false);
-    ASSERT_EQ(TodaysEvent(), "event_radio_gossip");
+    ASSERT_EQ(run.TodaysEvent(), "event_radio_gossip");
     PlayDayAnswering(false);
-    EXPECT_THAT(rumours, Not(Contains(TodaysEvent())));
+    EXPECT_THAT(rumours, Not(Contains(run.TodaysEvent())));
 }
 
 // Answering the distress call and then its reply ends the run in a rescue, and the lifetime
@@ -275,11 +268,11 @@ TEST_F(ContentLogbookEvents, TheRescueIsRecordedAmongTheSpaceEndings) {
     const int before = lifetime.GetData(GlobalStats::SPACE_ENDINGS);
     ForceTomorrow("event_distress_call");
     PlayDayAnswering(true);
-    ASSERT_EQ(TodaysEvent(), "event_distress_call");
+    ASSERT_EQ(run.TodaysEvent(), "event_distress_call");
     PlayDayAnswering(true);
-    for (int day = 0; day < 4 && TodaysEvent() != "event_distress_reply"; ++day)
+    for (int day = 0; day < 4 && run.TodaysEvent() != "event_distress_reply"; ++day)
         PlayDayAnswering(false);
-    ASSERT_EQ(TodaysEvent(), "event_distress_reply");
+    ASSERT_EQ(run.TodaysEvent(), "event_distress_reply");
     PlayDayAnswering(true);
     ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame()) << "the rescue ends the run";
     EXPECT_EQ(lifetime.GetData(GlobalStats::SPACE_ENDINGS), before + 1);

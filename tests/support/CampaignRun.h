@@ -32,6 +32,8 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/scene/SurvivalScene.h"
+#include "survival/scheduler/ScheduledDay.h"
+#include "survival/scheduler/Scheduler.h"
 #include "survival/scheduler/SchedulerManager.h"
 
 #include <filesystem>
@@ -144,6 +146,15 @@ public:
     StorageDataManager& Store() const { return *StorageDataManager::TheInstance(); }
     GameManager& Game() const { return *GameManager::Instance(); }
     EndOfDayManager& DayCycle() const { return *EndOfDayManager::Instance(); }
+
+    // The guid of the survival event the event window asks about today, or "none".
+    std::string TodaysEvent() const {
+        const auto* day = Get<Scheduler>("scheduler").CurrentScheduledDay();
+        const auto index = static_cast<size_t>(SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
+        if (!day || index >= day->SurvivalEvents().size() || !day->SurvivalEvents()[index].Event)
+            return "none";
+        return day->SurvivalEvents()[index].Event->Guid();
+    }
 
     void Step() { engine.Step(FRAME); }
 

@@ -89,13 +89,6 @@ protected:
             &run.Get<CharacterStatus>("status_onexpedition"));
     }
 
-    std::string TodaysEvent() const {
-        const auto* day = run.Get<Scheduler>("scheduler").CurrentScheduledDay();
-        const auto index = static_cast<size_t>(SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
-        if (!day || index >= day->SurvivalEvents().size() || !day->SurvivalEvents()[index].Event)
-            return "none";
-        return day->SurvivalEvents()[index].Event->Guid();
-    }
 
     std::vector<std::string> JournalLines() { return ShownJournalPage(pilot.Screen()).Lines; }
 
@@ -109,7 +102,7 @@ protected:
 TEST_F(ChoiceKindsCampaignTest, EachKindIsPickedByTapsAndItsNightFollowsThePick) {
     std::set<std::string> played;
     for (size_t day = 0; day < PICK_DAYS.size(); ++day) {
-        const auto event = TodaysEvent();
+        const auto event = run.TodaysEvent();
         const auto row = std::ranges::find(PICK_DAYS, event, &PickDay::Event);
         ASSERT_NE(row, PICK_DAYS.end()) << "day " << day + 1 << " drew " << event;
         played.insert(event);
