@@ -1,4 +1,6 @@
 #include "ScavengeRunFixture.h"
+#include "platform/ui/Image.h"
+#include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/HandsController.h"
 #include "scavenge/items/ItemSpawnPoint.h"
 #include "scavenge/items/ScavangeItemData.h"
@@ -6,6 +8,7 @@
 #include "scavenge/items/ScavengeItem.h"
 #include "scavenge/items/ScavengeItemKinds.h"
 #include "scavenge/seethrough/CameraTransparency.h"
+#include "scavenge/tutorial/RunPanels.h"
 #include "scavenge/walls/SpaceDoors.h"
 #include "support/ShipContent.h"
 #include "survival/crew/Character.h"
@@ -218,6 +221,34 @@ TEST_F(ScavengePickUpFlowTest, ThePadsStickWalksTheCaptainToTheToolAndItsSouthBu
     input.Schedule(ParseInputScript("axis:Pad/LeftX=0@0,button:Pad/South@1").Inputs);
     ASSERT_TRUE(StepUntil([this] { return tool.RuntimeData().IsAvailable(); }, 10));
     EXPECT_EQ(FindFirst<HandsController>()->LastPos(), 1);
+}
+
+// The slot an item lands in flashes once and goes dark again; the others stay dark.
+TEST_F(ScavengePickUpFlowTest, TheSlotTheToolLandsInFlashesOnce) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    auto* point = ToolPoint();
+    ASSERT_NE(point, nullptr);
+    auto* hands = FindFirst<HandsController>();
+    ASSERT_NE(hands, nullptr);
+    std::vector<Image*> flashes;
+    for (auto& slot : hands->_hands)
+        flashes.push_back(slot->Object().GetComponent<AnimatedAlpha>()->Image.Get());
+    ASSERT_GE(flashes.size(), 3u);
+    PlaceAvatar(point->Object().Transform().Position());
+    ASSERT_TRUE(StepUntil([this] { return !Avatar()->SpawnPointsInRange().empty(); }, 30));
+    Frame();
+    input.PressNextFrame(Key::Space);
+    std::vector<int> brightest(flashes.size(), 0);
+    for (int frame = 0; frame < 90; ++frame) {
+        Frame();
+        for (size_t i = 0; i < flashes.size(); ++i)
+            brightest[i] = std::max(brightest[i], static_cast<int>(flashes[i]->Color.A));
+    }
+    EXPECT_GT(brightest[0], 100) << "the first slot flashed";
+    for (size_t i = 1; i < brightest.size(); ++i)
+        EXPECT_EQ(brightest[i], 0) << "slot " << i;
+    EXPECT_EQ(flashes[0]->Color.A, 0) << "and went dark again";
 }
 
 TEST_F(ScavengePickUpFlowTest, AToolPickedUpAndDroppedInThePodIsOwnedAndTheRunIsWon) {

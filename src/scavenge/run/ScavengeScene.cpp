@@ -19,6 +19,7 @@
 #include "outcomes/achievements/RunAchievements.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -28,10 +29,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayer.h"
+#include "scavenge/actions/AnimationActions.h"
 #include "scavenge/actor/CustomMouseController.h"
 #include "scavenge/actor/GlobalActorEventsHub.h"
 #include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/HandsController.h"
+#include "scavenge/bridges/ScavengeBridges.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/GlobalScavengeItemEventsHub.h"
@@ -101,24 +104,39 @@ ScavengeClock& BuildClock(SceneObject& hud) {
 
 constexpr float HAND_SLOT_SIZE = 110;
 constexpr float HAND_SLOT_GAP = 16;
+constexpr const char* HAND_PULSE_STATE = "Pulse";
+constexpr float HAND_PULSE_SECONDS = 0.3f;
+constexpr float HAND_PULSE_ALPHA = 0.6f;
 
-// The slots stand in a row at the bottom centre; a slot the captain lacks stays hidden.
+// The slots stand in a row at the bottom centre; a slot the captain lacks stays hidden. A slot
+// flashes once as an item lands in it.
 HandsController& BuildHandBar(SceneObject& hud, int slots) {
     auto& bar = hud.CreateChild("HandsController");
     auto& layer = bar.AddComponent<UiLayer>("Hands", ScreenLayers::SCENE + 1).Root();
     auto& hands = bar.AddComponent<HandsController>();
+    AnimatorLayer pulsing;
+    pulsing.States = {{"Still", 0, std::nullopt, false, {}},
+                      {HAND_PULSE_STATE, HAND_PULSE_SECONDS, std::nullopt, false, {}}};
+    pulsing.Transitions = {{HAND_PULSE_STATE, "Still", {}, 1.0f, 0}};
+    pulsing.DefaultState = "Still";
     const float width =
         static_cast<float>(slots) * HAND_SLOT_SIZE + static_cast<float>(slots - 1) * HAND_SLOT_GAP;
     for (int index = 0; index < slots; ++index) {
-        auto& slotObject = bar.CreateChild("Hand" + std::to_string(index));
+        const auto name = "Hand" + std::to_string(index);
+        auto& slotObject = bar.CreateChild(name);
         const float x = (1920 - width) / 2 + static_cast<float>(index) * (HAND_SLOT_SIZE + HAND_SLOT_GAP);
-        auto& picture =
-            layer.AddChild<Image>("Hand" + std::to_string(index),
-                                  Rect{x, 1080 - HAND_SLOT_SIZE - 30, HAND_SLOT_SIZE, HAND_SLOT_SIZE});
+        const Rect area{x, 1080 - HAND_SLOT_SIZE - 30, HAND_SLOT_SIZE, HAND_SLOT_SIZE};
+        auto& picture = layer.AddChild<Image>(name, area);
         picture.Color = HandUI::OPAQUE_WHITE;
         auto& slot = slotObject.AddComponent<HandUI>();
         slot._img = &picture;
         hands._hands.emplace_back(&slot);
+        auto& flash = layer.AddChild<Image>(name + "Pulse", area);
+        flash.Color = {255, 255, 255, 0};
+        auto& pulse = AddAlphaBlink(slotObject, flash, pulsing, HAND_PULSE_STATE, HAND_PULSE_ALPHA);
+        auto& landed = slotObject.AddComponent<ActionOnHandUIEvent>();
+        landed.Event = HandUIEvents::SetHands;
+        landed.Actions.emplace_back(&pulse);
     }
     bar.SetActive(false);
     return hands;

@@ -80,22 +80,28 @@ AlertPanel& BuildAlertPanel(SceneObject& hud) {
         auto& image = layer.AddChild<Image>(name, corners[i]);
         image.Color = ALARM_RED;
         auto& corner = object.CreateChild(name);
-        auto& animator = corner.AddComponent<Animator>(AnimatorController{{}, {blinking}});
-        auto& blink = corner.AddComponent<AnimatedAlpha>();
-        blink.Animation = &animator;
-        blink.Image = &image;
-        blink.State = ALARM_STATE;
-        blink.High = ALARM_ALPHA;
-        auto& start = corner.AddComponent<AnimationAction>();
-        start.Animation = &animator;
-        start.AnimatonName = ALARM_STATE;
+        auto& start = AddAlphaBlink(corner, image, blinking, ALARM_STATE, ALARM_ALPHA);
         bridge.Actions.emplace_back(&start);
-        panel.Corners.push_back({&image, &animator});
+        panel.Corners.push_back({&image, start.Animation});
     }
     return panel;
 }
 
 } // namespace
+
+AnimationAction& AddAlphaBlink(SceneObject& object, Image& image, const AnimatorLayer& states,
+                               const std::string& state, float high) {
+    auto& animator = object.AddComponent<Animator>(AnimatorController{{}, {states}});
+    auto& blink = object.AddComponent<AnimatedAlpha>();
+    blink.Animation = &animator;
+    blink.Image = &image;
+    blink.State = state;
+    blink.High = high;
+    auto& play = object.AddComponent<AnimationAction>();
+    play.Animation = &animator;
+    play.AnimatonName = state;
+    return play;
+}
 
 RunPanels BuildRunPanels(SceneObject& hud, CharacterList* crew) {
     return {&BuildHints(hud), &BuildCrewList(hud, crew), &BuildAlertPanel(hud)};
