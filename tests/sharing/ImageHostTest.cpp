@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include "platform/crypto/Base64.h"
+#include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
 #include "sharing/imagehost/ImgurClient.h"
 
@@ -88,6 +89,51 @@ TEST_F(ImageHostTest, MissingFileReturnsFalseAndSendsNothing) {
         log.Contains(LogLevel::Error, "[Imgur] That file does not exist: " + (folder / "gone.gif").string()));
     EXPECT_TRUE(uploads.empty());
     EXPECT_EQ(server.Connections(), 0u);
+}
+
+TEST_F(ImageHostTest, CheckCreditsSendsOneGetWithBothHeaders) {
+    server.Expect("GET", "/3/credits", {200, "{\"data\":{}}"});
+    client.CheckCredits();
+    ASSERT_TRUE(PumpFramesUntil(engine, [this] { return server.PendingExpectations() == 0; }));
+    ASSERT_EQ(server.Requests().size(), 1u);
+    const auto sent = server.Requests().at(0);
+    EXPECT_EQ(sent.Method, "GET");
+    EXPECT_EQ(sent.Header("Authorization"), "Client-ID 0123456789abcde");
+    EXPECT_EQ(sent.Header("X-Mashape-Key"), "gatewayKEY");
+}
+
+TEST_F(ImageHostTest, ScreenshotUploadsOnlyABareNameWrittenInTime) {
+    files::SetWritableDataFolder(folder.Path());
+    client.ScreenshotWaitSeconds = 0.2;
+    const auto shot = folder / ImgurClient::SCREENSHOT_FOLDER / "shot.png";
+    struct Case {
+        const char* name;
+        bool written;
+        bool uploaded;
+    };
+    const Case cases[] = {
+        {"shot.png", true, true},
+        // No renderer writes it: the wait ends with a failure, not a hang.
+        {"shot.png", false, false},
+        {"../shot.png", true, false},
+        {"sub/shot.png", true, false},
+        {"", true, false},
+    };
+    for (const auto& row : cases) {
+        uploads.clear();
+        if (row.uploaded)
+            server.Expect("POST", "/3/image?gamegif",
+                          {200, "{\"data\":{\"link\":\"https://i.example.test/s.png\"},\"success\":true}"});
+        client.TakeAndUploadScreenshot(row.name, true);
+        if (row.written) files::WriteFileReplacing(shot, "PNG");
+        ASSERT_TRUE(PumpFramesUntil(engine, [this] { return !uploads.empty(); })) << row.name;
+        ASSERT_EQ(uploads.size(), 1u) << row.name;
+        EXPECT_EQ(uploads[0].success, row.uploaded) << row.name;
+        if (row.uploaded) EXPECT_FALSE(files::Exists(shot)) << "deleted once read";
+        files::Delete(shot);
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_FALSE(files::Exists(folder / "shot.png")) << "nothing outside its folder";
 }
 
 } // namespace

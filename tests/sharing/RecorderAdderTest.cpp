@@ -73,6 +73,27 @@ TEST_F(RecorderAdderTest, RecordsFromItsFirstFrameAndSavesAfterTheDelayThenRecor
     EXPECT_FALSE(RecorderAdder::Exist());
 }
 
+TEST_F(RecorderAdderTest, ASaveRefusedForAnEmptyBufferLetsTheNextSaveWrite) {
+    auto& adder = capture->AddComponent<RecorderAdder>();
+    adder.AllowRecording = true;
+    adder.width = 64;
+    adder.fps = 10;
+    adder.bufferSize = 0.4f;
+    adder.SavingDelay = 0;
+    Paint(20);
+    engine.Step(FRAME_SECONDS);
+    adder.Save();
+    engine.Step(FRAME_SECONDS);
+    EXPECT_FALSE(adder.Saving()) << "nothing was buffered, so nothing will call back";
+    EXPECT_TRUE(Gifs().empty());
+
+    Seconds(0.5);
+    adder.Save();
+    StepUntil([&adder] { return !adder.Saving(); });
+    EXPECT_EQ(Gifs().size(), 1u);
+    EXPECT_EQ(adder.Recorder()->State(), RecorderState::Recording);
+}
+
 TEST_F(RecorderAdderTest, DisallowedRecordingAddsNoRecorderAndIgnoresSave) {
     auto& adder = capture->AddComponent<RecorderAdder>();
     engine.Step(FRAME_SECONDS);

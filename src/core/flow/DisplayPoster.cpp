@@ -2,6 +2,7 @@
 
 #include "core/flow/PosterController.h"
 #include "core/flow/SceneSettings.h"
+#include "graph/variables/GlobalVariables.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -9,8 +10,8 @@ namespace quelvar {
 
 namespace {
 
-void Deactivate(const platform::Weak<PosterController>& view) {
-    if (auto* controller = view.Get()) controller->Object().SetActive(false);
+void SetActive(const platform::Weak<PosterController>& view, bool active) {
+    if (auto* controller = view.Get()) controller->Object().SetActive(active);
 }
 
 } // namespace
@@ -20,27 +21,50 @@ void DisplayPoster::Settings::Read(const SceneSettings& settings) {
 }
 
 void DisplayPoster::Start() {
-    // One chance in the number of posters plus one for the tutorial view.
     const int count = static_cast<int>(_settings.Posters.size());
-    if (_tutorialPoster && platform::Random::Range(0, count + 1) == count) {
+    if (const auto* missionPoster = _links.MissionPoster ? _links.MissionPoster() : nullptr) {
+        ShowMissionPoster(*missionPoster);
+    } else if (_views.TutorialPoster && ItsTutorial()) {
+        ShowTutorialPoster();
+        // One chance in the number of posters plus one for the tutorial view.
+    } else if (_views.TutorialPoster && platform::Random::Range(0, count + 1) == count) {
         ShowTutorialPoster();
     } else {
         ShowRandomPoster();
     }
+    MirrorBackground();
+}
+
+bool DisplayPoster::ItsTutorial() const {
+    return _links.ItsTutorial && _links.ItsTutorial->Value;
+}
+
+void DisplayPoster::ShowMissionPoster(const Poster& poster) {
+    SetActive(_views.Poster, false);
+    SetActive(_views.TutorialPoster, false);
+    SetActive(_views.MissionPoster, true);
+    if (auto* view = _views.MissionPoster.Get()) view->SetPoster(poster);
 }
 
 void DisplayPoster::ShowTutorialPoster() {
-    Deactivate(_poster);
+    SetActive(_views.Poster, false);
+    SetActive(_views.MissionPoster, false);
     // Its content is part of the scene.
-    _tutorialPoster->Object().SetActive(true);
+    SetActive(_views.TutorialPoster, true);
 }
 
 void DisplayPoster::ShowRandomPoster() {
-    Deactivate(_tutorialPoster);
-    Deactivate(_poster);
+    SetActive(_views.TutorialPoster, false);
+    SetActive(_views.MissionPoster, false);
+    SetActive(_views.Poster, false);
     if (_settings.Posters.empty()) return;
     const auto index = platform::Random::Range(0, static_cast<int>(_settings.Posters.size()));
-    if (auto* poster = _poster.Get()) poster->SetPoster(_settings.Posters[static_cast<size_t>(index)]);
+    if (auto* poster = _views.Poster.Get()) poster->SetPoster(_settings.Posters[static_cast<size_t>(index)]);
+}
+
+void DisplayPoster::MirrorBackground() {
+    const bool mirrored = platform::Random::Range(0, 2) == 0;
+    if (auto* background = _views.Transform.Get()) background->MirrorX = mirrored;
 }
 
 } // namespace quelvar

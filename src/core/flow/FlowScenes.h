@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/flow/DisplayPoster.h"
+
+#include <vector>
+
 namespace quelvar {
+
+class TZAsset;
 
 namespace platform {
 class AssetDatabase;
@@ -14,8 +20,11 @@ class SceneManager;
 void RegisterFlowScenes(platform::Engine& engine, platform::AssetDatabase& assets,
                         const platform::IInput& input);
 
-void RegisterStartupScene(platform::SceneManager& scenes);
-void RegisterOpeningScene(platform::SceneManager& scenes, const platform::IInput& input);
-void RegisterLoadingScene(platform::SceneManager& scenes);
+void RegisterStartupScene(platform::SceneManager& scenes, const platform::AssetDatabase& assets);
+// The loading screens' posters: the running mission's and the tutorial flag.
+DisplayPoster::Links PosterLinks(const platform::AssetDatabase& assets);
+void RegisterOpeningScene(platform::SceneManager& scenes, const platform::IInput& input,
+                          DisplayPoster::Links posters = {}, std::vector<TZAsset*> references = {});
+void RegisterLoadingScene(platform::SceneManager& scenes, DisplayPoster::Links posters = {});
 
 } // namespace quelvar

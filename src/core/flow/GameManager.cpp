@@ -6,6 +6,7 @@
 #include "core/flow/RaycastCatcher.h"
 #include "core/flow/SceneSettings.h"
 #include "platform/app/App.h"
+#include "platform/input/IInput.h"
 #include "platform/log/Log.h"
 
 #include <utility>
@@ -50,6 +51,14 @@ void GameManager::Awake() {
     _storageManager = Object().GetComponent<quelvar::StorageManager>();
     _contentManager = Object().GetComponent<quelvar::ContentManager>();
     _raycastCatcher = Object().GetComponentInChildren<quelvar::RaycastCatcher>();
+}
+
+void GameManager::Update() {
+    const auto* input = platform::IInput::Current();
+    if (!input) return;
+    if (input->KeyPressed(platform::Key::LeftControl)) _holdingCtrl = true;
+    if (input->KeyReleased(platform::Key::LeftControl)) _holdingCtrl = false;
+    if (_holdingCtrl && input->KeyPressed(platform::Key::R)) LoadMenu();
 }
 
 GameManager::SceneList GameManager::ActiveScene() {

@@ -71,6 +71,8 @@ public:
 
 protected:
     void Awake() override;
+    // Left Control held, then R: back to the menu.
+    void Update() override;
 
 private:
     enum class Pack { None, Survival, Scavenge, Menu };
@@ -86,6 +88,7 @@ private:
     platform::Weak<quelvar::ContentManager> _contentManager;
     platform::Weak<quelvar::RaycastCatcher> _raycastCatcher;
     std::optional<EndGameInfo> _endInfo;
+    bool _holdingCtrl = false;
 };
 
 } // namespace quelvar

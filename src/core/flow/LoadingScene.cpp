@@ -10,13 +10,13 @@ namespace quelvar {
 
 using namespace platform;
 
-void RegisterLoadingScene(SceneManager& scenes) {
-    scenes.RegisterScene(SceneNames::LOADING, [](Scene& scene) {
+void RegisterLoadingScene(SceneManager& scenes, DisplayPoster::Links posters) {
+    scenes.RegisterScene(SceneNames::LOADING, [posters](Scene& scene) {
         auto& screen = scene.CreateObject("LoadingScreen");
         auto& layer = screen.AddComponent<UiLayer>("Loading", ScreenLayers::SCENE).Root();
-        AddBackground(layer);
+        auto& background = AddBackground(layer);
         AddText(screen, layer, "Caption", Rect{0, 990, layer.Rect.Width, 70}, "LOADING", 40);
-        BuildPosterScreen(screen, ScreenLayers::POSTER);
+        BuildPosterScreen(screen, ScreenLayers::POSTER, background, posters);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/flow/FlowScenes.h"
 #include "core/flow/PosterScreen.h"
+#include "core/flow/ReferenceAssetManager.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
@@ -24,25 +25,27 @@ SceneObject& BuildSplashScreen(Scene& scene) {
 }
 
 // Drawn over the curtain: it stands while the first transition brings the menu in.
-SceneObject& BuildLoadingScreen(Scene& scene) {
+SceneObject& BuildLoadingScreen(Scene& scene, const DisplayPoster::Links& posters) {
     auto& screen = scene.CreateObject("OpeningLoadingScreen");
     screen.SetActive(false);
     auto& layer = screen.AddComponent<UiLayer>("OpeningLoading", ScreenLayers::OPENING_LOADING_SCREEN).Root();
-    AddBackground(layer);
+    auto& background = AddBackground(layer);
     AddText(screen, layer, "Caption", Rect{0, 990, layer.Rect.Width, 70}, "LOADING", 40);
-    BuildPosterScreen(screen, ScreenLayers::OPENING_LOADING_SCREEN + 1);
+    BuildPosterScreen(screen, ScreenLayers::OPENING_LOADING_SCREEN + 1, background, posters);
     return screen;
 }
 
 } // namespace
 
-void RegisterOpeningScene(SceneManager& scenes, const IInput& input) {
-    scenes.RegisterScene(SceneNames::OPENING, [&input](Scene& scene) {
+void RegisterOpeningScene(SceneManager& scenes, const IInput& input, DisplayPoster::Links posters,
+                          std::vector<TZAsset*> references) {
+    scenes.RegisterScene(SceneNames::OPENING, [&input, posters, references](Scene& scene) {
         auto& splash = BuildSplashScreen(scene);
-        auto& loadingScreen = BuildLoadingScreen(scene);
+        auto& loadingScreen = BuildLoadingScreen(scene, posters);
         scene.CreateObject("Splash").AddComponent<SplashManager>(
             ReadSceneSettings<SplashManager::Settings>(SceneNames::OPENING, "SplashManager"),
             Weak<SceneObject>(&splash), Weak<SceneObject>(&loadingScreen), input);
+        scene.CreateObject("References").AddComponent<ReferenceAssetManager>(references);
     });
 }
 

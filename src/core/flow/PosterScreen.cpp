@@ -4,6 +4,7 @@
 #include "core/flow/PosterController.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiLayer.h"
 
@@ -21,21 +22,46 @@ Label& AddPosterText(Widget& layer, std::string name, float top) {
     return label;
 }
 
+// The choice activates the view it shows.
+SceneObject& AddView(SceneObject& screen, const char* name, int sortOrder, Widget*& layer) {
+    auto& view = screen.CreateChild(name);
+    view.SetActive(false);
+    layer = &view.AddComponent<UiLayer>(name, sortOrder).Root();
+    return view;
+}
+
+Weak<PosterController> AddPosterView(SceneObject& screen, const char* name, int sortOrder) {
+    Widget* layer = nullptr;
+    auto& view = AddView(screen, name, sortOrder, layer);
+    auto& topText = AddPosterText(*layer, "TopText", 150);
+    auto& picture = layer->AddChild<Image>("Picture", Rect{660, 280, 600, 600});
+    auto& bottomText = AddPosterText(*layer, "BottomText", 900);
+    return Weak<PosterController>(&view.AddComponent<PosterController>(
+        Weak<Label>(&topText), Weak<Label>(&bottomText), Weak<Image>(&picture)));
+}
+
+// The tutorial view is authored here, not filled from a poster.
+Weak<PosterController> AddTutorialView(SceneObject& screen, int sortOrder) {
+    Widget* layer = nullptr;
+    auto& view = AddView(screen, "TutorialPoster", sortOrder, layer);
+    auto& topText = AddText(view, *layer, "TopText", Rect{160, 380, 1600, 120}, "POSTER_TUTORIAL_TOP", 64);
+    auto& bottomText =
+        AddText(view, *layer, "BottomText", Rect{160, 540, 1600, 200}, "POSTER_TUTORIAL_BOTTOM", 44);
+    return Weak<PosterController>(
+        &view.AddComponent<PosterController>(Weak<Label>(&topText), Weak<Label>(&bottomText), nullptr));
+}
+
 } // namespace
 
-void BuildPosterScreen(SceneObject& screen, int sortOrder) {
-    auto& view = screen.CreateChild("Poster");
-    // The choice activates the view it shows.
-    view.SetActive(false);
-    auto& layer = view.AddComponent<UiLayer>("Poster", sortOrder).Root();
-    auto& topText = AddPosterText(layer, "TopText", 150);
-    auto& picture = layer.AddChild<Image>("Picture", Rect{660, 280, 600, 600});
-    auto& bottomText = AddPosterText(layer, "BottomText", 900);
-    auto& poster = view.AddComponent<PosterController>(Weak<Label>(&topText), Weak<Label>(&bottomText),
-                                                       Weak<Image>(&picture));
+void BuildPosterScreen(SceneObject& screen, int sortOrder, Image& background, DisplayPoster::Links links) {
+    DisplayPoster::Views views;
+    views.Poster = AddPosterView(screen, "Poster", sortOrder);
+    views.MissionPoster = AddPosterView(screen, "MissionPoster", sortOrder);
+    views.TutorialPoster = AddTutorialView(screen, sortOrder);
+    views.Transform = Weak<Image>(&background);
     screen.AddComponent<DisplayPoster>(
-        ReadSceneSettings<DisplayPoster::Settings>(SceneNames::LOADING, "DisplayPoster"),
-        Weak<PosterController>(&poster), nullptr);
+        ReadSceneSettings<DisplayPoster::Settings>(SceneNames::LOADING, "DisplayPoster"), std::move(views),
+        std::move(links));
 }
 
 } // namespace quelvar

@@ -9,6 +9,7 @@
 namespace quelvar {
 
 void StartupConsoleManager::Start() {
+    _inputPlayer = &platform::InputPlayer::Player0();
     onStart.Invoke();
     onStartOrFailed.Invoke();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/GenericEvent.h"
+#include "platform/input/InputPlayer.h"
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 
@@ -26,6 +27,8 @@ protected:
 private:
     platform::Routine CompleteInitialization();
 
+    // Player 0, the first gamepad's player; taken at start.
+    const platform::InputPlayer* _inputPlayer = nullptr;
     // Never cleared: the store opens once per instance.
     bool _isLoading = false;
 };

@@ -4,11 +4,16 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LocalizationStartup.h"
 #include "core/flow/SceneNames.h"
+#include "graph/variables/GlobalVariables.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
 
 namespace quelvar {
+
+void StartupLogoManager::Awake() {
+    if (_fromStartup) _fromStartup->Value = true;
+}
 
 void StartupLogoManager::StartLoadingGame() {
     StartRoutine(LoadGame());

@@ -5,6 +5,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/flow/StartupConsoleManager.h"
 #include "core/flow/StartupLogoManager.h"
+#include "graph/variables/GlobalVariables.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -43,13 +44,15 @@ void BuildLogo(SceneObject& object, StartupLogoManager& logoManager) {
 
 } // namespace
 
-void RegisterStartupScene(SceneManager& scenes) {
-    scenes.RegisterScene(SceneNames::STARTUP, [](Scene& scene) {
+void RegisterStartupScene(SceneManager& scenes, const AssetDatabase& assets) {
+    scenes.RegisterScene(SceneNames::STARTUP, [&assets](Scene& scene) {
         auto& managers = scene.CreateObject("StartupManagers");
         managers.AddComponent<ManagerSpawners>(
             ReadSceneSettings<ManagerSpawners::Settings>(SceneNames::STARTUP, "ManagerSpawners"));
         managers.AddComponent<StartupConsoleManager>();
-        BuildLogo(scene.CreateObject("Logo"), managers.AddComponent<StartupLogoManager>());
+        const SceneSettings logoSettings(SceneNames::STARTUP, "StartupLogoManager");
+        BuildLogo(scene.CreateObject("Logo"), managers.AddComponent<StartupLogoManager>(
+                                                  logoSettings.Asset<GlobalBoolVariable>(assets, "_fromStartup")));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
+#include "core/framework/IManager.h"
 #include "core/framework/FormatArguments.h"
 #include "platform/lifetime/Weak.h"
 
@@ -16,7 +17,7 @@ class ConsoleManager;
 // given context at the head of the text), and nowhere while logging is off.
 // The static operations go through the instance; without one they write to the
 // platform log, because looking it up must not report its own failure through them.
-class DebugManager : public TZBehaviourSingleton<DebugManager> {
+class DebugManager : public TZBehaviourSingleton<DebugManager>, public IManager {
 public:
     static void Log(std::string_view text);
     static void LogFormat(std::string_view format, const LogArguments& arguments);

@@ -25,6 +25,9 @@ void RegisterFrameworkTypes(platform::AssetDatabase& database) {
     database.RegisterType<ProfileCollectionData>("ProfileCollectionData");
     database.RegisterType<ProfileData>("ProfileData");
     database.RegisterType<UnlockData>("UnlockData");
+    database.RegisterType<AchievementData>("AchievementData");
+    database.RegisterType<UnlockCollectionData>("UnlockCollectionData");
+    database.RegisterType<PlayerStatsData>("PlayerStatsData");
     database.RegisterType<LocalizationData>("LocalizationData");
     database.RegisterType<BasicFSMData>("BasicFSMData");
     database.RegisterType<BasicStateData>("BasicStateData");

@@ -52,4 +52,9 @@ void GameSession::CustomStart() {
     StartSession();
 }
 
+void GameSession::CustomTeardown() {
+    EndSession();
+    TZBehaviourSingleton::CustomTeardown();
+}
+
 } // namespace quelvar::framework

@@ -38,6 +38,8 @@ public:
 
 protected:
     void CustomStart() override;
+    // Persistent, it goes only with the game: its end is the application's quit.
+    void CustomTeardown() override;
 
 private:
     DataSlot<GameSessionData> _data;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/framework/DataObject.h"
+#include "platform/json/JsonRecord.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,27 @@ private:
     bool _unlocked = false;
 };
 
+// An unlockable that is an achievement; nothing more.
+class AchievementData : public UnlockData {};
+
+class UnlockCollectionData : public DataObject {
+public:
+    const std::vector<UnlockData*>& Unlocks() const { return _unlocks; }
+
+    void ResetData() override { _unlocks.clear(); }
+    void Load(platform::AssetReader& reader) override;
+
+private:
+    std::vector<UnlockData*> _unlocks;
+};
+
+// A player's statistics; it keeps none yet, so reset, load and save do nothing.
+class PlayerStatsData : public DataObject {
+public:
+    void ResetData() override {}
+    void Load(platform::AssetReader&) override {}
+};
+
 // A player known by a game id and a system id.
 class ProfileData : public DataObject {
 public:
@@ -36,17 +59,24 @@ public:
     const std::string& PlayerSystemId() const { return _playerSystemId; }
     void SetPlayerSystemId(std::string id) { _playerSystemId = std::move(id); }
     const std::vector<UnlockData*>& Unlocks() const { return _unlocks; }
+    PlayerStatsData* Stats() const { return _stats; }
+    // Named values of the profile, any JSON value each.
+    std::map<std::string, platform::json::Json>& Values() { return _values; }
 
     void ResetData() override {
         _playerGameId.clear();
         _playerSystemId.clear();
+        if (_stats) _stats->ResetData();
         _unlocks.clear();
+        _values.clear();
     }
     void Load(platform::AssetReader& reader) override;
 
 private:
     std::string _playerGameId;
     std::string _playerSystemId;
+    PlayerStatsData* _stats = nullptr;
+    std::map<std::string, platform::json::Json> _values;
     std::vector<UnlockData*> _unlocks;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
+#include "core/framework/IManager.h"
 #include "core/framework/DataSlot.h"
 #include "core/framework/ProfileData.h"
 
@@ -10,7 +11,7 @@
 namespace quelvar::framework {
 
 // The known player profiles and the one selected.
-class ProfileManager : public TZBehaviourSingleton<ProfileManager>, public IDataOwner<ProfileCollectionData> {
+class ProfileManager : public TZBehaviourSingleton<ProfileManager>, public IManager, public IDataOwner<ProfileCollectionData> {
 public:
     // The first profile of the player id and, unless none is given, the system id.
     ProfileData* GetProfile(std::string_view playerId, std::optional<std::string_view> systemId) const;

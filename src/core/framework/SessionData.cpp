@@ -16,6 +16,7 @@ void GameSessionData::SetCurrentPlaySession(PlaySession* session) {
 
 void PlaySessionData::SetCurrentSceneSession(SceneSession* session) {
     _currentSceneSession = session;
+    if (session) _sceneSessions.emplace_back(session);
 }
 
 } // namespace quelvar::framework

@@ -4,6 +4,8 @@
 #include "core/framework/DualDictionary.h"
 #include "platform/lifetime/Weak.h"
 
+#include <vector>
+
 namespace quelvar::framework {
 
 class PlaySession;
@@ -33,9 +35,12 @@ private:
 class PlaySessionData : public SessionData {
 public:
     SceneSession* CurrentSceneSession() const { return _currentSceneSession.Get(); }
+    // A session set current joins the list of the play's scene sessions.
     void SetCurrentSceneSession(SceneSession* session);
+    const std::vector<platform::Weak<SceneSession>>& SceneSessions() const { return _sceneSessions; }
 
 private:
+    std::vector<platform::Weak<SceneSession>> _sceneSessions;
     platform::Weak<SceneSession> _currentSceneSession;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
+#include "core/framework/IManager.h"
 #include "core/framework/DataSlot.h"
 #include "core/framework/TimeData.h"
 
@@ -11,7 +12,7 @@
 namespace quelvar::framework {
 
 // Named timers that advance with game time every frame unless paused.
-class TimeManager : public TZBehaviourSingleton<TimeManager>, public IDataOwner<TimeData> {
+class TimeManager : public TZBehaviourSingleton<TimeManager>, public IManager, public IDataOwner<TimeData> {
 public:
     // Refuses an identifier already present.
     bool AddTimer(const std::string& id, bool paused, float startTime, float multiplier,

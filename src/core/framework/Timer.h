@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -20,6 +21,13 @@ public:
 
     void Advance(float deltaTime) {
         if (!_paused) _time += deltaTime;
+    }
+    // -1, 0 or 1 as the reading is below, at or above t; a t that is not a number is below all.
+    int CompareTo(float t) const {
+        const float now = Now();
+        if (std::isnan(t)) return std::isnan(now) ? 0 : 1;
+        if (std::isnan(now) || now < t) return -1;
+        return now > t ? 1 : 0;
     }
     bool TestTag(const std::string& tag) const { return _tags.contains(tag); }
     // Back to 0, running.

@@ -44,6 +44,7 @@ bool IsFunctionKey(Key key) {
     case Key::Right:
     case Key::Up:
     case Key::Down:
+    case Key::LeftControl:
     case Key::ControllerStart:
         return true;
     default:

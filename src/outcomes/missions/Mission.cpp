@@ -10,6 +10,8 @@
 #include "survival/crew/Character.h"
 #include "survival/decks/DeckList.h"
 
+#include <exception>
+
 namespace quelvar {
 
 void Medal::Load(platform::AssetReader& reader) {
@@ -46,6 +48,13 @@ void Mission::Load(platform::AssetReader& reader) {
     reader.Reference("_captain", _captain);
     reader.Reference("_startDecks", _startDecks);
     reader.Reference("_statSet", _statSet);
+    if (const auto* poster = reader.Field("_poster"); poster && !poster->is_null()) {
+        try {
+            _poster = poster->get<quelvar::Poster>();
+        } catch (const std::exception& error) {
+            reader.Error("_poster", error.what());
+        }
+    }
 }
 
 std::string Mission::GuidPrefix() const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/base/TZAsset.h"
+#include "core/flow/Poster.h"
 #include "core/save/ISaveable.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/l10n/LocalizedString.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,8 @@ public:
     DeckList* StartDecks() const { return _startDecks; }
     EndGameStatSet* StatSet() const { return _statSet; }
     const MissionRuntimeData& RuntimeData() const { return _runtimeData; }
+    // The loading screen's poster while the mission runs; none when it has none.
+    const quelvar::Poster* Poster() const { return _poster ? &*_poster : nullptr; }
 
     // Every not yet achieved medal entry named after the goal's asset.
     void UnlockMedal(const Goal& goal);
@@ -120,6 +124,7 @@ private:
     DeckList* _startDecks = nullptr;
     EndGameStatSet* _statSet = nullptr;
     MissionRuntimeData _runtimeData;
+    std::optional<quelvar::Poster> _poster;
 };
 
 class MissionList : public TZAsset {

@@ -14,6 +14,7 @@ constexpr std::array<std::string_view, KEY_COUNT> KEY_NAMES = {
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
     "Escape", "Return", "Space", "Tab", "Backspace", "Left", "Right", "Up", "Down",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
+    "LeftControl",
     "ControllerStart",
 };
 // clang-format on

@@ -40,6 +40,8 @@ std::optional<Key> ToKey(SDL_Keycode code) {
         return Key::Up;
     case SDLK_DOWN:
         return Key::Down;
+    case SDLK_LCTRL:
+        return Key::LeftControl;
     default:
         return std::nullopt;
     }

@@ -22,9 +22,9 @@ void Image::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, floa
         return;
     }
     // The screen turns clockwise where the interface counts counter-clockwise.
-    if (_rotation != 0) {
+    if (_rotation != 0 || (MirrorX && Sprite)) {
         if (Sprite)
-            renderer.DrawSpriteTurned(*Sprite, screenRect, color, -_rotation, false, false);
+            renderer.DrawSpriteTurned(*Sprite, screenRect, color, -_rotation, MirrorX, false);
         else
             renderer.FillRectTurned(screenRect, color, -_rotation);
         return;

@@ -18,6 +18,8 @@ public:
 
     platform::Color Color{};
     std::optional<platform::Sprite> Sprite;
+    // The sprite drawn mirrored left to right.
+    bool MirrorX = false;
 
     enum class FillMethod { Horizontal, Radial };
 

@@ -39,11 +39,17 @@ void RecorderAdder::Save() {
 
 platform::Routine RecorderAdder::SaveRoutine() {
     co_await platform::WaitForSeconds(SavingDelay);
-    if (auto* recorder = _recorder.Get(); recorder && recorder->State() != RecorderState::PreProcessing)
-        recorder->Save();
+    auto* recorder = _recorder.Get();
+    if (recorder && recorder->State() != RecorderState::PreProcessing) recorder->Save();
+    // A refused save (an empty buffer) calls nothing back: without this every later Save is ignored.
+    if (!recorder || recorder->State() != RecorderState::PreProcessing) ResumeRecording();
 }
 
 void RecorderAdder::OnRecorderSaved(int, const std::string&, const std::vector<GifFrame>&) {
+    ResumeRecording();
+}
+
+void RecorderAdder::ResumeRecording() {
     if (AllowRecording)
         if (auto* recorder = _recorder.Get()) recorder->Record();
     _saving = false;

@@ -43,6 +43,7 @@ protected:
 private:
     platform::Routine SaveRoutine();
     void OnRecorderSaved(int id, const std::string& path, const std::vector<GifFrame>& frames);
+    void ResumeRecording();
 
     static inline platform::Weak<RecorderAdder> _instance;
 

@@ -1,9 +1,15 @@
 #include "sharing/imagehost/ImgurClient.h"
 
+#include "platform/app/App.h"
 #include "platform/crypto/Base64.h"
+#include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/log/Log.h"
+#include "platform/render/IRenderer.h"
+#include "platform/threading/MainThread.h"
+
+#include <system_error>
 
 namespace quelvar {
 
@@ -57,6 +63,63 @@ void ImgurClient::Upload(std::string base64, Completion completion, std::functio
                     const auto response = ReadUploadResponse(answer);
                     completion(response.has_value(), response);
                 }});
+}
+
+void ImgurClient::CheckCredits() {
+    HttpRequest request;
+    request.Method = "GET";
+    request.Url = _baseAddress + CREDITS_PATH;
+    request.Headers = {{"Authorization", "Client-ID " + _clientId}, {"X-Mashape-Key", _gatewayKey}};
+    request.TimeoutMs = TIMEOUT_MS;
+    request.CaFile = _caFile;
+    _http.Send(std::move(request));
+}
+
+namespace {
+
+// A name from outside never picks the folder: "a.png" is taken, "../a.png" or "a/b.png" is not.
+bool IsBareFileName(const std::string& name) {
+    const std::filesystem::path path(name);
+    return !name.empty() && path.filename() == path && name != "." && name != "..";
+}
+
+// Checked once a frame, on the main thread, until the file is there or the time is up.
+void WaitForScreenshot(std::weak_ptr<ImgurClient*> client, std::filesystem::path path, bool deleteAfterwards,
+                       double deadline) {
+    platform::main_thread::Post([client, path, deleteAfterwards, deadline] {
+        const auto self = client.lock();
+        if (!self) return;
+        ImgurClient& imgur = **self;
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) {
+            const auto bytes = platform::files::ReadFile(path);
+            if (deleteAfterwards) platform::files::Delete(path);
+            if (bytes) {
+                imgur.UploadImage(platform::crypto::Base64Encode(*bytes));
+                return;
+            }
+        } else if (platform::App::RealTimeSinceStartup() < deadline) {
+            WaitForScreenshot(client, path, deleteAfterwards, deadline);
+            return;
+        }
+        Log::Warning("[Imgur] The screenshot {0} was not written", path.string());
+        imgur.OnImageUploaded.Invoke({false, std::nullopt});
+    });
+}
+
+} // namespace
+
+void ImgurClient::TakeAndUploadScreenshot(const std::string& fileName, bool deleteAfterwards) {
+    if (!IsBareFileName(fileName)) {
+        Log::Error("[Imgur] A screenshot takes a bare file name, not \"{0}\"", fileName);
+        OnImageUploaded.Invoke({false, std::nullopt});
+        return;
+    }
+    const auto folder = platform::files::WritableDataFolder() / SCREENSHOT_FOLDER;
+    platform::files::CreateFolders(folder);
+    const auto path = folder / fileName;
+    if (auto* renderer = platform::ActiveRenderer()) renderer->SaveScreenshot(path);
+    WaitForScreenshot(_self, path, deleteAfterwards, platform::App::RealTimeSinceStartup() + ScreenshotWaitSeconds);
 }
 
 std::optional<ImgurUploadResponse> ImgurClient::ReadUploadResponse(const HttpResponse& answer) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ struct OnImageUploadProgressEventArgs {
 class ImgurClient {
 public:
     static constexpr const char* UPLOAD_PATH = "/3/image?gamegif";
+    static constexpr const char* CREDITS_PATH = "/3/credits";
+    // Where TakeAndUploadScreenshot writes, under the writable data folder.
+    static constexpr const char* SCREENSHOT_FOLDER = "Screenshots";
     static constexpr const char* TITLE = "Quelvar!";
     // PatientWebClient's time-out.
     static constexpr long TIMEOUT_MS = 1200000;
@@ -50,6 +54,13 @@ public:
     bool UploadImageFromFilePath(const std::filesystem::path& path);
     void UploadImage(std::string base64);
     void Upload(std::string base64, Completion completion, std::function<void(float)> progress);
+    // Asks for the service's remaining credits; the answer is not read.
+    void CheckCredits();
+    // Saves the frame as the bare file name in the screenshot folder and uploads it once written;
+    // OnImageUploaded (false) when the name is not a bare file name or the file is not there
+    // within ScreenshotWaitSeconds.
+    void TakeAndUploadScreenshot(const std::string& fileName, bool deleteAfterwards);
+    double ScreenshotWaitSeconds = 5;
 
     // An answer counts only with a 2xx status, "success" true and an https link.
     static std::optional<ImgurUploadResponse> ReadUploadResponse(const platform::http::HttpResponse& answer);
@@ -63,6 +74,8 @@ private:
     std::string _baseAddress;
     std::string _caFile;
     platform::http::HttpClient _http;
+    // Checks queued for later frames find the client gone through it.
+    std::shared_ptr<ImgurClient*> _self = std::make_shared<ImgurClient*>(this);
 };
 
 } // namespace quelvar

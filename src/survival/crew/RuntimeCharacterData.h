@@ -86,6 +86,8 @@ public:
     const CharacterNeedParameters* GetNeedById(std::string_view id) const;
     const CharacterAttributeValue* GetAttributeById(std::string_view id) const;
     const CharacterAttributeValue* GetAttributeByObject(const CharacterAttribute& attribute) const;
+    // No state of the run is described yet: always the empty text.
+    std::string GetCharacterRuntimeState() const { return {}; }
 
     // Appends a status not held yet (by Id); none is ignored.
     void AddStatus(CharacterStatus* status);

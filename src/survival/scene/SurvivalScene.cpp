@@ -1,5 +1,6 @@
 #include "survival/scene/SurvivalScene.h"
 
+#include "core/design/DesignStackManager.h"
 #include "core/flow/LoadingObscurer.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
@@ -502,6 +503,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::GamePlay);
     BindCurrentPlanet(assets);
     auto& managers = scene.CreateObject("SurvivalManagers");
+    managers.AddComponent<DesignStackManager>(
+        ReadSceneSettings<DesignStackManager::Settings>(SETTINGS_FILE, "DesignStackManager"));
     float captionLerpSpeed = AlphaFadeController::DEFAULT_LERP_SPEED;
     SceneSettings(SETTINGS_FILE, "AlphaFadeController").Read("LerpSpeed", captionLerpSpeed);
     const Curtain curtain = BuildCurtain(managers, captionLerpSpeed);

@@ -1,5 +1,6 @@
 #include "survival/scheduler/Scheduler.h"
 
+#include "core/design/DesignStack.h"
 #include "core/save/SaveEvent.h"
 #include "graph/events/EventTagList.h"
 #include "graph/events/SingleGraphEvents.h"
@@ -73,6 +74,7 @@ void Scheduler::Load(platform::AssetReader& reader) {
     reader.Reference("_endGameData", _endGameData);
     reader.Reference("_endOfDay", _endOfDay, true);
     reader.Reference("_saveEvent", _saveEvent);
+    reader.Reference("_blockingEvent", _blockingEvent);
 }
 
 void Scheduler::OnEnable() {
@@ -388,10 +390,13 @@ void Scheduler::AddSurvivalEventToSpecificDay(quelvar::ScheduleEvent entry, bool
             return;
         }
         if (force) {
-            if (day->ForceSchedule())
-                Log::Warning(
-                    "DESIGN WARNING: you are force scheduling an event at day where there is a force "
-                    "scheduled event!");
+            if (day->ForceSchedule()) {
+                constexpr const char* warning = "DESIGN WARNING: you are force scheduling an event at day "
+                                                "where there is a force scheduled event!";
+                Log::Warning(warning);
+                // The designers' log keeps it too when the scene started one.
+                if (DesignStack::IsOpen()) DesignStack::LogMessage(warning);
+            }
             if (!_blockingEvent || day->CurrentSurvivalEvent() != _blockingEvent) {
                 MoveSurvivalEvents(*day);
                 day->SurvivalEvents().push_back(std::move(entry));

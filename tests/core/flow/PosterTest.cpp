@@ -1,5 +1,6 @@
 #include "core/flow/DisplayPoster.h"
 #include "core/flow/PosterController.h"
+#include "graph/variables/GlobalVariables.h"
 #include "platform/errors/EngineException.h"
 #include "platform/l10n/Localization.h"
 #include "platform/random/Random.h"
@@ -59,19 +60,27 @@ protected:
         return Poster{{}, std::move(top), std::move(bottom)};
     }
 
-    // Both views start inactive, as in the loading scenes.
-    void AddViews(Scene& scene, bool withTutorial) {
-        for (auto* view : {&plain, &tutorial}) {
+    // The views start inactive, as in the loading scenes.
+    DisplayPoster::Views AddViews(Scene& scene, bool withTutorial) {
+        DisplayPoster::Views views;
+        for (auto* view : {&plain, &mission, &tutorial}) {
             if (view == &tutorial && !withTutorial) continue;
-            auto& object = scene.CreateObject(view == &plain ? "Poster" : "TutorialPoster");
+            auto& object = scene.CreateObject("View");
             object.SetActive(false);
             view->Controller =
                 &object.AddComponent<PosterController>(&view->Top, &view->Bottom, &view->Picture);
         }
+        views.Poster = plain.Controller;
+        views.MissionPoster = mission.Controller;
+        if (withTutorial) views.TutorialPoster = tutorial.Controller;
+        views.Transform = &background;
+        return views;
     }
 
     View plain;
+    View mission;
     View tutorial;
+    Image background;
 };
 
 // Shipped terms, so that the label tells which poster is shown.
@@ -79,48 +88,64 @@ constexpr const char* TOP_TERMS[] = {"POSTER_SCAVENGE_TOP", "POSTER_RATIONS_TOP"
 constexpr const char* TOP_TEXTS[] = {"Every second counts", "Ration wisely",
                                      "The planets hold what you lack"};
 
+constexpr int TUTORIAL = -1;
+constexpr int NONE = -2;
+constexpr int MISSION = -3;
+
 struct ChoiceCase {
     const char* Name;
     int PosterCount;
     bool WithTutorial;
+    bool ItsTutorial;
+    bool MissionRuns;
+    // The last draw is the background's: 0 mirrors it.
     std::vector<int> Draws;
-    // -1: the tutorial view; -2: no view.
+    // A poster's index, or TUTORIAL, NONE or MISSION.
     int ShownPoster;
+    bool Mirrored;
 };
 
 class PosterChoiceTest : public PosterTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
-TEST_P(PosterChoiceTest, ShowsTheDrawnView) {
+TEST_P(PosterChoiceTest, ShowsTheDrawnViewAndMirrorsTheBackgroundByItsOwnDraw) {
     const auto& param = GetParam();
     DrawList random(param.Draws);
     ScopedRandomSource source(random);
     DisplayPoster::Settings settings;
     for (int i = 0; i < param.PosterCount; ++i)
         settings.Posters.push_back(PosterOf(TOP_TERMS[i]));
+    GlobalBoolVariable itsTutorial;
+    itsTutorial.Value = param.ItsTutorial;
+    const Poster missionPoster = PosterOf("POSTER_EXPEDITIONS_TOP");
+    DisplayPoster::Links links;
+    links.ItsTutorial = &itsTutorial;
+    links.MissionPoster = [&]() { return param.MissionRuns ? &missionPoster : nullptr; };
     LoadNow("Loading", [&](Scene& scene) {
-        AddViews(scene, param.WithTutorial);
-        scene.CreateObject("Screen").AddComponent<DisplayPoster>(
-            settings, plain.Controller, param.WithTutorial ? tutorial.Controller : nullptr);
+        auto views = AddViews(scene, param.WithTutorial);
+        scene.CreateObject("Screen").AddComponent<DisplayPoster>(settings, views, links);
     });
     engine.Step(FRAME_SECONDS);
 
     EXPECT_EQ(random.Remaining(), 0u);
     EXPECT_EQ(plain.Shown(), param.ShownPoster >= 0);
-    if (param.WithTutorial) {
-        EXPECT_EQ(tutorial.Shown(), param.ShownPoster == -1);
-    }
-    if (param.ShownPoster >= 0) {
-        EXPECT_EQ(plain.Top.Text, TOP_TEXTS[param.ShownPoster]);
-    }
+    EXPECT_EQ(mission.Shown(), param.ShownPoster == MISSION);
+    if (param.WithTutorial) EXPECT_EQ(tutorial.Shown(), param.ShownPoster == TUTORIAL);
+    if (param.ShownPoster >= 0) EXPECT_EQ(plain.Top.Text, TOP_TEXTS[param.ShownPoster]);
+    if (param.ShownPoster == MISSION) EXPECT_EQ(mission.Top.Text, "The planets hold what you lack");
+    EXPECT_EQ(background.MirrorX, param.Mirrored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PosterChoiceTest,
-    ::testing::Values(ChoiceCase{"EmptyListWithTutorialAlwaysShowsTheTutorial", 0, true, {0}, -1},
-                      ChoiceCase{"TheLastDrawShowsTheTutorial", 2, true, {2}, -1},
-                      ChoiceCase{"AnotherDrawShowsARandomPoster", 2, true, {1, 1}, 1},
-                      ChoiceCase{"WithoutTutorialOnlyTheIndexIsDrawn", 3, false, {2}, 2},
-                      ChoiceCase{"AnEmptyListShowsNoPoster", 0, false, {}, -2}),
+    ::testing::Values(
+        ChoiceCase{"TheMissionsPosterComesFirst", 2, true, true, true, {0}, MISSION, true},
+        ChoiceCase{"TheTutorialFlagShowsTheTutorialWithoutADraw", 2, true, true, false, {1}, TUTORIAL, false},
+        ChoiceCase{"TheFlagWithoutATutorialViewShowsARandomPoster", 2, false, true, false, {1, 0}, 1, true},
+        ChoiceCase{"EmptyListWithTutorialAlwaysShowsTheTutorial", 0, true, false, false, {0, 1}, TUTORIAL, false},
+        ChoiceCase{"TheLastDrawShowsTheTutorial", 2, true, false, false, {2, 0}, TUTORIAL, true},
+        ChoiceCase{"AnotherDrawShowsARandomPoster", 2, true, false, false, {1, 1, 1}, 1, false},
+        ChoiceCase{"WithoutTutorialOnlyTheIndexIsDrawn", 3, false, false, false, {2, 0}, 2, true},
+        ChoiceCase{"AnEmptyListShowsNoPoster", 0, false, false, false, {1}, NONE, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PosterTest, SetPosterShowsTranslationsOnlyAndReportsAMissingPicture) {
