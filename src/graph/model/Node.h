@@ -101,6 +101,9 @@ public:
     // removed, and the ports take the order of those calls.
     void Recreate();
     const std::vector<std::string>& RecreationLog() const { return _recreationLog; }
+    // Before the ports are built again for a new mode: disconnects every input and every
+    // input the outputs feed, then drops every port.
+    virtual void RemoveConnections();
 
     // Told when a connection of theirs is removed.
     virtual void OnDeleteInputConnection(NodeInput& /*input*/) {}
@@ -118,6 +121,14 @@ protected:
     // For a kind whose Duplicate builds the ports of the copied mode: drops the
     // ports Create made (a fresh node's, never connected).
     void RemoveCreatedPorts();
+    // An author's "Var n" input of a node with text parameters: "Var " and the counter,
+    // of port type "Object"; the counter goes up.
+    void AddVariableInput(int32_t& counter);
+    // Past the fixed inputs only: the last input is disconnected, then dropped, and the
+    // counter goes down.
+    void RemoveVariableInput(int32_t& counter, size_t fixedInputs);
+    // The same as RemoveConnections for the inputs alone, each hidden first; the outputs stay.
+    void RemoveInputs();
     void TakeSizeOf(const Node& copied) {
         _rect.Width = copied._rect.Width;
         _rect.Height = copied._rect.Height;

@@ -35,6 +35,10 @@ public:
     float SidePosition() const { return _sidePosition; }
     bool IsConnected() const { return _isConnected; }
 
+    static constexpr float HIDDEN_SIDE_POSITION = -1e10f;
+    // Authoring: moves a knob about to be dropped off the editor's drawing area.
+    void HideLayout() { _sidePosition = HIDDEN_SIDE_POSITION; }
+
 protected:
     NodeKnob(Node& body, std::string name, std::string typeID, NodeSide side, float sidePosition)
         : _name(std::move(name)), _typeID(std::move(typeID)), _body(&body), _side(side),

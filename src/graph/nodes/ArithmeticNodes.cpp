@@ -27,14 +27,26 @@ void ArithmeticNode::ThrowUnsupportedMode() const {
 void ArithmeticNode::CopyAuthoredFields(const Node& from) {
     const auto& source = static_cast<const ArithmeticNode&>(from);
     _type = source._type;
+    _ports.CopyFrom(source._ports);
     CopyOperands(source);
-    const std::string type(NumericPortType(GetID(), _type));
     TakeSizeOf(from);
     RemoveCreatedPorts();
+    BuildPorts();
+}
+
+void ArithmeticNode::BuildPorts() {
+    const std::string type(NumericPortType(GetID(), _type));
     for (auto& name : OperandInputNames()) {
         CreateInput(std::move(name), type);
     }
     CreateOutput("Result", std::string(ResultPortType()));
+}
+
+void ArithmeticNode::UpdatePorts() {
+    if (!HasTypeChanged()) return;
+    RemoveConnections();
+    BuildPorts();
+    _ports.Created = true;
 }
 
 std::string_view ArithmeticNode::ResultPortType() const {
@@ -63,7 +75,7 @@ void ChangeSignNode::CopyOperands(const ArithmeticNode& from) {
 }
 
 void ArithmeticNode::LoadFields(platform::AssetReader& reader) {
-    _type = ReadNumericMode(reader);
+    _type = ReadNumericMode(reader, _ports);
 }
 
 void ArithmeticListNode::LoadFields(platform::AssetReader& reader) {

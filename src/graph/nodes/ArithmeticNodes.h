@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/events/EventNodeKinds.h"
+#include "graph/nodes/NumericMode.h"
 #include "graph/values/EValueType.h"
 
 #include <cstdint>
@@ -20,6 +21,12 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) final;
     void LoadFields(platform::AssetReader& reader) override;
 
+    // Authoring: a new mode, and the editor's pass that rebuilds the ports once it changed.
+    void SetMode(EValueType mode) { _type = mode; }
+    bool HasTypeChanged() { return _ports.HasTypeChanged(_type); }
+    void UpdatePorts();
+    const PortBuilding& Ports() const { return _ports; }
+
 protected:
     // Fails for a mode other than int or float before reading any input.
     virtual float Calculate(NodeCanvas& canvas) = 0;
@@ -37,7 +44,11 @@ protected:
     virtual std::string_view ResultPortType() const;
 
 private:
+    // One input per operand of the mode and the result, typed by the mode.
+    void BuildPorts();
+
     EValueType _type = EValueType::INT;
+    PortBuilding _ports;
 };
 
 // Works over inputs "Value 1".."Value n", one per entry of the mode's authored

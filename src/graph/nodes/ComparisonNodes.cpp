@@ -34,7 +34,7 @@ bool ComparisonNode::Calculate(NodeCanvas& canvas) {
 }
 
 void ComparisonNode::LoadFields(platform::AssetReader& reader) {
-    _type = ReadNumericMode(reader);
+    _type = ReadNumericMode(reader, _ports);
     _firstValueInt = reader.Optional<int32_t>("_firstValueInt");
     _secondValueInt = reader.Optional<int32_t>("_secondValueInt");
     _firstValueFloat = reader.Optional<float>("_firstValueFloat");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/events/EventNodeKinds.h"
+#include "graph/nodes/NumericMode.h"
 #include "graph/values/EValueType.h"
 
 #include <compare>
@@ -32,6 +33,7 @@ private:
 
     Holds _holds;
     EValueType _type = EValueType::INT;
+    PortBuilding _ports;
     int32_t _firstValueInt = 0;
     int32_t _secondValueInt = 0;
     float _firstValueFloat = 0;

@@ -56,7 +56,7 @@ std::optional<bool> EqualityNode::Equal(NodeCanvas& canvas) {
 }
 
 void EqualityNode::LoadFields(platform::AssetReader& reader) {
-    _type = ReadNumericMode(reader);
+    _type = ReadNumericMode(reader, _ports);
     _boolValue1 = reader.Optional<bool>("_boolValue1");
     _boolValue2 = reader.Optional<bool>("_boolValue2");
     _intValue1 = reader.Optional<int32_t>("_intValue1");
@@ -84,9 +84,25 @@ void IsListEmptyNode::LoadFields(platform::AssetReader& reader) {
     reader.Field("_value");
 }
 
+void EqualityNode::SetProperties(EValueType kind, std::string typeConnection) {
+    _type = kind;
+    _ports.TypeConnection = std::move(typeConnection);
+}
+
+void NotEqualNode::UpdatePorts() {
+    if (!HasTypeChanged()) return;
+    RemoveConnections();
+    // A node authored before the field existed keeps the "Int" of a new node.
+    const std::string type = PortsToBuild().TypeConnection.empty() ? "Int" : PortsToBuild().TypeConnection;
+    CreateInput("Value 1", type);
+    CreateInput("Value 2", type);
+    PortsToBuild().Created = true;
+}
+
 void EqualityNode::CopyAuthoredFields(const Node& from) {
     const auto& source = static_cast<const EqualityNode&>(from);
     _type = source._type;
+    _ports.CopyFrom(source._ports);
     _boolValue1 = source._boolValue1;
     _boolValue2 = source._boolValue2;
     _intValue1 = source._intValue1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graph/events/EventNodeKinds.h"
+#include "graph/nodes/NumericMode.h"
 #include "graph/values/EValueType.h"
 
 #include <cstdint>
@@ -30,9 +31,15 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) final;
     void LoadFields(platform::AssetReader& reader) final;
 
+    // Authoring: the kind to compare and the port type the tool gives its two inputs.
+    void SetProperties(EValueType kind, std::string typeConnection);
+    const PortBuilding& Ports() const { return _ports; }
+
 protected:
     // Not Equal answers the opposite of Equal for every kind it reads.
     explicit EqualityNode(bool negate) : _negate(negate) {}
+    EValueType Kind() const { return _type; }
+    PortBuilding& PortsToBuild() { return _ports; }
     // The copy takes the kind and every value; its ports stay those of Create.
     void CopyAuthoredFields(const Node& from) final;
 
@@ -45,6 +52,7 @@ private:
 
     bool _negate;
     EValueType _type = EValueType::INT;
+    PortBuilding _ports;
     bool _boolValue1 = false;
     bool _boolValue2 = false;
     int32_t _intValue1 = 0;
@@ -78,6 +86,12 @@ public:
     NotEqualNode() : EqualityNode(true) {}
     std::string_view GetID() const override { return ID; }
     const NodeLayout* Layout() const override;
+
+    // Authoring: once the kind changed, the two inputs are built again.
+    bool HasTypeChanged() { return PortsToBuild().HasTypeChanged(Kind()); }
+    // Hides and disconnects the inputs and drops them; "Output" stays.
+    void RemoveConnections() override { RemoveInputs(); }
+    void UpdatePorts();
 };
 
 // Output 0 "Result": whether the list on input 0 is missing or has no elements.

@@ -31,6 +31,7 @@ void GetRandomValueNode::CopyAuthoredFields(const Node& from) {
     _minFloat = source._minFloat;
     _maxFloat = source._maxFloat;
     _type = source._type;
+    _ports.CopyFrom(source._ports);
     const std::string type(NumericPortType(GetID(), _type));
     RemoveCreatedPorts();
     CreateInput("Min", type);
@@ -43,7 +44,36 @@ void GetRandomValueNode::LoadFields(platform::AssetReader& reader) {
     _maxInt = reader.Optional<int32_t>("_maxInt");
     _minFloat = reader.Optional<float>("_minFloat");
     _maxFloat = reader.Optional<float>("_maxFloat");
-    _type = ReadNumericMode(reader);
+    _type = ReadNumericMode(reader, _ports);
+}
+
+void GetRandomValueNode::SetProperties(EValueType mode, std::string typeConnection) {
+    _type = mode;
+    _ports.TypeConnection = std::move(typeConnection);
+}
+
+bool GetRandomValueNode::ShouldCreateInputs() {
+    if (_type != _ports.LastType) {
+        _ports.Created = false;
+        _ports.LastType = _type;
+        return true;
+    }
+    if (!_ports.IsBeingDuplicated) return false;
+    _ports.Created = false;
+    _ports.IsBeingDuplicated = false;
+    return true;
+}
+
+void GetRandomValueNode::CreateInputs() {
+    RemoveConnections();
+    if (_ports.Created) return;
+    // A node authored before the field existed takes its mode's port type.
+    const std::string type =
+        _ports.TypeConnection.empty() ? std::string(NumericPortType(GetID(), _type)) : _ports.TypeConnection;
+    CreateInput("Min", type);
+    CreateInput("Max", type);
+    CreateOutput("Random", type);
+    _ports.Created = true;
 }
 
 NodeValue GetRandomRoundedValueNode::GetValue(int32_t, NodeCanvas& canvas) {
@@ -62,6 +92,24 @@ void GetRandomRoundedValueNode::CopyAuthoredFields(const Node& from) {
     _maxFloat = source._maxFloat;
     _floor = source._floor;
     _precision = source._precision;
+    _ports.CopyFrom(source._ports);
+}
+
+bool GetRandomRoundedValueNode::ShouldCreateInputs() {
+    if (!_ports.IsBeingDuplicated) return false;
+    _ports.Created = false;
+    _ports.IsBeingDuplicated = false;
+    return true;
+}
+
+void GetRandomRoundedValueNode::CreateInputs() {
+    RemoveConnections();
+    if (_ports.Created) return;
+    CreateInput("Min", "Float");
+    CreateInput("Max", "Float");
+    CreateInput("Floor", "Bool");
+    CreateOutput("Random", "Float");
+    _ports.Created = true;
 }
 
 void GetRandomRoundedValueNode::LoadFields(platform::AssetReader& reader) {
@@ -69,7 +117,7 @@ void GetRandomRoundedValueNode::LoadFields(platform::AssetReader& reader) {
     _maxFloat = reader.Optional<float>("_maxFloat");
     _floor = reader.Optional<bool>("_floor");
     _precision = reader.Optional<int32_t>("_precision");
-    SkipPortBuildingFields(reader);
+    _ports.Read(reader);
 }
 
 } // namespace quelvar

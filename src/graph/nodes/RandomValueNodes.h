@@ -1,9 +1,11 @@
 #pragma once
 
 #include "graph/events/EventNode.h"
+#include "graph/nodes/NumericMode.h"
 #include "graph/values/EValueType.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quelvar {
@@ -23,6 +25,14 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+    // Authoring: the mode and the port type of "Min", "Max" and "Random" the tool picked.
+    void SetProperties(EValueType mode, std::string typeConnection);
+    // Whether the ports must be built again: the mode changed, or the node is a fresh copy.
+    bool ShouldCreateInputs();
+    // Drops every port and its connections, then builds them again unless they are built.
+    void CreateInputs();
+    const PortBuilding& Ports() const { return _ports; }
+
 protected:
     // The copy takes every authored field; the value ports follow the copied mode.
     void CopyAuthoredFields(const Node& from) override;
@@ -33,6 +43,7 @@ private:
     float _minFloat = 0;
     float _maxFloat = 0;
     EValueType _type = EValueType::INT;
+    PortBuilding _ports;
 };
 
 // Draws a float between "Min" and "Max" and snaps it down ("Floor") or up to
@@ -50,6 +61,10 @@ public:
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+    // Authoring: only a fresh copy has its ports built again.
+    bool ShouldCreateInputs();
+    void CreateInputs();
+
 protected:
     void CopyAuthoredFields(const Node& from) override;
 
@@ -58,6 +73,7 @@ private:
     float _maxFloat = 0;
     bool _floor = false;
     int32_t _precision = 0;
+    PortBuilding _ports;
 };
 
 } // namespace quelvar

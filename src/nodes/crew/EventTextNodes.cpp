@@ -51,8 +51,7 @@ void EventTextNode::LoadFields(platform::AssetReader& reader) {
     _text = reader.Optional<platform::LocalizedString>("_text");
     reader.Reference("_character", _character);
     reader.Reference("_item", _item);
-    // The number the authoring tool gives the next variable input.
-    reader.Field("_counter");
+    _counter = reader.Optional<int32_t>("_counter");
 }
 
 void DisplayPureTextNode::Execute(NodeCanvas& canvas) {

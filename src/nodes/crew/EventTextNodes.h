@@ -31,6 +31,11 @@ public:
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+    // Authoring: one more "Var n" parameter input, or one fewer (never a fixed input).
+    void AddNewVariable() { AddVariableInput(_counter); }
+    void RemoveVariable() { RemoveVariableInput(_counter, OFFSET); }
+    int32_t Counter() const { return _counter; }
+
 protected:
     explicit EventTextNode(EEventContentType kind) : _kind(kind) {}
     // The copy takes the text, the crew member and the item; not the variable inputs.
@@ -41,6 +46,8 @@ private:
     platform::LocalizedString _text;
     Character* _character = nullptr;
     IItem* _item = nullptr;
+    // The number the next variable input is named after.
+    int32_t _counter = 0;
 };
 
 class DisplayTextNode final : public EventTextNode {

@@ -144,8 +144,8 @@ void DisplayEndGameTextNode::Execute(NodeCanvas& canvas) {
 
 void DisplayEndGameTextNode::LoadFields(platform::AssetReader& reader) {
     reader.Reference("_textId", _textId);
-    // The number the authoring tool gives the next variable input, and its display flags.
-    reader.Field("_counter");
+    _counter = reader.Optional<int32_t>("_counter");
+    // The authoring tool's display flags.
     reader.Field("_showTextId");
     reader.Field("_showCharacter");
     reader.Field("_showItem");

@@ -149,8 +149,15 @@ public:
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
 
+    // Authoring: one more "Var n" parameter input, or one fewer (never a fixed input).
+    void AddNewVariable() { AddVariableInput(_counter); }
+    void RemoveVariable() { RemoveVariableInput(_counter, OFFSET); }
+    int32_t Counter() const { return _counter; }
+
 private:
     EndGameTextId* _textId = nullptr;
+    // The number the next variable input is named after.
+    int32_t _counter = 0;
 };
 
 } // namespace quelvar

@@ -1,5 +1,6 @@
 #include "survival/events/EventNodesFixture.h"
 
+#include "nodes/crew/EventTextNodes.h"
 #include "station/registry/SurvivalReferenceList.h"
 #include "survival/items/IItem.h"
 
@@ -202,6 +203,29 @@ TEST_F(EventNodesTest, TextNodeRulesForVariablesOutputsAndTheExpeditionMember) {
     const auto& topText = manager->DayEventContentLists().at(0).EventContentList().back();
     EXPECT_EQ(topText.ContentType, EEventContentType::TOP_TEXT);
     EXPECT_EQ(topText.ExpeditionCharacter, nullptr);
+}
+
+TEST_F(EventNodesTest, VariableInputsAreRemovedDownToTheFourFixedOnesAndDisconnectedFirst) {
+    auto& event = Event("ev_text_rules");
+    auto& node = dynamic_cast<DisplayTextNode&>(NodeAt(event, WRONG_VARIABLE));
+    auto& intSource = *event.Nodes().at(10)->Outputs().at(0);
+    auto& stringSource = *event.Nodes().at(9)->Outputs().at(0);
+    ASSERT_EQ(node.Counter(), 2);
+
+    node.RemoveVariable();
+    EXPECT_EQ(node.Inputs().size(), 5u);
+    EXPECT_EQ(node.Counter(), 1);
+    EXPECT_EQ(intSource.Connections().size(), 1u) << "only the other text node is still fed";
+    node.RemoveVariable();
+    EXPECT_FALSE(stringSource.IsConnected());
+    node.RemoveVariable();
+    EXPECT_EQ(node.Inputs().size(), 4u) << "the fixed inputs stay";
+    EXPECT_EQ(node.Counter(), 0);
+
+    node.AddNewVariable();
+    EXPECT_EQ(node.Inputs().back()->Name(), "Var 0");
+    EXPECT_EQ(node.Inputs().back()->TypeID(), "Object");
+    EXPECT_EQ(node.Counter(), 1);
 }
 
 TEST_F(EventNodesTest, ATextInThePreparationGraphIsLoggedButNotShown) {
