@@ -1,5 +1,7 @@
 #include "graph/GraphRegistration.h"
 
+#include "graph/authoring/NodeEditor.h"
+
 #include "graph/events/EntryNodes.h"
 #include "graph/events/EventTag.h"
 #include "graph/events/EventTagList.h"
@@ -45,6 +47,7 @@ void RegisterEventTypes(platform::AssetDatabase& database) {
     database.RegisterType<SystemEvent>("SystemEvent");
     database.RegisterType<SystemStatusEvent>("SystemStatusEvent");
     database.RegisterType<EventTag>("EventTag");
+    database.RegisterType<NodeEditorSettings>("NodeEditorSettings");
     database.RegisterType<EventTagList>("EventTagList");
     database.RegisterType<SurvivalEventReferenceList>("SurvivalEventReferenceList");
 }

@@ -3,6 +3,7 @@
 #include "graph/events/EventNode.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace quelvar {
 
@@ -30,7 +31,17 @@ protected:
     void ValidateResultInput(int32_t resultInputIndex);
 };
 
-class CharacterNode : public EventNode {};
+class CharacterNode : public EventNode {
+public:
+    // The authoring tool's messages for the crew nodes.
+    static constexpr std::string_view CHARACTER_NOT_SET_MESSAGE = "Character is not set!";
+    static constexpr std::string_view CHARACTER_LIST_NOT_SET_MESSAGE = "Character list is not set!";
+    static constexpr std::string_view INPUT_NOT_CONNECTED_MESSAGE = "Input is not connected";
+    static constexpr std::string_view OUTPUT_NOT_CONNECTED_MESSAGE = "Output is not connected";
+    static constexpr std::string_view STATUS_NOT_SET_MESSAGE = "Status is not set!";
+    static constexpr std::string_view ATTRIBUTE_NOT_SET_MESSAGE = "Attribute is not set!";
+    static constexpr std::string_view NEED_NOT_SET_MESSAGE = "Need is not set!";
+};
 class FunctionNode : public EventNode {};
 class CalculationNode : public EventNode {};
 class ExpeditionNode : public EventNode {};

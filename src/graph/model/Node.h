@@ -42,6 +42,8 @@ public:
 
     // The node kind's type identifier, a constant per kind.
     virtual std::string_view GetID() const = 0;
+    // The node's text form for the authoring tool: its type identifier unless the kind says more.
+    virtual std::string ToString() const { return std::string(GetID()); }
     // Reads the kind's authored fields; references resolve once every asset exists.
     virtual void LoadFields(platform::AssetReader& reader);
     // Runs once the canvas has loaded and every reference is resolved.
@@ -51,6 +53,8 @@ public:
 
     const std::string& Name() const { return _name; }
     const NodeRect& Rect() const { return _rect; }
+    // Where the editor draws the node's content inside its rectangle.
+    platform::Vector2 ContentOffset() const { return _contentOffset; }
     int32_t Index() const { return _index; }
     // The canvas the node last ran or was pulled in.
     NodeCanvas* ParentCanvas() const { return _parentCanvas; }
@@ -162,6 +166,7 @@ private:
     NodeCanvas* _parentCanvas = nullptr;
     std::string _name;
     NodeRect _rect;
+    platform::Vector2 _contentOffset{10, 0};
     std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
     int32_t _index = INDEX_UNDEFINED;
     int32_t _nodeVersion = 1;

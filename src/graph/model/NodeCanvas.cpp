@@ -39,6 +39,8 @@ void NodeCanvas::Load(platform::AssetReader& reader) {
     auto loaded = CanvasLoader(reader, NodeRegistry::Instance()).LoadNodes();
     _loadFailed = loaded.Failed;
     (_loadFailed ? _rejectedNodes : _nodes) = std::move(loaded.Nodes);
+    if (const auto* states = reader.Field("editorStates"); states && states->is_array())
+        _editorStates.assign(states->begin(), states->end());
 }
 
 void NodeCanvas::OnEnable() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace quelvar {
 
 // One graph: its nodes in creation order, which is the order of every lookup
@@ -41,8 +43,12 @@ public:
     void Load(platform::AssetReader& reader) override;
     void OnEnable() override;
 
+    // The editor's saved views of the canvas, kept as authored.
+    const std::vector<nlohmann::ordered_json>& EditorStates() const { return _editorStates; }
+
 private:
     std::vector<std::unique_ptr<Node>> _nodes;
+    std::vector<nlohmann::ordered_json> _editorStates;
     // The nodes of a failed load: never run, only kept alive because the
     // database may still bind references into their fields.
     std::vector<std::unique_ptr<Node>> _rejectedNodes;

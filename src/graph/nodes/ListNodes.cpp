@@ -100,4 +100,8 @@ NodeValue ListFilterNode::Combine(const Lists& lists) const {
     return result;
 }
 
+std::string ListChangeNode::ToString() const {
+    return std::to_string(_list ? _list->Count() : 0);
+}
+
 } // namespace quelvar

@@ -55,6 +55,8 @@ public:
 
     void Execute(NodeCanvas& canvas) final;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) final;
+    // The element count of the list of the last step; 0 before any.
+    std::string ToString() const final;
 
 protected:
     virtual void Change(NodeList& list, const NodeValue& value) const = 0;

@@ -24,4 +24,9 @@ void GetFunctionNode::CopyAuthoredFields(const Node& from) {
     _function = static_cast<const GetFunctionNode&>(from)._function;
 }
 
+std::string GetFunctionNode::ToString() const {
+    if (!_function) throw MissingValueException(GetID(), "a function");
+    return _function->Name();
+}
+
 } // namespace quelvar

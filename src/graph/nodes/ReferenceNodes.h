@@ -86,6 +86,8 @@ public:
     void LoadFields(platform::AssetReader& reader) override;
 
     NodeFunction* Function() const { return _function; }
+    // The function's name; without one it fails.
+    std::string ToString() const override;
 
 protected:
     void CopyAuthoredFields(const Node& from) override;

@@ -18,6 +18,14 @@ NodeValue GetCharacterNode::GetValue(int32_t outputIndex, NodeCanvas&) {
     return _character;
 }
 
+std::string GetCharacterNode::ToString() const {
+    return _character ? _character->Guid() : std::string();
+}
+
+std::string GetCharacterStatusNode::ToString() const {
+    return _status ? _status->Name() : std::string();
+}
+
 void GetCharacterNode::LoadFields(platform::AssetReader& reader) {
     reader.Reference("_character", _character);
 }

@@ -22,6 +22,8 @@ public:
     const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // The authored character's guid; empty without one.
+    std::string ToString() const override;
 
 private:
     Character* _character = nullptr;
@@ -37,6 +39,8 @@ public:
     const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // The authored status's name; empty without one.
+    std::string ToString() const override;
 
 private:
     CharacterStatus* _status = nullptr;

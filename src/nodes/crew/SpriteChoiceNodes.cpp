@@ -3,6 +3,7 @@
 #include "graph/events/EventManagerService.h"
 #include "graph/events/SurvivalEvent.h"
 #include "platform/assets/AssetReader.h"
+#include "platform/l10n/Localization.h"
 #include "station/cards/BaseActionCondition.h"
 #include "station/cards/ChoiceCardsController.h"
 #include "survival/events/QuelvarEventManager.h"
@@ -99,6 +100,11 @@ NodeValue GetIconTermForActionConditionNode::GetValue(int32_t outputIndex, NodeC
     if (outputIndex != OUTPUT_OUT_INDEX) throw NotExistingOutputException(GetID(), outputIndex);
     if (!_actionCondition) throw std::runtime_error("Action Condition has not been set.");
     return _actionCondition->IconTerm();
+}
+
+std::string GetIconTermForActionConditionNode::ToString() const {
+    if (!_actionCondition) return {};
+    return platform::Localization::Instance().GetTranslation(_actionCondition->IconTerm().Term).value_or("");
 }
 
 void GetIconTermForActionConditionNode::LoadFields(platform::AssetReader& reader) {

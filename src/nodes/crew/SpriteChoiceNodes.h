@@ -73,6 +73,8 @@ public:
     const NodeLayout* Layout() const override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // The translation of the condition's icon term; empty without a condition.
+    std::string ToString() const override;
 
 protected:
     void CopyAuthoredFields(const Node& from) override;
