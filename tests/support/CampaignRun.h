@@ -107,7 +107,7 @@ public:
             database.LoadFolder(folder);
 
         RegisterManagerTemplates(engine.Templates(), database);
-        RegisterLoadingScene(engine.Scenes());
+        RegisterLoadingScene(engine.Scenes(), PosterLinks(database));
         RegisterSurvivalScene(engine.Scenes(), database);
         RegisterEndOfGameScene(engine.Scenes(), database);
         if (withMenu) {

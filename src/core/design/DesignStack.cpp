@@ -4,12 +4,12 @@
 #include "platform/files/DataFolders.h"
 #include "platform/log/Log.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -26,15 +26,14 @@ std::ofstream& OpenFile() {
 std::string Stamp(std::time_t time) {
     std::tm local{};
     localtime_r(&time, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%d--%02d-%02d-%02d", local.tm_year + 1900, local.tm_mday,
-                  local.tm_mon + 1, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    return fmt::format("{:04}-{:02}-{}--{:02}-{:02}-{:02}", local.tm_year + 1900, local.tm_mday,
+                       local.tm_mon + 1, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 // Only a stamp of digits and "-" names a file: anything else could reach outside the folder.
 bool IsStamp(const std::string& line) {
-    return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    return !line.empty() &&
+           std::all_of(line.begin(), line.end(), [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
 }
 
 std::time_t ModifiedTime(const std::filesystem::path& path) {

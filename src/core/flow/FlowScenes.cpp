@@ -29,9 +29,9 @@ void RegisterFlowScenes(platform::Engine& engine, platform::AssetDatabase& asset
     RegisterManagerTemplates(engine.Templates(), assets);
     RegisterStartupScene(engine.Scenes(), assets);
     const auto posters = PosterLinks(assets);
-    RegisterOpeningScene(
-        engine.Scenes(), input, posters,
-        SceneSettings(SceneNames::OPENING, "ReferenceAssetManager").AssetList<TZAsset>(assets, "_referenceList"));
+    RegisterOpeningScene(engine.Scenes(), input, posters,
+                         SceneSettings(SceneNames::OPENING, "ReferenceAssetManager")
+                             .AssetList<TZAsset>(assets, "_referenceList"));
     RegisterLoadingScene(engine.Scenes(), posters);
     RegisterMenuScene(engine.Scenes(), assets);
 }

@@ -11,7 +11,8 @@ class TZAsset;
 // Holds the scene's references to data assets; nothing reads the list.
 class ReferenceAssetManager : public platform::Component {
 public:
-    explicit ReferenceAssetManager(std::vector<TZAsset*> referenceList) : _referenceList(std::move(referenceList)) {}
+    explicit ReferenceAssetManager(std::vector<TZAsset*> referenceList)
+        : _referenceList(std::move(referenceList)) {}
 
     const std::vector<TZAsset*>& ReferenceList() const { return _referenceList; }
 

@@ -51,8 +51,9 @@ void RegisterStartupScene(SceneManager& scenes, const AssetDatabase& assets) {
             ReadSceneSettings<ManagerSpawners::Settings>(SceneNames::STARTUP, "ManagerSpawners"));
         managers.AddComponent<StartupConsoleManager>();
         const SceneSettings logoSettings(SceneNames::STARTUP, "StartupLogoManager");
-        BuildLogo(scene.CreateObject("Logo"), managers.AddComponent<StartupLogoManager>(
-                                                  logoSettings.Asset<GlobalBoolVariable>(assets, "_fromStartup")));
+        BuildLogo(scene.CreateObject("Logo"),
+                  managers.AddComponent<StartupLogoManager>(
+                      logoSettings.Asset<GlobalBoolVariable>(assets, "_fromStartup")));
     });
 }
 

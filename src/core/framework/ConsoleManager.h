@@ -1,15 +1,17 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
-#include "core/framework/IManager.h"
 #include "core/framework/ConsoleData.h"
 #include "core/framework/DataSlot.h"
+#include "core/framework/IManager.h"
 #include "platform/errors/EngineException.h"
 
 namespace quelvar::framework {
 
 // The in-house console: keeps what the debug manager logs while it is active.
-class ConsoleManager : public TZBehaviourSingleton<ConsoleManager>, public IManager, public IDataOwner<ConsoleData> {
+class ConsoleManager : public TZBehaviourSingleton<ConsoleManager>,
+                       public IManager,
+                       public IDataOwner<ConsoleData> {
 public:
     void Log(std::string_view text, const platform::Component* context, std::string_view format,
              const LogArguments& arguments) {

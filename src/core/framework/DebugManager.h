@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
-#include "core/framework/IManager.h"
 #include "core/framework/FormatArguments.h"
+#include "core/framework/IManager.h"
 #include "platform/lifetime/Weak.h"
 
 #include <string>

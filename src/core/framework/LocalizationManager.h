@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
-#include "core/framework/IManager.h"
 #include "core/framework/DataSlot.h"
+#include "core/framework/IManager.h"
 #include "core/framework/LocalizationData.h"
 
 namespace quelvar::framework {
 
 // The in-house library's language choice; the game's texts use the platform's localisation.
-class LocalizationManager : public TZBehaviourSingleton<LocalizationManager>, public IManager,
+class LocalizationManager : public TZBehaviourSingleton<LocalizationManager>,
+                            public IManager,
                             public IDataOwner<LocalizationData> {
 public:
     // Only an exactly matching supported code is taken.

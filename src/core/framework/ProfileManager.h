@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
-#include "core/framework/IManager.h"
 #include "core/framework/DataSlot.h"
+#include "core/framework/IManager.h"
 #include "core/framework/ProfileData.h"
 
 #include <optional>
@@ -11,7 +11,9 @@
 namespace quelvar::framework {
 
 // The known player profiles and the one selected.
-class ProfileManager : public TZBehaviourSingleton<ProfileManager>, public IManager, public IDataOwner<ProfileCollectionData> {
+class ProfileManager : public TZBehaviourSingleton<ProfileManager>,
+                       public IManager,
+                       public IDataOwner<ProfileCollectionData> {
 public:
     // The first profile of the player id and, unless none is given, the system id.
     ProfileData* GetProfile(std::string_view playerId, std::optional<std::string_view> systemId) const;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/base/TZBehaviourSingleton.h"
-#include "core/framework/IManager.h"
 #include "core/framework/DataSlot.h"
+#include "core/framework/IManager.h"
 #include "core/framework/TimeData.h"
 
 #include <set>

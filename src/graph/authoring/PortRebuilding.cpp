@@ -18,7 +18,8 @@ void Node::RemoveInputs() {
         input->HideLayout();
         input->RemoveConnection();
     }
-    std::erase_if(_nodeKnobs, [](const auto& knob) { return dynamic_cast<NodeInput*>(knob.get()) != nullptr; });
+    std::erase_if(_nodeKnobs,
+                  [](const auto& knob) { return dynamic_cast<NodeInput*>(knob.get()) != nullptr; });
     _inputs.clear();
 }
 

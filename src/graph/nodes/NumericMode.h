@@ -24,7 +24,7 @@ struct PortBuilding {
 
     void Read(platform::AssetReader& reader) {
         LastType = ReadAuthoredEnum<EValueType, EValueType::INT, EValueType::STATUS>(reader, "_lastType",
-                                                                                  EValueType::INT);
+                                                                                     EValueType::INT);
         Created = reader.Optional<bool>("_created");
         IsBeingDuplicated = reader.Optional<bool>("_isBeingDuplicated");
         TypeConnection = reader.Optional<std::string>("_typeConnection");

@@ -119,7 +119,8 @@ void ImgurClient::TakeAndUploadScreenshot(const std::string& fileName, bool dele
     platform::files::CreateFolders(folder);
     const auto path = folder / fileName;
     if (auto* renderer = platform::ActiveRenderer()) renderer->SaveScreenshot(path);
-    WaitForScreenshot(_self, path, deleteAfterwards, platform::App::RealTimeSinceStartup() + ScreenshotWaitSeconds);
+    WaitForScreenshot(_self, path, deleteAfterwards,
+                      platform::App::RealTimeSinceStartup() + ScreenshotWaitSeconds);
 }
 
 std::optional<ImgurUploadResponse> ImgurClient::ReadUploadResponse(const HttpResponse& answer) {

@@ -48,7 +48,8 @@ TEST_F(DesignStackTest, ANewLogStartsWithItsStampAndTheFirstDayAndTakesMessages)
     ASSERT_TRUE(text);
     EXPECT_THAT(*text, ::testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{1,2}--[0-9]{2}-[0-9]{2}-[0-9]{2}\n"
                                                "\n\n-----\nDAY 1\n\ncard drawn\n"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Creating directory at path: " + DesignStack::Folder().string()));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "Creating directory at path: " + DesignStack::Folder().string()));
 }
 
 TEST_F(DesignStackTest, ThePreviousLogIsKeptInsideTheFolderUnderItsStamp) {

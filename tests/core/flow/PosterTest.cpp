@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"TheMissionsPosterComesFirst", 2, true, true, true, {0}, MISSION, true},
         ChoiceCase{"TheTutorialFlagShowsTheTutorialWithoutADraw", 2, true, true, false, {1}, TUTORIAL, false},
         ChoiceCase{"TheFlagWithoutATutorialViewShowsARandomPoster", 2, false, true, false, {1, 0}, 1, true},
-        ChoiceCase{"EmptyListWithTutorialAlwaysShowsTheTutorial", 0, true, false, false, {0, 1}, TUTORIAL, false},
+        ChoiceCase{
+            "EmptyListWithTutorialAlwaysShowsTheTutorial", 0, true, false, false, {0, 1}, TUTORIAL, false},
         ChoiceCase{"TheLastDrawShowsTheTutorial", 2, true, false, false, {2, 0}, TUTORIAL, true},
         ChoiceCase{"AnotherDrawShowsARandomPoster", 2, true, false, false, {1, 1, 1}, 1, false},
         ChoiceCase{"WithoutTutorialOnlyTheIndexIsDrawn", 3, false, false, false, {2, 0}, 2, true},

@@ -85,7 +85,8 @@ TEST_P(ModeSwitchTableTest, RebuildsThePortsAndLeavesNoConnectionOnEitherEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModeSwitchTableTest,
     ::testing::Values(
-        SwitchCase{"Add", 1,
+        SwitchCase{"Add",
+                   1,
                    [](Node& node) {
                        auto& add = static_cast<AddNode&>(node);
                        add.SetMode(EValueType::FLOAT);
@@ -94,19 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Node& node) -> const PortBuilding& { return static_cast<AddNode&>(node).Ports(); },
                    {"Value 1:Float", "Value 2:Float", "Value 3:Float"},
                    {"Result:Float"}},
-        SwitchCase{"GetRandomValue", 2,
-                   [](Node& node) {
-                       auto& random = static_cast<GetRandomValueNode&>(node);
-                       random.SetProperties(EValueType::FLOAT, "Float");
-                       ASSERT_TRUE(random.ShouldCreateInputs());
-                       random.CreateInputs();
-                   },
-                   [](Node& node) -> const PortBuilding& {
-                       return static_cast<GetRandomValueNode&>(node).Ports();
-                   },
-                   {"Min:Float", "Max:Float"},
-                   {"Random:Float"}},
-        SwitchCase{"NotEqual", 3,
+        SwitchCase{
+            "GetRandomValue",
+            2,
+            [](Node& node) {
+                auto& random = static_cast<GetRandomValueNode&>(node);
+                random.SetProperties(EValueType::FLOAT, "Float");
+                ASSERT_TRUE(random.ShouldCreateInputs());
+                random.CreateInputs();
+            },
+            [](Node& node) -> const PortBuilding& { return static_cast<GetRandomValueNode&>(node).Ports(); },
+            {"Min:Float", "Max:Float"},
+            {"Random:Float"}},
+        SwitchCase{"NotEqual",
+                   3,
                    [](Node& node) {
                        auto& notEqual = static_cast<NotEqualNode&>(node);
                        notEqual.SetProperties(EValueType::FLOAT, "Float");
