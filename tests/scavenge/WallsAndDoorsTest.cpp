@@ -12,6 +12,7 @@
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/walls/SpaceDoors.h"
 #include "scavenge/walls/Wall.h"
+#include "scavenge/walls/WallMaterialSetters.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,31 @@ TEST_F(WallsTest, FacesGoToSlotsOneAndZeroAndFlipFaceSwapsThem) {
         EXPECT_EQ(wall.OpaqueMaterials()[row.BackSlot], &side) << row.Flip;
         EXPECT_EQ(wall.TransparentMaterials()[row.BackSlot], &side) << row.Flip;
         EXPECT_EQ(wall.MeshRenderer->SharedMaterials(), wall.OpaqueMaterials());
+    }
+}
+
+TEST_F(WallsTest, TheFaceSettersOutlastTheWallsMaterialSetUp) {
+    for (const bool setUpFirst : {true, false}) {
+        auto& wall = MakeWall(4);
+        if (setUpFirst) wall.SetupMaterials();
+        auto& object = scene.CreateObject("Setters");
+        auto& frontSetter = object.AddComponent<FrontWallMaterialSetter>();
+        frontSetter.Wall = &wall;
+        frontSetter.TransparentMaterial = &seeThrough;
+        frontSetter.Material = &inside;
+        auto& backSetter = object.AddComponent<BackWallMaterialSetter>();
+        backSetter.Wall = &wall;
+        backSetter.Material = &opaqueTop;
+        engine.Step(FRAME_SECONDS);
+        EXPECT_EQ(wall.OpaqueMaterials()[0], &opaqueTop) << setUpFirst;
+        // A front face set before the set-up would be overwritten by it: the setter waits.
+        if (!setUpFirst) {
+            EXPECT_NE(wall.OpaqueMaterials()[1], &inside);
+            wall.SetupMaterials();
+        }
+        EXPECT_EQ(wall.OpaqueMaterials()[1], &inside) << setUpFirst;
+        EXPECT_EQ(wall.TransparentMaterials()[1], &seeThrough) << setUpFirst;
+        EXPECT_EQ(wall.MeshRenderer->SharedMaterials()[1], &inside) << "shown opaque";
     }
 }
 

@@ -26,6 +26,7 @@
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 #include "scavenge/walls/SpaceDoors.h"
 #include "scavenge/walls/Wall.h"
+#include "scavenge/walls/WallMaterialSetters.h"
 #include "scavenge/world/SpriteZOrder.h"
 #include "survival/items/PlayerResources.h"
 
@@ -55,6 +56,13 @@ void ReadWall(Reader& reader, Wall& wall) {
     wall.CanTrimSideMaterials = reader.Optional<bool>("CanTrimSideMaterials", true);
     wall.SetCanBeTransparent(reader.Optional<bool>("CanBeTransparent", false));
     reader.ComponentRef("MeshRenderer", wall.MeshRenderer);
+}
+
+// Both faces' setters name the wall and its two materials alike.
+template <typename Setter> void ReadWallMaterialSetter(Reader& reader, Setter& setter) {
+    reader.ComponentRef("Wall", setter.Wall);
+    setter.TransparentMaterial = reader.Asset<Material>("TransparentMaterial");
+    setter.Material = reader.Asset<Material>("Material");
 }
 
 void ReadSprite(Reader& reader, platform::SpriteRenderer& sprite) {
@@ -154,6 +162,12 @@ void RegisterShipComponents(SceneComponents& components) {
                         [](Reader& reader) { ReadWall(reader, reader.Object().AddComponent<Wall>()); });
     components.Register("BottomCorridorWall", [](Reader& reader) {
         ReadWall(reader, reader.Object().AddComponent<BottomCorridorWall>());
+    });
+    components.Register("BackWallMaterialSetter", [](Reader& reader) {
+        ReadWallMaterialSetter(reader, reader.Object().AddComponent<BackWallMaterialSetter>());
+    });
+    components.Register("FrontWallMaterialSetter", [](Reader& reader) {
+        ReadWallMaterialSetter(reader, reader.Object().AddComponent<FrontWallMaterialSetter>());
     });
     components.Register("CameraTransparencyWall", [](Reader& reader) {
         auto& wall = reader.Object().AddComponent<CameraTransparencyWall>();

@@ -10,4 +10,8 @@ void OpenFileLocation::Open(const std::filesystem::path& path) {
     platform::App::OpenUrl(folder.string());
 }
 
+void OpenFileLocation::OpenInExternalApp(const std::string&, const std::filesystem::path& path) {
+    platform::App::OpenUrl(path.string());
+}
+
 } // namespace quelvar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace quelvar {
 
@@ -9,6 +10,8 @@ namespace quelvar {
 class OpenFileLocation {
 public:
     static void Open(const std::filesystem::path& path);
+    // The file itself with the system's program for it; the text names nothing here.
+    static void OpenInExternalApp(const std::string& text, const std::filesystem::path& path);
 };
 
 } // namespace quelvar
