@@ -121,15 +121,18 @@ TEST_F(ImageHostTest, ScreenshotUploadsOnlyABareNameWrittenInTime) {
     };
     for (const auto& row : cases) {
         uploads.clear();
-        if (row.uploaded)
+        if (row.uploaded) {
             server.Expect("POST", "/3/image?gamegif",
                           {200, "{\"data\":{\"link\":\"https://i.example.test/s.png\"},\"success\":true}"});
+        }
         client.TakeAndUploadScreenshot(row.name, true);
         if (row.written) files::WriteFileReplacing(shot, "PNG");
         ASSERT_TRUE(PumpFramesUntil(engine, [this] { return !uploads.empty(); })) << row.name;
         ASSERT_EQ(uploads.size(), 1u) << row.name;
         EXPECT_EQ(uploads[0].success, row.uploaded) << row.name;
-        if (row.uploaded) EXPECT_FALSE(files::Exists(shot)) << "deleted once read";
+        if (row.uploaded) {
+            EXPECT_FALSE(files::Exists(shot)) << "deleted once read";
+        }
         files::Delete(shot);
     }
     EXPECT_EQ(server.Requests().size(), 1u);

@@ -129,9 +129,15 @@ TEST_P(PosterChoiceTest, ShowsTheDrawnViewAndMirrorsTheBackgroundByItsOwnDraw) {
     EXPECT_EQ(random.Remaining(), 0u);
     EXPECT_EQ(plain.Shown(), param.ShownPoster >= 0);
     EXPECT_EQ(mission.Shown(), param.ShownPoster == MISSION);
-    if (param.WithTutorial) EXPECT_EQ(tutorial.Shown(), param.ShownPoster == TUTORIAL);
-    if (param.ShownPoster >= 0) EXPECT_EQ(plain.Top.Text, TOP_TEXTS[param.ShownPoster]);
-    if (param.ShownPoster == MISSION) EXPECT_EQ(mission.Top.Text, "The planets hold what you lack");
+    if (param.WithTutorial) {
+        EXPECT_EQ(tutorial.Shown(), param.ShownPoster == TUTORIAL);
+    }
+    if (param.ShownPoster >= 0) {
+        EXPECT_EQ(plain.Top.Text, TOP_TEXTS[param.ShownPoster]);
+    }
+    if (param.ShownPoster == MISSION) {
+        EXPECT_EQ(mission.Top.Text, "The planets hold what you lack");
+    }
     EXPECT_EQ(background.MirrorX, param.Mirrored);
 }
 

@@ -33,7 +33,7 @@ std::vector<std::string> PortNames(const std::vector<NodeInput*>& inputs) {
 
 struct SwitchCase {
     const char* Name;
-    size_t Node;
+    size_t NodeIndex;
     // Switches the node to float mode and lets it rebuild its ports.
     std::function<void(Node&)> Switch;
     std::function<const PortBuilding&(Node&)> Ports;
@@ -46,7 +46,7 @@ class ModeSwitchTableTest : public ModeSwitchTest, public ::testing::WithParamIn
 TEST_P(ModeSwitchTableTest, RebuildsThePortsAndLeavesNoConnectionOnEitherEnd) {
     const auto& param = GetParam();
     auto& graph = Graph();
-    auto& node = *graph.Nodes().at(param.Node);
+    auto& node = *graph.Nodes().at(param.NodeIndex);
     auto& source = *graph.Nodes().at(0)->Outputs().at(0);
     auto& sink = *graph.Nodes().at(4);
     const auto& ports = param.Ports(node);
@@ -71,8 +71,8 @@ TEST_P(ModeSwitchTableTest, RebuildsThePortsAndLeavesNoConnectionOnEitherEnd) {
     EXPECT_TRUE(ports.Created);
     EXPECT_FALSE(ports.IsBeingDuplicated);
     // Outputs that were dropped no longer feed the sink; Not Equal keeps its output.
-    const bool keepsOutput = param.Node == 3;
-    EXPECT_EQ(sink.Inputs().at(param.Node - 1)->IsConnected(), keepsOutput);
+    const bool keepsOutput = param.NodeIndex == 3;
+    EXPECT_EQ(sink.Inputs().at(param.NodeIndex - 1)->IsConnected(), keepsOutput);
 
     // A copy takes the bookkeeping and is marked as being duplicated.
     const auto copy = node.Duplicate();
