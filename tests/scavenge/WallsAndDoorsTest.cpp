@@ -88,8 +88,11 @@ TEST_F(WallsTest, FacesGoToSlotsOneAndZeroAndFlipFaceSwapsThem) {
 
 TEST_F(WallsTest, TheFaceSettersOutlastTheWallsMaterialSetUp) {
     for (const bool setUpFirst : {true, false}) {
-        auto& wall = MakeWall(4);
-        if (setUpFirst) wall.SetupMaterials();
+        // A wall set up as it wakes, or one still asleep when the setters act.
+        auto& wallObject = scene.CreateObject("Wall" + std::to_string(++walls));
+        wallObject.SetActive(false);
+        auto& wall = BuildWall(wallObject, 4);
+        if (setUpFirst) wallObject.SetActive(true);
         auto& object = scene.CreateObject("Setters");
         auto& frontSetter = object.AddComponent<FrontWallMaterialSetter>();
         frontSetter.Wall = &wall;
@@ -99,12 +102,11 @@ TEST_F(WallsTest, TheFaceSettersOutlastTheWallsMaterialSetUp) {
         backSetter.Wall = &wall;
         backSetter.Material = &opaqueTop;
         engine.Step(FRAME_SECONDS);
+        EXPECT_EQ(wall.AreMaterialsSetUp(), setUpFirst);
+        EXPECT_EQ(wall.OpaqueMaterials()[1] == &inside, setUpFirst)
+            << "the front setter waits for the set-up";
+        wallObject.SetActive(true);
         EXPECT_EQ(wall.OpaqueMaterials()[0], &opaqueTop) << setUpFirst;
-        // A front face set before the set-up would be overwritten by it: the setter waits.
-        if (!setUpFirst) {
-            EXPECT_NE(wall.OpaqueMaterials()[1], &inside);
-            wall.SetupMaterials();
-        }
         EXPECT_EQ(wall.OpaqueMaterials()[1], &inside) << setUpFirst;
         EXPECT_EQ(wall.TransparentMaterials()[1], &seeThrough) << setUpFirst;
         EXPECT_EQ(wall.MeshRenderer->SharedMaterials()[1], &inside) << "shown opaque";
