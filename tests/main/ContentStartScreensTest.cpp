@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include "core/flow/StartupLogoManager.h"
+#include "frontend/menu/IconManager.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/scene/SceneManager.h"
@@ -55,15 +56,23 @@ TEST_F(ContentStartScreensTest, AfterStartUpTheMenuKeepsQuitDimmedForItsDelay) {
         &run->Get<GlobalBoolVariable>("var_from_startup"));
     ASSERT_TRUE(run->Get<GlobalBoolVariable>("var_from_startup").Value);
     run->Game().LoadMenu();
+    // The quit button's text is dimmed from the menu's start for its delay, curtain or not.
+    const IconManager quitColours;
+    const auto quitText = [this]() -> const Label* {
+        return static_cast<const Label*>(run->screen.Find("Menu/Quit/Text"));
+    };
+    const auto& fromStartup = run->Get<GlobalBoolVariable>("var_from_startup");
+    for (double seconds = 0; seconds < 10 && fromStartup.Value; seconds += CampaignRun::FRAME)
+        run->Step();
+    ASSERT_FALSE(fromStartup.Value) << "the menu clears the flag as it starts";
+    ASSERT_NE(quitText(), nullptr);
+    EXPECT_EQ(quitText()->Style.Color, quitColours.NotInteractableTextColor);
+    // The loading curtain still covers the menu for these seconds, so the frame is not kept.
+    run->StepSeconds(1.4);
+    EXPECT_EQ(quitText()->Style.Color, quitColours.NotInteractableTextColor) << "within the delay";
+    run->StepSeconds(0.2);
+    EXPECT_EQ(quitText()->Style.Color, quitColours.InteractableTextColor);
     WaitUntilLoaded();
-    run->StepSeconds(1);
-    const auto* quit = run->screen.Find("Menu/Quit");
-    ASSERT_NE(quit, nullptr);
-    EXPECT_FALSE(quit->IsInteractableInHierarchy());
-    DrawFrame("start-menu-quit-dimmed.png");
-    run->StepSeconds(0.6);
-    EXPECT_TRUE(quit->IsInteractableInHierarchy());
-    EXPECT_FALSE(run->Get<GlobalBoolVariable>("var_from_startup").Value) << "the menu clears the flag";
     DrawFrame("start-menu-quit-ready.png");
 }
 
@@ -83,10 +92,10 @@ TEST_F(ContentStartScreensTest, AMissionRunsLoadingScreenShowsItsPoster) {
     EXPECT_EQ(static_cast<const Label*>(top)->Text, "The Long Haul");
     const auto* plain = run->screen.Find("Poster/TopText");
     EXPECT_FALSE(plain && plain->IsVisibleInHierarchy());
-    DrawFrame("start-mission-loading-poster.png");
     // Once the curtain has lifted off the loading screen, while it still shows.
     for (int frame = 0; frame < 30; ++frame)
         run->Step();
     top = run->screen.Find("MissionPoster/TopText");
-    if (top && top->IsVisibleInHierarchy()) DrawFrame("start-mission-loading-poster-later.png");
+    ASSERT_TRUE(top && top->IsVisibleInHierarchy());
+    DrawFrame("start-mission-loading-poster.png");
 }
