@@ -23,6 +23,7 @@
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeScene.h"
+#include "support/SceneFileErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +100,8 @@ public:
     }
     PlayerController* Avatar() const { return platform::FindFirst<PlayerController>(); }
     void PlaceAvatar(platform::Vector3 at) const { Avatar()->Object().Transform().SetPosition(at); }
-    // This database holds the flow's types only: the menu's assets, which Menu.json names, are absent.
     std::vector<std::string> Errors() const {
-        auto errors = log.Texts(platform::LogLevel::Error);
-        std::erase_if(errors, [](const std::string& error) {
-            return error.find("Menu.json: ") != std::string::npos &&
-                   error.find("there is no such asset") != std::string::npos;
-        });
-        return errors;
+        return WithoutMissingSceneAssets(log.Texts(platform::LogLevel::Error));
     }
 
     std::filesystem::path folder;

@@ -20,6 +20,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
+#include "support/SceneFileErrors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,18 +112,8 @@ protected:
         EXPECT_TRUE(log.Contains(LogLevel::Info, "Storage data initialized with user id=-1"));
     }
 
-    // This database holds the flow's types only: the game's assets that the scene files name
-    // (the menu's, the flags and missions of start-up and the loading screens) are absent.
     std::vector<std::string> Errors() const {
-        auto errors = log.Texts(LogLevel::Error);
-        std::erase_if(errors, [](const std::string& error) {
-            const bool sceneFile = error.find("Menu.json: ") != std::string::npos ||
-                                   error.find("Startup.json: ") != std::string::npos ||
-                                   error.find("Opening.json: ") != std::string::npos ||
-                                   error.find("Loading.json: ") != std::string::npos;
-            return sceneFile && error.find("there is no such asset") != std::string::npos;
-        });
-        return errors;
+        return quelvar::testing::WithoutMissingSceneAssets(log.Texts(LogLevel::Error));
     }
 
     std::filesystem::path folder;
