@@ -291,5 +291,23 @@ TEST_F(StarlogScreenTest, AfterTheFirstNightOfATwoEventDayBackShowsTheWholeFirst
     DrawFrame("journal-several-events-back.png");
 }
 
+// Resource cards of power, a kindless amount and chemicals: the journal's summary keeps each
+// picture in its card's place, so the picked first card is the highlighted one.
+TEST_F(StarlogScreenTest, AResourceSummaryHighlightsThePickedCardBesideAKindlessAmount) {
+    run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("ev_pick_resource_gap"), true);
+    ReadJournal();
+    PlayDay();
+    station.TapWidget("StarlogWindow", "Close");
+    ASSERT_EQ(run.TodaysEvent(), "ev_pick_resource_gap");
+    Answer("Card0");
+    run.EndDay();
+    run.StepSeconds(0.2);
+    station.TapWidget("StarlogWindow", "DayBackward");
+    EXPECT_EQ(ShownJournalPage(station).Title, "Day 2");
+    const auto lines = ShownJournalPage(station).Lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "choice 0"), 1);
+    DrawFrame("journal-resource-summary.png");
+}
+
 } // namespace
 } // namespace quelvar::testing
