@@ -474,6 +474,32 @@ TEST_F(SurvivalRunTest, ADayOfTwoEventsRunsTwoNightsOnOneCalendarDay) {
     }
 }
 
+// The second entry of a day, refused by its conditions once the first has played, goes to a
+// later day with its own crew member; the first is not rescheduled in its place.
+TEST_F(SurvivalRunTest, ARefusedSecondEntryOfADayIsRescheduledWithItsOwnCrew) {
+    Run().StartNewGame();
+    auto& manager = *SchedulerManager::Instance();
+    manager.Schedule(Event("ev_day"), 1, false);
+    auto* tomorrow = Calendar().GetNextScheduledDay();
+    ASSERT_NE(tomorrow, nullptr);
+    tomorrow->SurvivalEvents().push_back({&Event("ev_gated"), {{"Guest", &Member("char_bo")}}, {}});
+    Run().EndDay();
+    ASSERT_EQ(Run().TodaysEvent(), "ev_day");
+    Run().EndDay();
+    EXPECT_EQ(Data().CurrentDay, 2) << "the day keeps its place for its second entry";
+    // The day then draws an event in the refused entry's place.
+    EXPECT_THAT(EntriesOf(2), ::testing::Not(::testing::Contains("ev_gated")));
+    EXPECT_EQ(EntriesOf(2).size(), 2u);
+    EXPECT_THAT(EntriesOf(3), ::testing::Contains("ev_gated"));
+    EXPECT_THAT(EntriesOf(3), ::testing::Not(::testing::Contains("ev_day")));
+    for (const auto* day : Calendar().Days())
+        for (const auto& entry : day->SurvivalEvents())
+            if (day->Day() == 3 && entry.Event == &Event("ev_gated")) {
+                ASSERT_EQ(entry.Characters.size(), 1u);
+                EXPECT_EQ(entry.Characters.front().Character, &Member("char_bo"));
+            }
+}
+
 TEST_F(SurvivalRunTest, AFailedWriteOfTheNightsSaveKeepsYesterdaysFileAndTheNightEnds) {
     Run().StartNewGame();
     const auto path = StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME);
