@@ -15,6 +15,11 @@ public:
 
     // The sprite whose rectangle is hit; none when the object has no sprite.
     SpriteRenderer* Sprite() const;
+
+protected:
+    // A target coming or going changes what lies under a point.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace quelvar::platform

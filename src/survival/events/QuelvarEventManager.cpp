@@ -286,14 +286,17 @@ ChoiceCardController* QuelvarEventManager::GetPlayerChoice() {
     return view ? view->GetPlayerChoice() : nullptr;
 }
 
+// The record {"List": [days], "ReportCount": n}, spliced from the days' kept texts.
 std::string QuelvarEventManager::Serialize() const {
-    platform::json::Json list = platform::json::Json::array();
-    for (const auto& entry : _dayEventContentLists)
-        list.push_back(entry.Save());
-    platform::json::Json record;
-    record["List"] = std::move(list);
-    record["ReportCount"] = _reportLastDayCounter;
-    return platform::json::DumpCompact(record);
+    std::string text = "{\"List\":[";
+    for (const auto& entry : _dayEventContentLists) {
+        if (&entry != &_dayEventContentLists.front()) text += ',';
+        text += entry.SavedText();
+    }
+    text += "],\"ReportCount\":";
+    text += std::to_string(_reportLastDayCounter);
+    text += '}';
+    return text;
 }
 
 void QuelvarEventManager::Deserialize(const std::string& jsonData) {
