@@ -96,9 +96,9 @@ class PipelineClock {
 public:
     explicit PipelineClock(EndOfDayListenerList& pipeline) : _pipeline(pipeline) {
         _pipeline.RegisterOnEndOfDay(Listener::Bind<&PipelineClock::Start>(*this),
-                                     EndOfDayListenerList::END_GAME_LAYER, INT32_MIN, "bench clock start");
+                                     EndOfDayListenerList::END_GAME_LAYER, -1000000, "bench clock start");
         _pipeline.RegisterOnEndOfDay(Listener::Bind<&PipelineClock::Stop>(*this),
-                                     EndOfDayListenerList::RESET_LAYER, INT32_MAX, "bench clock stop");
+                                     EndOfDayListenerList::RESET_LAYER, 1000000, "bench clock stop");
     }
     ~PipelineClock() {
         _pipeline.UnregisterOnEndOfDay(Listener::Bind<&PipelineClock::Start>(*this),
@@ -144,7 +144,9 @@ void BM_NightPipelineWithoutSave(benchmark::State& state, NightContent (*content
         night->PlayDay();
         const auto seconds = clock->TakeSeconds();
         if (!seconds) {
-            state.SkipWithError("the night did not run the whole pipeline");
+            const auto message = "night " + std::to_string(nights + 1) + " of run " + std::to_string(runs) +
+                                 " did not run the whole pipeline";
+            state.SkipWithError(message.c_str());
             break;
         }
         state.SetIterationTime(*seconds);

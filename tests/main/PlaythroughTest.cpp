@@ -84,12 +84,14 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
         if (keepSaves) {
             outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
             // The night's save spliced the texts it kept; they must read as the whole record.
-            if (const auto* events = QuelvarEventManager::Instance())
+            if (const auto* events = QuelvarEventManager::Instance()) {
                 EXPECT_EQ(events->Serialize(), WholeRecordText(*events))
                     << "day log, day " << data.CurrentDay;
-            if (const auto* journal = StatsManager::Instance())
+            }
+            if (const auto* journal = StatsManager::Instance()) {
                 EXPECT_EQ(journal->Serialize(), WholeRecordText(*journal))
                     << "journal, day " << data.CurrentDay;
+            }
         }
         if (ending.ShouldEndGame())
             outcome.ContinueOffered = run.Get<GlobalBoolVariable>("var_is_game_continue").Value;
