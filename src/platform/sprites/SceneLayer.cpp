@@ -23,6 +23,8 @@ SceneTapTarget* SceneLayer::TapTargetAt(Point point) {
     const auto& sprites = SpriteDrawOrder::Sprites();
     const auto* camera = Camera2D::Main();
     for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
+        // A sprite of an object without a live target neither answers nor hides the ones below.
+        if (!SceneTapTarget::AnyLiveOn((*sprite)->Object())) continue;
         const auto area = (*sprite)->ScreenRect(camera);
         if (!area || !area->Contains(point)) continue;
         auto* target = (*sprite)->Object().GetComponent<SceneTapTarget>();

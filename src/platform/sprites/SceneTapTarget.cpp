@@ -11,10 +11,13 @@ SpriteRenderer* SceneTapTarget::Sprite() const {
 }
 
 void SceneTapTarget::OnEnable() {
+    ++_liveByObject[&Object()];
     SpriteDrawOrder::MarkChanged();
 }
 
 void SceneTapTarget::OnDisable() {
+    if (const auto live = _liveByObject.find(&Object()); live != _liveByObject.end() && --live->second == 0)
+        _liveByObject.erase(live);
     SpriteDrawOrder::MarkChanged();
 }
 
