@@ -11,6 +11,7 @@
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/crypto/OpenSslContext.h"
+#include "platform/random/Random.h"
 #include "survival/daycycle/SaveManager.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 
@@ -255,6 +256,8 @@ std::string PlainEncipher(const std::string& text) {
 // The run file's save at that day. Before each, untimed, the night's own change: the current
 // day's figures set again, so its kept text goes, as a night makes it go.
 void BM_NightSave(benchmark::State& state) {
+    // The same played nights at every run.
+    platform::Random::Seed(32);
     NightFixture night(GameNight());
     ReachDay(night, static_cast<int>(state.range(0)));
     auto& store = night.run.Store();

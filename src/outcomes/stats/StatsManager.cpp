@@ -96,7 +96,13 @@ void StatsManager::ResetData() {
 // The record's text, field by field as StatsManagerRecord writes it; only entries added since
 // the last save are written anew.
 std::string StatsManager::Serialize() const {
-    std::string text = "{";
+    // The record grows with every day played: room for what was saved last, in one allocation.
+    size_t size = 64 * LIST_COUNT;
+    for (const auto& kept : _keptTexts)
+        size += kept.Text.size();
+    std::string text;
+    text.reserve(size);
+    text += '{';
     size_t field = 0;
     const auto append = [&](std::string_view key, const auto& list) {
         auto& kept = _keptTexts.at(field++);

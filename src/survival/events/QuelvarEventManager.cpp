@@ -288,7 +288,13 @@ ChoiceCardController* QuelvarEventManager::GetPlayerChoice() {
 
 // The record {"List": [days], "ReportCount": n}, spliced from the days' kept texts.
 std::string QuelvarEventManager::Serialize() const {
-    std::string text = "{\"List\":[";
+    size_t size = 32;
+    for (const auto& entry : _dayEventContentLists)
+        size += entry.SavedText().size() + 1;
+    // One allocation: the record grows with every day played.
+    std::string text;
+    text.reserve(size);
+    text += "{\"List\":[";
     for (const auto& entry : _dayEventContentLists) {
         if (&entry != &_dayEventContentLists.front()) text += ',';
         text += entry.SavedText();
