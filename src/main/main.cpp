@@ -8,11 +8,13 @@
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/credentials/CredentialStore.h"
+#include "platform/files/DataFolderLock.h"
 #include "platform/files/DataFolders.h"
 #include "platform/input/InputMapper.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Backends.h"
+#include "platform/render/SdlSystem.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
@@ -101,6 +103,14 @@ int main(int argc, char** argv) {
     Log::AddSink(std::make_shared<ConsoleLogSink>());
     ConfigureFolders(options);
     if (options.CheckContent) return RunContentCheck(files::ReadOnlyDataFolder(), std::cout);
+    // Before anything reads or writes the data folder.
+    std::string lockError;
+    const auto lock = files::DataFolderLock::Take(files::WritableDataFolder(), lockError);
+    if (!lock) {
+        Log::Error("Quelvar! can't start: {0}", lockError);
+        if (!options.Headless) ShowErrorMessageBox("Quelvar!", "Quelvar! can't start: " + lockError);
+        return 1;
+    }
     App::SetHeadless(options.Headless);
     // A headless run keeps the account's secrets out of the data folder.
     CredentialStore::UseMemory(options.Headless);

@@ -22,6 +22,9 @@ public:
     // content/scenes/FILE.json in the read-only data folder.
     static std::string PathOf(std::string_view file);
 
+    const std::string& Path() const { return _path; }
+    const std::string& Component() const { return _component; }
+
     template <typename T> void Read(std::string_view key, T& setting) const {
         const auto field = _settings.find(std::string(key));
         if (field == _settings.end() || field->is_null()) return;
