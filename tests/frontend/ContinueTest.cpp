@@ -191,13 +191,26 @@ TEST_F(ContinueTest, TheNoticeNamesTheFileTheFaultAndTheBackupAndOkClosesIt) {
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     const auto* text = dynamic_cast<const platform::Label*>(
-        panel->GetComponent<platform::UiLayer>()->Root().FindDescendant("Text"));
+        panel->GetComponent<platform::UiLayer>()->Root().Find("Frame/Text"));
     ASSERT_NE(text, nullptr);
     EXPECT_NE(text->Text.find(RunPath().string()), std::string::npos) << text->Text;
     EXPECT_NE(text->Text.find(backups.front().filename().string()), std::string::npos) << text->Text;
     platform::FindFirst<SaveNoticePanel>()->OnClickOk();
     run.Step();
     EXPECT_FALSE(panel->ActiveSelf());
+}
+
+TEST_F(ContinueTest, ATransitionThatCannotUseItsSaveEndsInTheMenuWithTheNotice) {
+    ASSERT_TRUE(platform::files::WriteFileReplacing(RunPath(), "cut"));
+    run.Game().StartSurvival(RUN_FILE);
+    run.Step();
+    StepUntilMenu();
+    run.StepSeconds(1);
+    EXPECT_EQ(run.engine.Scenes().FindScene("Survival"), nullptr);
+    EXPECT_TRUE(run.log.Contains(LogLevel::Error, "Loading Survival from Menu failed"));
+    auto* panel = NoticePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->ActiveSelf());
 }
 
 TEST_F(ContinueTest, AGlobalGameDataCutBesideAnIntactRunStillOffersContinueAndTheDayGoesOn) {

@@ -146,6 +146,8 @@ bool SaveEvent::ReadVersion(const std::string& record) {
     return TryRead(std::string(SAVE_FILE_VERSION), [&] {
         int version = 0;
         platform::json::ReadField(platform::json::Parse(record), "Version", version);
+        // A version that cannot be read leaves the one before it.
+        if (!platform::json::FieldErrorScope::Current()->Errors().empty()) return;
         _actualSaveVersion = version;
         _versionRead = true;
     });

@@ -293,15 +293,14 @@ TEST_F(SaveTagTransitionTest, TheStoreReadsTheFileBeforeTheOldSceneGoesAndTheTar
     EXPECT_EQ(Marks(), 2u) << "no save tag, no mark";
 }
 
-TEST_F(SaveTagTransitionTest, TheTransitionWaitsAtTheLoadingSceneUntilTheStoreCompletes) {
-    // A store that is not open yet refuses the load and never completes it.
+TEST_F(SaveTagTransitionTest, AStoreThatIsNotOpenFailsTheTransitionInsteadOfHoldingItForEver) {
     loading->LoadScene("Target", "run", {}, {});
     for (int frame = 0; frame < 200; ++frame)
         engine.Step(FRAME_SECONDS);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Storage data not initialized"));
-    EXPECT_TRUE(loading->CurrentlyLoading());
-    EXPECT_THAT(TakeTimeline(), ElementsAre("started Target from Old | uncovered", "unloaded Old | covered",
-                                            "loaded Loading | covered"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Loading Target from Old failed: Storage data not initialized"));
+    EXPECT_FALSE(loading->CurrentlyLoading());
+    EXPECT_EQ(engine.Scenes().FindScene("Target"), nullptr);
     EXPECT_EQ(Marks(), 0u);
 }
 

@@ -78,10 +78,13 @@ TEST_P(StorageBadInput, LoadCompletesOnceKeepsWhatCouldBeReadAndNeverWritesOverT
     const bool movedAtOnce = file.Unusable && deleteBrokenSaves;
     EXPECT_EQ(platform::files::Exists(FileOf(FILE_NAME)), !movedAtOnce);
     EXPECT_EQ(log.Contains(LogLevel::Info, "Deleted broken save survivalGameplay (kept as "), movedAtOnce);
-    if (file.Unusable)
+    if (file.Unusable) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, StorageDataManager::PathOf(FILE_NAME).string()))
             << "the error names the file";
-    if (!movedAtOnce) EXPECT_EQ(FileBytes(FILE_NAME), file.Bytes);
+    }
+    if (!movedAtOnce) {
+        EXPECT_EQ(FileBytes(FILE_NAME), file.Bytes);
+    }
     EXPECT_EQ(BackupsOf(FILE_NAME).size(), movedAtOnce ? 1u : 0u);
 
     bool saved = false;
@@ -90,8 +93,9 @@ TEST_P(StorageBadInput, LoadCompletesOnceKeepsWhatCouldBeReadAndNeverWritesOverT
     EXPECT_TRUE(saved);
     const auto backups = BackupsOf(FILE_NAME);
     ASSERT_EQ(backups.size(), file.Unusable || file.CopiedBeforeNextSave ? 1u : 0u);
-    if (!backups.empty())
+    if (!backups.empty()) {
         EXPECT_EQ(BytesOf(backups.front()), file.Bytes) << "the backup is the file as it was";
+    }
 
     // A second save loses nothing more: no further backup.
     store->Save(FILE_NAME, nullptr, nullptr, false, false);
