@@ -14,6 +14,7 @@
 #include "platform/ui/UiLayer.h"
 #include "support/CampaignRun.h"
 #include "support/TempFolder.h"
+#include "survival/crew/Character.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"
@@ -42,6 +43,14 @@ std::string WithRecord(const std::string& text, const std::string& key, std::opt
         rebuilt += entry + ":" + (entry == key ? *record : value);
     }
     return rebuilt + "}";
+}
+
+// What the run logged, for a failure's message.
+std::string LogText(const platform::CapturingLogSink& log) {
+    std::string text;
+    for (const auto& entry : log.Entries())
+        text += entry.Text + "\n";
+    return text;
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -128,8 +137,15 @@ TEST_P(RefusedContinue, LeavesThePlayerInTheMenuToldWithTheFileKeptAndNothingWri
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(platform::files::ReadFile(backups.front()), bytes) << "kept byte for byte";
     EXPECT_FALSE(platform::files::Exists(RunPath())) << "nothing was written in its place";
-    EXPECT_EQ(run.log.Count(LogLevel::Error), 1u);
-    EXPECT_TRUE(run.log.Contains(LogLevel::Error, RunPath().string()));
+    const auto entries = run.log.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [&](const auto& entry) {
+                                return entry.Level == LogLevel::Error &&
+                                       entry.Text.find(RunPath().string()) != std::string::npos;
+                            }),
+              1)
+        << "one error names the file\n"
+        << LogText(run.log);
 
     auto* panel = NoticePanel();
     ASSERT_NE(panel, nullptr);
@@ -137,7 +153,8 @@ TEST_P(RefusedContinue, LeavesThePlayerInTheMenuToldWithTheFileKeptAndNothingWri
     EXPECT_FALSE(Menu().continueIconManager->isInteractable);
     EXPECT_FALSE(run.Get<GlobalBoolVariable>("is_game_continue").Value);
     EXPECT_TRUE(run.log.Contains(LogLevel::Warning, c.Fault) || run.log.Contains(LogLevel::Error, c.Fault))
-        << c.Fault;
+        << c.Fault << "\n"
+        << LogText(run.log);
 }
 
 std::string Encrypt(const StorageDataManager& store, const std::string& text) {
@@ -281,14 +298,22 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LossyRun{"UnknownEvent",
                  [](const std::string& text) {
-                     return Replaced(text, "\"ReportEvent\":[",
-                                     "\"ReportEvent\":[{\"EventName\":\"event_of_another_version\"},");
+                     return Replaced(text, "\"ReportEvent\":[]",
+                                     "\"ReportEvent\":[{\"EventName\":\"event_of_another_version\"}]");
                  },
                  "There is no event_of_another_version in dictionary", [](CampaignRun&) {}},
-        LossyRun{
-            "NeedBeyondEveryFloat",
-            [](const std::string& text) { return Replaced(text, "\"Value\":", "\"Value\":1e39,\"Was\":"); },
-            "must be a number in range, not 1e+39", [](CampaignRun&) {}}),
+        LossyRun{"NeedBeyondEveryFloat",
+                 [](const std::string& text) {
+                     const std::string captain =
+                         "\"IsCaptain\":true,\"CurrentStatusesID\":[],"
+                         "\"PreviousStatusesID\":[],\"Needs\":[{\"NeedStatus\":2,\"Value\":";
+                     return Replaced(text, captain + "0.5}", captain + "1e39}");
+                 },
+                 "Field Value must be a number in range, not 1e+39",
+                 [](CampaignRun& run) {
+                     EXPECT_TRUE(run.Get<Character>("char_cy").RuntimeData().IsCaptain())
+                         << "the rest of the record stays";
+                 }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

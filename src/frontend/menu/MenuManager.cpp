@@ -149,6 +149,8 @@ void MenuManager::ContinueGame() {
             self->RefuseContinue(outcome, *fault);
             return;
         }
+        // The transition reads the file again: its members must not read it on top of this read.
+        self->_links.gameSaveEvent->ResetGame();
         self->StartContinuedRun();
     });
 }
@@ -175,11 +177,11 @@ void MenuManager::RefuseContinue(const LoadOutcome& outcome, const std::string& 
     const auto text =
         Log::Format("Cannot continue the run from {0}: {1}; {2}", outcome.Path.string(), fault,
                     kept.empty() ? std::string("the file could not be kept aside") : "kept as " + kept);
-    // The store has already named the file in an error when it met the fault itself.
-    if (outcome.Fault.empty())
-        Log::Error(text);
-    else
+    // An unusable file has been named in an error by the store already.
+    if (outcome.Unusable)
         Log::Warning(text);
+    else
+        Log::Error(text);
     SaveNotices::Post({outcome.Path.string(), fault, kept});
     // What the file gave the run's members must not reach a later game.
     _links.gameSaveEvent->ResetGame();
