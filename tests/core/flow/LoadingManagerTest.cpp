@@ -184,7 +184,19 @@ TEST_F(LoadingManagerTest, AFailedAssetStepIsLoggedAndTheQueueGoesOn) {
 }
 
 // A transition whose own step fails must not block every later one.
+TEST_F(LoadingManagerTest, AChangeToASceneTheGameLacksIsRefusedBeforeTheCurtain) {
+    loading->LoadScene("Nowhere", {}, {});
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Can't change to the scene Nowhere: the game has no scene of that name"));
+    EXPECT_FALSE(loading->CurrentlyLoading());
+    EXPECT_EQ(recorder->CurtainState(), "uncovered");
+    loading->LoadScene("Target", {}, {});
+    RunTransition();
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Target");
+}
+
 TEST_F(LoadingManagerTest, AFailedTransitionClearsItsStateAndTheNextRequestRuns) {
+    engine.Scenes().RegisterScene("Nowhere", [](Scene&) { throw platform::EngineException("no way in"); });
     loading->LoadScene("Nowhere", {Weak<Scene>(engine.Scenes().ActiveScene())}, {}, LoadStep(), UnloadStep(),
                        "Opening");
     while (!engine.Scenes().FindScene("Opening"))
