@@ -9,6 +9,7 @@
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
@@ -281,4 +282,34 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
         pilot->TapWidget("EventWindow", "Accept");
         pilot->EndDay();
     }
+}
+
+TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledReport) {
+    pilot->StartSurvivalFromMenu();
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Panel/PanelToggles/Crew");
+    auto frame = DrawFrame("journal_day1_crew.png");
+    EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/Pages/Content/CrewPanel/Member1/Portrait"), 1000)
+        << "a second member on the first day";
+    pilot->TapWidget("StarlogWindow", "Panel/PanelToggles/Goals");
+    frame = DrawFrame("journal_day1_goals.png");
+    EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/Pages/Content/GoalsPanel/PersonalGoalProgress/Step0"), 100)
+        << "the pips' pictures";
+    pilot->TapWidget("StarlogWindow", "Panel/Close");
+
+    for (int day = 1; day <= 7; ++day) {
+        pilot->PlayDay();
+        pilot->EndDay();
+    }
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    run->Step();
+    frame = DrawFrame("journal_goal_line_glow.png");
+    EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/PanelToggles/Goals"), 1000) << "the glowing tab";
+    auto* pages = dynamic_cast<ScrollView*>(pilot->Screen().WindowWidget("StarlogWindow", "Panel/Pages"));
+    ASSERT_TRUE(pages);
+    pages->Scroll(-3);
+    frame = DrawFrame("journal_scrolled.png");
+    pilot->TapWidget("StarlogWindow", "Panel/Close");
+    pilot->TapProp("DayDisplay");
+    frame = DrawFrame("desk.png");
 }
