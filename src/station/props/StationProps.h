@@ -31,6 +31,7 @@ class PlayerResources;
 class GlobalIntVariable;
 class GoalsGlowController;
 class GlobalStringVariable;
+class SoundSlot;
 class SurvivalData;
 class WindowView;
 
@@ -59,6 +60,9 @@ struct StationPropsLinks {
     std::string NeedStatusDefaultText;
     RationingData* Rations = nullptr;
     float EndOfDayButtonOffset = 2;
+    // The click sounds of the journal's knob and of the end-day button; optional.
+    SoundSlot* KnobClickSound = nullptr;
+    SoundSlot* EndOfDayClickSound = nullptr;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
     // Brings the end-of-game scene in once the last day's journal closes; none loads nothing.

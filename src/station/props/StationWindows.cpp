@@ -1,9 +1,11 @@
 #include "station/props/StationWindows.h"
 
 #include "core/flow/ScreenWidgets.h"
+#include "core/sound/OnUIClickedSoundPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiLayer.h"
@@ -134,6 +136,11 @@ Weak<SceneObject> BuildDayDisplay(Scene& scene, const StationProp& display, cons
     windowLinks.RationItems = links.RationItems;
     windowLinks.EndOfDayButtonOffset = links.EndOfDayButtonOffset;
     auto& object = scene.CreateObject(display.Window);
+    if (links.EndOfDayClickSound) {
+        auto& sound = object.AddComponent<OnUIClickedSoundPlayer>();
+        sound.SetSoundSlot(links.EndOfDayClickSound);
+        windowLinks.EndOfDayClickSound = Weak<OnUIClickedSoundPlayer>(&sound);
+    }
     auto& layer = object.AddComponent<UiLayer>(display.Window, ScreenLayers::WINDOWS).Root();
     auto& window = object.AddComponent<EndOfDayView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
@@ -218,6 +225,14 @@ void BuildStarlogWindow(Scene& scene, const StationProp& console, const StationP
     auto& goalsGlow =
         object.AddComponent<GoalsGlowController>(glowImages.GoalsMark, glowImages.GoalsHighlight);
     window.Knob().SetGlows(std::move(glows), &goalsGlow);
+    if (links.KnobClickSound) {
+        auto& sound = object.AddComponent<OnUIClickedSoundPlayer>();
+        sound.SetSoundSlot(links.KnobClickSound);
+        window.Knob().SetClickSound(&sound);
+        window.KnobButton().OnClick.AddListener([handle = Weak<OnUIClickedSoundPlayer>(&sound)] {
+            if (auto* found = handle.Get()) found->PlaySound();
+        });
+    }
     if (links.OnGoalsGlowBuilt) links.OnGoalsGlowBuilt(goalsGlow);
     // A wheel or a drag moves the scrollbar along.
     window.Pages().OnValueChanged.AddListener(

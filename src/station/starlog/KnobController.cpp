@@ -1,5 +1,6 @@
 #include "station/starlog/KnobController.h"
 
+#include "core/sound/OnUIClickedSoundPlayer.h"
 #include "platform/errors/EngineException.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -66,6 +67,9 @@ void KnobController::ResetStarlogPanelToReport() {
     SwitchToPanel(EStarlogPanelType::REPORT);
     for (size_t index = 0; index < _starlogPanels.size(); ++index)
         _starlogPanels[index].Toggle->SetIsOnWithoutNotify(index == 0);
+    if (auto* sound = _soundEmitter.Get();
+        sound && sound->PlayEvent().GetPlaybackState() == platform::PlaybackState::Starting)
+        sound->PlayEvent().Stop(platform::StopMode::Immediate);
 }
 
 void KnobController::DisablePanelOfType(EStarlogPanelType type) {

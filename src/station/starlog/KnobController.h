@@ -16,6 +16,7 @@ class Widget;
 } // namespace platform
 
 class DayInfoController;
+class OnUIClickedSoundPlayer;
 class GlowController;
 class GoalsGlowController;
 
@@ -43,6 +44,9 @@ public:
     // glow goes out when that toggle is switched on.
     void SetGlows(std::vector<GlowController*> glows, GoalsGlowController* goalsGlow);
 
+    // The knob's click; the night's reset cuts one still starting.
+    void SetClickSound(OnUIClickedSoundPlayer* sound) { _soundEmitter = sound; }
+
     void SwitchToPanel(EStarlogPanelType type);
     void SwitchToNextPanel();
     void OnStarlogKnobPressed() { SwitchToNextPanel(); }
@@ -68,6 +72,7 @@ private:
     platform::Image* _dial;
     std::vector<platform::Weak<GlowController>> _glows;
     platform::Weak<GoalsGlowController> _goalsGlow;
+    platform::Weak<OnUIClickedSoundPlayer> _soundEmitter;
     EStarlogPanelType _currentPanelType = EStarlogPanelType::REPORT;
     size_t _currentPanelIndex = 0;
     float _knobRotation = 0;

@@ -145,6 +145,7 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     }
     auto& knob = panel.AddChild<Button>("Knob", Rect{1140, 96, 68, 68});
     knob.Color = BUTTON_COLOUR;
+    _knobButton = &knob;
     _knobDial = &knob.AddChild<Image>("Dial", Rect{4, 4, 60, 60});
     _knobDial->Sprite = ContentManager::GetSprite(KNOB_SPRITE);
     _knobDial->Color = TOGGLE_ON_COLOUR;

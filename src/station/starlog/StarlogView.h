@@ -15,6 +15,7 @@
 namespace quelvar {
 
 namespace platform {
+class Button;
 class Image;
 class ScrollView;
 class Slider;
@@ -83,6 +84,7 @@ public:
     };
     const GlowImages& TabGlowImages() const { return _glowImages; }
     const platform::Image& KnobDial() const { return *_knobDial; }
+    platform::Button& KnobButton() { return *_knobButton; }
     // The pages' scroll view and its scrollbar, which the scene links with their helpers.
     platform::ScrollView& Pages() { return *_contentSlider; }
     platform::Slider& PagesScrollbar() { return *_scrollbar; }
@@ -105,6 +107,7 @@ private:
     platform::ScrollView* _contentSlider = nullptr;
     platform::Slider* _scrollbar = nullptr;
     platform::Image* _knobDial = nullptr;
+    platform::Button* _knobButton = nullptr;
     GlowImages _glowImages;
     std::unique_ptr<DayInfoController> _dayInfoController;
     std::unique_ptr<ReportPanelController> _reportPanelController;

@@ -498,6 +498,9 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets, ExpeditionManage
     ComponentSettings(assets, "RationingView").Read("_needStatusDefaultText", links.NeedStatusDefaultText);
     links.Rations = file.Asset<RationingData>("_rationingData");
     file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
+    links.KnobClickSound = ComponentSettings(assets, "KnobController").Asset<SoundSlot>("_soundEmitter");
+    links.EndOfDayClickSound =
+        ComponentSettings(assets, "EndOfDayView").Asset<SoundSlot>("_endOfDayClickSound");
     links.CustomStarlogDayTitle =
         ComponentSettings(assets, "DayInfoController").Asset<GlobalStringVariable>("_customStarlogDayTitle");
     ReadGoalPips(assets, links);
