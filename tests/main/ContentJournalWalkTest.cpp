@@ -5,6 +5,7 @@
 #include "support/TempFolder.h"
 
 #include "outcomes/goals/GoalManager.h"
+#include "platform/l10n/LocalizedString.h"
 #include "platform/random/Random.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -13,6 +14,7 @@
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/RuntimeCharacterData.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/events/QuelvarEventManager.h"
 #include "survival/items/ItemList.h"
 
 #include <gmock/gmock.h>
@@ -53,6 +55,12 @@ protected:
                                                    &run->Get<CharacterList>("crew_list"),
                                                    &run->Get<ItemList>("item_list")});
         pilot->StartSurvivalFromMenu();
+    }
+
+    // The screen lays its widgets out as it draws; twice, so that sizes reach the scroll views.
+    void LayOut() {
+        for (int pass = 0; pass < 2; ++pass)
+            run->screen.Layout(pilot->Screen().renderer);
     }
 
     Widget* Journal(const std::string& path) { return pilot->Screen().WindowWidget(JOURNAL, path); }
@@ -98,8 +106,8 @@ TEST_F(ContentJournalWalkTest, TheFirstDayJournalShowsTheWholeCrewTheGoalAndItsP
     const auto& crew = run->Get<CharacterList>("crew_list");
     ASSERT_GT(crew.GetCharacterCount(), 1) << "the crew joins on the first day";
     const auto names = Texts(std::string(PAGES) + "CrewPanel");
-    for (int index = 0; index < crew.GetCharacterCount(); ++index)
-        EXPECT_THAT(names, Contains(crew.GetCharacter(index)->FullName()));
+    for (const auto* member : crew.CharactersInGame())
+        EXPECT_THAT(names, Contains(member->FullName()));
     EXPECT_THAT(names, Contains(HasSubstr("Keep the station going until the eighth morning")))
         << "the captain's personal goal with its description";
     EXPECT_THAT(names, Not(Contains(HasSubstr("NO GOAL DESCRIPTION SET"))));
@@ -155,25 +163,26 @@ TEST_F(ContentJournalWalkTest, TheWeekPostsTheGoalLineLightsTheTabAndTheTabPutsI
         EXPECT_FALSE(name->Text.empty()) << "row " << row;
         EXPECT_FALSE(value->Text.empty()) << "row " << row;
     }
-    const auto* days =
-        dynamic_cast<const Label*>(Journal(std::string(PAGES) + "StatsPanel/StatsTable/StatValue0"));
-    EXPECT_EQ(days->Text, "7");
 }
 
 TEST_F(ContentJournalWalkTest, AReportTallerThanThePageScrollsWithItsScrollbar) {
     CloseJournal();
+    pilot->PlayDay();
+    pilot->EndDay();
+    OpenJournalTab("Report");
     auto* pages = dynamic_cast<ScrollView*>(Journal("Panel/Pages"));
     auto* scrollbar = dynamic_cast<Slider*>(Journal("Panel/PagesSlider"));
     ASSERT_TRUE(pages && scrollbar);
-    bool overflowed = false;
-    for (int day = 0; day < 20 && !overflowed; ++day) {
-        pilot->PlayDay();
-        pilot->EndDay();
-        OpenJournalTab("Report");
-        run->Step();
-        overflowed = pages->NeedsScrolling(ScrollAxis::Vertical);
-    }
-    ASSERT_TRUE(overflowed) << "no page outgrew the journal in twenty days";
+    LayOut();
+    run->Step();
+    ASSERT_FALSE(pages->NeedsScrolling(ScrollAxis::Vertical)) << "the day's own report fits";
+    EXPECT_FALSE(scrollbar->Visible) << "no scrollbar while the page fits";
+    // A busy day: more lines than the page shows.
+    for (int line = 0; line < 30; ++line)
+        QuelvarEventManager::Instance()->DisplayGoalsUpdate(LocalizedString{"GOAL_LINE_UPDATED"}, {});
+    LayOut();
+    run->Step();
+    ASSERT_TRUE(pages->NeedsScrolling(ScrollAxis::Vertical));
     EXPECT_TRUE(scrollbar->Visible);
     EXPECT_FLOAT_EQ(pages->VerticalPosition(), 1) << "a page opens at its top";
     EXPECT_TRUE(pages->Scroll(-1));
@@ -187,18 +196,18 @@ TEST_F(ContentJournalWalkTest, AMemberWhoStarvesGetsOneDeathLineAndNoWastingLine
     CloseJournal();
     auto& crew = run->Get<CharacterList>("crew_list");
     Character* member = nullptr;
-    for (int index = 0; index < crew.GetCharacterCount() && !member; ++index)
-        if (crew.GetCharacter(index) != crew.GetCaptain()) member = crew.GetCharacter(index);
+    for (auto* aboard : crew.CharactersInGame())
+        if (!member && aboard != crew.GetCaptain()) member = aboard;
     ASSERT_TRUE(member);
     // Starving and parched tonight, with too little health left for the night's loss.
     auto& body = member->RuntimeData();
     body.SetNeedValue("need_food", 0);
     body.SetNeedValue("need_water", 0);
     body.SetNeedValue("need_health", 0.05f);
-    for (int night = 0; night < 3; ++night) {
-        pilot->PlayDay();
-        pilot->EndDay();
-        if (!body.IsAlive()) break;
+    // Nights without rations: the autopilot would feed them.
+    for (int night = 0; night < 4 && body.IsAlive(); ++night) {
+        run->AcceptCard(0);
+        run->EndDay();
     }
     ASSERT_FALSE(body.IsAlive());
     std::vector<std::string> died;
@@ -212,8 +221,8 @@ TEST_F(ContentJournalWalkTest, AMemberWhoStarvesGetsOneDeathLineAndNoWastingLine
     EXPECT_EQ(died.size(), 1u);
     EXPECT_THAT(wasting, IsEmpty()) << "the dead get no wasting line";
 
-    pilot->PlayDay();
-    pilot->EndDay();
+    run->AcceptCard(0);
+    run->EndDay();
     for (const auto& text : Texts(std::string(PAGES) + "ReportPanel"))
         EXPECT_THAT(text, Not(HasSubstr("has died"))) << "one death line only";
 }

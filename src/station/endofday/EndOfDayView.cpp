@@ -1,6 +1,7 @@
 #include "station/endofday/EndOfDayView.h"
 
 #include "core/sound/OnUIClickedSoundPlayer.h"
+#include "platform/audio/AudioSystem.h"
 
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"

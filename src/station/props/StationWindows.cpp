@@ -3,6 +3,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/sound/OnUIClickedSoundPlayer.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -151,7 +152,10 @@ Weak<SceneObject> BuildDayDisplay(Scene& scene, const StationProp& display, cons
     controller.SetWindowView(&window);
     controller.SetRunEndingQuery(links.IsRunEnding);
     auto craftingPaper = BuildDayDisplayPapers(*display.Object, display.Area, links, controller);
-    auto& lever = display.Object->CreateChild("LeverPanel").AddComponent<Animator>();
+    // The lever panel has no motion yet: its controller holds the "Open" state alone.
+    auto& lever = display.Object->CreateChild("LeverPanel")
+                      .AddComponent<Animator>(AnimatorController{
+                          {{DayDisplayView::LEVER_OPEN, AnimatorParameterKind::Bool, 0}}, {}});
     controller.SetLeverPanelAnimator(&lever);
     eventView.SetChoiceAcceptedListener([handle = Weak<DayDisplayView>(&controller)] {
         if (auto* found = handle.Get()) found->SetLeverOpen(true);

@@ -1,6 +1,7 @@
 #include "station/starlog/KnobController.h"
 
 #include "core/sound/OnUIClickedSoundPlayer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/errors/EngineException.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
@@ -29,6 +30,10 @@ void KnobController::SetGlows(std::vector<GlowController*> glows, GoalsGlowContr
     _goalsGlow = goalsGlow;
     for (size_t index = 0; index < _glows.size(); ++index)
         SetGlowEnabled(index, index == _currentPanelIndex);
+}
+
+void KnobController::SetClickSound(OnUIClickedSoundPlayer* sound) {
+    _soundEmitter = sound;
 }
 
 void KnobController::SetGlowEnabled(size_t index, bool enabled) const {

@@ -45,7 +45,7 @@ public:
     void SetGlows(std::vector<GlowController*> glows, GoalsGlowController* goalsGlow);
 
     // The knob's click; the night's reset cuts one still starting.
-    void SetClickSound(OnUIClickedSoundPlayer* sound) { _soundEmitter = sound; }
+    void SetClickSound(OnUIClickedSoundPlayer* sound);
 
     void SwitchToPanel(EStarlogPanelType type);
     void SwitchToNextPanel();

@@ -128,8 +128,10 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
             // Under the label, so the pulse never hides the tab's name.
             _glowImages.GoalsHighlight = &toggle.AddChild<Image>("GoalsGlow", Rect{0, 0, 140, 60});
             _glowImages.GoalsHighlight->Color = GOALS_GLOW_COLOUR;
+            _glowImages.GoalsHighlight->BlocksPointer = false;
             _glowImages.GoalsMark = &toggle.AddChild<Image>("GoalsGlowMark", Rect{116, 6, 18, 18});
             _glowImages.GoalsMark->Color = GOALS_GLOW_COLOUR;
+            _glowImages.GoalsMark->BlocksPointer = false;
         }
         AddLabel(toggle, "Text", {0, 0, 140, 60}, TOGGLE_NAMES[index], 30);
         auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 140, 6});
@@ -137,6 +139,7 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
         toggle.Checkmark = Weak<Widget>(&mark);
         auto& glow = toggle.AddChild<Image>("Glow", Rect{0, 0, 140, 4});
         glow.Color = WHITE;
+        glow.BlocksPointer = false;
         _glowImages.Toggles.push_back(&toggle);
         _glowImages.ToggleGlows.push_back(&glow);
         toggle.SetGroup(&toggles);
@@ -149,6 +152,8 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     _knobDial = &knob.AddChild<Image>("Dial", Rect{4, 4, 60, 60});
     _knobDial->Sprite = ContentManager::GetSprite(KNOB_SPRITE);
     _knobDial->Color = TOGGLE_ON_COLOUR;
+    // Taps go to the knob itself.
+    _knobDial->BlocksPointer = false;
     _knobController =
         std::make_unique<KnobController>(std::move(panels), *_dayInfoController, *_contentSlider, _knobDial);
     knob.OnClick.AddListener([view = Weak<StarlogView>(this)] {
