@@ -4,9 +4,12 @@
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
+#include "outcomes/endgame/EndGameData.h"
 #include "outcomes/goals/GoalManager.h"
 #include "platform/l10n/LocalizedString.h"
+#include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -225,4 +228,36 @@ TEST_F(ContentJournalWalkTest, AMemberWhoStarvesGetsOneDeathLineAndNoWastingLine
     run->EndDay();
     for (const auto& text : Texts(std::string(PAGES) + "ReportPanel"))
         EXPECT_THAT(text, Not(HasSubstr("has died"))) << "one death line only";
+}
+
+TEST_F(ContentJournalWalkTest, ALostRunEndsOnASummaryWithItsStatisticsTheLogLineAndAColouredTitle) {
+    CloseJournal();
+    auto& captain = *run->Get<CharacterList>("crew_list").GetCaptain();
+    auto& body = captain.RuntimeData();
+    body.SetNeedValue("need_food", 0);
+    body.SetNeedValue("need_water", 0);
+    body.SetNeedValue("need_health", 0.05f);
+    const auto& ending = run->Get<EndGameData>("end_game_data");
+    for (int night = 0; night < 4 && !ending.ShouldEndGame(); ++night) {
+        run->AcceptCard(0);
+        run->EndDay();
+    }
+    ASSERT_TRUE(ending.ShouldEndGame()) << "the captain did not die";
+    OpenJournalTab("Report");
+    CloseJournal();
+    run->StepSeconds(6);
+    ASSERT_NE(Engine::Current().Scenes().FindScene("EndOfGame"), nullptr);
+    const auto& screen = pilot->Screen();
+    const auto* title = dynamic_cast<const Label*>(screen.WindowWidget("LostPanel", "Title"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Style.Color, (Color{230, 110, 90, 255})) << "the lost title's colour";
+    const auto* line = dynamic_cast<const Label*>(screen.WindowWidget("LostPanel", "LogLine"));
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->Text.empty()) << "the captain's log line under the title";
+    for (int row = 0; row < 9; ++row) {
+        const auto* name =
+            dynamic_cast<const Label*>(screen.WindowWidget("StatsPanel", "StatName" + std::to_string(row)));
+        ASSERT_TRUE(name) << "row " << row;
+        EXPECT_FALSE(name->Text.empty()) << "row " << row;
+    }
 }
