@@ -43,6 +43,8 @@ void DayDisplayView::UpdateClockBack() {
 }
 
 void DayDisplayView::SpinClocks() {
+    for (const auto& digit : _clock.DigitsAnimations)
+        if (auto* animator = digit.Get()) animator->SetTrigger(SPIN_TRIGGER);
     StartRoutine(UpdateClockAfterSpin());
 }
 
@@ -56,6 +58,8 @@ platform::Routine DayDisplayView::UpdateClockAfterSpin() {
 void DayDisplayView::OnEndOfDay() {
     UpdateClock();
     SetLeverOpen(false);
+    for (const auto& digit : _clock.DigitsAnimations)
+        if (auto* animator = digit.Get()) animator->ResetTrigger(SPIN_TRIGGER);
     _spinning = false;
     UpdateSystemPapers();
 }

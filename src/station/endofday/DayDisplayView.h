@@ -36,6 +36,8 @@ public:
         // null digit on all three.
         std::array<std::vector<std::string>, 3> DigitImages;
         std::string NullDigit;
+        // One animator per digit, its trigger SPIN_TRIGGER set while the clock spins.
+        std::array<platform::Weak<platform::Animator>, 3> DigitsAnimations;
     };
 
     // The papers on the prop: each shows while its system has a job planned or under way.

@@ -70,6 +70,11 @@ DayDisplayView::Clock BuildDayClock(Scene& scene, Rect area) {
         label.Style.Horizontal = HorizontalAlignment::Center;
         label.Style.Vertical = VerticalAlignment::Middle;
         clock.Digits.at(digit) = &label;
+        // The digits have no spin motion yet: each animator holds the trigger alone.
+        clock.DigitsAnimations.at(digit) =
+            &scene.CreateObject("DayClockDigit" + std::to_string(digit))
+                 .AddComponent<Animator>(AnimatorController{
+                     {{DayDisplayView::SPIN_TRIGGER, AnimatorParameterKind::Trigger, 0}}, {}});
         for (int value = 0; value < 10; ++value)
             clock.DigitImages.at(digit).push_back(std::to_string(value));
     }
