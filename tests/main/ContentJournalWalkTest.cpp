@@ -261,3 +261,20 @@ TEST_F(ContentJournalWalkTest, ALostRunEndsOnASummaryWithItsStatisticsTheLogLine
         EXPECT_FALSE(name->Text.empty()) << "row " << row;
     }
 }
+
+TEST_F(ContentJournalWalkTest, ANeedBandWithoutAStatusReadsSteadyInTheRationingWindow) {
+    CloseJournal();
+    auto& captain = *run->Get<CharacterList>("crew_list").GetCaptain();
+    // Between the low and the high band of every need: no status of its own.
+    for (const char* need : {"need_health", "need_food", "need_water"})
+        captain.RuntimeData().SetNeedValue(need, 0.5f);
+    pilot->TapProp("Rations0");
+    ASSERT_EQ(StationScene::OpenWindow(), "RationingWindow0");
+    std::vector<std::string> statuses;
+    for (int need = 0; need < 3; ++need)
+        if (const auto* label = dynamic_cast<const Label*>(pilot->Screen().WindowWidget(
+                "RationingWindow0", "Panel/Need" + std::to_string(need) + "/Status")))
+            statuses.push_back(label->Text);
+    EXPECT_THAT(statuses, Contains("Steady"));
+    EXPECT_THAT(statuses, Not(Contains("")));
+}
