@@ -278,3 +278,12 @@ TEST_F(ContentJournalWalkTest, ANeedBandWithoutAStatusReadsSteadyInTheRationingW
     EXPECT_THAT(statuses, Contains("Steady"));
     EXPECT_THAT(statuses, Not(Contains("")));
 }
+
+TEST_F(ContentJournalWalkTest, TheSuitStandsAboardWithTheCutterAndATapOnItOpensTheExpeditionPlanning) {
+    CloseJournal();
+    EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit at its level";
+    EXPECT_TRUE(pilot->Screen().IsDrawn("StandBase"));
+    EXPECT_FALSE(pilot->Screen().IsDrawn("StandEmpty")) << "the suit is aboard";
+    pilot->TapProp("SuitStand");
+    EXPECT_EQ(StationScene::OpenWindow(), "ExpeditionWindow");
+}

@@ -15,6 +15,8 @@
 #include "station/shipview/CharacterSlot.h"
 #include "station/shipview/SpaceshipConsumableShelfController.h"
 #include "station/shipview/SpaceshipShelfDoors.h"
+#include "station/windows/DisplayView.h"
+#include "station/windows/WindowView.h"
 #include "station/workshop/ArmorVisibility.h"
 #include "station/workshop/SuitSystemView.h"
 #include "survival/crew/Character.h"
@@ -173,13 +175,25 @@ void BuildSuitStand(Scene& scene, const Common& common, const SuitStandRecord& r
                                                      Named<SuitData>(common, record._suit, "_suit"));
     ArmorVisibility::ArmorLinks armor;
     armor.Suit = Weak<SuitSystemView>(&suit);
-    armor.ItemContainersWithoutSuitSystemOn =
-        ItemLooks(object, record._itemContainersWithoutSuit, "Stand", 0);
     armor.ArmorWithSuit = AddShipSprite(object, record._armorWithSuit, "ArmorWithSuit");
-    armor.ArmorWithoutSuit = AddShipSprite(object, record._armorWithoutSuit, "ArmorWithoutSuit");
+    auto* withoutSuit = AddShipSprite(object, record._armorWithoutSuit, "ArmorWithoutSuit");
+    armor.ArmorWithoutSuit = withoutSuit;
+    // The stand's own looks go with the bare stand, so they hide while the suit is aboard.
+    armor.ItemContainersWithoutSuitSystemOn =
+        ItemLooks(withoutSuit ? *withoutSuit : object, record._itemContainersWithoutSuit, "Stand", 0);
     ItemVisibility::Links item{common.EndOfDay, Named<IItem>(common, record._item, "_item"),
                                ItemLooks(object, record._itemContainers, "Level", 1)};
     object.AddComponent<ArmorVisibility>(std::move(item), std::move(armor));
+    // A tap on the suit opens the expedition planning, which the suit is for.
+    if (record._area.size() == 4) {
+        auto& hit =
+            AddPropSprite(object, {record._area[0], record._area[1], record._area[2], record._area[3]},
+                          {255, 255, 255, 255}, -1, nullptr);
+        hit.Alpha = 0;
+        for (auto* root : scene.Roots())
+            if (root->Name() == record._opensWindow)
+                object.AddComponent<DisplayViewController>().SetWindowView(root->GetComponent<WindowView>());
+    }
 }
 
 } // namespace
