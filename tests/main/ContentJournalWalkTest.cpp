@@ -279,11 +279,9 @@ TEST_F(ContentJournalWalkTest, ANeedBandWithoutAStatusReadsSteadyInTheRationingW
     EXPECT_THAT(statuses, Not(Contains("")));
 }
 
-TEST_F(ContentJournalWalkTest, TheSuitStandsAboardWithTheCutterAndATapOnItOpensTheExpeditionPlanning) {
+TEST_F(ContentJournalWalkTest, TheSuitStandsAboardWithTheCutter) {
     CloseJournal();
     EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit at its level";
     EXPECT_TRUE(pilot->Screen().IsDrawn("StandBase"));
     EXPECT_FALSE(pilot->Screen().IsDrawn("StandEmpty")) << "the suit is aboard";
-    pilot->TapProp("SuitStand");
-    EXPECT_EQ(StationScene::OpenWindow(), "ExpeditionWindow");
 }

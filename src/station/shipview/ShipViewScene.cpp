@@ -15,8 +15,6 @@
 #include "station/shipview/CharacterSlot.h"
 #include "station/shipview/SpaceshipConsumableShelfController.h"
 #include "station/shipview/SpaceshipShelfDoors.h"
-#include "station/windows/DisplayView.h"
-#include "station/windows/WindowView.h"
 #include "station/workshop/ArmorVisibility.h"
 #include "station/workshop/SuitSystemView.h"
 #include "survival/crew/Character.h"
@@ -184,16 +182,6 @@ void BuildSuitStand(Scene& scene, const Common& common, const SuitStandRecord& r
     ItemVisibility::Links item{common.EndOfDay, Named<IItem>(common, record._item, "_item"),
                                ItemLooks(object, record._itemContainers, "Level", 1)};
     object.AddComponent<ArmorVisibility>(std::move(item), std::move(armor));
-    // A tap on the suit opens the expedition planning, which the suit is for.
-    if (record._area.size() == 4) {
-        auto& hit =
-            AddPropSprite(object, {record._area[0], record._area[1], record._area[2], record._area[3]},
-                          {255, 255, 255, 255}, -1, nullptr);
-        hit.Alpha = 0;
-        for (auto* root : scene.Roots())
-            if (root->Name() == record._opensWindow)
-                object.AddComponent<DisplayViewController>().SetWindowView(root->GetComponent<WindowView>());
-    }
 }
 
 } // namespace

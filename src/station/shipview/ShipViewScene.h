@@ -95,12 +95,9 @@ struct SuitStandRecord {
     std::vector<ItemLookRecord> _itemContainersWithoutSuit;
     ShipSpriteRecord _armorWithSuit;
     ShipSpriteRecord _armorWithoutSuit;
-    // The tap area [x, y, w, h] and the window a tap opens (a root object's name).
-    std::vector<float> _area;
-    std::string _opensWindow;
 
     QUELVAR_JSON_RECORD(SuitStandRecord, _name, _suit, _position, _suitLevels, _item, _itemContainers,
-                        _itemContainersWithoutSuit, _armorWithSuit, _armorWithoutSuit, _area, _opensWindow)
+                        _itemContainersWithoutSuit, _armorWithSuit, _armorWithoutSuit)
 };
 
 // The crew, food shelves and item props of the ship, from the scene file's "ShipView" entry.
