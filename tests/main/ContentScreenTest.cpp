@@ -14,6 +14,8 @@
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/RuntimeCharacterData.h"
 #include "survival/items/GameResource.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
@@ -312,4 +314,22 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
     pilot->TapWidget("StarlogWindow", "Panel/Close");
     pilot->TapProp("DayDisplay");
     frame = DrawFrame("desk.png");
+    pilot->TapWidget("EndOfDayWindow", "Close");
+    frame = DrawFrame("station.png");
+    EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit on its stand";
+
+    // The captain starves: the lost run's summary.
+    auto& captain = run->Get<CharacterList>("crew_list").GetCaptain()->RuntimeData();
+    for (const char* need : {"need_food", "need_water"})
+        captain.SetNeedValue(need, 0);
+    captain.SetNeedValue("need_health", 0.05f);
+    for (int night = 0; night < 4 && captain.IsAlive(); ++night) {
+        run->AcceptCard(0);
+        run->EndDay();
+    }
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Close");
+    run->StepSeconds(8);
+    frame = DrawFrame("end_screen.png");
+    EXPECT_GT(Drawn(frame, "LostPanel", "Title"), 1000) << "the lost summary's title";
 }
