@@ -16,6 +16,7 @@
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/RuntimeCharacterData.h"
+#include "survival/events/QuelvarEventManager.h"
 #include "survival/items/GameResource.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
@@ -309,8 +310,14 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
     EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/PanelToggles/Goals"), 1000) << "the glowing tab";
     auto* pages = dynamic_cast<ScrollView*>(pilot->Screen().WindowWidget("StarlogWindow", "Panel/Pages"));
     ASSERT_TRUE(pages);
+    // A busy day: more lines than the page shows.
+    for (int line = 0; line < 30; ++line)
+        QuelvarEventManager::Instance()->DisplayGoalsUpdate(LocalizedString{"GOAL_LINE_UPDATED"}, {});
+    DrawFrame("journal_long.png");
+    run->Step();
     pages->Scroll(-3);
     frame = DrawFrame("journal_scrolled.png");
+    EXPECT_TRUE(pilot->Screen().WindowWidget("StarlogWindow", "Panel/PagesSlider")->Visible);
     pilot->TapWidget("StarlogWindow", "Panel/Close");
     pilot->TapProp("DayDisplay");
     frame = DrawFrame("desk.png");
