@@ -1,6 +1,8 @@
 #include "sharing/RecorderFixture.h"
 
 #include "platform/files/Files.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRoot.h"
 #include "sharing/GifDecode.h"
 #include "sharing/recorder/Recorder.h"
 #include "sharing/recorder/StandardPaths.h"
@@ -81,6 +83,42 @@ TEST_F(GrabRecorderTest, OneRecordStoresOneRenderedFrameAndAFullBufferDropsTheOl
     engine.Step(FRAME_SECONDS);
     EXPECT_EQ(recorder.State(), RecorderState::Recording);
     EXPECT_EQ(recorder.Frames().size(), 3u);
+}
+
+// Remembers the colours filled while it runs a capture.
+class CaptureRecorder : public HeadlessRenderer {
+public:
+    PixelBuffer CaptureFrame(int width, int height, const std::function<void(IRenderer&)>& draw) override {
+        _capturing = true;
+        const auto picture = HeadlessRenderer::CaptureFrame(width, height, draw);
+        _capturing = false;
+        return picture;
+    }
+    void FillRect(const Rect&, Color color) override {
+        if (_capturing) Captured.push_back(color);
+    }
+    std::vector<Color> Captured;
+
+private:
+    bool _capturing = false;
+};
+
+TEST_F(GrabRecorderTest, TheCameraDrawsForItselfTheInterfaceLayersUnderItsLimit) {
+    CaptureRecorder drawn;
+    SetActiveRenderer(&drawn);
+    UiRoot screen;
+    const Color station{30, 120, 60, 255};
+    const Color curtain{0, 0, 0, 255};
+    screen.AddLayer("Station", 0).AddChild<Image>("Hud", Rect{0, 0, 100, 100}).Color = station;
+    screen.AddLayer("Curtain", 900).AddChild<Image>("Black", Rect{0, 0, 1920, 1080}).Color = curtain;
+    camera->InterfaceLayersBelow = 600;
+    auto& recorder = capture->AddComponent<GrabRecorder>();
+    recorder.Setup(false, 16, 9, 2, 1.5f, 0, 10, 1);
+    recorder.Record();
+    engine.Step(FRAME_SECONDS);
+    EXPECT_EQ(recorder.Frames().size(), 1u);
+    EXPECT_EQ(drawn.Captured, std::vector<Color>{station}) << "the curtain over the station stays out";
+    SetActiveRenderer(&renderer);
 }
 
 TEST_F(GrabRecorderTest, PreProcessingRefusesTheFiveCallsAndAnEmptyBufferIsNotSaved) {

@@ -3,6 +3,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/IRenderer.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/SceneLayer.h"
+#include "platform/ui/UiRoot.h"
 
 #include <algorithm>
 
@@ -15,6 +17,19 @@ void GrabRecorder::Setup(bool autoAspect, int width, int height, int fps, float 
     Init();
 }
 
+namespace {
+
+// What the camera sees, drawn for it alone: the scene's sprites and the interface layers under
+// its limit, so curtains, captions and windows over them stay out of the picture.
+void DrawCameraView(platform::IRenderer& renderer, const platform::Camera& camera) {
+    platform::SceneLayer scene;
+    scene.Draw(renderer);
+    if (auto* screen = platform::UiRoot::Current())
+        screen->DrawLayersBelow(renderer, camera.InterfaceLayersBelow);
+}
+
+} // namespace
+
 // The camera renders while it is enabled; one rendered frame is taken per Record.
 void GrabRecorder::Update() {
     RecorderBase::Update();
@@ -23,7 +38,8 @@ void GrabRecorder::Update() {
     auto* renderer = platform::ActiveRenderer();
     if (camera == nullptr || !camera->IsActiveAndEnabled() || renderer == nullptr) return;
     _state = RecorderState::Paused;
-    Store(renderer->ReadBackFrame(_width, _height));
+    Store(renderer->CaptureFrame(_width, _height,
+                                 [camera](platform::IRenderer& target) { DrawCameraView(target, *camera); }));
 }
 
 void GrabRecorder::AddFrame(const platform::Texture2D& texture) {

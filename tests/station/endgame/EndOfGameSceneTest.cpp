@@ -481,16 +481,17 @@ protected:
     platform::PixelBuffer DrawFrame(const std::string& keepAs) {
         return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
     }
-    // The grabs read the window's frame: here the test's red or blue, drawn and left unpresented.
+    // The grabs draw the station and its own layers: here one of the test's red or blue over the
+    // station, under its windows, that lets taps through to the props.
     void ShowFrame(bool dayStart) override {
-        auto& renderer = window.Renderer();
-        renderer.BeginFrame();
-        platform::UiRoot canvas;
-        auto& paint =
-            canvas.AddLayer("Paint", 0).AddChild<platform::Image>("Paint", platform::Rect{0, 0, 1920, 1080});
-        paint.Color = dayStart ? platform::Color{220, 30, 20, 255} : platform::Color{20, 30, 220, 255};
-        renderer.Draw(canvas);
+        if (!paint) {
+            paint = &run.screen.AddLayer("Paint", ScreenLayers::WINDOWS - 1)
+                         .AddChild<platform::Image>("Paint", platform::Rect{0, 0, 1920, 1080});
+            paint->BlocksPointer = false;
+        }
+        paint->Color = dayStart ? platform::Color{220, 30, 20, 255} : platform::Color{20, 30, 220, 255};
     }
+    platform::Image* paint = nullptr;
     void Tap(const std::string& path) {
         ASSERT_TRUE(Shown("ShareWindow", "Window/" + path)) << path;
         station.TapWidget("ShareWindow", "Window/" + path);

@@ -1,0 +1,207 @@
+// A second hunt in one sitting, as a player reaches it: through the pause menu's way to the menu and
+// New game, through the lost summary's Try again, and through the pause menu's Restart. The
+// second ship shows its pictures as the first did, and a station's hand cursor stays off the hunt.
+#include "GameRegistration.h"
+
+#include "support/CampaignRun.h"
+#include "support/SurvivalAutopilot.h"
+#include "support/TempFolder.h"
+
+#include "graph/variables/GlobalVariables.h"
+#include "platform/input/IInput.h"
+#include "platform/lifetime/Weak.h"
+#include "platform/sprites/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scavenge/actor/AvatarAnimator.h"
+#include "scavenge/actor/HandUI.h"
+#include "scavenge/actor/PlayerController.h"
+#include "scavenge/items/ScavengeItem.h"
+#include "scavenge/run/GlobalScavengeManagerEventsHub.h"
+#include "scavenge/run/ScavengeManager.h"
+#include "scavenge/run/ScavengeScene.h"
+#include "scavenge/scenes/SceneFile.h"
+#include "scavenge/scenes/ShipSceneRegistration.h"
+#include "station/cursor/HandCursor.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterSet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace quelvar;
+using namespace quelvar::testing;
+using platform::Key;
+
+namespace {
+
+constexpr int LOAD_FRAMES = 3000;
+// The exploration and the whole hunt, with room for the outro.
+constexpr int LOST_RUN_FRAMES = 9000;
+
+// Single key presses, one frame each.
+class Keys : public platform::IInput {
+public:
+    void Press(Key key) { _presses.insert(key); }
+
+protected:
+    void CollectEvents() override {
+        for (auto key : _pressed)
+            ReleaseKey(key);
+        _pressed = std::move(_presses);
+        _presses.clear();
+        for (auto key : _pressed)
+            PressKey(key);
+    }
+
+private:
+    std::set<Key> _presses;
+    std::set<Key> _pressed;
+};
+
+class SecondHunt : public ::testing::Test {
+protected:
+    SecondHunt() {
+        RegisterScavengeScene(run.engine.Scenes(), run.database);
+        RegisterShipSceneComponents();
+        RegisterShipSceneFiles(std::filesystem::path(QUELVAR_CONTENT_DIR) / "scavenge", run.engine.Scenes(),
+                               run.engine.Templates(), run.database);
+    }
+
+    ScavengeManager* Manager() const {
+        for (auto* manager : platform::FindAll<ScavengeManager>())
+            if (!dynamic_cast<GlobalScavengeManagerEventsHub*>(manager)) return manager;
+        return nullptr;
+    }
+    // A hunt other than the one left, exploring: the ship is built and the hand slots shown.
+    bool Exploring(const platform::Weak<ScavengeManager>& left) const {
+        auto* manager = Manager();
+        return manager && manager != left.Get() && manager->ScavengeState() == ScavengeState::Exploration &&
+               platform::FindFirst<PlayerController>();
+    }
+    void Frame() {
+        keys.BeginFrame();
+        run.Step();
+    }
+    bool StepUntil(const std::function<bool()>& condition, int frames) {
+        for (int frame = 0; frame < frames && !condition(); ++frame)
+            Frame();
+        return condition();
+    }
+    void StartFromMenu() {
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                return !run.Game().LoadingManager()->CurrentlyLoading() && run.screen.Find("Menu/NewGame");
+            },
+            LOAD_FRAMES));
+        // The menu's buttons take taps once its opening fade is over.
+        run.StepSeconds(2);
+        pilot.TapWidget("Menu", "NewGame");
+    }
+    void OpenPauseMenu() {
+        keys.Press(Key::Escape);
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                const auto* panel = run.screen.Find("PauseMenu/QuitToMenu");
+                return panel && panel->IsVisibleInHierarchy();
+            },
+            60));
+    }
+
+    // What draws without its picture: items, hand slots and the captain whose atlas is missing.
+    static std::vector<std::string> WithoutPictures() {
+        std::vector<std::string> missing;
+        for (const auto* item : platform::FindAll<ScavengeItem>()) {
+            const auto* sprite = item->Object().GetComponent<platform::SpriteRenderer>();
+            if (!sprite || !sprite->Picture) missing.push_back("item " + item->Object().Name());
+        }
+        for (const auto* slot : platform::FindAll<HandUI>()) {
+            const auto* image = slot->_img.Get();
+            if (image && image->IsVisibleInHierarchy() && !image->Sprite) missing.push_back("hand slot");
+        }
+        const auto captain = platform::FindAll<StatePicture>();
+        if (captain.empty()) missing.push_back("no captain picture");
+        for (const auto* picture : captain) {
+            const auto* sprite = picture->Object().GetComponent<platform::SpriteRenderer>();
+            if (!sprite || !sprite->Picture) missing.push_back("captain " + picture->Object().Name());
+        }
+        return missing;
+    }
+
+    TempFolder folder;
+    CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU};
+    SurvivalAutopilot pilot{run, {}};
+    // Made after the autopilot's tap input, so the game reads its keys from this one.
+    Keys keys;
+};
+
+struct Way {
+    const char* Name;
+    std::function<void(SecondHunt&)> Leave;
+};
+
+TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor) {
+    const Way ways[] = {
+        {"quit to the menu, then New game",
+         [](SecondHunt& test) {
+             test.OpenPauseMenu();
+             test.pilot.TapWidget("PauseMenu", "QuitToMenu");
+             test.StartFromMenu();
+         }},
+        {"the pause menu's Restart",
+         [](SecondHunt& test) {
+             test.OpenPauseMenu();
+             test.pilot.TapWidget("PauseMenuRestart", "Restart");
+         }},
+        // Lost in the corridor: the summary has Try again selected, and Return presses it.
+        {"Return on the lost summary",
+         [](SecondHunt& test) {
+             ASSERT_TRUE(test.StepUntil(
+                 [&test] {
+                     const auto* manager = test.Manager();
+                     return manager && manager->ScavengeState() == ScavengeState::Summary;
+                 },
+                 LOST_RUN_FRAMES));
+             auto* replay = dynamic_cast<platform::Button*>(test.run.screen.Find("Summary/Replay"));
+             ASSERT_NE(replay, nullptr);
+             EXPECT_EQ(test.run.screen.Selected(), replay);
+             EXPECT_TRUE(replay->Selected());
+             EXPECT_FALSE(test.run.screen.Find("Summary/Survive")->Visible);
+             test.keys.Press(Key::Return);
+         }},
+    };
+    pilot.OpenMenu();
+    run.Get<GlobalBoolVariable>("var_tutorial_completed").Value = true;
+    // The hand cursor a station left behind, showing its captain over the menu.
+    auto& cursor = run.engine.Scenes()
+                       .ActiveScene()
+                       ->CreateObject("HandCursor")
+                       .AddComponent<HandCursor>(&run.Get<CharacterSet>("character_set"),
+                                                 &run.Get<GlobalIntVariable>("var_previous_captain"));
+    cursor.ShowCaptainCursor(run.Get<Character>("char_captain"));
+    ASSERT_TRUE(run.screen.Cursor().Visible);
+
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        StartFromMenu();
+        ASSERT_TRUE(StepUntil([this] { return Exploring({}); }, LOAD_FRAMES));
+        EXPECT_EQ(WithoutPictures(), std::vector<std::string>{});
+        EXPECT_FALSE(run.screen.Cursor().Visible) << "the hunt's load hides the hand cursor";
+        const platform::Weak<ScavengeManager> first(Manager());
+        way.Leave(*this);
+        ASSERT_TRUE(StepUntil([this, &first] { return Exploring(first); }, LOAD_FRAMES));
+        EXPECT_EQ(WithoutPictures(), std::vector<std::string>{});
+        EXPECT_FALSE(run.screen.Cursor().Visible);
+        for (const auto& entry : run.log.Entries())
+            if (entry.Level == platform::LogLevel::Error) ADD_FAILURE() << entry.Text;
+        run.log.Clear();
+        // Back to the menu for the next way.
+        OpenPauseMenu();
+        pilot.TapWidget("PauseMenu", "QuitToMenu");
+    }
+}
+
+} // namespace
