@@ -13,9 +13,11 @@
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiInputRouter.h"
 #include "scavenge/actor/AvatarAnimator.h"
 #include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/PlayerController.h"
+#include "scavenge/items/GlobalScavengeItemEventsHub.h"
 #include "scavenge/items/ScavengeItem.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
@@ -62,8 +64,9 @@ private:
     std::set<Key> _pressed;
 };
 
+// Public: the table's ways play through it.
 class SecondHunt : public ::testing::Test {
-protected:
+public:
     SecondHunt() {
         RegisterScavengeScene(run.engine.Scenes(), run.database);
         RegisterShipSceneComponents();
@@ -76,14 +79,17 @@ protected:
             if (!dynamic_cast<GlobalScavengeManagerEventsHub*>(manager)) return manager;
         return nullptr;
     }
-    // A hunt other than the one left, exploring: the ship is built and the hand slots shown.
-    bool Exploring(const platform::Weak<ScavengeManager>& left) const {
+    // A hunt other than the one left, exploring once its transition is over: the ship is built and
+    // the hand slots shown.
+    bool Exploring(const platform::Weak<ScavengeManager>& left) {
         auto* manager = Manager();
         return manager && manager != left.Get() && manager->ScavengeState() == ScavengeState::Exploration &&
-               platform::FindFirst<PlayerController>();
+               platform::FindFirst<PlayerController>() && !run.Game().LoadingManager()->CurrentlyLoading();
     }
+    // As the game's loop: the frame's keys reach the interface, then the engine steps.
     void Frame() {
         keys.BeginFrame();
+        router.Route(keys, run.screen);
         run.Step();
     }
     bool StepUntil(const std::function<bool()>& condition, int frames) {
@@ -101,11 +107,16 @@ protected:
         run.StepSeconds(2);
         pilot.TapWidget("Menu", "NewGame");
     }
+    void TapButton(const char* name) {
+        auto* button = run.screen.Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->Tap()) << name;
+    }
     void OpenPauseMenu() {
         keys.Press(Key::Escape);
         ASSERT_TRUE(StepUntil(
             [this] {
-                const auto* panel = run.screen.Find("PauseMenu/QuitToMenu");
+                const auto* panel = run.screen.Find("QuitToMenu");
                 return panel && panel->IsVisibleInHierarchy();
             },
             60));
@@ -115,6 +126,7 @@ protected:
     static std::vector<std::string> WithoutPictures() {
         std::vector<std::string> missing;
         for (const auto* item : platform::FindAll<ScavengeItem>()) {
+            if (dynamic_cast<const GlobalScavengeItemEventsHub*>(item)) continue;
             const auto* sprite = item->Object().GetComponent<platform::SpriteRenderer>();
             if (!sprite || !sprite->Picture) missing.push_back("item " + item->Object().Name());
         }
@@ -136,6 +148,7 @@ protected:
     SurvivalAutopilot pilot{run, {}};
     // Made after the autopilot's tap input, so the game reads its keys from this one.
     Keys keys;
+    platform::UiInputRouter router;
 };
 
 struct Way {
@@ -148,13 +161,13 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
         {"quit to the menu, then New game",
          [](SecondHunt& test) {
              test.OpenPauseMenu();
-             test.pilot.TapWidget("PauseMenu", "QuitToMenu");
+             test.TapButton("QuitToMenu");
              test.StartFromMenu();
          }},
         {"the pause menu's Restart",
          [](SecondHunt& test) {
              test.OpenPauseMenu();
-             test.pilot.TapWidget("PauseMenuRestart", "Restart");
+             test.TapButton("Restart");
          }},
         // Lost in the corridor: the summary has Try again selected, and Return presses it.
         {"Return on the lost summary",
@@ -165,6 +178,8 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
                      return manager && manager->ScavengeState() == ScavengeState::Summary;
                  },
                  LOST_RUN_FRAMES));
+             // The summary fills itself on its first frame.
+             test.StepUntil([&test] { return test.run.screen.Selected() != nullptr; }, 5);
              auto* replay = dynamic_cast<platform::Button*>(test.run.screen.Find("Summary/Replay"));
              ASSERT_NE(replay, nullptr);
              EXPECT_EQ(test.run.screen.Selected(), replay);
@@ -192,7 +207,12 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
         EXPECT_FALSE(run.screen.Cursor().Visible) << "the hunt's load hides the hand cursor";
         const platform::Weak<ScavengeManager> first(Manager());
         way.Leave(*this);
-        ASSERT_TRUE(StepUntil([this, &first] { return Exploring(first); }, LOAD_FRAMES));
+        ASSERT_TRUE(StepUntil([this, &first] { return Exploring(first); }, LOAD_FRAMES)) << [this] {
+            std::string all;
+            for (const auto& entry : run.log.Entries())
+                all += entry.Text + "\n";
+            return all;
+        }();
         EXPECT_EQ(WithoutPictures(), std::vector<std::string>{});
         EXPECT_FALSE(run.screen.Cursor().Visible);
         for (const auto& entry : run.log.Entries())
@@ -200,7 +220,7 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
         run.log.Clear();
         // Back to the menu for the next way.
         OpenPauseMenu();
-        pilot.TapWidget("PauseMenu", "QuitToMenu");
+        TapButton("QuitToMenu");
     }
 }
 

@@ -49,6 +49,12 @@ protected:
         window = FindFirst<GIFPreviewWindow>();
     }
 
+    // The screen goes before the image it links to.
+    ~ShareWindowLayoutTest() override {
+        engine.Scenes().UnloadScene("EndOfGame");
+        engine.Step(FRAME_SECONDS);
+    }
+
     const Label* Line(const std::string& name) const {
         return dynamic_cast<const Label*>(screen.Find("ShareWindow/Window/" + name));
     }
@@ -63,8 +69,8 @@ protected:
 TEST_F(ShareWindowLayoutTest, ServicesWithoutKeysLookOffAndSayWhyInPlaceOfTheirBars) {
     ASSERT_NE(window, nullptr);
     const struct {
-        Button* Button;
-        Slider* Bar;
+        platform::Button* Posting;
+        platform::Slider* Bar;
         const char* Line;
         const char* Text;
     } services[] = {
@@ -73,7 +79,7 @@ TEST_F(ShareWindowLayoutTest, ServicesWithoutKeysLookOffAndSayWhyInPlaceOfTheirB
     };
     for (const auto& service : services) {
         SCOPED_TRACE(service.Line);
-        EXPECT_FALSE(service.Button->IsInteractableInHierarchy());
+        EXPECT_FALSE(service.Posting->IsInteractableInHierarchy());
         EXPECT_FALSE(service.Bar->Visible);
         const auto* line = Line(service.Line);
         ASSERT_NE(line, nullptr);
