@@ -4,12 +4,14 @@
 #include "GameRegistration.h"
 
 #include "support/CampaignRun.h"
+#include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
 #include "graph/variables/GlobalVariables.h"
 #include "platform/input/IInput.h"
 #include "platform/lifetime/Weak.h"
+#include "platform/sprites/SceneLayer.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,9 +32,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 
 using namespace quelvar;
 using namespace quelvar::testing;
@@ -143,8 +148,20 @@ public:
         return missing;
     }
 
+    // With QUELVAR_SCREENSHOT_DIR set and a display, the hunts are drawn in a window and kept, and
+    // each frame stays up a moment for a look.
+    void Keep(const std::string& name) {
+        if (!windowOpen) return;
+        platform::SceneLayer scene;
+        window.DrawFrame(scene, run.screen, name);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    }
+
     TempFolder folder;
-    CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU};
+    ScreenWindow window;
+    const bool windowOpen = std::getenv("QUELVAR_SCREENSHOT_DIR") && !window.Open();
+    CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU,
+                    windowOpen ? &window.Renderer() : nullptr};
     SurvivalAutopilot pilot{run, {}};
     // Made after the autopilot's tap input, so the game reads its keys from this one.
     Keys keys;
@@ -153,24 +170,25 @@ public:
 
 struct Way {
     const char* Name;
+    const char* Shot;
     std::function<void(SecondHunt&)> Leave;
 };
 
 TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor) {
     const Way ways[] = {
-        {"quit to the menu, then New game",
+        {"quit to the menu, then New game", "menu",
          [](SecondHunt& test) {
              test.OpenPauseMenu();
              test.TapButton("QuitToMenu");
              test.StartFromMenu();
          }},
-        {"the pause menu's Restart",
+        {"the pause menu's Restart", "restart",
          [](SecondHunt& test) {
              test.OpenPauseMenu();
              test.TapButton("Restart");
          }},
         // Lost in the corridor: the summary has Try again selected, and Return presses it.
-        {"Return on the lost summary",
+        {"Return on the lost summary", "replay",
          [](SecondHunt& test) {
              ASSERT_TRUE(test.StepUntil(
                  [&test] {
@@ -205,6 +223,7 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
         ASSERT_TRUE(StepUntil([this] { return Exploring({}); }, LOAD_FRAMES));
         EXPECT_EQ(WithoutPictures(), std::vector<std::string>{});
         EXPECT_FALSE(run.screen.Cursor().Visible) << "the hunt's load hides the hand cursor";
+        Keep(std::string("first-hunt-") + way.Shot + ".png");
         const platform::Weak<ScavengeManager> first(Manager());
         way.Leave(*this);
         ASSERT_TRUE(StepUntil([this, &first] { return Exploring(first); }, LOAD_FRAMES)) << [this] {
@@ -215,6 +234,7 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
         }();
         EXPECT_EQ(WithoutPictures(), std::vector<std::string>{});
         EXPECT_FALSE(run.screen.Cursor().Visible);
+        Keep(std::string("second-hunt-") + way.Shot + ".png");
         for (const auto& entry : run.log.Entries())
             if (entry.Level == platform::LogLevel::Error) ADD_FAILURE() << entry.Text;
         run.log.Clear();

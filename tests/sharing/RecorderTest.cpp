@@ -2,6 +2,7 @@
 
 #include "platform/files/Files.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiLayer.h"
 #include "platform/ui/UiRoot.h"
 #include "sharing/GifDecode.h"
 #include "sharing/recorder/Recorder.h"
@@ -103,21 +104,32 @@ private:
     bool _capturing = false;
 };
 
-TEST_F(GrabRecorderTest, TheCameraDrawsForItselfTheInterfaceLayersUnderItsLimit) {
+// A layer of the camera's scene under its limit is drawn; its curtain over it and a loading
+// screen of another scene are not.
+TEST_F(GrabRecorderTest, TheCameraDrawsForItselfItsOwnScenesInterfaceLayersUnderItsLimit) {
     CaptureRecorder drawn;
     SetActiveRenderer(&drawn);
     UiRoot screen;
     const Color station{30, 120, 60, 255};
-    const Color curtain{0, 0, 0, 255};
-    screen.AddLayer("Station", 0).AddChild<Image>("Hud", Rect{0, 0, 100, 100}).Color = station;
-    screen.AddLayer("Curtain", 900).AddChild<Image>("Black", Rect{0, 0, 1920, 1080}).Color = curtain;
+    const auto addLayer = [](Scene& scene, const char* name, int order, Color color) {
+        scene.CreateObject(name)
+            .AddComponent<UiLayer>(name, order)
+            .Root()
+            .AddChild<Image>("Fill", Rect{0, 0, 100, 100})
+            .Color = color;
+    };
+    addLayer(*scene, "Station", 0, station);
+    addLayer(*scene, "Curtain", 900, {0, 0, 0, 255});
+    addLayer(LoadNow("Loading"), "LoadingScreen", 0, {200, 200, 200, 255});
     camera->InterfaceLayersBelow = 600;
     auto& recorder = capture->AddComponent<GrabRecorder>();
     recorder.Setup(false, 16, 9, 2, 1.5f, 0, 10, 1);
     recorder.Record();
     engine.Step(FRAME_SECONDS);
     EXPECT_EQ(recorder.Frames().size(), 1u);
-    EXPECT_EQ(drawn.Captured, std::vector<Color>{station}) << "the curtain over the station stays out";
+    EXPECT_EQ(drawn.Captured, std::vector<Color>{station});
+    engine.Scenes().UnloadAll();
+    engine.Step(FRAME_SECONDS);
     SetActiveRenderer(&renderer);
 }
 

@@ -30,7 +30,7 @@ public:
     CameraViewport Viewport;
     // Half the height it sees, in world units.
     float OrthographicSize = 5;
-    // A capturing camera sees the scene and the interface layers of a lower sort order.
+    // A capturing camera sees the scene and its own scene's interface layers of a lower sort order.
     int InterfaceLayersBelow = std::numeric_limits<int>::max();
 
 private:

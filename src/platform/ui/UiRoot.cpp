@@ -70,12 +70,6 @@ void UiRoot::Layout(IRenderer& renderer) {
     _layers.Layout(renderer);
 }
 
-void UiRoot::DrawLayersBelow(IRenderer& renderer, int sortOrder) {
-    _layers.Layout(renderer);
-    for (const auto& layer : _layers.Children())
-        if (layer->SortOrder() < sortOrder) layer->Draw(renderer, {});
-}
-
 void UiRoot::Draw(IRenderer& renderer) const {
     _layers.Draw(renderer, {});
     renderer.SetSystemCursorVisible(!_cursor.Visible);

@@ -63,8 +63,6 @@ public:
     // Lays every layer out (labels measure and wrap, layout groups place their children).
     void Layout(IRenderer& renderer);
     void Draw(IRenderer& renderer) const;
-    // Lays out and draws the layers of a lower sort order, without the cursor (a camera's view).
-    void DrawLayersBelow(IRenderer& renderer, int sortOrder);
 
 private:
     inline static UiRoot* _current = nullptr;

@@ -2,11 +2,13 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/IRenderer.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SceneLayer.h"
-#include "platform/ui/UiRoot.h"
+#include "platform/ui/UiLayer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace quelvar::sharing {
 
@@ -19,13 +21,25 @@ void GrabRecorder::Setup(bool autoAspect, int width, int height, int fps, float 
 
 namespace {
 
-// What the camera sees, drawn for it alone: the scene's sprites and the interface layers under
-// its limit, so curtains, captions and windows over them stay out of the picture.
+// What the camera sees, drawn for it alone: the scene's sprites and its own scene's interface
+// layers under its limit, so curtains, captions and windows over them stay out of the picture, and
+// so does a loading screen still up in another scene.
 void DrawCameraView(platform::IRenderer& renderer, const platform::Camera& camera) {
     platform::SceneLayer scene;
     scene.Draw(renderer);
-    if (auto* screen = platform::UiRoot::Current())
-        screen->DrawLayersBelow(renderer, camera.InterfaceLayersBelow);
+    std::vector<platform::Widget*> layers;
+    for (auto* layer : platform::FindAll<platform::UiLayer>()) {
+        auto* root = layer->Layer();
+        if (root && &layer->Object().OwningScene() == &camera.Object().OwningScene() &&
+            root->SortOrder() < camera.InterfaceLayersBelow)
+            layers.push_back(root);
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const auto* a, const auto* b) { return a->SortOrder() < b->SortOrder(); });
+    for (auto* root : layers) {
+        root->Layout(renderer);
+        root->Draw(renderer, {});
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 using namespace quelvar;
@@ -42,6 +43,14 @@ struct DrawingWith {
     explicit DrawingWith(platform::IRenderer& renderer) { platform::SetActiveRenderer(&renderer); }
     ~DrawingWith() { platform::SetActiveRenderer(nullptr); }
 };
+
+// Draws and keeps the frame; with QUELVAR_SCREENSHOT_DIR set it stays up a moment for a look.
+platform::PixelBuffer Keep(ScreenWindow& window, CampaignRun& run, const std::string& name) {
+    platform::SceneLayer scene;
+    auto frame = window.DrawFrame(scene, run.screen, name);
+    if (std::getenv("QUELVAR_SCREENSHOT_DIR")) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return frame;
+}
 
 bool OneColour(const platform::PixelBuffer& frame) {
     for (size_t i = 4; i < frame.Rgba.size(); i += 4)
@@ -62,6 +71,7 @@ TEST(StationCaptureWindow, ThreeNightsGiveFourFramesOfTheStationAndTheImageShows
         SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                       &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
         pilot.StartSurvivalFromMenu();
+        Keep(window, run, "station-day-1.png");
         for (int night = 0; night < 3; ++night) {
             pilot.PlayDay();
             pilot.EndDay();
@@ -103,15 +113,14 @@ TEST(StationCaptureWindow, ThreeNightsGiveFourFramesOfTheStationAndTheImageShows
         run.Step();
         share.ShareAdventure();
         run.StepSeconds(0.6);
-        platform::SceneLayer scene;
-        window.DrawFrame(scene, run.screen, "share-playing.png");
+        Keep(window, run, "share-playing.png");
         auto* save = dynamic_cast<platform::Button*>(run.screen.Find("ShareWindow/Window/SaveButton"));
         ASSERT_NE(save, nullptr);
         ASSERT_TRUE(save->Tap());
         run.StepSeconds(0.15);
-        window.DrawFrame(scene, run.screen, "share-saving.png");
+        Keep(window, run, "share-saving.png");
         run.StepSeconds(0.6);
-        const auto saved = window.DrawFrame(scene, run.screen, "share-saved.png");
+        const auto saved = Keep(window, run, "share-saved.png");
         const auto* path =
             dynamic_cast<const platform::Label*>(run.screen.Find("ShareWindow/Window/SavedPath"));
         ASSERT_NE(path, nullptr);
