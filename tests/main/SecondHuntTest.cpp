@@ -10,6 +10,7 @@
 
 #include "graph/variables/GlobalVariables.h"
 #include "platform/input/IInput.h"
+#include "platform/input/SdlInput.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -152,6 +153,8 @@ public:
     // each frame stays up a moment for a look.
     void Keep(const std::string& name) {
         if (!windowOpen) return;
+        // The window's own events first, so a resized window draws at its new size.
+        platform::SdlInput().BeginFrame();
         platform::SceneLayer scene;
         window.DrawFrame(scene, run.screen, name);
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));

@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include "platform/files/Files.h"
+#include "platform/input/SdlInput.h"
 #include "platform/render/PixelBuffer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -46,6 +47,8 @@ struct DrawingWith {
 
 // Draws and keeps the frame; with QUELVAR_SCREENSHOT_DIR set it stays up a moment for a look.
 platform::PixelBuffer Keep(ScreenWindow& window, CampaignRun& run, const std::string& name) {
+    // The window's own events first, so a resized window draws at its new size.
+    platform::SdlInput().BeginFrame();
     platform::SceneLayer scene;
     auto frame = window.DrawFrame(scene, run.screen, name);
     if (std::getenv("QUELVAR_SCREENSHOT_DIR")) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
