@@ -206,6 +206,7 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
              EXPECT_EQ(test.run.screen.Selected(), replay);
              EXPECT_TRUE(replay->Selected());
              EXPECT_FALSE(test.run.screen.Find("Summary/Survive")->Visible);
+             test.Keep("lost-summary.png");
              test.keys.Press(Key::Return);
          }},
     };
