@@ -120,6 +120,7 @@ void Share2SocialsManager::Save() {
     _saved = true;
     if (_links.UnlockAchievement) _links.UnlockAchievement();
     OpenFileLocation::Open(_links.Data->Path());
+    _links.Window->ShowSavedPath(_links.Data->Path().string());
 }
 
 platform::Routine Share2SocialsManager::FakeProgress(SharePromise::Ptr promise, platform::Slider* slider,

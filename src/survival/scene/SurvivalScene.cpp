@@ -4,6 +4,7 @@
 #include "core/flow/LoadingObscurer.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
 #include "frontend/adaptation/SceneAdaptation.h"
@@ -537,7 +538,10 @@ void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListener
         [data] { return data ? data->CurrentDay : 0; },
         [endGame] { return endGame != nullptr && endGame->ShouldEndGame(); }};
     auto& capture = scene.CreateObject("CaptureCamera");
-    capture.AddComponent<Camera>().SetEnabled(false);
+    // The station and its own interface; the windows, caption and curtains over them stay out.
+    auto& camera = capture.AddComponent<Camera>();
+    camera.InterfaceLayersBelow = ScreenLayers::WINDOWS;
+    camera.SetEnabled(false);
     capture.AddComponent<sharing::GrabRecorderAdder>(std::move(links));
 }
 
