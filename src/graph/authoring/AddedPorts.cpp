@@ -1,0 +1,73 @@
+#include "graph/authoring/AddedPorts.h"
+
+#include "graph/model/PortTypes.h"
+
+#include <map>
+
+namespace quelvar {
+
+namespace {
+
+bool IsFlow(std::string_view type) {
+    return IsFlowPortType(type);
+}
+bool IsObject(std::string_view type) {
+    return type == "Object";
+}
+bool IsBool(std::string_view type) {
+    return type == "Bool";
+}
+bool IsTerm(std::string_view type) {
+    return type == "LocalizedString";
+}
+bool IsEventParameter(std::string_view type) {
+    return type == "Character" || type == "Item";
+}
+
+std::string VariableName(size_t index) {
+    return "Var " + std::to_string(index);
+}
+// After "Term 1" and "Term 2".
+std::string TermName(size_t index) {
+    return "Term " + std::to_string(index + 3);
+}
+// After "A" and "B".
+std::string LetterName(size_t index) {
+    return std::string(1, static_cast<char>('C' + index));
+}
+
+const AddedPortRule TEXT_VARIABLES{"inputs \"Var 0\", \"Var 1\", ... (Object), one per placeholder variable", false,
+                                   IsObject, VariableName};
+const AddedPortRule TERMS{"inputs \"Term 3\", \"Term 4\", ... (LocalizedString)", false, IsTerm, TermName};
+const AddedPortRule LETTERS{"inputs \"C\", \"D\", ... (Bool)", false, IsBool, LetterName};
+const AddedPortRule WEIGHT_OUTPUTS{"one Flow output per further weight, named by the author", true, IsFlow};
+const AddedPortRule CASE_OUTPUTS{"one Flow output per further case, named by the author", true, IsFlow};
+const AddedPortRule EVENT_PARAMETERS{"one input per crew parameter (Character), then per item parameter (Item) of "
+                                     "the scheduled event",
+                                     false, IsEventParameter};
+const AddedPortRule ELEMENT_TYPE{"none; output 0 takes the type of the list's elements", true, nullptr, nullptr, 0};
+
+} // namespace
+
+const AddedPortRule* AddedPortRuleOf(std::string_view className) {
+    static const std::map<std::string, const AddedPortRule*, std::less<>> rules = {
+        {"AndNode", &LETTERS},
+        {"ChanceNode", &WEIGHT_OUTPUTS},
+        {"DisplayTextNode", &TEXT_VARIABLES},
+        {"DisplayTopTextNode", &TEXT_VARIABLES},
+        {"GetListElementNode", &ELEMENT_TYPE},
+        {"GetRandomTextNode", &TERMS},
+        {"OrNode", &LETTERS},
+        {"ScheduleNode", &EVENT_PARAMETERS},
+        {"ScheduleNodeLegacy", &EVENT_PARAMETERS},
+        {"ScheduleV2Node", &EVENT_PARAMETERS},
+        {"ScheduleV3Node", &EVENT_PARAMETERS},
+        {"SwitchNode", &CASE_OUTPUTS},
+        {"SwitchNodeLegacy", &CASE_OUTPUTS},
+        {"SwitchVarNode", &CASE_OUTPUTS},
+    };
+    const auto found = rules.find(className);
+    return found == rules.end() ? nullptr : found->second;
+}
+
+} // namespace quelvar
