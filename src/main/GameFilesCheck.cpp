@@ -39,22 +39,25 @@ void CheckAtlases(const platform::AssetDatabase& database, GameFiles& files, Con
     std::string variant;
     const auto* packs = DesktopPacks(database, variant);
     if (!packs) {
-        report.Error(fmt::format("{0}: ContentManager._availableContentWin: no pack list, so no picture loads",
-                                 SceneSettings::PathOf("GameManager")));
+        report.Error(
+            fmt::format("{0}: ContentManager._availableContentWin: no pack list, so no picture loads",
+                        SceneSettings::PathOf("GameManager")));
         return;
     }
     for (const auto& pack : packs->ContentPacks()) {
         if (!pack.Enabled) continue;
         for (const auto& bundle : pack.SpriteAtlases) {
-            const fs::path file = fs::path(bundle.GetFullDirectoryPath()) / bundle.GetNameWithVariant(variant);
+            const fs::path file =
+                fs::path(bundle.GetFullDirectoryPath()) / bundle.GetNameWithVariant(variant);
             const auto atlases = platform::AssetBundles::ReadManifest(file);
             if (!atlases) continue;
             for (const auto& atlas : *atlases) {
                 const auto size = platform::PngSizeOfFile(atlas.Texture);
                 if (size && (size->Width > MAX_TEXTURE_SIDE || size->Height > MAX_TEXTURE_SIDE)) {
                     report.Error(fmt::format("{0}: atlas {1}: texture {2} is {3}x{4}, larger than {5} a side",
-                                             file.generic_string(), atlas.Name, atlas.Texture.generic_string(),
-                                             size->Width, size->Height, MAX_TEXTURE_SIDE));
+                                             file.generic_string(), atlas.Name,
+                                             atlas.Texture.generic_string(), size->Width, size->Height,
+                                             MAX_TEXTURE_SIDE));
                 }
                 for (const auto& sprite : atlas.Sprites) {
                     files.SpriteNames.insert(sprite.first);
@@ -92,8 +95,8 @@ void CheckSounds(const fs::path& table, GameFiles& files, ContentCheckReport& re
             report.Error(fmt::format("{0}: {1}: the sound file {2} is missing", table.string(), path,
                                      info.File.generic_string()));
         } else if (info.File.extension() == ".wav" && !platform::WavLength(info.File)) {
-            report.Error(fmt::format("{0}: {1}: the sound file {2} is not a readable WAV", table.string(), path,
-                                     info.File.generic_string()));
+            report.Error(fmt::format("{0}: {1}: the sound file {2} is not a readable WAV", table.string(),
+                                     path, info.File.generic_string()));
         }
     }
 }

@@ -6,6 +6,11 @@
 #include "graph/events/SurvivalEvent.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/missions/Mission.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/ContentReport.h"
+#include "platform/files/Files.h"
+#include "platform/json/JsonParse.h"
+#include "platform/l10n/TermTable.h"
 #include "station/registry/SurvivalReferenceList.h"
 #include "station/visuals/VisualId.h"
 #include "survival/crew/Character.h"
@@ -16,11 +21,6 @@
 #include "survival/items/IItem.h"
 #include "survival/items/Resource.h"
 #include "survival/systems/ShipSystem.h"
-#include "platform/assets/AssetDatabase.h"
-#include "platform/assets/ContentReport.h"
-#include "platform/files/Files.h"
-#include "platform/json/JsonParse.h"
-#include "platform/l10n/TermTable.h"
 
 #include <fmt/format.h>
 
@@ -37,11 +37,13 @@ using platform::json::Json;
 constexpr std::string_view EVENT_PREFIX = "event:/";
 constexpr std::string_view BUS_PREFIX = "bus:/";
 
-void CheckPictures(const GameFiles& files, const std::vector<PictureRead>& pictures, ContentCheckReport& report) {
+void CheckPictures(const GameFiles& files, const std::vector<PictureRead>& pictures,
+                   ContentCheckReport& report) {
     for (const auto& picture : pictures) {
         if (files.SpriteNames.contains(picture.Name)) continue;
-        report.Error(fmt::format("{0}: asset {1}: {2}: the picture \"{3}\" is in no atlas, so a placeholder shows",
-                                 picture.File, picture.Guid, picture.Field, picture.Name));
+        report.Error(
+            fmt::format("{0}: asset {1}: {2}: the picture \"{3}\" is in no atlas, so a placeholder shows",
+                        picture.File, picture.Guid, picture.Field, picture.Name));
     }
 }
 
@@ -86,8 +88,8 @@ void CheckSoundNames(const fs::path& folder, const platform::SoundTable& sounds,
                     report.Warning(fmt::format("{0}: {1}: the sound event \"{2}\" is not in the sound table",
                                                file.string(), key, name));
                 } else if (name.starts_with(BUS_PREFIX) && !sounds.HasBus(name)) {
-                    report.Warning(fmt::format("{0}: {1}: the bus \"{2}\" is not in the sound table", file.string(),
-                                               key, name));
+                    report.Warning(fmt::format("{0}: {1}: the bus \"{2}\" is not in the sound table",
+                                               file.string(), key, name));
                 }
             }
         };
@@ -102,13 +104,14 @@ public:
     RegistryCheck(const platform::AssetDatabase& database, ContentCheckReport& report)
         : _database(database), _report(report), _registries(database.All<SurvivalReferenceList>()) {
         for (const auto* registry : _registries) {
-            for (const auto* list : {&registry->SurvivalEvents, &registry->ReportEvents, &registry->SystemEvents,
-                                     &registry->ExpeditionEvents, &registry->SystemStatusEvents}) {
+            for (const auto* list :
+                 {&registry->SurvivalEvents, &registry->ReportEvents, &registry->SystemEvents,
+                  &registry->ExpeditionEvents, &registry->SystemStatusEvents}) {
                 _listed.insert(list->begin(), list->end());
             }
-            for (const auto* list : {&registry->ExpeditionDestinations, &registry->VisualIds,
-                                     &registry->ExpeditionThreats, &registry->Goals, &registry->ShipSystems,
-                                     &registry->Missions}) {
+            for (const auto* list :
+                 {&registry->ExpeditionDestinations, &registry->VisualIds, &registry->ExpeditionThreats,
+                  &registry->Goals, &registry->ShipSystems, &registry->Missions}) {
                 _listed.insert(list->begin(), list->end());
             }
             Insert(registry->CharacterStatuses);
@@ -151,8 +154,9 @@ private:
     template <typename Asset> void CheckKind(std::string_view kind) {
         for (const auto* asset : _database.All<Asset>()) {
             if (_listed.contains(asset)) continue;
-            _report.Error(fmt::format("{0}: {1} {2} is in no registry ({3}), so a save naming it loses that record",
-                                      asset->SourceFile(), kind, asset->Name(), _registries.front()->Name()));
+            _report.Error(
+                fmt::format("{0}: {1} {2} is in no registry ({3}), so a save naming it loses that record",
+                            asset->SourceFile(), kind, asset->Name(), _registries.front()->Name()));
         }
     }
 

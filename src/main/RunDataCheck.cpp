@@ -28,14 +28,15 @@ bool CanDraw(const Deck* deck) {
 
 void CheckStartDecks(const std::string& where, const DeckList* decks, ContentCheckReport& report) {
     if (decks && std::any_of(decks->Decks().begin(), decks->Decks().end(), CanDraw)) return;
-    report.Error(fmt::format("{0}: {1}: no deck of weight above 0 holds an event, so day 1 draws nothing", where,
-                             decks ? "the start decks " + decks->Name() : "no start decks"));
+    report.Error(fmt::format("{0}: {1}: no deck of weight above 0 holds an event, so day 1 draws nothing",
+                             where, decks ? "the start decks " + decks->Name() : "no start decks"));
 }
 
 void CheckDecks(const platform::AssetDatabase& database, ContentCheckReport& report) {
     for (const auto* scheduler : database.All<Scheduler>()) {
-        CheckStartDecks(fmt::format("{0}: asset {1}: _defaultStartDecks", scheduler->SourceFile(), scheduler->Name()),
-                        scheduler->StartDecks(), report);
+        CheckStartDecks(
+            fmt::format("{0}: asset {1}: _defaultStartDecks", scheduler->SourceFile(), scheduler->Name()),
+            scheduler->StartDecks(), report);
     }
     for (const auto* mission : database.All<Mission>()) {
         CheckStartDecks(fmt::format("{0}: asset {1}: _startDecks", mission->SourceFile(), mission->Name()),
@@ -53,17 +54,19 @@ void CheckCommonPack(const platform::AssetDatabase& database, ContentCheckReport
         if (std::any_of(list.begin(), list.end(),
                         [](const ContentPack& pack) { return pack.Name == COMMON_PACK && pack.Enabled; }))
             continue;
-        report.Error(fmt::format("{0}: pack list {1} has no enabled \"{2}\" pack, so the first scene change is "
-                                 "never asked for",
-                                 packs->SourceFile(), packs->Name(), COMMON_PACK));
+        report.Error(
+            fmt::format("{0}: pack list {1} has no enabled \"{2}\" pack, so the first scene change is "
+                        "never asked for",
+                        packs->SourceFile(), packs->Name(), COMMON_PACK));
     }
 }
 
 void CheckPosters(ContentCheckReport& report) {
     const auto settings = ReadSceneSettings<DisplayPoster::Settings>("Loading", "DisplayPoster");
     if (!settings.Posters.empty()) return;
-    report.Error(fmt::format("{0}: DisplayPoster._posters: no poster, so the loading screen has nothing to show",
-                             SceneSettings::PathOf("Loading")));
+    report.Error(
+        fmt::format("{0}: DisplayPoster._posters: no poster, so the loading screen has nothing to show",
+                    SceneSettings::PathOf("Loading")));
 }
 
 void CheckPersonalGoals(const platform::AssetDatabase& database, ContentCheckReport& report) {

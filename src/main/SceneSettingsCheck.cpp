@@ -32,7 +32,8 @@ using platform::json::Json;
 constexpr int FRAMES_PER_SCENE = 3;
 
 // Scene names held for entries nothing calls: naming no scene is only information.
-const std::set<std::string, std::less<>> UNCALLED_SCENE_SETTINGS = {"_endSceneName", "_developerMenuSceneName"};
+const std::set<std::string, std::less<>> UNCALLED_SCENE_SETTINGS = {"_endSceneName",
+                                                                    "_developerMenuSceneName"};
 
 // Settings a component reads as optional whose absence drops what the game shows.
 struct ExpectedSetting {
@@ -107,11 +108,11 @@ bool IsAboutSceneFile(const std::string& text, const std::vector<fs::path>& file
 AskedSettings BuildEveryScene(platform::AssetDatabase& database, const std::vector<fs::path>& files,
                               ContentCheckReport& report, std::vector<std::string>& sceneNames) {
     AskedSettings asked;
-    SceneSettings::SetReadObserver(
-        [&asked](const std::string& path, const std::string& component, std::string_view key, const Json* value) {
-            auto& entry = asked[{path, component, std::string(key)}];
-            if (value) entry.Value = *value;
-        });
+    SceneSettings::SetReadObserver([&asked](const std::string& path, const std::string& component,
+                                            std::string_view key, const Json* value) {
+        auto& entry = asked[{path, component, std::string(key)}];
+        if (value) entry.Value = *value;
+    });
     platform::CapturingLogSink log;
     {
         const ScratchDataFolder scratch;
@@ -139,7 +140,8 @@ AskedSettings BuildEveryScene(platform::AssetDatabase& database, const std::vect
     return asked;
 }
 
-void CheckUnreadKeys(const std::vector<fs::path>& files, const AskedSettings& asked, ContentCheckReport& report) {
+void CheckUnreadKeys(const std::vector<fs::path>& files, const AskedSettings& asked,
+                     ContentCheckReport& report) {
     for (const auto& file : files) {
         const auto root = ReadObject(file);
         if (!root) continue;
@@ -157,8 +159,7 @@ void CheckUnreadKeys(const std::vector<fs::path>& files, const AskedSettings& as
 void CheckExpectedSettings(const AskedSettings& asked, ContentCheckReport& report) {
     for (const auto& expected : EXPECTED_SETTINGS) {
         const auto path = SceneSettings::PathOf(expected.File);
-        const auto found =
-            asked.find({path, std::string(expected.Component), std::string(expected.Key)});
+        const auto found = asked.find({path, std::string(expected.Component), std::string(expected.Key)});
         if (found != asked.end() && found->second.Value && !found->second.Value->is_null()) continue;
         report.Warning(fmt::format("{0}: {1}.{2} is not set: {3}", path, expected.Component, expected.Key,
                                    expected.Loss));
@@ -189,9 +190,10 @@ bool IsMarkedShipScene(std::string_view name) {
 
 void CheckShipSceneName(const std::string& where, const std::string& name, ContentCheckReport& report) {
     if (name.empty() || IsMarkedShipScene(name)) return;
-    report.Error(fmt::format("{0}: the ship scene \"{1}\" has neither \"Scav\" nor \"Tut\" in its name, so the "
-                             "storage cannot find its bundles when the hunt ends",
-                             where, name));
+    report.Error(
+        fmt::format("{0}: the ship scene \"{1}\" has neither \"Scav\" nor \"Tut\" in its name, so the "
+                    "storage cannot find its bundles when the hunt ends",
+                    where, name));
 }
 
 // The scenes the ship generator can load: its module lists, its rooms and the tutorial's addon.
@@ -211,16 +213,18 @@ void CheckShipSceneNames(const platform::AssetDatabase& database, const AskedSet
     }
     for (const auto& [place, setting] : asked) {
         const auto& [path, component, key] = place;
-        if (component != "ShipGenerator" || key != "TutorialAddon" || !setting.Value || !setting.Value->is_string())
+        if (component != "ShipGenerator" || key != "TutorialAddon" || !setting.Value ||
+            !setting.Value->is_string())
             continue;
-        CheckShipSceneName(fmt::format("{0}: {1}.{2}", path, component, key), setting.Value->get<std::string>(),
-                           report);
+        CheckShipSceneName(fmt::format("{0}: {1}.{2}", path, component, key),
+                           setting.Value->get<std::string>(), report);
     }
 }
 
 } // namespace
 
-void CheckSceneSettings(const fs::path& contentDir, platform::AssetDatabase& database, ContentCheckReport& report) {
+void CheckSceneSettings(const fs::path& contentDir, platform::AssetDatabase& database,
+                        ContentCheckReport& report) {
     const auto files = SceneFiles(contentDir / "scenes");
     std::vector<std::string> sceneNames;
     const auto asked = BuildEveryScene(database, files, report, sceneNames);

@@ -2,6 +2,7 @@
 
 #include "core/flow/SceneSettings.h"
 #include "graph/events/QuelvarEvent.h"
+#include "graph/events/SingleGraphEvents.h"
 #include "platform/assets/AssetDatabase.h"
 #include "station/shipview/ShipViewScene.h"
 #include "survival/items/IItem.h"
@@ -32,8 +33,9 @@ void CheckJob(const std::string& where, const Job& job, ContentCheckReport& repo
     if (job.FirstLevel > job.LastLevel) return;
     for (int level = job.FirstLevel; level <= job.LastLevel; ++level) {
         if (level >= 1 && static_cast<size_t>(level) <= job.Costs->size()) continue;
-        report.Error(fmt::format("{0}: no {1} cost entry for level {2} (it has {3}), so the workshop leaves it out",
-                                 where, job.Name, level, job.Costs->size()));
+        report.Error(
+            fmt::format("{0}: no {1} cost entry for level {2} (it has {3}), so the workshop leaves it out",
+                        where, job.Name, level, job.Costs->size()));
     }
     if (!job.Result)
         report.Error(fmt::format("{0}: no {1} event, so the job is paid for and nothing comes of it", where,
@@ -52,9 +54,11 @@ void CheckItem(const IItem& item, ContentCheckReport& report) {
             report.Error(fmt::format("{0}: its crafting costs nothing", where));
     }
     if (authored.IsRecyclable())
-        CheckJob(where, {"recycling", &authored.RecyclingCosts(), authored.RecyclingEvent(), first, last}, report);
+        CheckJob(where, {"recycling", &authored.RecyclingCosts(), authored.RecyclingEvent(), first, last},
+                 report);
     if (authored.IsUpgradeable())
-        CheckJob(where, {"upgrade", &authored.UpgradeCosts(), authored.UpgradeEvent(), first, last - 1}, report);
+        CheckJob(where, {"upgrade", &authored.UpgradeCosts(), authored.UpgradeEvent(), first, last - 1},
+                 report);
     if (const auto* durable = dynamic_cast<const Item*>(&item); durable && authored.IsRepairable()) {
         const auto& repair = durable->StaticData();
         CheckJob(where, {"repair", &repair.RepairCost(), repair.RepairEvent(), first, last}, report);
@@ -63,13 +67,14 @@ void CheckItem(const IItem& item, ContentCheckReport& report) {
 
 void CheckSystem(const ShipSystem& system, ContentCheckReport& report) {
     CheckJob(fmt::format("{0}: system {1}", system.SourceFile(), system.Name()),
-             {"upgrade", &system.UpgradeCosts(), system.UpgradeEvent(), system.SystemLevel(), system.MaxLevel() - 1},
+             {"upgrade", &system.UpgradeCosts(), system.UpgradeEvent(), system.SystemLevel(),
+              system.MaxLevel() - 1},
              report);
 }
 
 template <typename Target>
-void CheckListed(const std::vector<Target*>& counted, const std::vector<Target*>& listed, std::string_view key,
-                 ContentCheckReport& report) {
+void CheckListed(const std::vector<Target*>& counted, const std::vector<Target*>& listed,
+                 std::string_view key, ContentCheckReport& report) {
     for (const auto* target : counted) {
         if (!target || std::find(listed.begin(), listed.end(), target) != listed.end()) continue;
         report.Error(fmt::format("{0}: CraftingView.{1} leaves out {2}, which the workshop's toggles count",
@@ -82,10 +87,10 @@ void CheckShelves(ContentCheckReport& report) {
     SceneSettings(SCENE_FILE, "ShipView").Read("_consumableShelves", shelves);
     for (const auto& shelf : shelves) {
         if (shelf._overflowWorth <= static_cast<int>(shelf._units.size())) continue;
-        report.Warning(fmt::format("{0}: ShipView._consumableShelves {1}: an overflow worth {2} is more than its {3} "
-                                   "units, so the shelf shows no change between them",
-                                   SceneSettings::PathOf(SCENE_FILE), shelf._name, shelf._overflowWorth,
-                                   shelf._units.size()));
+        report.Warning(fmt::format(
+            "{0}: ShipView._consumableShelves {1}: an overflow worth {2} is more than its {3} "
+            "units, so the shelf shows no change between them",
+            SceneSettings::PathOf(SCENE_FILE), shelf._name, shelf._overflowWorth, shelf._units.size()));
     }
 }
 
@@ -103,7 +108,8 @@ void CheckWorkshop(const platform::AssetDatabase& database, ContentCheckReport& 
         CheckSystem(*system, report);
     }
     CheckListed(counted, settings.AssetList<IItem>(database, "_listedItems"), "_listedItems", report);
-    CheckListed(systems, settings.AssetList<ShipSystem>(database, "_listedSystems"), "_listedSystems", report);
+    CheckListed(systems, settings.AssetList<ShipSystem>(database, "_listedSystems"), "_listedSystems",
+                report);
     CheckShelves(report);
 }
 

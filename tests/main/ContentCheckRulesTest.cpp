@@ -16,7 +16,6 @@
 #include <vector>
 
 using namespace quelvar;
-using namespace quelvar::testing;
 
 namespace {
 
@@ -93,14 +92,15 @@ struct Case {
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         // Every file the game reads.
-        {"CutTerms", [](const fs::path& c) { Truncate(c / "l10n/terms.json"); }, Level::Error, "l10n/terms.json", ""},
-        {"CutAtlasManifest", [](const fs::path& c) { Truncate(c / "bundles/common_atlases.low"); }, Level::Error,
-         "bundles/common_atlases.low", "bad JSON"},
+        {"CutTerms", [](const fs::path& c) { Truncate(c / "l10n/terms.json"); }, Level::Error,
+         "l10n/terms.json", ""},
+        {"CutAtlasManifest", [](const fs::path& c) { Truncate(c / "bundles/common_atlases.low"); },
+         Level::Error, "bundles/common_atlases.low", "bad JSON"},
         {"HugeAtlasPicture",
-         [](const fs::path& c) { WriteText(c / "bundles/menu_atlases.low.png", PngHeader(20000, 64)); }, Level::Error,
-         "bundles/menu_atlases.low", "is 20000x64, larger than 16384 a side"},
-        {"MissingSoundFile", [](const fs::path& c) { fs::remove(c / "audio/music/main_theme.wav"); }, Level::Error,
-         "audio/events.json", "event:/Menu/MainTheme: the sound file"},
+         [](const fs::path& c) { WriteText(c / "bundles/menu_atlases.low.png", PngHeader(20000, 64)); },
+         Level::Error, "bundles/menu_atlases.low", "is 20000x64, larger than 16384 a side"},
+        {"MissingSoundFile", [](const fs::path& c) { fs::remove(c / "audio/music/main_theme.wav"); },
+         Level::Error, "audio/events.json", "event:/Menu/MainTheme: the sound file"},
         {"BrokenSoundFile", [](const fs::path& c) { WriteText(c / "audio/music/main_theme.wav", "RIFF"); },
          Level::Error, "audio/events.json", "is not a readable WAV"},
         {"CutInputMap", [](const fs::path& c) { Truncate(c / "settings/input.json"); }, Level::Error,
@@ -115,31 +115,38 @@ const std::vector<Case>& Cases() {
              EditJson(c / "scenes/GameManager.json",
                       [](Json& j) { j["GameManager"]["_survivalSceneName"] = "NoSuchScene"; });
          },
-         Level::Error, "scenes/GameManager.json", "GameManager._survivalSceneName: \"NoSuchScene\" names no registered scene"},
+         Level::Error, "scenes/GameManager.json",
+         "GameManager._survivalSceneName: \"NoSuchScene\" names no registered scene"},
         {"UncalledSceneName",
          [](const fs::path& c) {
              EditJson(c / "scenes/GameManager.json",
                       [](Json& j) { j["GameManager"]["_developerMenuSceneName"] = "NoDeveloperMenu"; });
          },
-         Level::Info, "scenes/GameManager.json", "GameManager._developerMenuSceneName: \"NoDeveloperMenu\" names"},
+         Level::Info, "scenes/GameManager.json",
+         "GameManager._developerMenuSceneName: \"NoDeveloperMenu\" names"},
         {"GuidNamingNothing",
          [](const fs::path& c) {
-             EditJson(c / "scenes/Survival.json", [](Json& j) { j["SaveManager"]["_globalData"] = "no_such_save"; });
+             EditJson(c / "scenes/Survival.json",
+                      [](Json& j) { j["SaveManager"]["_globalData"] = "no_such_save"; });
          },
          Level::Error, "", "SaveManager._globalData: there is no such asset 'no_such_save'"},
         {"GuidOfAnotherType",
          [](const fs::path& c) {
-             EditJson(c / "scenes/Survival.json", [](Json& j) { j["SaveManager"]["_globalData"] = "deck_space"; });
+             EditJson(c / "scenes/Survival.json",
+                      [](Json& j) { j["SaveManager"]["_globalData"] = "deck_space"; });
          },
          Level::Error, "", "SaveManager._globalData: there is no such asset 'deck_space'"},
         {"KeyNothingReads",
          [](const fs::path& c) {
-             EditJson(c / "scenes/Survival.json", [](Json& j) { j["CharacterManager"]["_characterLsit"] = "x"; });
+             EditJson(c / "scenes/Survival.json",
+                      [](Json& j) { j["CharacterManager"]["_characterLsit"] = "x"; });
          },
-         Level::Warning, "scenes/Survival.json", "CharacterManager._characterLsit: nothing reads this setting"},
+         Level::Warning, "scenes/Survival.json",
+         "CharacterManager._characterLsit: nothing reads this setting"},
         {"NoGoalLines",
          [](const fs::path& c) {
-             EditJson(c / "scenes/Survival.json", [](Json& j) { j["GoalManager"].erase("_goalsUpdateLocalization"); });
+             EditJson(c / "scenes/Survival.json",
+                      [](Json& j) { j["GoalManager"].erase("_goalsUpdateLocalization"); });
          },
          Level::Warning, "scenes/Survival.json", "GoalManager._goalsUpdateLocalization is not set"},
         {"UnmarkedShipScene",
@@ -147,7 +154,8 @@ const std::vector<Case>& Cases() {
              EditJson(c / "scenes/Scavenge_start.json",
                       [](Json& j) { j["ShipGenerator"]["TutorialAddon"] = "addon_without_mark"; });
          },
-         Level::Error, "scenes/Scavenge_start.json", "ShipGenerator.TutorialAddon: the ship scene \"addon_without_mark\""},
+         Level::Error, "scenes/Scavenge_start.json",
+         "ShipGenerator.TutorialAddon: the ship scene \"addon_without_mark\""},
         // Ports by class, links and cycles.
         {"CutTextNode",
          [](const fs::path& c) {
@@ -157,7 +165,8 @@ const std::vector<Case>& Cases() {
              });
          },
          Level::Error, "assets/events.json",
-         "canvas quiet_day, node 5 (DisplayTextNode): input 1 \"Term\" (LocalizedString) of its class is missing"},
+         "canvas quiet_day, node 5 (DisplayTextNode): input 1 \"Term\" (LocalizedString) of its class is "
+         "missing"},
         {"RetypedPort",
          [](const fs::path& c) {
              EditJson(c / "assets/events.json",
@@ -176,7 +185,8 @@ const std::vector<Case>& Cases() {
          [](const fs::path& c) {
              EditJson(c / "assets/events.json", [](Json& j) { j.push_back(Json::parse(LOOPING_EVENT)); });
          },
-         Level::Error, "assets/events.json", "canvas loop, node 1 (displaySpriteNode): its flow comes back to it"},
+         Level::Error, "assets/events.json",
+         "canvas loop, node 1 (displaySpriteNode): its flow comes back to it"},
         {"CharacterIntoItem",
          [](const fs::path& c) {
              EditJson(c / "assets/events.json", [](Json& j) { j.push_back(Json::parse(LOOPING_EVENT)); });
@@ -187,8 +197,9 @@ const std::vector<Case>& Cases() {
         // Names looked up.
         {"PictureInNoAtlas",
          [](const fs::path& c) {
-             EditJson(c / "assets/items.json",
-                      [](Json& j) { Asset(j, "item_asset_cutter")["_staticData"]["_buttonIcon"] = "no_such_picture"; });
+             EditJson(c / "assets/items.json", [](Json& j) {
+                 Asset(j, "item_asset_cutter")["_staticData"]["_buttonIcon"] = "no_such_picture";
+             });
          },
          Level::Error, "assets/items.json", "_buttonIcon: the picture \"no_such_picture\" is in no atlas"},
         {"TermWithoutALanguage",
@@ -207,12 +218,15 @@ const std::vector<Case>& Cases() {
              });
          },
          Level::Warning, "assets/sound.json",
-         "_defaultSoundEventName: the sound event \"event:/Survival/Music/NoSuch\" is not in the sound table"},
+         "_defaultSoundEventName: the sound event \"event:/Survival/Music/NoSuch\" is not in the sound "
+         "table"},
         {"BusNotInTable",
          [](const fs::path& c) {
-             EditJson(c / "scenes/Survival.json", [](Json& j) { j["MusicManager"]["_sfxBus"] = "bus:/Master/Noise"; });
+             EditJson(c / "scenes/Survival.json",
+                      [](Json& j) { j["MusicManager"]["_sfxBus"] = "bus:/Master/Noise"; });
          },
-         Level::Warning, "scenes/Survival.json", "_sfxBus: the bus \"bus:/Master/Noise\" is not in the sound table"},
+         Level::Warning, "scenes/Survival.json",
+         "_sfxBus: the bus \"bus:/Master/Noise\" is not in the sound table"},
         {"EventInNoRegistry",
          [](const fs::path& c) {
              EditJson(c / "assets/survival.json", [](Json& j) {
@@ -224,10 +238,12 @@ const std::vector<Case>& Cases() {
         // Data that breaks a run.
         {"EmptyStartDecks",
          [](const fs::path& c) {
-             EditJson(c / "assets/survival.json", [](Json& j) { Asset(j, "start_decks")["_decks"] = Json::array(); });
+             EditJson(c / "assets/survival.json",
+                      [](Json& j) { Asset(j, "start_decks")["_decks"] = Json::array(); });
          },
          Level::Error, "assets/survival.json",
-         "asset Scheduler: _defaultStartDecks: the start decks StartDecks: no deck of weight above 0 holds an event"},
+         "asset Scheduler: _defaultStartDecks: the start decks StartDecks: no deck of weight above 0 holds "
+         "an event"},
         {"DeckWithoutEntries",
          [](const fs::path& c) {
              EditJson(c / "assets/survival.json",
@@ -242,13 +258,15 @@ const std::vector<Case>& Cases() {
          Level::Error, "bundles/available_content_desktop.json", "has no enabled \"Common\" pack"},
         {"NoPoster",
          [](const fs::path& c) {
-             EditJson(c / "scenes/Loading.json", [](Json& j) { j["DisplayPoster"]["_posters"] = Json::array(); });
+             EditJson(c / "scenes/Loading.json",
+                      [](Json& j) { j["DisplayPoster"]["_posters"] = Json::array(); });
          },
          Level::Error, "scenes/Loading.json", "DisplayPoster._posters: no poster"},
         {"NoRecyclingCost",
          [](const fs::path& c) {
-             EditJson(c / "assets/items.json",
-                      [](Json& j) { Asset(j, "item_asset_patch_kit")["_staticData"].erase("_recyclingCosts"); });
+             EditJson(c / "assets/items.json", [](Json& j) {
+                 Asset(j, "item_asset_patch_kit")["_staticData"].erase("_recyclingCosts");
+             });
          },
          Level::Error, "assets/items.json", "item PatchKit: no recycling cost entry for level 1 (it has 0)"},
         {"WorkshopTargetNotListed",
@@ -270,10 +288,12 @@ const std::vector<Case>& Cases() {
              EditJson(c / "scenes/Survival.json",
                       [](Json& j) { j["ShipView"]["_consumableShelves"][0]["_overflowWorth"] = 99; });
          },
-         Level::Warning, "scenes/Survival.json", "ShipView._consumableShelves FoodShelf: an overflow worth 99"},
+         Level::Warning, "scenes/Survival.json",
+         "ShipView._consumableShelves FoodShelf: an overflow worth 99"},
         {"PersonalGoalWithoutName",
          [](const fs::path& c) {
-             EditJson(c / "assets/achievements.json", [](Json& j) { Asset(j, "goal_first_week").erase("_goalName"); });
+             EditJson(c / "assets/achievements.json",
+                      [](Json& j) { Asset(j, "goal_first_week").erase("_goalName"); });
          },
          Level::Error, "assets/achievements.json", "goal goal_first_week: _goalName is not set"},
     };

@@ -17,7 +17,6 @@
 #include <vector>
 
 using namespace quelvar;
-using namespace quelvar::testing;
 
 namespace {
 
@@ -46,8 +45,11 @@ Json PortRecord(const NodeKnob& port, bool input) {
 Json CanvasWith(const Case& row) {
     auto node = NodeRegistry::Instance().Create(row.Class);
     node->Create({0, 0});
-    Json record = {{"class", row.Class}, {"id", std::string(node->GetID())}, {"name", "Node"},
-                   {"inputs", Json::array()}, {"outputs", Json::array()}};
+    Json record = {{"class", row.Class},
+                   {"id", std::string(node->GetID())},
+                   {"name", "Node"},
+                   {"inputs", Json::array()},
+                   {"outputs", Json::array()}};
     for (const auto* input : node->Inputs())
         record["inputs"].push_back(PortRecord(*input, true));
     for (const auto* output : node->Outputs())
@@ -55,11 +57,14 @@ Json CanvasWith(const Case& row) {
     if (row.Retype) {
         record["outputs"][0]["type"] = row.Type;
     } else if (row.PortSide == Side::Input) {
-        record["inputs"].push_back({{"name", row.Name}, {"type", row.Type}, {"connected", false}, {"multi", false}});
+        record["inputs"].push_back(
+            {{"name", row.Name}, {"type", row.Type}, {"connected", false}, {"multi", false}});
     } else {
         record["outputs"].push_back({{"name", row.Name}, {"type", row.Type}, {"connected", false}});
     }
-    return Json::array({{{"type", "SurvivalEvent"}, {"guid", "ports-case"}, {"name", "Ports"},
+    return Json::array({{{"type", "SurvivalEvent"},
+                         {"guid", "ports-case"},
+                         {"name", "Ports"},
                          {"nodes", Json::array({record})}}});
 }
 

@@ -36,16 +36,18 @@ std::string LetterName(size_t index) {
     return std::string(1, static_cast<char>('C' + index));
 }
 
-const AddedPortRule TEXT_VARIABLES{"inputs \"Var 0\", \"Var 1\", ... (Object), one per placeholder variable", false,
-                                   IsObject, VariableName};
+const AddedPortRule TEXT_VARIABLES{"inputs \"Var 0\", \"Var 1\", ... (Object), one per placeholder variable",
+                                   false, IsObject, VariableName};
 const AddedPortRule TERMS{"inputs \"Term 3\", \"Term 4\", ... (LocalizedString)", false, IsTerm, TermName};
 const AddedPortRule LETTERS{"inputs \"C\", \"D\", ... (Bool)", false, IsBool, LetterName};
 const AddedPortRule WEIGHT_OUTPUTS{"one Flow output per further weight, named by the author", true, IsFlow};
 const AddedPortRule CASE_OUTPUTS{"one Flow output per further case, named by the author", true, IsFlow};
-const AddedPortRule EVENT_PARAMETERS{"one input per crew parameter (Character), then per item parameter (Item) of "
-                                     "the scheduled event",
-                                     false, IsEventParameter};
-const AddedPortRule ELEMENT_TYPE{"none; output 0 takes the type of the list's elements", true, nullptr, nullptr, 0};
+const AddedPortRule EVENT_PARAMETERS{
+    "one input per crew parameter (Character), then per item parameter (Item) of "
+    "the scheduled event",
+    false, IsEventParameter};
+const AddedPortRule ELEMENT_TYPE{"none; output 0 takes the type of the list's elements", true, nullptr,
+                                 nullptr, 0};
 
 } // namespace
 

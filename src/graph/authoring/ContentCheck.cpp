@@ -17,7 +17,8 @@ ContentMessage MessageOf(const NodeCanvas& canvas, const Node& node, EMessageTyp
 }
 
 void Append(std::vector<ContentMessage>& found, std::vector<ContentMessage> messages) {
-    found.insert(found.end(), std::make_move_iterator(messages.begin()), std::make_move_iterator(messages.end()));
+    found.insert(found.end(), std::make_move_iterator(messages.begin()),
+                 std::make_move_iterator(messages.end()));
 }
 
 } // namespace

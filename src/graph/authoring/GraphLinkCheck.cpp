@@ -13,8 +13,8 @@ namespace quelvar {
 namespace {
 
 ContentMessage ErrorOf(const NodeCanvas& canvas, const Node& node, std::string text) {
-    return {EMessageType::ERROR, canvas.SourceFile(), canvas.Name(), node.Index(), std::string(node.GetID()),
-            std::move(text)};
+    return {EMessageType::ERROR, canvas.SourceFile(),       canvas.Name(),
+            node.Index(),        std::string(node.GetID()), std::move(text)};
 }
 
 std::vector<const NodeOutput*> Sources(const NodeInput& input) {
@@ -65,9 +65,9 @@ private:
     // An explicit stack: a long chain must not overflow ours.
     void Visit(const Node& start) {
         struct Frame {
-            const Node* Node;
-            std::vector<const quelvar::Node*> Next;
-            size_t At = 0;
+            const Node* Current;
+            std::vector<const Node*> Next;
+            size_t NextIndex = 0;
         };
         std::vector<Frame> path;
         const auto enter = [&](const Node& node) {
@@ -77,15 +77,15 @@ private:
         enter(start);
         while (!path.empty()) {
             auto& top = path.back();
-            if (top.At == top.Next.size()) {
-                _state[top.Node] = State::Done;
+            if (top.NextIndex == top.Next.size()) {
+                _state[top.Current] = State::Done;
                 path.pop_back();
                 continue;
             }
-            const Node& next = *top.Next[top.At++];
+            const Node& next = *top.Next[top.NextIndex++];
             const auto state = _state[&next];
             if (state == State::OnPath) {
-                Report(*top.Node, next);
+                Report(*top.Current, next);
             } else if (state == State::New) {
                 enter(next);
             }
@@ -93,11 +93,11 @@ private:
     }
 
     void Report(const Node& from, const Node& back) {
-        _found.push_back(ErrorOf(_canvas, back,
-                                 fmt::format(_flow ? "its flow comes back to it (from node {0}): loop with a "
-                                                     "loop node instead"
-                                                   : "its value is pulled from itself (through node {0})",
-                                             from.Index())));
+        _found.push_back(ErrorOf(
+            _canvas, back,
+            _flow ? fmt::format("its flow comes back to it (from node {0}): loop with a loop node instead",
+                                from.Index())
+                  : fmt::format("its value is pulled from itself (through node {0})", from.Index())));
     }
 
     const NodeCanvas& _canvas;

@@ -92,8 +92,9 @@ void WriteClass(std::ostream& out, const std::string& className) {
     if (layout) out << "- Title: \"" << layout->Title << "\"\n";
     if (const auto* rule = AddedPortRuleOf(className)) out << "- Added ports: " << rule->Description << "\n";
     const auto fields = FieldsOf(*node);
-    out << "- Fields: " << (fields.empty() ? "none" : "") ;
-    for (size_t i = 0; i < fields.size(); ++i) out << (i ? ", " : "") << '`' << fields[i] << '`';
+    out << "- Fields: " << (fields.empty() ? "none" : "");
+    for (size_t i = 0; i < fields.size(); ++i)
+        out << (i ? ", " : "") << '`' << fields[i] << '`';
     out << "\n\n";
     if (!layout || layout->Ports.empty()) {
         out << "No ports.\n\n";
@@ -104,8 +105,8 @@ void WriteClass(std::ostream& out, const std::string& className) {
     int outputs = 0;
     for (const auto& port : layout->Ports) {
         const bool output = port.PortKind == NodePortLayout::Kind::Output;
-        out << "| " << KindName(port.PortKind) << " | " << (output ? outputs++ : inputs++) << " | " << port.Name
-            << " | " << port.Type << " |\n";
+        out << "| " << KindName(port.PortKind) << " | " << (output ? outputs++ : inputs++) << " | "
+            << port.Name << " | " << port.Type << " |\n";
     }
     out << '\n';
 }

@@ -35,7 +35,8 @@ public:
         try {
             fresh = _node.Duplicate();
         } catch (const std::exception& error) {
-            Add(EMessageType::ERROR, fmt::format("its class makes no ports to compare with: {0}", error.what()));
+            Add(EMessageType::ERROR,
+                fmt::format("its class makes no ports to compare with: {0}", error.what()));
             return;
         }
         const AddedPortRule* rule = AddedPortRuleOf(className);
@@ -48,16 +49,16 @@ private:
         return {ports.begin(), ports.end()};
     }
 
-    void Compare(PortSide side, std::span<const NodeKnob* const> loaded, std::span<const NodeKnob* const> made,
-                 const AddedPortRule* rule) {
+    void Compare(PortSide side, std::span<const NodeKnob* const> loaded,
+                 std::span<const NodeKnob* const> made, const AddedPortRule* rule) {
         const size_t common = std::min(loaded.size(), made.size());
         for (size_t i = 0; i < common; ++i) {
             const bool retyped = rule && side.Outputs && rule->RetypedOutput == static_cast<int>(i);
             ComparePort(side, i, *loaded[i], *made[i], retyped);
         }
         for (size_t i = loaded.size(); i < made.size(); ++i) {
-            Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" ({3}) of its class is missing", side.Noun, i,
-                                                 made[i]->Name(), made[i]->TypeID()));
+            Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" ({3}) of its class is missing", side.Noun,
+                                                 i, made[i]->Name(), made[i]->TypeID()));
         }
         for (size_t i = made.size(); i < loaded.size(); ++i) {
             CheckAddedPort(side, i, i - made.size(), *loaded[i], rule);
@@ -70,8 +71,8 @@ private:
                           rule->TypeFits(port.TypeID());
         if (!fits) {
             Add(EMessageType::ERROR,
-                fmt::format("{0} {1} \"{2}\" ({3}) is not a port of its class (added ports: {4})", side.Noun, index,
-                            port.Name(), port.TypeID(), rule ? rule->Description : "none"));
+                fmt::format("{0} {1} \"{2}\" ({3}) is not a port of its class (added ports: {4})", side.Noun,
+                            index, port.Name(), port.TypeID(), rule ? rule->Description : "none"));
             return;
         }
         if (!rule->NameAt) return;
@@ -82,18 +83,20 @@ private:
         }
     }
 
-    void ComparePort(PortSide side, size_t index, const NodeKnob& loaded, const NodeKnob& made, bool retyped) {
+    void ComparePort(PortSide side, size_t index, const NodeKnob& loaded, const NodeKnob& made,
+                     bool retyped) {
         if (retyped) {
             if (IsFlowPortType(loaded.TypeID()))
-                Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" must carry a value, not Flow", side.Noun,
-                                                     index, loaded.Name()));
+                Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" must carry a value, not Flow",
+                                                     side.Noun, index, loaded.Name()));
         } else if (loaded.TypeID() != made.TypeID()) {
-            Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" is of the type {3}, its class makes {4}",
-                                                 side.Noun, index, loaded.Name(), loaded.TypeID(), made.TypeID()));
+            Add(EMessageType::ERROR,
+                fmt::format("{0} {1} \"{2}\" is of the type {3}, its class makes {4}", side.Noun, index,
+                            loaded.Name(), loaded.TypeID(), made.TypeID()));
         } else if (IsMulti(loaded) != IsMulti(made)) {
             Add(EMessageType::ERROR,
-                fmt::format("{0} {1} \"{2}\" takes {3} connection, its class makes it take {4}", side.Noun, index,
-                            loaded.Name(), IsMulti(loaded) ? "more than one" : "one",
+                fmt::format("{0} {1} \"{2}\" takes {3} connection, its class makes it take {4}", side.Noun,
+                            index, loaded.Name(), IsMulti(loaded) ? "more than one" : "one",
                             IsMulti(made) ? "more than one" : "one"));
         }
         if (loaded.Name() != made.Name()) {
@@ -103,8 +106,8 @@ private:
     }
 
     void Add(EMessageType level, std::string text) {
-        _found.push_back({level, _canvas.SourceFile(), _canvas.Name(), _node.Index(), std::string(_node.GetID()),
-                          std::move(text)});
+        _found.push_back({level, _canvas.SourceFile(), _canvas.Name(), _node.Index(),
+                          std::string(_node.GetID()), std::move(text)});
     }
 
     const NodeCanvas& _canvas;

@@ -51,7 +51,8 @@ bool CanEverBeRead(std::string_view outputType, std::string_view inputType) {
     if (*output == PortValueKind::Plain || *input == PortValueKind::Plain) return false;
     if (IsList(*output) != IsList(*input)) return false;
     if (IsList(*output)) return *output == PortValueKind::AnyList || *input == PortValueKind::AnyList;
-    return AreRelatedObjectTypes(ConnectionTypes::Find(outputType)->Type, ConnectionTypes::Find(inputType)->Type);
+    return AreRelatedObjectTypes(ConnectionTypes::Find(outputType)->Type,
+                                 ConnectionTypes::Find(inputType)->Type);
 }
 
 } // namespace quelvar

@@ -164,7 +164,8 @@ TextureId AssetBundles::LoadTexture(const std::filesystem::path& file) {
     return _renderer.LoadTexture(file);
 }
 
-std::optional<std::vector<AssetBundle::AtlasEntry>> AssetBundles::ReadManifest(const std::filesystem::path& file) {
+std::optional<std::vector<AssetBundle::AtlasEntry>>
+AssetBundles::ReadManifest(const std::filesystem::path& file) {
     std::string error;
     const auto text = files::ReadFile(file, error);
     if (!text) {

@@ -62,7 +62,8 @@ public:
 
     // The atlases of a bundle file as a load reads them, without loading it; none when the
     // file is unusable. Every fault is logged as a load logs it.
-    static std::optional<std::vector<AssetBundle::AtlasEntry>> ReadManifest(const std::filesystem::path& file);
+    static std::optional<std::vector<AssetBundle::AtlasEntry>>
+    ReadManifest(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<AssetBundle> Read(const std::filesystem::path& file);
