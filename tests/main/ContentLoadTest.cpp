@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -39,17 +38,14 @@ TEST(ContentLoad, TheTermsLoadWithoutAReport) {
         EXPECT_EQ(entry.Level, LogLevel::Info) << entry.Text;
 }
 
-// The authoring checks pass on the shipped content and on the whole test campaign.
-TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoError) {
-    for (const std::string folder :
-         {QUELVAR_CONTENT_DIR "/assets", QUELVAR_FIXTURES_DIR "/campaign/assets"}) {
-        SCOPED_TRACE(folder);
-        const auto report = CheckContentFolder(folder);
-        EXPECT_THAT(report.Errors, IsEmpty());
-        for (const auto& warning : report.Warnings) {
-            std::cout << "warning: " << warning << '\n';
-        }
-    }
+// The whole check passes on the shipped content, and the authoring checks on the test campaign.
+TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoFinding) {
+    const auto game = CheckGameContent(QUELVAR_CONTENT_DIR);
+    EXPECT_THAT(game.Errors, IsEmpty());
+    EXPECT_THAT(game.Warnings, IsEmpty());
+    const auto campaign = CheckContentFolder(QUELVAR_FIXTURES_DIR "/campaign/assets");
+    EXPECT_THAT(campaign.Errors, IsEmpty());
+    EXPECT_THAT(campaign.Warnings, IsEmpty());
 }
 
 TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
@@ -78,10 +74,12 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
                                   "EE_ActivateDeckNode. This node will never be invoked.",
                             day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need"));
 
-    // The game's --check-content fails on it.
+    // The game's --check-content fails on it, each error on a line of its own.
     std::ostringstream out;
     EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
-    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 8 errors, 2 warnings\n"));
+    for (const auto& error : report.Errors)
+        EXPECT_THAT(out.str(), ::testing::HasSubstr("error: " + error + "\n"));
+    EXPECT_THAT(out.str(), ::testing::ContainsRegex("content check: [0-9]+ errors, [0-9]+ warnings\n$"));
 }
 
 // The choice nodes' own checks, beside the open "In" that the event-node check warns of.
