@@ -2,6 +2,8 @@
 
 #include "GameRegistration.h"
 
+#include "core/content/ContentManager.h"
+#include "core/content/StorageManager.h"
 #include "core/flow/SceneSettings.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/files/DataFolders.h"
@@ -10,6 +12,7 @@
 #include "platform/json/JsonParse.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/UiRoot.h"
 #include "scavenge/generation/ShipDatabases.h"
 
 #include <fmt/format.h>
@@ -116,6 +119,10 @@ AskedSettings BuildEveryScene(platform::AssetDatabase& database, const std::vect
     platform::CapturingLogSink log;
     {
         const ScratchDataFolder scratch;
+        // What an earlier build in this process left behind must not steer this one.
+        StorageManager::ResetState();
+        ContentManager::ResetState();
+        const platform::UiRoot screen;
         platform::Engine engine;
         const platform::HeadlessInput input;
         RegisterGameScenes(engine, database, input);
