@@ -19,6 +19,7 @@
 #include "survival/expeditions/ExpeditionDestination.h"
 #include "survival/expeditions/ExpeditionThreat.h"
 #include "survival/items/IItem.h"
+#include "survival/items/ItemList.h"
 #include "survival/items/Resource.h"
 #include "survival/systems/ShipSystem.h"
 
@@ -133,7 +134,7 @@ public:
         CheckKind<CharacterStatus>("status");
         CheckKind<Deck>("deck");
         CheckKind<Character>("crew member");
-        CheckKind<IItem>("item");
+        CheckStationItems();
         CheckKind<EventTag>("tag");
         CheckKind<Goal>("goal");
         CheckKind<Resource>("resource");
@@ -145,6 +146,19 @@ public:
     }
 
 private:
+    // The hunt's own items never reach a survival save; the station's are those of its item lists.
+    void CheckStationItems() {
+        for (const auto* list : _database.All<ItemList>()) {
+            for (const auto* item : list->Items) {
+                if (!item || _listed.contains(item)) continue;
+                _report.Error(
+                    fmt::format("{0}: item {1} is in no registry ({2}), so a save naming it loses that "
+                                "record",
+                                item->SourceFile(), item->Name(), _registries.front()->Name()));
+            }
+        }
+    }
+
     template <typename Asset> void Insert(const std::vector<Asset*>& list) {
         for (const auto* asset : list) {
             _listed.insert(asset);

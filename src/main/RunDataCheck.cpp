@@ -5,6 +5,7 @@
 #include "core/flow/SceneSettings.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/missions/Mission.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "platform/assets/AssetDatabase.h"
 #include "survival/crew/Character.h"
 #include "survival/decks/Deck.h"
@@ -38,7 +39,13 @@ void CheckDecks(const platform::AssetDatabase& database, ContentCheckReport& rep
             fmt::format("{0}: asset {1}: _defaultStartDecks", scheduler->SourceFile(), scheduler->Name()),
             scheduler->StartDecks(), report);
     }
+    // The plain survival run is no mission start: it keeps the scheduler's decks.
+    std::set<const Mission*> survivalRuns;
+    for (const auto* data : database.All<MissionManagerData>()) {
+        survivalRuns.insert(data->SurvivalMission());
+    }
     for (const auto* mission : database.All<Mission>()) {
+        if (survivalRuns.contains(mission)) continue;
         CheckStartDecks(fmt::format("{0}: asset {1}: _startDecks", mission->SourceFile(), mission->Name()),
                         mission->StartDecks(), report);
     }

@@ -36,18 +36,32 @@ std::string LetterName(size_t index) {
     return std::string(1, static_cast<char>('C' + index));
 }
 
+bool IsValue(std::string_view type) {
+    return !IsFlowPortType(type);
+}
+
+using S = AddedPortRule::Sides;
+
 const AddedPortRule TEXT_VARIABLES{"inputs \"Var 0\", \"Var 1\", ... (Object), one per placeholder variable",
-                                   false, IsObject, VariableName};
-const AddedPortRule TERMS{"inputs \"Term 3\", \"Term 4\", ... (LocalizedString)", false, IsTerm, TermName};
-const AddedPortRule LETTERS{"inputs \"C\", \"D\", ... (Bool)", false, IsBool, LetterName};
-const AddedPortRule WEIGHT_OUTPUTS{"one Flow output per further weight, named by the author", true, IsFlow};
-const AddedPortRule CASE_OUTPUTS{"one Flow output per further case, named by the author", true, IsFlow};
+                                   S::Inputs, IsObject, VariableName};
+const AddedPortRule TERMS{"inputs \"Term 3\", \"Term 4\", ... (LocalizedString)", S::Inputs, IsTerm,
+                          TermName};
+const AddedPortRule LETTERS{"inputs \"C\", \"D\", ... (Bool)", S::Inputs, IsBool, LetterName};
+const AddedPortRule WEIGHT_OUTPUTS{"one Flow output per further weight, named by the author", S::Outputs,
+                                   IsFlow};
+const AddedPortRule CASE_OUTPUTS{"one Flow output per further case, named by the author, after \"Element 1\"",
+                                 S::Outputs, IsFlow, nullptr, 1};
 const AddedPortRule EVENT_PARAMETERS{
     "one input per crew parameter (Character), then per item parameter (Item) of "
     "the scheduled event",
-    false, IsEventParameter};
-const AddedPortRule ELEMENT_TYPE{"none; output 0 takes the type of the list's elements", true, nullptr,
-                                 nullptr, 0};
+    S::Inputs, IsEventParameter};
+const AddedPortRule VARIABLE_PORTS{"the variable's value ports, of its type", S::Both, IsValue};
+const AddedPortRule FUNCTION_PORTS{"one value port per parameter or result of the function, of its type",
+                                   S::Both, IsValue};
+const AddedPortRule COMPARED_VALUES{
+    "none; inputs 0 and 1 take the type of the node's mode", S::Inputs, nullptr, nullptr, -1, 2};
+const AddedPortRule ELEMENT_TYPE{
+    "none; output 0 takes the type of the list's elements", S::Outputs, nullptr, nullptr, -1, 0, 0};
 
 } // namespace
 
@@ -56,14 +70,28 @@ const AddedPortRule* AddedPortRuleOf(std::string_view className) {
         {"AndNode", &LETTERS},
         {"ChanceNode", &WEIGHT_OUTPUTS},
         {"DisplayTextNode", &TEXT_VARIABLES},
+        {"DecrementIntVariableNode", &VARIABLE_PORTS},
         {"DisplayTopTextNode", &TEXT_VARIABLES},
+        {"EqualNode", &COMPARED_VALUES},
+        {"ExecuteFunctionNode", &FUNCTION_PORTS},
+        {"ExecuteFunctionOnlyNode", &FUNCTION_PORTS},
+        {"GetInputValueNode", &FUNCTION_PORTS},
         {"GetListElementNode", &ELEMENT_TYPE},
         {"GetRandomTextNode", &TERMS},
+        {"GetVariableNode", &VARIABLE_PORTS},
+        {"GreaterNode", &COMPARED_VALUES},
+        {"GreaterOrEqualNode", &COMPARED_VALUES},
+        {"IncrementIntVariableNode", &VARIABLE_PORTS},
+        {"NotEqualNode", &COMPARED_VALUES},
         {"OrNode", &LETTERS},
         {"ScheduleNode", &EVENT_PARAMETERS},
         {"ScheduleNodeLegacy", &EVENT_PARAMETERS},
         {"ScheduleV2Node", &EVENT_PARAMETERS},
         {"ScheduleV3Node", &EVENT_PARAMETERS},
+        {"SetOutputValueNode", &FUNCTION_PORTS},
+        {"SetVariableNode", &VARIABLE_PORTS},
+        {"SmallerNode", &COMPARED_VALUES},
+        {"SmallerOrEqualNode", &COMPARED_VALUES},
         {"SwitchNode", &CASE_OUTPUTS},
         {"SwitchNodeLegacy", &CASE_OUTPUTS},
         {"SwitchVarNode", &CASE_OUTPUTS},

@@ -5,19 +5,28 @@
 
 namespace quelvar {
 
-// The ports a family lets authors add after those its class creates, and a port
-// whose type the author sets.
+// The ports a family lets authors add to those its class creates, and the ports whose
+// type the author (or the node's mode) sets.
 struct AddedPortRule {
+    enum class Sides { Inputs, Outputs, Both };
+
     // How the reference and the check describe them.
     std::string_view Description;
-    // Ports are added as outputs, else as inputs.
-    bool Outputs = false;
+    Sides AddedOn = Sides::Inputs;
     // Whether an added port may have the type.
     bool (*TypeFits)(std::string_view type) = nullptr;
     // The name the added port at the index (0: the first added) takes; none: any name.
     std::string (*NameAt)(size_t addedIndex) = nullptr;
-    // The index of an output whose value type the author sets; -1: none.
+    // Where the added outputs stand among the created ones; -1: after them.
+    int OutputsInsertedAt = -1;
+    // The first this many inputs, and the output of this index (-1: none), carry the type the
+    // author or the node's mode sets.
+    int RetypedInputs = 0;
     int RetypedOutput = -1;
+
+    bool AddsOn(bool outputs) const {
+        return AddedOn == Sides::Both || (AddedOn == Sides::Outputs) == outputs;
+    }
 };
 
 // The rule of the class registered under the name; none when its nodes keep the ports Create makes.

@@ -49,25 +49,36 @@ private:
         return {ports.begin(), ports.end()};
     }
 
+    // Created ports keep their index unless the family adds ports before some of them.
     void Compare(PortSide side, std::span<const NodeKnob* const> loaded,
                  std::span<const NodeKnob* const> made, const AddedPortRule* rule) {
-        const size_t common = std::min(loaded.size(), made.size());
-        for (size_t i = 0; i < common; ++i) {
-            const bool retyped = rule && side.Outputs && rule->RetypedOutput == static_cast<int>(i);
-            ComparePort(side, i, *loaded[i], *made[i], retyped);
+        const size_t added = loaded.size() > made.size() ? loaded.size() - made.size() : 0;
+        size_t insertAt = made.size();
+        if (rule && side.Outputs && rule->OutputsInsertedAt >= 0)
+            insertAt = std::min(static_cast<size_t>(rule->OutputsInsertedAt), made.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            const size_t at = i < insertAt ? i : i + added;
+            if (at >= loaded.size()) {
+                Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" ({3}) of its class is missing",
+                                                     side.Noun, i, made[i]->Name(), made[i]->TypeID()));
+                continue;
+            }
+            ComparePort(side, at, *loaded[at], *made[i], IsRetyped(rule, side, i));
         }
-        for (size_t i = loaded.size(); i < made.size(); ++i) {
-            Add(EMessageType::ERROR, fmt::format("{0} {1} \"{2}\" ({3}) of its class is missing", side.Noun,
-                                                 i, made[i]->Name(), made[i]->TypeID()));
+        for (size_t i = 0; i < added; ++i) {
+            CheckAddedPort(side, insertAt + i, i, *loaded[insertAt + i], rule);
         }
-        for (size_t i = made.size(); i < loaded.size(); ++i) {
-            CheckAddedPort(side, i, i - made.size(), *loaded[i], rule);
-        }
+    }
+
+    static bool IsRetyped(const AddedPortRule* rule, PortSide side, size_t index) {
+        if (!rule) return false;
+        return side.Outputs ? rule->RetypedOutput == static_cast<int>(index)
+                            : static_cast<int>(index) < rule->RetypedInputs;
     }
 
     void CheckAddedPort(PortSide side, size_t index, size_t addedIndex, const NodeKnob& port,
                         const AddedPortRule* rule) {
-        const bool fits = rule && rule->TypeFits && rule->Outputs == side.Outputs && !IsMulti(port) &&
+        const bool fits = rule && rule->TypeFits && rule->AddsOn(side.Outputs) && !IsMulti(port) &&
                           rule->TypeFits(port.TypeID());
         if (!fits) {
             Add(EMessageType::ERROR,
