@@ -5,6 +5,7 @@
 #include "graph/events/SurvivalEvent.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
+#include "platform/scene/Find.h"
 #include "station/event/EventView.h"
 #include "station/starlog/JournalPage.h"
 #include "support/CampaignRun.h"
@@ -72,8 +73,9 @@ protected:
         fs::copy(QUELVAR_CONTENT_DIR, content, fs::copy_options::recursive);
         event = Json::parse(blocks[0]);
         EditJson(content / "assets/events.json", [&](Json& j) { j.push_back(event); });
+        const auto terms = Json::parse("{" + blocks[1] + "}");
         EditJson(content / "l10n/terms.json", [&](Json& j) {
-            for (const auto& [term, texts] : Json::parse("{" + blocks[1] + "}").items())
+            for (const auto& [term, texts] : terms.items())
                 j["terms"][term] = texts;
         });
         EditJson(content / "assets/survival.json", [&](Json& j) {
@@ -111,8 +113,17 @@ TEST_F(ContentGuide, TheGuidesEventPlaysItsPhases) {
     ASSERT_EQ(run.TodaysEvent(), event["guid"].get<std::string>());
 
     platform::CapturingLogSink log;
+    // From day two the journal opens by itself.
+    pilot.TapProp("StarlogComputer");
+    pilot.TapWidget("StarlogWindow", "Close");
     pilot.TapProp("EventComputer");
-    pilot.TapWidget("EventWindow", "Card0");
+    auto& cards = platform::FindFirst<EventView>()->Cards();
+    int32_t yes = -1;
+    for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position)
+        if (cards.Card(position).Enabled() && cards.Card(position).GetChoiceType() == EPlayerChoice::YES)
+            yes = position;
+    ASSERT_GE(yes, 0) << "no yes card";
+    pilot.TapWidget("EventWindow", "Card" + std::to_string(yes));
     pilot.TapWidget("EventWindow", "Accept");
     pilot.EndDay();
     pilot.TapProp("StarlogComputer");

@@ -13,7 +13,9 @@
 
 using namespace quelvar;
 using namespace quelvar::platform;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -43,9 +45,10 @@ TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoFinding) {
     const auto game = CheckGameContent(QUELVAR_CONTENT_DIR);
     EXPECT_THAT(game.Errors, IsEmpty());
     EXPECT_THAT(game.Warnings, IsEmpty());
+    // The campaign keeps nodes that tests run one by one, with their "In" open.
     const auto campaign = CheckContentFolder(QUELVAR_FIXTURES_DIR "/campaign/assets");
     EXPECT_THAT(campaign.Errors, IsEmpty());
-    EXPECT_THAT(campaign.Warnings, IsEmpty());
+    EXPECT_THAT(campaign.Warnings, Each(HasSubstr("flow input is not connected")));
 }
 
 TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
@@ -68,11 +71,16 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
             day + "node 2 (EE_ActivateDeckNode): Input Deck is null or not connected in EE_ActivateDeckNode",
             day + "node 3 (EE_modifyNeedNode): No Character set nor connected in Modify need",
             day + "node 3 (EE_modifyNeedNode): No Character Need connected in Modify need"));
-    // The set-need node, as open as the modify-need node, checks nothing.
+    // The set-need node, as open as the modify-need node, checks nothing of its own; both
+    // keep a port name of an older version.
     EXPECT_THAT(report.Warnings,
                 ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in node "
                                   "EE_ActivateDeckNode. This node will never be invoked.",
-                            day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need"));
+                            day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need",
+                            day + "node 3 (EE_modifyNeedNode): input 2 is named \"Amount\", its class names it "
+                                  "\"Change amount\"",
+                            day + "node 4 (EE_setNeedNode): input 2 is named \"Value\", its class names it "
+                                  "\"Value to set\""));
 
     // The game's --check-content fails on it, each error on a line of its own.
     std::ostringstream out;

@@ -33,6 +33,8 @@ struct Case {
     const char* Type;
     Outcome Expected;
     bool Retype = false;
+    // Where an added output goes among the created ones; -1: after them.
+    int InsertAt = -1;
 };
 
 Json PortRecord(const NodeKnob& port, bool input) {
@@ -60,7 +62,9 @@ Json CanvasWith(const Case& row) {
         record["inputs"].push_back(
             {{"name", row.Name}, {"type", row.Type}, {"connected", false}, {"multi", false}});
     } else {
-        record["outputs"].push_back({{"name", row.Name}, {"type", row.Type}, {"connected", false}});
+        auto& outputs = record["outputs"];
+        const Json added = {{"name", row.Name}, {"type", row.Type}, {"connected", false}};
+        outputs.insert(row.InsertAt < 0 ? outputs.end() : outputs.begin() + row.InsertAt, added);
     }
     return Json::array({{{"type", "SurvivalEvent"},
                          {"guid", "ports-case"},
@@ -121,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"OrNode", Side::Output, "C", "Bool", Outcome::Refused},
                       Case{"ChanceNode", Side::Output, "C", "Flow", Outcome::Taken},
                       Case{"ChanceNode", Side::Output, "C", "Int", Outcome::Refused},
-                      Case{"SwitchNode", Side::Output, "Element 2", "Flow", Outcome::Taken},
+                      Case{"SwitchNode", Side::Output, "Element 2", "Flow", Outcome::Taken, false, 1},
                       Case{"SwitchNode", Side::Input, "Element 2", "Flow", Outcome::Refused},
                       Case{"ScheduleNode", Side::Input, "Crew", "Character", Outcome::Taken},
                       Case{"ScheduleV3Node", Side::Input, "Crew", "Bool", Outcome::Refused},

@@ -69,6 +69,7 @@ const AddedPortRule* AddedPortRuleOf(std::string_view className) {
     static const std::map<std::string, const AddedPortRule*, std::less<>> rules = {
         {"AndNode", &LETTERS},
         {"ChanceNode", &WEIGHT_OUTPUTS},
+        {"DisplayEndGameTextNode", &TEXT_VARIABLES},
         {"DisplayTextNode", &TEXT_VARIABLES},
         {"DecrementIntVariableNode", &VARIABLE_PORTS},
         {"DisplayTopTextNode", &TEXT_VARIABLES},
