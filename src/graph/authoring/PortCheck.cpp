@@ -29,8 +29,9 @@ public:
         : _canvas(canvas), _node(node), _found(found) {}
 
     void Run() {
+        // Every class of the game can be created; one that cannot has nothing to compare with.
         const auto className = NodeRegistry::Instance().ClassNameOf(_node);
-        if (className.empty()) return;
+        if (className.empty() || !_node.Layout()) return;
         std::unique_ptr<Node> fresh;
         try {
             fresh = _node.Duplicate();
