@@ -100,9 +100,10 @@ std::optional<Json> ReadObject(const fs::path& file) {
     return root;
 }
 
-// Whether a line the builds logged is about a scene settings file.
+// Whether a line the builds logged is about a scene settings file or a ship scene file.
 bool IsAboutSceneFile(const std::string& text, const std::vector<fs::path>& files) {
-    if (text.find("/scenes/") != std::string::npos) return true;
+    for (const char* folder : {"/scenes/", "/scavenge/"})
+        if (text.find(folder) != std::string::npos) return true;
     return std::any_of(files.begin(), files.end(), [&text](const fs::path& file) {
         return text.starts_with(file.filename().string() + ":");
     });

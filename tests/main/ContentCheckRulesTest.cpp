@@ -107,6 +107,8 @@ const std::vector<Case>& Cases() {
          "settings/input.json", ""},
         {"CutSaveStoreSettings", [](const fs::path& c) { WriteText(c / "settings/save_store.json", "{}"); },
          Level::Error, "settings/save_store.json", "strPassword"},
+        {"CutShipSceneFile", [](const fs::path& c) { Truncate(c / "scavenge/rooms/corridor_a.json"); },
+         Level::Error, "scavenge/rooms/corridor_a.json", ""},
         {"CutSceneFile", [](const fs::path& c) { Truncate(c / "scenes/Menu.json"); }, Level::Error,
          "scenes/Menu.json", "is not a JSON object"},
         // Scene settings.
