@@ -18,6 +18,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace quelvar {
@@ -95,15 +96,19 @@ ContentCheckReport CheckGameContent(const std::filesystem::path& contentDir) {
         });
     platform::AssetDatabase database;
     RegisterGameTypes(database);
-    {
-        // The game loads these two folders; a reader's log lines are findings.
-        platform::CapturingLogSink log;
-        for (const char* assets : {"assets", "bundles"})
-            database.LoadFolder(contentDir / assets);
-        report.AddLogged(log.Entries());
-    }
+    platform::CapturingLogSink log;
+    // The game loads these two folders.
+    for (const char* assets : {"assets", "bundles"})
+        database.LoadFolder(contentDir / assets);
     AuthoredSprite::SetReadObserver({});
     CheckDatabase(database, report);
+    // What the assets logged while loading, beside what the load reported itself.
+    for (const auto& entry : log.Entries()) {
+        const auto& reported =
+            entry.Level == platform::LogLevel::Error ? database.Errors() : database.Warnings();
+        if (std::find(reported.begin(), reported.end(), entry.Text) == reported.end())
+            report.AddLogged({entry});
+    }
     const auto files = CheckGameFiles(contentDir, database, report);
     CheckNames(contentDir, database, files, pictures, report);
     CheckRunData(database, report);

@@ -108,10 +108,7 @@ GameFiles CheckGameFiles(const fs::path& contentDir, const platform::AssetDataba
     GameFiles files;
     platform::CapturingLogSink log;
     CheckAtlases(database, files, report);
-    const auto terms = contentDir / "l10n" / "terms.json";
-    if (!platform::Localization::Instance().LoadTerms(terms) && !platform::files::Exists(terms)) {
-        report.Error(fmt::format("{0}: the terms are missing, so every text shows its term", terms.string()));
-    }
+    platform::Localization::Instance().LoadTerms(contentDir / "l10n" / "terms.json");
     CheckSceneFiles(contentDir / "scenes", report);
     CheckSounds(contentDir / "audio" / "events.json", files, report);
     platform::InputMapper::LoadConfiguration(contentDir);

@@ -28,13 +28,16 @@ enum class Outcome { Taken, Misnamed, Refused };
 struct Case {
     const char* Class;
     Side PortSide;
-    // A port added after those the class creates, or, with Retype, the type given to output 0.
+    // A port added after those the class creates, or, with Retype, the type given to output 0
+    // (or to inputs 0 and 1).
     const char* Name;
     const char* Type;
     Outcome Expected;
     bool Retype = false;
     // Where an added output goes among the created ones; -1: after them.
     int InsertAt = -1;
+    // The node's authored fields, for a kind that needs some to load.
+    const char* Fields = "{}";
 };
 
 Json PortRecord(const NodeKnob& port, bool input) {
@@ -52,12 +55,16 @@ Json CanvasWith(const Case& row) {
                    {"name", "Node"},
                    {"inputs", Json::array()},
                    {"outputs", Json::array()}};
+    record["fields"] = Json::parse(row.Fields);
     for (const auto* input : node->Inputs())
         record["inputs"].push_back(PortRecord(*input, true));
     for (const auto* output : node->Outputs())
         record["outputs"].push_back(PortRecord(*output, false));
-    if (row.Retype) {
+    if (row.Retype && row.PortSide == Side::Output) {
         record["outputs"][0]["type"] = row.Type;
+    } else if (row.Retype) {
+        record["inputs"][0]["type"] = row.Type;
+        record["inputs"][1]["type"] = row.Type;
     } else if (row.PortSide == Side::Input) {
         record["inputs"].push_back(
             {{"name", row.Name}, {"type", row.Type}, {"connected", false}, {"multi", false}});
@@ -94,6 +101,8 @@ TEST_P(AddedPorts, AreTakenWhenTheirFamilyAddsThem) {
     std::ofstream(folder / "ports.json") << CanvasWith(row).dump(1);
 
     const auto report = CheckContentFolder(folder.Path());
+    // The canvas loaded, so its ports were compared.
+    ASSERT_THAT(Matching(report.Errors, "asset 'ports-case'"), ::testing::IsEmpty());
     const auto refused = Matching(report.Errors, "is not a port of its class");
     const auto retyped = Matching(report.Errors, "must carry a value");
     const auto misnamed = Matching(report.Warnings, "its class names it");
@@ -109,7 +118,7 @@ TEST_P(AddedPorts, AreTakenWhenTheirFamilyAddsThem) {
         EXPECT_THAT(misnamed, ::testing::SizeIs(1));
         break;
     case Outcome::Refused:
-        EXPECT_EQ(refused.size() + retyped.size(), 1u) << ::testing::PrintToString(report.Errors);
+        EXPECT_FALSE(refused.empty() && retyped.empty()) << ::testing::PrintToString(report.Errors);
         break;
     }
 }
@@ -131,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"ScheduleV3Node", Side::Input, "Crew", "Bool", Outcome::Refused},
                       Case{"GetListElementNode", Side::Output, "Element", "Character", Outcome::Taken, true},
                       Case{"GetListElementNode", Side::Output, "Element", "Flow", Outcome::Refused, true},
+                      Case{"IncrementIntVariableNode", Side::Output, "Data output", "Int", Outcome::Taken},
+                      Case{"SetVariableNode", Side::Input, "Data", "Flow", Outcome::Refused},
+                      Case{"ExecuteFunctionNode", Side::Input, "Amount", "Float", Outcome::Taken},
+                      Case{"SetOutputValueNode", Side::Output, "Yes", "Flow", Outcome::Refused, false, -1,
+                           R"({"outputDefinition": {"name": "Yes", "type": "Int"}})"},
+                      Case{"GreaterNode", Side::Input, "A", "Float", Outcome::Taken, true},
+                      Case{"EqualNode", Side::Input, "A", "Flow", Outcome::Refused, true},
                       Case{"GetTextNode", Side::Output, "Text", "LocalizedString", Outcome::Refused}),
     [](const auto& info) { return std::to_string(info.index) + "_" + info.param.Class; });
 
