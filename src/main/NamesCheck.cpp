@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace quelvar {
@@ -37,6 +38,8 @@ using platform::json::Json;
 
 constexpr std::string_view EVENT_PREFIX = "event:/";
 constexpr std::string_view BUS_PREFIX = "bus:/";
+// The key of a term record.
+constexpr std::string_view TERM_KEY = "mTerm";
 
 void CheckPictures(const GameFiles& files, const std::vector<PictureRead>& pictures,
                    ContentCheckReport& report) {
@@ -48,27 +51,19 @@ void CheckPictures(const GameFiles& files, const std::vector<PictureRead>& pictu
     }
 }
 
-void CheckTerms(const fs::path& file, ContentCheckReport& report) {
-    std::string error;
-    const auto text = platform::files::ReadFile(file, error);
-    if (!text) return; // the load has reported it
-    platform::ContentReport parsed;
-    const auto table = platform::TermTable::Parse(*text, file.string(), parsed);
-    for (const auto& term : table.Terms()) {
-        for (const auto& language : table.Languages()) {
-            if (table.Find(term, language)) continue;
-            report.Warning(fmt::format("{0}: term {1} has no text in {2}", file.string(), term, language));
-        }
-    }
-}
+using StringVisitor =
+    std::function<void(const fs::path& file, const std::string& key, const std::string& value)>;
 
-// Every string of the JSON files under the folder that names a sound event or a bus.
-void CheckSoundNames(const fs::path& folder, const platform::SoundTable& sounds, ContentCheckReport& report) {
-    std::error_code ignored;
-    if (!fs::is_directory(folder, ignored)) return;
+// Every string of the JSON files under the folders, with the key it stands under.
+void ForEachString(const std::vector<fs::path>& folders, const StringVisitor& visitor) {
     std::vector<fs::path> jsonFiles;
-    for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") jsonFiles.push_back(entry.path());
+    for (const auto& folder : folders) {
+        std::error_code ignored;
+        if (!fs::is_directory(folder, ignored)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".json")
+                jsonFiles.push_back(entry.path());
+        }
     }
     std::sort(jsonFiles.begin(), jsonFiles.end());
     for (const auto& file : jsonFiles) {
@@ -84,18 +79,46 @@ void CheckSoundNames(const fs::path& folder, const platform::SoundTable& sounds,
                 for (const auto& item : value)
                     self(self, item, key);
             } else if (value.is_string()) {
-                const auto& name = value.get_ref<const std::string&>();
-                if (name.starts_with(EVENT_PREFIX) && !sounds.FindEvent(name)) {
-                    report.Warning(fmt::format("{0}: {1}: the sound event \"{2}\" is not in the sound table",
-                                               file.string(), key, name));
-                } else if (name.starts_with(BUS_PREFIX) && !sounds.HasBus(name)) {
-                    report.Warning(fmt::format("{0}: {1}: the bus \"{2}\" is not in the sound table",
-                                               file.string(), key, name));
-                }
+                visitor(file, key, value.get_ref<const std::string&>());
             }
         };
         visit(visit, *root, "");
     }
+}
+
+// Each term has a text in every language, and each term record of the content ("mTerm") is a term.
+void CheckTerms(const fs::path& file, const std::vector<fs::path>& folders, ContentCheckReport& report) {
+    std::string error;
+    const auto text = platform::files::ReadFile(file, error);
+    if (!text) return; // the load has reported it
+    platform::ContentReport parsed;
+    const auto table = platform::TermTable::Parse(*text, file.string(), parsed);
+    const auto terms = table.Terms();
+    for (const auto& term : terms) {
+        for (const auto& language : table.Languages()) {
+            if (table.Find(term, language)) continue;
+            report.Warning(fmt::format("{0}: term {1} has no text in {2}", file.string(), term, language));
+        }
+    }
+    ForEachString(folders, [&](const fs::path& source, const std::string& key, const std::string& value) {
+        if (key != TERM_KEY || value.empty() || std::binary_search(terms.begin(), terms.end(), value)) return;
+        report.Error(fmt::format("{0}: the term {1} is not in {2}, so the term itself shows", source.string(),
+                                 value, file.string()));
+    });
+}
+
+// Every string naming a sound event or a bus.
+void CheckSoundNames(const std::vector<fs::path>& folders, const platform::SoundTable& sounds,
+                     ContentCheckReport& report) {
+    ForEachString(folders, [&](const fs::path& file, const std::string& key, const std::string& name) {
+        if (name.starts_with(EVENT_PREFIX) && !sounds.FindEvent(name)) {
+            report.Warning(fmt::format("{0}: {1}: the sound event \"{2}\" is not in the sound table",
+                                       file.string(), key, name));
+        } else if (name.starts_with(BUS_PREFIX) && !sounds.HasBus(name)) {
+            report.Warning(
+                fmt::format("{0}: {1}: the bus \"{2}\" is not in the sound table", file.string(), key, name));
+        }
+    });
 }
 
 // Each asset of a kind the registries hold is in one of them: a saved record names it there, and
@@ -185,10 +208,9 @@ private:
 void CheckNames(const fs::path& contentDir, const platform::AssetDatabase& database, const GameFiles& files,
                 const std::vector<PictureRead>& pictures, ContentCheckReport& report) {
     CheckPictures(files, pictures, report);
-    CheckTerms(contentDir / "l10n" / "terms.json", report);
-    for (const char* folder : {"assets", "scenes"}) {
-        CheckSoundNames(contentDir / folder, files.Sounds, report);
-    }
+    const std::vector<fs::path> folders{contentDir / "assets", contentDir / "scenes"};
+    CheckTerms(contentDir / "l10n" / "terms.json", folders, report);
+    CheckSoundNames(folders, files.Sounds, report);
     RegistryCheck(database, report).Run();
 }
 

@@ -213,6 +213,13 @@ const std::vector<Case>& Cases() {
              });
          },
          Level::Warning, "l10n/terms.json", "term QUIET_DAY_BODY has no text in Deutsch"},
+        {"TermNotInTheTerms",
+         [](const fs::path& c) {
+             EditJson(c / "assets/events.json", [](Json& j) {
+                 Asset(j, "event_quiet_day")["nodes"][5]["fields"]["_text"]["mTerm"] = "QUIET_DAY_BODDY";
+             });
+         },
+         Level::Error, "assets/events.json", "the term QUIET_DAY_BODDY is not in"},
         {"SoundEventNotInTable",
          [](const fs::path& c) {
              EditJson(c / "assets/sound.json", [](Json& j) {
