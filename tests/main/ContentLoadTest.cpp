@@ -77,8 +77,9 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
                 ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in node "
                                   "EE_ActivateDeckNode. This node will never be invoked.",
                             day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need",
-                            day + "node 3 (EE_modifyNeedNode): input 2 is named \"Amount\", its class names it "
-                                  "\"Change amount\"",
+                            day +
+                                "node 3 (EE_modifyNeedNode): input 2 is named \"Amount\", its class names it "
+                                "\"Change amount\"",
                             day + "node 4 (EE_setNeedNode): input 2 is named \"Value\", its class names it "
                                   "\"Value to set\""));
 
