@@ -4,6 +4,7 @@
 #include "GameRegistration.h"
 #include "GameServices.h"
 
+#include "graph/authoring/NodeReference.h"
 #include "platform/achievements/AchievementService.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
@@ -100,9 +101,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Log::AddSink(std::make_shared<ConsoleLogSink>());
     ConfigureFolders(options);
+    // The check reports what the readers log as its own findings, once.
     if (options.CheckContent) return RunContentCheck(files::ReadOnlyDataFolder(), std::cout);
+    if (options.NodeReference) {
+        AssetDatabase database;
+        RegisterGameTypes(database);
+        WriteNodeReference(std::cout);
+        return 0;
+    }
+    Log::AddSink(std::make_shared<ConsoleLogSink>());
     // Before anything reads or writes the data folder.
     std::string lockError;
     const auto lock = files::DataFolderLock::Take(files::WritableDataFolder(), lockError);
