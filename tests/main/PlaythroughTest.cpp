@@ -34,7 +34,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{3, 5, 12};
+constexpr std::array SEEDS{32, 12, 1};
 
 struct NightSave {
     int Day = 0;
