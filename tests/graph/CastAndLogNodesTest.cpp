@@ -3,6 +3,9 @@
 #include "graph/support/TestNodes.h"
 #include "graph/values/NodeList.h"
 #include "graph/values/TextForm.h"
+#include "platform/assets/ContentReport.h"
+#include "platform/assets/JsonAssetReader.h"
+#include "station/cards/BaseActionCondition.h"
 #include "survival/expeditions/ExpeditionThreat.h"
 #include "survival/items/Resource.h"
 
@@ -89,6 +92,13 @@ TEST_F(CastAndLogNodesTest, DecisionRecordsAndListsPrintByTheirKind) {
     item->Result = &Rope();
     auto resource = std::make_shared<PlayerResourceDecision>();
     resource->Result = GameResource(&Asset<Resource>("res-chemical"), 3);
+    const auto dockRecord = nlohmann::ordered_json::parse(R"({"_sprite": "dock_picture"})");
+    platform::ContentReport report;
+    platform::JsonAssetReader reader(dockRecord, "conditions.json", "dock", report);
+    BaseActionCondition dock;
+    dock.Load(reader);
+    auto picture = std::make_shared<PlayerSpriteDecision>();
+    picture->Result = &dock;
     struct Case {
         NodeValue Value;
         const char* Text;
@@ -97,13 +107,16 @@ TEST_F(CastAndLogNodesTest, DecisionRecordsAndListsPrintByTheirKind) {
         {yes, "True"},
         {item, "Rope"},
         {resource, "Chemical (3)"},
+        {std::make_shared<PlayerResourceDecision>(), ""},
+        {picture, "dock_picture"},
+        {std::make_shared<PlayerSpriteDecision>(), ""},
         {std::make_shared<PlayerCharacterDecision>(), "PlayerCharacterDecision"},
         {std::make_shared<ObjectList>(), "ObjectList"},
         {LocalizedString{"TERM_X"}, "TERM_X"},
         {-12, "-12"},
     };
     for (const auto& printed : cases) {
-        EXPECT_EQ(TextForm(printed.Value), printed.Text);
+        EXPECT_EQ(TextForm(printed.Value), printed.Text) << printed.Text;
     }
 }
 

@@ -57,7 +57,6 @@ protected:
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(guid), true);
     }
 
-
     // The journal, then the card of the asked answer (the first enabled card when the day's
     // event has none), then the night.
     void PlayDayAnswering(bool yes) {
@@ -276,4 +275,33 @@ TEST_F(ContentLogbookEvents, TheRescueIsRecordedAmongTheSpaceEndings) {
     PlayDayAnswering(true);
     ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame()) << "the rescue ends the run";
     EXPECT_EQ(lifetime.GetData(GlobalStats::SPACE_ENDINGS), before + 1);
+}
+
+// A yes to the pledge puts its reckoning on day 5 and a yes to the gossip a rumour beside it:
+// day 5 plays each of its two events on one night, and day 6 comes, counted once.
+TEST_F(ContentLogbookEvents, TheReckoningAndARumourShareADayAndTheDayMovesOn) {
+    const auto survived = [this] {
+        return run.Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS);
+    };
+    ForceTomorrow("event_recycler_pledge");
+    PlayDayAnswering(true);
+    ASSERT_EQ(run.TodaysEvent(), "event_recycler_pledge");
+    PlayDayAnswering(true);
+    ForceTomorrow("event_radio_gossip");
+    PlayDayAnswering(true);
+    ASSERT_EQ(run.TodaysEvent(), "event_radio_gossip");
+    PlayDayAnswering(true);
+    ASSERT_EQ(Today(), 5);
+    ASSERT_EQ(run.Get<Scheduler>("scheduler").CurrentScheduledDay()->GetSurvivalEventsCount(), 2);
+
+    const auto before = survived();
+    std::vector<std::string> played{run.TodaysEvent()};
+    PlayDayAnswering(true);
+    EXPECT_EQ(Today(), 5);
+    played.push_back(run.TodaysEvent());
+    PlayDayAnswering(true);
+    EXPECT_EQ(Today(), 6);
+    EXPECT_EQ(survived(), before + 1);
+    EXPECT_THAT(played, Contains("event_recycler_reckoning"));
+    EXPECT_NE(played[0], played[1]) << "each of the day's events plays once";
 }

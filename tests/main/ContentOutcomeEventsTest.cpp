@@ -1,5 +1,6 @@
 // The game's logbook events, played by taps in the game's own content: the recycler pledge and
 // its reckoning, the power cut and the lights coming back, the captain's log and its ending.
+#include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
@@ -291,6 +292,23 @@ TEST_P(CaptainsLog, TheLogsAnswerShapesTheEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, CaptainsLog, ::testing::Bool(), Answered);
+
+// The reading voice the log gives the captain is saved with the run: Continue brings it back,
+// and a new game starts with the default voice.
+TEST_F(CaptainsLogDay, TheCaptainsVoiceStaysWithTheRun) {
+    // The continued run's goal list names a goal the reference list lacks; left to the goals' tests.
+    foreignError = "The saved goal goal_first_week is no known goal";
+    Answer(NO);
+    Night();
+    auto& voice = run.Get<SoundSlot>("sound_captain_voice");
+    ASSERT_EQ(voice.SoundEventName(), "event:/Survival/Voice/CaptainsLog");
+    voice.ResetToDefaultState();
+    run.Continue();
+    EXPECT_EQ(voice.SoundEventName(), "event:/Survival/Voice/CaptainsLog");
+    // What the menu's new game does to the run's records.
+    run.Get<SaveEvent>("save_survival").ResetGame();
+    EXPECT_EQ(voice.SoundEventName(), "event:/Survival/Voice/Captain");
+}
 
 // Won after the log: written for the crew, their page comes before the captain's usual slide;
 // written for the captain, her own slide tells of the log, won or lost.

@@ -355,4 +355,66 @@ TEST_F(NodeClassAuthoring, ADuplicatedResourceOfferKeepsItsAmounts) {
                                     "Current value -3")));
 }
 
+// Constants and reference nodes copy nothing: the copy holds a new node's value, so a
+// duplicated reference names no asset until the author chooses one.
+TEST_F(NodeClassAuthoring, ADuplicatedConstantOrReferenceStartsAsANewNode) {
+    _database.LoadFolder(QUELVAR_CONTENT_DIR "/assets");
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+    const auto guid = [](const DataAsset* asset) { return asset ? asset->Guid() : std::string("none"); };
+    const struct {
+        std::string ClassName;
+        nlohmann::ordered_json Fields;
+        std::function<std::string(const NodeValue&)> Read;
+        std::string Authored;
+        std::string Copied;
+    } cases[] = {
+        {"IntNode",
+         {{"_value", 7}},
+         [](const NodeValue& v) { return std::to_string(v.As<int32_t>()); },
+         "7",
+         "0"},
+        {"StringNode",
+         {{"_value", "hull"}},
+         [](const NodeValue& v) { return v.As<std::string>(); },
+         "hull",
+         ""},
+        {"SurvivalEventNode",
+         {{"_event", "event_power_dip"}},
+         [&](const NodeValue& v) { return guid(v.As<SurvivalEvent*>()); },
+         "event_power_dip",
+         "none"},
+        {"ConsumableNode",
+         {{"_consumable", "item_asset_food"}},
+         [&](const NodeValue& v) { return guid(v.As<DataAsset*>()); },
+         "item_asset_food",
+         "none"},
+    };
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    for (const auto& entry : cases) {
+        auto node = NodeRegistry::Instance().Create(entry.ClassName);
+        ASSERT_NE(node, nullptr) << entry.ClassName;
+        node->Create({0, 0});
+        auto record = RecordOf(entry.ClassName, *node);
+        record["fields"] = entry.Fields;
+        nodes.push_back(record);
+    }
+    TempFolder folder;
+    std::ofstream(folder / "fields.json") << nlohmann::ordered_json{
+        {"type", "SurvivalEvent"},
+        {"guid", "authoring-fresh-copies"},
+        {"name", "fresh"},
+        {"nodes", nodes}}.dump(1);
+    _database.LoadFolder(folder.Path());
+    ASSERT_THAT(_database.Errors(), IsEmpty());
+
+    auto& canvas = *_database.Find<SurvivalEvent>("authoring-fresh-copies");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].ClassName);
+        auto& original = *canvas.Nodes()[i]->RuntimeNode();
+        EXPECT_EQ(cases[i].Read(original.GetValueWithErrorHandling<NodeValue>(0, canvas)), cases[i].Authored);
+        auto& copy = *canvas.AddNode(canvas.Nodes()[i]->Duplicate())->RuntimeNode();
+        EXPECT_EQ(cases[i].Read(copy.GetValueWithErrorHandling<NodeValue>(0, canvas)), cases[i].Copied);
+    }
+}
+
 } // namespace

@@ -45,13 +45,6 @@ protected:
                                 [](const auto& event) { return event == "Won" || event == "Lost"; });
         return {hunt, end == events.end() ? end : end + 1};
     }
-    // The loading routine still names the hand cursor, which comes with its own issue.
-    std::vector<std::string> RunErrors() const {
-        auto errors = Errors();
-        std::erase(errors, "There is no HandCursor to hide the mouse cursor");
-        return errors;
-    }
-
     void Run(const Flow& flow) {
         SCOPED_TRACE(flow.Name);
         StartRun();
@@ -77,7 +70,7 @@ protected:
             EXPECT_NE(Manager(), nullptr);
             EXPECT_NE(UiRoot::Current()->Find("Summary/Replay"), nullptr);
         }
-        EXPECT_TRUE(RunErrors().empty()) << RunErrors().front();
+        EXPECT_TRUE(Errors().empty()) << Errors().front();
     }
 };
 
@@ -169,7 +162,7 @@ TEST_F(ScavengeRunFlowTest, OnTheGeneratedShipWallsFadeAndDamagedDoorsCycle) {
     const bool startedOpen = damaged[0]->AreOpen();
     EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() != startedOpen; }, 250));
     EXPECT_TRUE(StepUntil([&] { return damaged[0]->AreOpen() == startedOpen; }, 250));
-    EXPECT_TRUE(RunErrors().empty()) << RunErrors().front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // The hunt played through: a tool is picked up where it lies, dropped in the pod and the run won
@@ -278,9 +271,7 @@ TEST_F(ScavengePickUpFlowTest, AToolPickedUpAndDroppedInThePodIsOwnedAndTheRunIs
     EXPECT_THAT(events, Contains("Won"));
     EXPECT_TRUE(tool.RuntimeData().IsAvailable());
     EXPECT_EQ(crew.GetCharacterCount(), 1);
-    auto errors = Errors();
-    std::erase(errors, "There is no HandCursor to hide the mouse cursor");
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 } // namespace

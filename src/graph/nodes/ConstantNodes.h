@@ -24,6 +24,8 @@ public:
 
 protected:
     explicit ConstantNode(T initial) : _value(std::move(initial)) {}
+    // A copy starts with the construction value, not the copied node's.
+    void CopyAuthoredFields(const Node&) final {}
 
 private:
     T _value;

@@ -27,6 +27,8 @@ public:
 
 protected:
     explicit AssetReferenceNode(std::string_view field) : _field(field) {}
+    // A copy refers to no asset until the author chooses one.
+    void CopyAuthoredFields(const Node&) final {}
 
 private:
     std::string_view _field;

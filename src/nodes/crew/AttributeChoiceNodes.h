@@ -32,6 +32,8 @@ public:
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // A copy starts as a new node of its kind.
+    void CopyAuthoredFields(const Node&) override {}
 
 private:
     std::array<CharacterAttribute*, 4> _attributes{};
@@ -57,6 +59,8 @@ public:
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // A copy starts as a new node of its kind.
+    void CopyAuthoredFields(const Node&) override {}
 
 private:
     const PlayerAttributeDecision& CurrentAttributeDecision() const;
@@ -86,6 +90,8 @@ public:
     void Execute(NodeCanvas& canvas) override;
     NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // A copy starts as a new node of its kind.
+    void CopyAuthoredFields(const Node&) override {}
 
 private:
     void ReadSubject(NodeCanvas& canvas);
@@ -108,6 +114,8 @@ public:
     void OnNodeValidate() override {}
     void Execute(NodeCanvas& canvas) override;
     void LoadFields(platform::AssetReader& reader) override;
+    // A copy starts as a new node of its kind.
+    void CopyAuthoredFields(const Node&) override {}
 
 private:
     float _increaseAmount = 0;

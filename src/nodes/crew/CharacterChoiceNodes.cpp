@@ -109,9 +109,10 @@ void GetCharacterResultNode::LoadFields(platform::AssetReader& reader) {
 }
 
 std::vector<Character*> GetCharacterResultListNode::ReadOptions(NodeCanvas& canvas) {
-    const auto& input = Input(INPUT_CHARACTER_LIST_INDEX);
-    if (!input.IsConnected()) throw MissingValueException(GetID(), "a character list");
-    const auto list = GetInputValue<std::shared_ptr<CharacterNodeList>>(input, canvas);
+    // An unconnected list reads as empty: the run still sets the event's
+    // success, and then finds no option to follow.
+    const auto list =
+        GetInputValue<std::shared_ptr<CharacterNodeList>>(Input(INPUT_CHARACTER_LIST_INDEX), canvas);
     return list ? FirstFour(list->Elements) : std::vector<Character*>{};
 }
 

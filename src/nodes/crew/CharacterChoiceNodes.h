@@ -25,6 +25,8 @@ public:
 protected:
     // The candidates the kept card is matched against, in order, at most four.
     virtual std::vector<Character*> Candidates() const = 0;
+    // A copy starts as a new node of its kind.
+    void CopyAuthoredFields(const Node&) final {}
 
     std::shared_ptr<PlayerCharacterDecision> _result = std::make_shared<PlayerCharacterDecision>();
 };
@@ -76,6 +78,8 @@ public:
 protected:
     // Reads the options the pick is matched against, in order, at most four.
     virtual std::vector<Character*> ReadOptions(NodeCanvas& canvas) = 0;
+    // A copy starts as a new node of its kind.
+    void CopyAuthoredFields(const Node&) final {}
 
 private:
     const PlayerCharacterDecision& CurrentCharacterDecision() const;

@@ -50,6 +50,8 @@ protected:
     explicit ItemResultNodeBase(UseRule useRule) : _useRule(useRule) {}
 
     virtual void ReadOptions(NodeCanvas& canvas) = 0;
+    // A copy starts as a new node of its kind: the option node's flags all true.
+    void CopyAuthoredFields(const Node&) final {}
 
     std::array<IItem*, 3> _items{};
     std::array<bool, 3> _useItems{true, true, true};

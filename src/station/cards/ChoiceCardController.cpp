@@ -115,8 +115,9 @@ bool ChoiceCardController::CanReserveResource() const {
     const ChoiceCardController* picked =
         _choiceCardsController ? _choiceCardsController->GetPlayerChoice() : nullptr;
     int amount = _gameResource.Amount;
-    // The picked card's amount goes back to the store before this one is reserved.
-    if (picked && picked != this && picked->_choiceType == EPlayerChoice::RESOURCE &&
+    // The picked card's amount goes back to the store before this one is
+    // reserved; the picked card itself thus stays selectable.
+    if (picked && picked->_choiceType == EPlayerChoice::RESOURCE &&
         picked->_gameResource.Resource == _gameResource.Resource)
         amount -= picked->_reservedAmount;
     return _playerResources->CanLock(*_gameResource.Resource, amount);

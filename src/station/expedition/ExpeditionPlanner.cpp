@@ -121,8 +121,8 @@ void ExpeditionPlanner::ResetView() {
 
 void ExpeditionPlanner::ResetPanel(bool unlockItems) {
     SetCurrentDestination(nullptr);
-    for (auto* member : _characterSlots)
-        if (member) member->Unlock();
+    // Only the member this window planned is freed: a member in a slot may be
+    // held by something else, such as a picked event card.
     SetCharacter(nullptr);
     for (auto& slot : _itemSlots)
         ReleaseSlotItem(slot, unlockItems);

@@ -102,7 +102,7 @@ void EndOfDayManager::EndOfDay() {
     }
     const auto* scheduler = _settings.MainScheduler;
     const auto* day = scheduler ? scheduler->CurrentScheduledDay() : nullptr;
-    const bool severalEvents = day && day->HasSurvivalEvent() && day->HasMultipleSurvivalEvents();
+    const bool severalEvents = day && day->HasSurvivalEventToCome();
     _nightRunning = true;
     if (!StartRoutine(ProcessEndOfDay(severalEvents))) _nightRunning = false;
 }
@@ -140,7 +140,6 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
     // stay equal whether the skip was ordered during the day or the night.
     if (!severalEvents && data) ++data->CurrentDay;
     if (_settings.ListenerList) co_await StartRoutine(_settings.ListenerList->NotifyEndOfDay());
-    if (auto* clock = DayClock()) clock->UpdateClockBack();
 
     std::string caption = DayCaption(data ? data->DisplayDay() : 0);
     if (data && data->ShouldLandOnPlanet) co_await StartRoutine(LandOnPlanet(severalEvents));
@@ -150,9 +149,11 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
     co_await platform::WaitForSeconds(BEFORE_TEXT_DELAY);
     co_await StartRoutine(Fade(true));
     co_await platform::WaitForSeconds(OBSCURER_SHOW_TIME);
+    // The clock turns back while the curtain still hides it, and spins once the caption is gone.
+    if (auto* clock = DayClock()) clock->UpdateClockBack();
     co_await StartRoutine(Curtain(false));
-    if (auto* clock = DayClock()) clock->SpinClocks();
     co_await StartRoutine(Fade(false));
+    if (auto* clock = DayClock()) clock->SpinClocks();
     co_await StartRoutine(ShowDayTitleAfterNumber());
 
     _nightRunning = false;

@@ -169,13 +169,16 @@ SurvivalEvent* Deck::GetRandomEventBasedOnRandomIndex(const EntryList& entries) 
 SurvivalEvent* Deck::GetRandomEventBasedOnProbability(const EntryList& entries, float sum) {
     const float roll = platform::Random::Range(0.0f, sum);
     float total = 0.0f;
+    const Entry* last = nullptr;
     for (const Entry* entry : entries) {
         if (!Weighs(*entry)) continue;
         if (total <= roll && roll < total + entry->Probability()) return entry->GetSurvivalEvent();
         total += entry->Probability();
+        last = entry;
     }
-    // The roll equals the sum.
-    return nullptr;
+    // The float range includes the sum itself, and rounding can leave the
+    // running total under it: the last weighing entry takes the rest.
+    return last ? last->GetSurvivalEvent() : nullptr;
 }
 
 std::string Deck::Serialize() const {

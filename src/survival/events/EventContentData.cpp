@@ -9,7 +9,6 @@
 #include "survival/items/IItem.h"
 #include "survival/items/Resource.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace quelvar {
@@ -132,9 +131,7 @@ EventContentData EventContentData::DamageLine(bool damaged, IItem& item) {
 EventContentData EventContentData::Choice(std::vector<std::string> pictures) {
     EventContentData data;
     data.ContentType = EEventContentType::CHOICE;
-    // Cards are filled from the last position back, so the pictures move to the end in their order.
-    std::stable_partition(pictures.begin(), pictures.end(),
-                          [](const std::string& name) { return name.empty(); });
+    // Kept by card position: the picked card's index names its picture.
     data.ChoiceSprites = std::move(pictures);
     return data;
 }

@@ -216,7 +216,10 @@ void QuelvarEventManager::CreateStarlogPage(int32_t day, bool fromSave) {
     const auto* entry = DayEntry(day);
     if (!entry) return;
     const auto& records = entry->EventContentList();
-    const bool wholeDay = fromSave || day != _links.CurrentDay();
+    // On a day of several events the page is rebuilt whole, so that its
+    // earlier events stay readable behind tonight's report.
+    const bool wholeDay = fromSave || day != _links.CurrentDay() ||
+                          (_links.CurrentDayHasSeveralEvents && _links.CurrentDayHasSeveralEvents());
     const auto shown =
         wholeDay ? records.size()
                  : std::min(records.size(), static_cast<size_t>(std::max(_reportLastDayCounter, 0)));

@@ -38,6 +38,8 @@ struct QuelvarEventManagerLinks {
     std::function<int32_t()> CurrentDay;
     SaveEvent* Save = nullptr;
     CharacterList* Crew = nullptr;
+    // The calendar's current day holds several survival events; may be empty.
+    std::function<bool()> CurrentDayHasSeveralEvents;
 };
 
 // The pictures of the yes, no and no-choice cards, by name.

@@ -23,6 +23,28 @@ void ConsumableRemedium::Use() {
     const float ratio = _staticData.ConsumeRatio();
     _runtimeData.SetAmount(_runtimeData.Amount() - ratio);
     _runtimeData.SetPlannedConsumption(_runtimeData.PlannedConsumption() - ratio);
+    _wholeLocks.Held = std::max(_wholeLocks.Held - ratio, 0.0f);
+}
+
+void ConsumableRemedium::Lock() {
+    if (!CanLock(WHOLE_CONSUMABLE_AMOUNT)) return;
+    Lock(WHOLE_CONSUMABLE_AMOUNT);
+    ++_wholeLocks.Count;
+    _wholeLocks.Held += WHOLE_CONSUMABLE_AMOUNT;
+}
+
+void ConsumableRemedium::Unlock() {
+    // A lock from before the run state was read is released whole, as it was taken.
+    if (_wholeLocks.Count == 0) {
+        Unlock(WHOLE_CONSUMABLE_AMOUNT);
+        return;
+    }
+    // A use at a ratio below 1 leaves part of the unit planned: that part is
+    // freed, not the whole unit, which the plan no longer holds.
+    const float left = std::min(WHOLE_CONSUMABLE_AMOUNT, _wholeLocks.Held);
+    --_wholeLocks.Count;
+    _wholeLocks.Held -= left;
+    Unlock(std::min(left, _runtimeData.PlannedConsumption()));
 }
 
 void ConsumableRemedium::Add(float amount) {
@@ -70,6 +92,7 @@ std::string ConsumableRemedium::Serialize() const {
 void ConsumableRemedium::Deserialize(const std::string& jsonData) {
     // Keys absent from the record take the values of a fresh run state, not the current ones.
     _runtimeData = platform::json::FromJson<ConsumableRuntimeData>(jsonData);
+    _wholeLocks = {};
 }
 
 } // namespace quelvar

@@ -24,17 +24,21 @@ public:
     IItemRuntimeData& BaseRuntimeData() override { return _runtimeData; }
 
     void InitializeWithDefaultData() override;
-    void CreateNewRuntimeData() override { _runtimeData = ConsumableRuntimeData(); }
+    void CreateNewRuntimeData() override {
+        _runtimeData = ConsumableRuntimeData();
+        _wholeLocks = {};
+    }
     bool IsUpgradable() const override { return false; }
     // Consumables have no levels to change: both throw EngineException.
     void Upgrade() override;
     void Downgrade() override;
     // Takes one consume ratio from the amount (which may go below 0) and from the plan.
     void Use() override;
+    // A whole unit each; a release frees what a use since the lock left of it.
     void Remove() override { Remove(WHOLE_CONSUMABLE_AMOUNT); }
     void Add() override { Add(WHOLE_CONSUMABLE_AMOUNT); }
-    void Lock() override { Lock(WHOLE_CONSUMABLE_AMOUNT); }
-    void Unlock() override { Unlock(WHOLE_CONSUMABLE_AMOUNT); }
+    void Lock() override;
+    void Unlock() override;
     // A whole unit is free.
     bool IsLockable() const override { return CanLock(WHOLE_CONSUMABLE_AMOUNT); }
 
@@ -62,8 +66,16 @@ protected:
 private:
     float FreeAmount() const { return _runtimeData.Amount() - _runtimeData.PlannedConsumption(); }
 
+    // The whole-unit locks taken since the run state was made or read, and
+    // the part of the plan they still hold once uses have taken theirs.
+    struct WholeLocks {
+        int32_t Count = 0;
+        float Held = 0;
+    };
+
     ConsumableStaticData _staticData;
     ConsumableRuntimeData _runtimeData;
+    WholeLocks _wholeLocks;
 };
 
 } // namespace quelvar

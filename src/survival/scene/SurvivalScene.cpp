@@ -265,7 +265,12 @@ void AddEventManager(SceneObject& managers, const AssetDatabase& assets, EndOfDa
                                    CurrentPlanet(),
                                    [data] { return data->CurrentDay; },
                                    file.Asset<SaveEvent>("_saveEvent"),
-                                   file.Asset<CharacterList>("_characterList")};
+                                   file.Asset<CharacterList>("_characterList"),
+                                   [] {
+                                       const auto* scheduler = SchedulerManager::Instance();
+                                       return scheduler &&
+                                              scheduler->DoesCurrentDayHasMultipleSurvivalEvents();
+                                   }};
     managers.AddComponent<QuelvarEventManager>(std::move(links), std::move(icons));
 }
 

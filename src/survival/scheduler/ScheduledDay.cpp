@@ -15,11 +15,8 @@ bool InPhase(const ScheduleEvent& entry, EQuelvarEventPhase phase) {
     return entry.Event && entry.Event->CurrentPhase() == phase;
 }
 
-const ScheduleEvent* FirstUnfinished(const std::vector<ScheduleEvent>& entries) {
-    const auto found = std::ranges::find_if(entries, [](const ScheduleEvent& entry) {
-        return entry.Event && entry.Event->CurrentPhase() != EQuelvarEventPhase::FINISHED;
-    });
-    return found == entries.end() ? nullptr : &*found;
+bool Unfinished(const ScheduleEvent& entry) {
+    return entry.Event && entry.Event->CurrentPhase() != EQuelvarEventPhase::FINISHED;
 }
 
 // Runs the list's entries once each, in order, taking each off the list
@@ -40,27 +37,41 @@ SurvivalEvent* ScheduledDay::CurrentSurvivalEvent() const {
 }
 
 const ScheduleEvent* ScheduledDay::CurrentSurvivalEntry() const {
-    return FirstUnfinished(_survivalEvents);
+    const auto index = CurrentSurvivalEntryIndex();
+    return index < _survivalEvents.size() ? &_survivalEvents[index] : nullptr;
+}
+
+size_t ScheduledDay::CurrentSurvivalEntryIndex() const {
+    // Entries already reported are skipped even when their event went back to
+    // its deck as READY: each entry plays once on its day.
+    size_t index = PlayedEntries();
+    while (index < _survivalEvents.size() && !Unfinished(_survivalEvents[index]))
+        ++index;
+    return index;
 }
 
 bool ScheduledDay::HasSurvivalEvent() const {
-    return std::ranges::any_of(_survivalEvents, [](const ScheduleEvent& entry) {
-        return InPhase(entry, EQuelvarEventPhase::READY);
-    });
+    const auto* entry = CurrentSurvivalEntry();
+    return entry && InPhase(*entry, EQuelvarEventPhase::READY);
+}
+
+bool ScheduledDay::HasSurvivalEventToCome() const {
+    const auto current = CurrentSurvivalEntryIndex();
+    return current < _survivalEvents.size() &&
+           std::any_of(_survivalEvents.begin() + static_cast<std::ptrdiff_t>(current) + 1,
+                       _survivalEvents.end(),
+                       [](const ScheduleEvent& entry) { return InPhase(entry, EQuelvarEventPhase::READY); });
 }
 
 int32_t ScheduledDay::GetCurrentSurvivalEventIndex() const {
-    for (size_t i = 0; i < _survivalEvents.size(); ++i)
-        if (InPhase(_survivalEvents[i], EQuelvarEventPhase::REPORT)) return static_cast<int32_t>(i);
-    return 0;
+    const auto* entry = CurrentSurvivalEntry();
+    return entry && InPhase(*entry, EQuelvarEventPhase::REPORT)
+               ? static_cast<int32_t>(CurrentSurvivalEntryIndex())
+               : 0;
 }
 
 QuelvarEvent* ScheduledDay::ExpeditionEvent() const {
     return _expeditionEvents.empty() ? nullptr : _expeditionEvents.front().Event;
-}
-
-const ScheduleEvent* ScheduledDay::GetMainEvent() const {
-    return _survivalEvents.empty() ? nullptr : &_survivalEvents.front();
 }
 
 bool ScheduledDay::DoesListContainEvent(const std::vector<ScheduleEvent>& list, const ScheduleEvent& entry) {
@@ -81,24 +92,36 @@ void ScheduledDay::AddEvent(ScheduleEvent entry) {
 }
 
 void ScheduledDay::RemoveSurvivalEvent(const QuelvarEvent* event) {
-    const auto found = std::ranges::find(_survivalEvents, event, &ScheduleEvent::Event);
+    // Entries already played stay, so the count of played entries still holds.
+    const auto played = _survivalEvents.begin() + static_cast<std::ptrdiff_t>(PlayedEntries());
+    const auto found = std::find_if(played, _survivalEvents.end(),
+                                    [event](const ScheduleEvent& entry) { return entry.Event == event; });
     if (found != _survivalEvents.end()) _survivalEvents.erase(found);
 }
 
+void ScheduledDay::RemoveCurrentSurvivalEntry() {
+    const auto index = CurrentSurvivalEntryIndex();
+    if (index < _survivalEvents.size())
+        _survivalEvents.erase(_survivalEvents.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+size_t ScheduledDay::PlayedEntries() const {
+    return std::min(static_cast<size_t>(std::max(_survivalEventsPlayed, 0)), _survivalEvents.size());
+}
+
 void ScheduledDay::ExecuteNewDay() const {
-    const auto found = std::ranges::find_if(_survivalEvents, [](const ScheduleEvent& entry) {
-        return InPhase(entry, EQuelvarEventPhase::READY);
-    });
-    if (found == _survivalEvents.end()) return;
+    if (!HasSurvivalEvent()) return;
     // A copy: the runs may schedule further entries on this day.
-    const ScheduleEvent entry = *found;
+    const ScheduleEvent entry = *CurrentSurvivalEntry();
     entry.RunEventWithScheduledParameters();
     entry.RunEventWithScheduledParameters();
 }
 
 void ScheduledDay::ExecuteEndDay() {
-    if (const auto* current = CurrentSurvivalEntry()) {
-        const ScheduleEvent entry = *current;
+    const auto index = CurrentSurvivalEntryIndex();
+    if (index < _survivalEvents.size()) {
+        const ScheduleEvent entry = _survivalEvents[index];
+        _survivalEventsPlayed = static_cast<int32_t>(index) + 1;
         entry.RunEventWithScheduledParameters();
     }
     RunAndRemove(_reportEvents);

@@ -2,6 +2,7 @@
 
 #include "survival/scheduler/ScheduleEvent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,30 +31,38 @@ public:
     const std::vector<ScheduleEvent>& ReportEvents() const { return _reportEvents; }
     const std::vector<ScheduleEvent>& SystemEvents() const { return _systemEvents; }
 
-    // The event of the first survival entry that has not finished, or none.
+    // Survival entries reported so far on this day; saved, so a day of several
+    // events resumes with the one after the last report.
+    int32_t SurvivalEventsPlayed() const { return _survivalEventsPlayed; }
+    void SetSurvivalEventsPlayed(int32_t played) { _survivalEventsPlayed = played; }
+
+    // The event of the first survival entry not yet reported whose event has
+    // not finished, or none.
     SurvivalEvent* CurrentSurvivalEvent() const;
     // The entry of that event, or none.
     const ScheduleEvent* CurrentSurvivalEntry() const;
-    // Some survival entry's event is READY.
+    // The current entry's event is READY: the day has an event to start.
     bool HasSurvivalEvent() const;
+    // An entry after the current one is READY: tonight the calendar day stays.
+    bool HasSurvivalEventToCome() const;
     bool HasMultipleSurvivalEvents() const { return _survivalEvents.size() > 1; }
-    // The position of the first survival entry in its report phase, else 0.
+    // The position of the current survival entry when it is in its report phase, else 0.
     int32_t GetCurrentSurvivalEventIndex() const;
     int32_t GetSurvivalEventsCount() const { return static_cast<int32_t>(_survivalEvents.size()); }
     QuelvarEvent* ExpeditionEvent() const;
-    const ScheduleEvent* GetMainEvent() const;
 
     // Files the entry by its event's kind; a report event already listed is not added again.
     void AddEvent(ScheduleEvent entry);
-    // Removes the first survival entry of the event.
+    // Removes the first survival entry of the event not yet played.
     void RemoveSurvivalEvent(const QuelvarEvent* event);
+    void RemoveCurrentSurvivalEntry();
     static bool DoesListContainEvent(const std::vector<ScheduleEvent>& list, const ScheduleEvent& entry);
 
-    // The first READY survival entry runs twice: preparation, then action.
+    // The current survival entry, when READY, runs twice: preparation, then action.
     void ExecuteNewDay() const;
-    // The report of the first unfinished survival entry, then every report
-    // and expedition entry. An entry that has run leaves the day, so a day of
-    // several survival events runs each of them on one night only.
+    // The report of the current survival entry, which then counts as played;
+    // then every report and expedition entry. Those leave the day once run, so
+    // a day of several survival events runs each of them on one night only.
     void ExecuteEndDay();
     // Every system entry, also those added meanwhile, each once.
     void ExecuteSystemsEvents();
@@ -61,6 +70,9 @@ public:
     bool operator<(const ScheduledDay& other) const { return _day < other._day; }
 
 private:
+    size_t CurrentSurvivalEntryIndex() const;
+    size_t PlayedEntries() const;
+
     int32_t _day;
     std::vector<ScheduleEvent> _survivalEvents;
     std::vector<ScheduleEvent> _expeditionEvents;
@@ -68,6 +80,7 @@ private:
     std::vector<ScheduleEvent> _systemEvents;
     bool _forceSchedule = false;
     bool _ignoreCondition = false;
+    int32_t _survivalEventsPlayed = 0;
 };
 
 } // namespace quelvar

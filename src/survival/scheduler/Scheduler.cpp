@@ -249,10 +249,12 @@ void Scheduler::PrepareNextDay() {
     if (_nextDay->HasSurvivalEvent() && !_nextDay->IgnoreCondition()) {
         SurvivalEvent* current = _nextDay->CurrentSurvivalEvent();
         if (current && !current->CanBeDrawn(true)) {
-            const quelvar::ScheduleEvent main = *_nextDay->GetMainEvent();
-            _nextDay->RemoveSurvivalEvent(current);
-            ScheduleEvent(*main.Event, _minRescheduleDelay, _maxRescheduleDelay, main.Items, main.Characters,
-                          _forceSchedule, false);
+            // The refused entry itself goes, with its own crew and items: on a
+            // day of several events it need not be the day's first.
+            const quelvar::ScheduleEvent refused = *_nextDay->CurrentSurvivalEntry();
+            _nextDay->RemoveCurrentSurvivalEntry();
+            ScheduleEvent(*refused.Event, _minRescheduleDelay, _maxRescheduleDelay, refused.Items,
+                          refused.Characters, _forceSchedule, false);
         }
     }
     if (!_nextDay->HasSurvivalEvent()) DrawEvent();
@@ -277,7 +279,7 @@ void Scheduler::SkipDays(int32_t days) {
 
 void Scheduler::ChangeDayMethod() {
     const auto* day = _currentScheduledDay;
-    if (day && day->HasMultipleSurvivalEvents() && day->HasSurvivalEvent()) return;
+    if (day && day->HasSurvivalEventToCome()) return;
     ++_currentDay;
 }
 
@@ -529,7 +531,8 @@ std::string Scheduler::Serialize() const {
                                EntryRecords(day->SurvivalEvents()),
                                EntryRecords(day->ExpeditionEvents()),
                                EntryRecords(day->ReportEvents()),
-                               EntryRecords(day->SystemEvents())});
+                               EntryRecords(day->SystemEvents()),
+                               day->SurvivalEventsPlayed()});
     return platform::json::ToJson(record);
 }
 
@@ -551,6 +554,7 @@ void Scheduler::ReadDay(const ScheduledDayWrapper& record) {
     auto& day = *_days.emplace_back(std::make_unique<ScheduledDay>(record.Day));
     day.SetForceSchedule(record.ForceSchedule);
     day.SetIgnoreCondition(record.IgnoreCondition);
+    day.SetSurvivalEventsPlayed(record.SurvivalEventsPlayed);
     for (const auto& entry : record.SurvivalEvents)
         day.SurvivalEvents().push_back(EntryFromRecord(entry));
     if (day.SurvivalEvents().empty() && !record.SurvivalEvent.EventName.empty()) {

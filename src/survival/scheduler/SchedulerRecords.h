@@ -34,9 +34,11 @@ struct ScheduledDayWrapper {
     std::vector<ScheduleEventWrapper> ExpeditionEvent;
     std::vector<ScheduleEventWrapper> ReportEvent;
     std::vector<ScheduleEventWrapper> SystemEvent;
+    // Survival entries of the day already reported; absent in older files.
+    int32_t SurvivalEventsPlayed = 0;
 
     QUELVAR_JSON_RECORD(ScheduledDayWrapper, Day, ForceSchedule, IgnoreCondition, SurvivalEvent,
-                        SurvivalEvents, ExpeditionEvent, ReportEvent, SystemEvent)
+                        SurvivalEvents, ExpeditionEvent, ReportEvent, SystemEvent, SurvivalEventsPlayed)
 };
 
 struct SchedulerWrapper {

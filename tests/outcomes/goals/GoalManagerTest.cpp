@@ -6,6 +6,8 @@
 #include "graph/model/NodeRegistry.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalRegistration.h"
+#include "outcomes/goals/GoalsUpdateLocalization.h"
+#include "outcomes/goals/IGoalsGlow.h"
 #include "outcomes/missions/MissionManager.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "outcomes/stats/StatsRegistration.h"
@@ -14,6 +16,10 @@
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "station/registry/RegistryRegistration.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/CharacterStatus.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/events/EventManagerFixture.h"
 #include "survival/events/QuelvarEventManager.h"
 
 #include <gmock/gmock.h>
@@ -254,6 +260,134 @@ TEST_F(GoalManagerTest, MissionRecords) {
     EXPECT_EQ(Data().Serialize(), R"({"Value":""})");
     missions->SetActualMission(heist);
     EXPECT_EQ(Data().Serialize(), R"({"Value":"ms_heist"})");
+}
+
+// The announcement rules over the survival fixture's crew and a live event manager: which goal
+// changes post a line in the day's log and light the journal's goals glow.
+class GoalAnnouncementTest : public quelvar::testing::EventManagerTest,
+                             public ::testing::WithParamInterface<size_t> {
+protected:
+    struct StandInGlow : IGoalsGlow {
+        bool Shown = false;
+        void Show() override { Shown = true; }
+        bool Visible() const override { return Shown; }
+    };
+
+    GoalAnnouncementTest() {
+        RegisterStatsTypes(database);
+        RegisterGoalTypes(database);
+        RegisterGoalNodeClasses(NodeRegistry::Instance());
+        database.LoadFolder(GOALS);
+        Get<CharacterList>("crew_list").AddCharToList(&Ada());
+        Ada().RuntimeData().SetIsCaptain(true);
+        eventManager = &AddManager();
+    }
+
+    GoalManager& StartGoals(int day, bool captainDead) {
+        currentDay = day;
+        survival.CurrentDay = day;
+        if (captainDead) Ada().RuntimeData().AddStatus(&Get<CharacterStatus>("status_dead"));
+        GoalManagerLinks links;
+        links.Save = &Get<SaveEvent>("save_goals");
+        links.Missions = &Get<MissionManagerData>("mmd_main");
+        links.Survival = &survival;
+        links.Terms = &Get<GoalsUpdateLocalization>("goals_terms");
+        links.Crew = &Get<CharacterList>("crew_list");
+        links.Glow = [this]() -> IGoalsGlow* { return &glow; };
+        auto& goals = world.scene->CreateObject("Goals").AddComponent<GoalManager>(std::move(links));
+        world.Step();
+        glow.Shown = false;
+        return goals;
+    }
+
+    // The goal lines of the log, by term.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& day : eventManager->DayEventContentLists())
+            for (const auto& record : day.EventContentList())
+                for (const auto& text : record.Texts)
+                    if (text.Term.rfind("GOAL_", 0) == 0) lines.push_back(text.Term);
+        return lines;
+    }
+
+    Goal& G(const std::string& guid) const { return Get<Goal>(guid); }
+
+    SurvivalData survival;
+    StandInGlow glow;
+    QuelvarEventManager* eventManager = nullptr;
+};
+
+struct AnnouncementCase {
+    const char* Name;
+    int Day;
+    bool CaptainDead;
+    // Goal changes, in order: "+" adds, "a" achieves, "f" fails, "-" removes the goal.
+    std::vector<std::pair<char, const char*>> Changes;
+    std::vector<std::string> Lines;
+    bool Glow;
+};
+
+const std::vector<AnnouncementCase> ANNOUNCEMENTS{
+    {"two visible goals added at once",
+     2,
+     false,
+     {{'+', "goal_pending"}, {'+', "goal_one"}},
+     {"GOAL_UPDATE"},
+     true},
+    {"two visible goals achieved",
+     2,
+     false,
+     {{'+', "goal_pending"}, {'+', "goal_one"}, {'a', "goal_pending"}, {'a', "goal_one"}},
+     {"GOAL_UPDATE", "GOAL_ACHIEVED", "GOAL_ACHIEVED"},
+     true},
+    {"a goal added on day 1", 1, false, {{'+', "goal_pending"}}, {}, true},
+    {"the captain dead, goals added and finished",
+     2,
+     true,
+     {{'+', "goal_pending"}, {'a', "goal_pending"}, {'+', "goal_one"}, {'f', "goal_one"}},
+     {},
+     false},
+    {"the captain dead, a goal removed",
+     2,
+     true,
+     {{'+', "goal_pending"}, {'-', "goal_pending"}},
+     {"GOAL_UPDATE"},
+     true},
+};
+
+TEST_P(GoalAnnouncementTest, GoalChangesPostLinesAndLightTheGlowByDayAndCaptain) {
+    const auto& c = ANNOUNCEMENTS.at(GetParam());
+    SCOPED_TRACE(c.Name);
+    auto& goals = StartGoals(c.Day, c.CaptainDead);
+    const auto before = Lines().size();
+    for (const auto& [change, guid] : c.Changes) {
+        if (change == '+') goals.AddActiveGoal(G(guid));
+        if (change == 'a') goals.MarkGoalAsAchieved(G(guid));
+        if (change == 'f') goals.MarkGoalAsFailed(G(guid));
+        if (change == '-') goals.RemoveActiveGoal(G(guid));
+    }
+    auto lines = Lines();
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(glow.Shown, c.Glow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, GoalAnnouncementTest, ::testing::Range<size_t>(0, ANNOUNCEMENTS.size()));
+
+// A file of save version 1 restores the lists and the counter, yet the glow stays off; from
+// version 2 on the saved glow is read.
+TEST_F(GoalManagerTest, TheSavedGlowIsReadFromVersionTwoOn) {
+    for (const auto& [version, glows] : std::vector<std::pair<int, bool>>{{1, false}, {2, true}}) {
+        SCOPED_TRACE(version);
+        Save().SetLoadedData("{SAVE_VERSION:{\"Version\":" + std::to_string(version) +
+                             R"(},MB_GoalManager:{"ActiveGoals":[{"Goal":"goal_pending","Order":4}],)"
+                             R"("AchievedGoals":[],"FailedGoals":[],"Counter":5,"ShouldGlow":true}})");
+        Save().SendData();
+        Save().FinishLoad();
+        EXPECT_THAT(Names(goals->ActiveGoals()), ElementsAre("goal_pending"));
+        EXPECT_EQ(goals->Counter(), 5);
+        EXPECT_EQ(nlohmann::ordered_json::parse(goals->Serialize())["ShouldGlow"], glows);
+    }
 }
 
 } // namespace

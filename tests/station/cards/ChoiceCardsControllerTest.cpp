@@ -4,6 +4,7 @@
 #include "station/cards/ChoiceCardsController.h"
 #include "survival/crew/Character.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/items/ConsumableRemedium.h"
 #include "survival/items/IItem.h"
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"
@@ -95,6 +96,7 @@ TEST_F(ChoiceCardsTest, SameResourceCardIsTestedAgainstWhatThePickedCardFrees) {
     EXPECT_EQ(Reserved(), 3);
     cards().RefreshCardsController();
     EXPECT_TRUE(cards().Card(1).Interactable()) << "4 - 3 more of the 2 left fits";
+    EXPECT_TRUE(cards().Card(0).Interactable()) << "the picked card counts its own 3 as free";
     Store().SetResource(Power(), 3);
     cards().RefreshCardsController();
     EXPECT_FALSE(cards().Card(1).Interactable()) << "1 more of none left does not";
@@ -128,6 +130,24 @@ TEST_F(ChoiceCardsTest, NightlyResetReleasesAnUnspentReservationOnce) {
     cards().Card(0).MarkResourceSpent();
     cards().ResetCardsController();
     EXPECT_EQ(Reserved(), 4) << "a spent amount is not given back";
+}
+
+// A picked consumable card holds one unit; its use takes the item's ratio of it, and the night
+// frees what is left, whatever the ratio, so the rations' share alone stays planned.
+TEST_F(ChoiceCardsTest, AUsedConsumableCardLeavesOnlyTheRationsPlanned) {
+    for (const char* guid : {"asset_soup", "asset_broth"}) {
+        SCOPED_TRACE(guid);
+        auto& consumable = Get<ConsumableRemedium>(guid);
+        consumable.ResetData();
+        consumable.RuntimeData().SetPlannedConsumption(1.0f); // the rations' share
+        Make();
+        cards().SetItemCards({nullptr, nullptr, nullptr, &consumable}, false, std::nullopt);
+        cards().SetCurrentChoice(cards().Card(3));
+        EXPECT_FLOAT_EQ(consumable.RuntimeData().PlannedConsumption(), 2.0f);
+        consumable.Use();
+        cards().ResetCardsController();
+        EXPECT_FLOAT_EQ(consumable.RuntimeData().PlannedConsumption(), 1.0f);
+    }
 }
 
 TEST_F(ChoiceCardsTest, FillingTakesTheHighestOptionFirstFromTheLastCard) {

@@ -13,6 +13,8 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/DeckList.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/items/PlayerResources.h"
+#include "survival/items/Resource.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/scheduler/Scheduler.h"
 
@@ -278,4 +280,24 @@ TEST_F(EventWindowScreenTest, ShowsTheEventAndMarksThePickedCard) {
     EXPECT_EQ(At(frame, "Card3", 4, 4), (Color{70, 90, 130, 255})) << "the other card, unmarked";
     EXPECT_EQ(At(frame, "Card3", 4, 230), (Color{70, 90, 130, 255}));
     EXPECT_EQ(At(frame, "Card0", 4, 4), (Color{30, 50, 90, 255})) << "an unused card leaves the panel";
+}
+
+// With 3 power in store and the card of 2 picked, the window reopens with that card still
+// selectable: it counts its own reservation as free.
+TEST_F(EventWindowScreenTest, AReopenedWindowKeepsThePickedResourceCardSelectable) {
+    run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("ev_pick_resource"), true);
+    ReadJournal();
+    Answer("Card2");
+    run.EndDay();
+    ReadJournal();
+    auto& store = run.Get<PlayerResources>("player_resources");
+    store.SetResource(run.Get<Resource>("res_power"), 3);
+    station.TapProp("EventComputer");
+    station.TapWidget("EventWindow", "Card1");
+    ASSERT_EQ(Window().Cards().GetPlayerChoice(), &Window().Cards().Card(1));
+    station.TapWidget("EventWindow", "Close");
+    station.TapProp("EventComputer");
+    EXPECT_TRUE(Window().Cards().Card(1).Interactable());
+    const auto frame = DrawFrame("event-window-reopened-resource.png");
+    EXPECT_EQ(At(frame, "Card1/Picked", 4, 4), (Color{60, 220, 110, 255})) << "still marked picked";
 }

@@ -145,6 +145,21 @@ TEST_F(ExpeditionPlannerTest, AcceptPlansAlsoWithoutItemsAndClosingBeforeItGives
     }
 }
 
+// Closing without a plan frees only the member this window planned: one held by a picked
+// event card stays held, and so cannot be planned as well.
+TEST_F(ExpeditionPlannerTest, ClosingWithoutAPlanKeepsAMemberLockedElsewhere) {
+    StartOnPlanet();
+    auto& cy = Run().Get<Character>("char_cy");
+    Bo().Lock();
+    Planner().SetStartingPage();
+    Planner().SetCurrentDestination(&Destination("dest_cave"));
+    EXPECT_FALSE(Planner().Accept()) << "to the character page";
+    Planner().SetCharacter(&cy);
+    Planner().PrepareWindowClose();
+    EXPECT_FALSE(Bo().CanLock());
+    EXPECT_TRUE(cy.CanLock());
+}
+
 TEST_F(ExpeditionPlannerTest, TheMapShowsTheEnabledDestinationsTheBayReaches) {
     StartOnPlanet();
     EXPECT_THAT(Planner().ShownDestinations(),

@@ -1,3 +1,4 @@
+#include "graph/events/SurvivalEvent.h"
 #include "platform/errors/EngineException.h"
 #include "platform/l10n/Localization.h"
 #include "platform/ui/Button.h"
@@ -15,9 +16,12 @@
 #include "survival/crew/CharacterStatus.h"
 #include "survival/items/Item.h"
 #include "survival/items/Resource.h"
+#include "survival/scheduler/Scheduler.h"
+#include "survival/scheduler/SchedulerManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -260,6 +264,49 @@ TEST_F(StarlogScreenTest, TheKnobShowsEachPanelAndTheReportPageHoldsLinesAndTheP
         EXPECT_EQ(At(frame, std::string("PanelToggles/") + panel + "/On", 2, 2), TOGGLE_ON) << panel;
         EXPECT_EQ(At(frame, "PanelToggles/Report", 2, 2), TOGGLE_BUTTON) << panel;
     }
+}
+
+// Day 2 holds the signal and then an item trade. After its first night the journal shows that
+// night's report; back brings the whole first event of the day, its question and card included.
+TEST_F(StarlogScreenTest, AfterTheFirstNightOfATwoEventDayBackShowsTheWholeFirstEvent) {
+    auto& scheduler = run.Get<Scheduler>("scheduler");
+    scheduler.ScheduleEvent(run.Get<SurvivalEvent>("ev_question"), true);
+    SchedulerManager::Instance()->ScheduleAdditionalEvent(run.Get<SurvivalEvent>("ev_pick_item"), 1);
+    ReadJournal();
+    PlayDay();
+    station.TapWidget("StarlogWindow", "Close");
+    ASSERT_EQ(run.TodaysEvent(), "ev_question");
+    PlayDay();
+    ASSERT_EQ(run.TodaysEvent(), "ev_pick_item");
+    const auto tonight = ShownJournalPage(station).Lines;
+    EXPECT_EQ(std::count(tonight.begin(), tonight.end(), "A faint signal calls from the dark. Answer it?"),
+              0);
+    DrawFrame("journal-several-events-night.png");
+    station.TapWidget("StarlogWindow", "DayBackward");
+    const auto whole = ShownJournalPage(station).Lines;
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), "A faint signal calls from the dark. Answer it?"), 1);
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), "choice 2"), 1);
+    // Day 1's report opens day 2's page, tonight's report of the day's signal follows.
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), "We answered the signal."), 2);
+    DrawFrame("journal-several-events-back.png");
+}
+
+// Resource cards of power, a kindless amount and chemicals: the journal's summary keeps each
+// picture in its card's place, so the picked first card is the highlighted one.
+TEST_F(StarlogScreenTest, AResourceSummaryHighlightsThePickedCardBesideAKindlessAmount) {
+    run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("ev_pick_resource_gap"), true);
+    ReadJournal();
+    PlayDay();
+    station.TapWidget("StarlogWindow", "Close");
+    ASSERT_EQ(run.TodaysEvent(), "ev_pick_resource_gap");
+    Answer("Card0");
+    run.EndDay();
+    run.StepSeconds(0.2);
+    station.TapWidget("StarlogWindow", "DayBackward");
+    EXPECT_EQ(ShownJournalPage(station).Title, "Day 2");
+    const auto lines = ShownJournalPage(station).Lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "choice 0"), 1);
+    DrawFrame("journal-resource-summary.png");
 }
 
 } // namespace

@@ -22,6 +22,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 using namespace quelvar;
 using namespace quelvar::testing;
 
@@ -116,6 +119,26 @@ TEST_F(DayCycleTest, ADayTitleReplacesTheNumberOnceOrFollowsIt) {
         EXPECT_FALSE(replaces.Value);
         EXPECT_TRUE(title.Value.Term.empty());
     }
+}
+
+// The clock turns back while the caption shows over the curtain, and spins once the caption is gone.
+TEST_F(DayCycleTest, TheNightsClockTurnsBackUnderTheCaptionAndSpinsAfterIt) {
+    struct RecordingClock : IDayClock {
+        std::function<float()> CaptionAlpha;
+        std::vector<std::pair<std::string, float>> Calls;
+        void UpdateClockBack() override { Calls.emplace_back("back", CaptionAlpha()); }
+        void SpinClocks() override { Calls.emplace_back("spin", CaptionAlpha()); }
+    };
+    RecordingClock clock;
+    clock.CaptionAlpha = [this] { return run.DayCycle().Settings().Text.Get()->CanvasGroup()->Alpha; };
+    const auto lifetime = std::make_shared<int>(0);
+    run.DayCycle().SetDayDisplayView(clock, lifetime);
+    run.EndDay();
+    ASSERT_EQ(clock.Calls.size(), 2u);
+    EXPECT_EQ(clock.Calls[0].first, "back");
+    EXPECT_GT(clock.Calls[0].second, 0.0f) << "the caption already shows";
+    EXPECT_EQ(clock.Calls[1].first, "spin");
+    EXPECT_EQ(clock.Calls[1].second, 0.0f) << "the caption has faded out";
 }
 
 TEST_F(DayCycleTest, TheNightCountsADayInSpaceAndTheSkippedLandingUnmutesTheEffects) {

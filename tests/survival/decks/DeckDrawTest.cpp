@@ -19,8 +19,8 @@ protected:
     }
 };
 
-// Weights 1 and 3: the first owns [0, 1), the second [1, 4), and a roll of the
-// whole sum (the float range includes it) draws nothing.
+// Weights 1 and 3: the first owns [0, 1), the second [1, 4], the roll of the
+// whole sum included (the float range includes it).
 TEST_F(DeckDrawTest, RollsOnTheBoundariesOfTheWeights) {
     SetStates({{"ev_a", State::ACTIVE}, {"ev_b", State::ACTIVE}});
     Deck& deck = DeckOf("deck_weights");
@@ -29,10 +29,10 @@ TEST_F(DeckDrawTest, RollsOnTheBoundariesOfTheWeights) {
     const struct {
         double Roll;
         const char* Expected;
-    } cases[] = {{0.0, "ev_a"}, {0.999, "ev_a"}, {1.0, "ev_b"}, {3.999, "ev_b"}, {4.0, nullptr}};
+    } cases[] = {{0.0, "ev_a"}, {0.999, "ev_a"}, {1.0, "ev_b"}, {3.999, "ev_b"}, {4.0, "ev_b"}};
     for (const auto& c : cases) {
         SurvivalEvent* drawn = Draw(deck, {c.Roll});
-        EXPECT_EQ(drawn, c.Expected ? &Event(c.Expected) : nullptr) << "roll " << c.Roll;
+        EXPECT_EQ(drawn, &Event(c.Expected)) << "roll " << c.Roll;
     }
 }
 

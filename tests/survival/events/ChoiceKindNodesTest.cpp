@@ -445,8 +445,11 @@ TEST_F(ChoiceKindNodesTest, ALockedMemberCannotBePickedAndAnUnconnectedListSetsU
     const size_t logged = manager->DayEventContentLists().at(0).EventContentList().size();
     Run(day, 5);
     EXPECT_EQ(manager->DayEventContentLists().at(0).EventContentList().size(), logged);
-    // The list result node needs its list.
-    EXPECT_NE(FailureOf(day, 6).find("needs a character list"), std::string::npos);
+    // Without its list the list result node reads an empty one: it still sets the event's
+    // success from the pick (none, the list display set up no cards), then finds no option.
+    day.SetWasEventSuccessful(true);
+    EXPECT_NE(FailureOf(day, 6).find("has wrong input connection"), std::string::npos);
+    EXPECT_FALSE(day.WasEventSuccessful());
 }
 
 TEST_F(ChoiceKindNodesTest, ItemPickIsUsedWithTwoStageWearAndBranchesOnTheItem) {

@@ -75,9 +75,13 @@ protected:
     EndOfDayListenerList& Pipeline() const { return Get<EndOfDayListenerList>("events_pipeline"); }
 
     QuelvarEventManager& AddManager(const std::string& name = "EventManager") {
-        QuelvarEventManagerLinks links{Pipeline(),    Get<ActiveDecksListenerList>("events_active_decks"),
-                                       currentPlanet, [this] { return currentDay; },
-                                       &Save(),       crew};
+        QuelvarEventManagerLinks links{Pipeline(),
+                                       Get<ActiveDecksListenerList>("events_active_decks"),
+                                       currentPlanet,
+                                       [this] { return currentDay; },
+                                       &Save(),
+                                       crew,
+                                       [this] { return severalEvents; }};
         auto& manager = world.scene->CreateObject(name).AddComponent<QuelvarEventManager>(
             std::move(links), ChoiceIcons{"yes_card", "no_card", "no_choice_card"});
         manager.AttachEventView(eventView, eventView.LifetimeToken());
@@ -98,6 +102,7 @@ protected:
 
     PlanetDeck* currentPlanet = nullptr;
     int32_t currentDay = 1;
+    bool severalEvents = false;
     CharacterList* crew = nullptr;
     SurvivalScene world;
     RecordingEventView eventView;

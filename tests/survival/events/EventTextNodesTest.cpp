@@ -1,7 +1,9 @@
 #include "survival/events/EventNodesFixture.h"
 
 #include "station/registry/SurvivalReferenceList.h"
+#include "survival/items/GameResource.h"
 #include "survival/items/IItem.h"
+#include "survival/items/Resource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,11 +70,19 @@ TEST_F(EventNodesTest, TextRecordsTranslateTheirLinesWithTheirOwnVariables) {
     EXPECT_EQ(platform::Localization::Instance().GetTranslation("TWO_OPTIONS"), "{[1|first/second]}");
 }
 
-TEST_F(EventNodesTest, ChoicePicturesMoveToTheLastPositionsInTheirOrder) {
-    EXPECT_EQ(EventContentData::Choice({"", "", "yes", "no"}).ChoiceSprites,
-              (std::vector<std::string>{"", "", "yes", "no"}));
-    EXPECT_EQ(EventContentData::Choice({"icon1", "icon2", "", "none"}).ChoiceSprites,
-              (std::vector<std::string>{"", "icon1", "icon2", "none"}));
+// Resource cards [chemical, none, power] are logged by card position, so the first card's
+// pick names the first picture, not the hidden slot's.
+TEST_F(EventNodesTest, ResourceChoicePicturesStayByCardPosition) {
+    const GameResource chemical(&Get<Resource>("res_chemical"), 1), none,
+        power(&Get<Resource>("res_power"), 3);
+    manager->DisplayChoiceContent(true, chemical, none, power);
+    manager->SetDaysChoiceForStarlog(0, 0);
+    const auto& day = manager->DayEventContentLists().at(0);
+    const auto& record = day.EventContentList().back();
+    ASSERT_EQ(record.ContentType, EEventContentType::CHOICE);
+    EXPECT_EQ(record.ChoiceSprites,
+              (std::vector<std::string>{"icon_chemical", "", "icon_power", "no_choice_card"}));
+    EXPECT_EQ(record.ChoiceSprites.at(static_cast<size_t>(day.PlayerChoices().at(0))), "icon_chemical");
 }
 
 TEST_F(EventNodesTest, TheLegacyTextLineIsReadFromSavesBeforeVersionThree) {

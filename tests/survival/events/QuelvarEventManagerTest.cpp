@@ -108,6 +108,14 @@ TEST_F(EventManagerTest, NightsCountTheirReportAndTheCurrentPageShowsExactlyThat
     manager.CreateStarlogPage(2, false);
     EXPECT_EQ(reportPanel.Shown, (std::vector<std::string>{"night report 2", "day 2 action", "late report"}));
 
+    // A day of several events is rebuilt whole, its earlier event included.
+    severalEvents = true;
+    reportPanel.Shown.clear();
+    manager.CreateStarlogPage(2, false);
+    EXPECT_EQ(reportPanel.Shown,
+              (std::vector<std::string>{"night report 1", "night report 2", "day 2 action", "late report"}));
+    severalEvents = false;
+
     reportPanel.Shown.clear();
     manager.CreateStarlogPage(1, false);
     EXPECT_EQ(reportPanel.Shown, (std::vector<std::string>{"day 1 action", "stale report"}));

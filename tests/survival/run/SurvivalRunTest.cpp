@@ -413,36 +413,91 @@ TEST_F(SurvivalRunTest, DelaysCountFromTheCalendarDay) {
     EXPECT_EQ(Calendar().CurrentScheduledDay()->CurrentSurvivalEvent(), &Event("ev_storm"));
 }
 
+// Day 2 holds a first event, then a storm, and a job due that night. Each entry plays once,
+// whether its event is junked after its report or goes back to its deck as READY, also when
+// the run is continued between the day's two nights.
 TEST_F(SurvivalRunTest, ADayOfTwoEventsRunsTwoNightsOnOneCalendarDay) {
+    const struct {
+        const char* First;
+        const char* FirstCounter;
+        bool ContinuedBetweenNights;
+    } cases[] = {
+        {"ev_visit", "visits_reported", false}, // junked
+        {"ev_day", "days_reported", false},     // active
+        {"ev_lull", "lulls_reported", false},   // discarded
+        {"ev_day", "days_reported", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.First) + (c.ContinuedBetweenNights ? ", continued" : ""));
+        Restart();
+        Run().StartNewGame();
+        auto& manager = *SchedulerManager::Instance();
+        manager.Schedule(Event(c.First), 1, false);
+        manager.ScheduleAdditionalEvent(Event("ev_storm"), 1);
+        manager.Schedule(Run().Get<ReportEvent>("ev_job"), 1, false);
+        const auto survived = [this] {
+            return Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS);
+        };
+        const auto survivedBefore = survived();
+        Run().EndDay();
+        // Day 1's own event may count with the same counter: the first event's report comes after.
+        const int firstReportsBefore = Counter(c.FirstCounter);
+        ASSERT_EQ(Data().CurrentDay, 2);
+        ASSERT_EQ(Run().TodaysEvent(), c.First);
+        EXPECT_TRUE(manager.DoesCurrentDayHasMultipleSurvivalEvents());
+        EXPECT_FALSE(manager.IsCurrentSurvivalEventLast());
+
+        Run().EndDay();
+        if (c.ContinuedBetweenNights) {
+            Restart();
+            Run().Continue();
+        }
+        auto& resumed = *SchedulerManager::Instance();
+        EXPECT_EQ(Data().CurrentDay, 2);
+        EXPECT_EQ(Calendar().CurrentDay(), 2);
+        EXPECT_EQ(survived(), survivedBefore + 1);
+        EXPECT_EQ(Counter(c.FirstCounter), firstReportsBefore + 1);
+        EXPECT_EQ(Run().TodaysEvent(), "ev_storm");
+        EXPECT_EQ(Event("ev_storm").CurrentPhase(), EQuelvarEventPhase::REPORT);
+        EXPECT_EQ(Counter("jobs_finished"), 1);
+        EXPECT_EQ(resumed.GetCurrentSurvivalEventIndex(), 1);
+        EXPECT_TRUE(resumed.IsCurrentSurvivalEventLast());
+
+        Run().EndDay();
+        EXPECT_EQ(Data().CurrentDay, 3);
+        EXPECT_EQ(Calendar().CurrentDay(), 3);
+        EXPECT_EQ(Counter("storms_reported"), 1);
+        EXPECT_EQ(Counter(c.FirstCounter), firstReportsBefore + 1) << "the first event ran on one night";
+        // The job ran on the first of the day's nights only.
+        EXPECT_EQ(Counter("jobs_finished"), 1);
+        EXPECT_EQ(survived(), survivedBefore + 2);
+    }
+}
+
+// The second entry of a day, refused by its conditions once the first has played, goes to a
+// later day with its own crew member; the first is not rescheduled in its place.
+TEST_F(SurvivalRunTest, ARefusedSecondEntryOfADayIsRescheduledWithItsOwnCrew) {
     Run().StartNewGame();
     auto& manager = *SchedulerManager::Instance();
-    // Day 2 holds a visit, junked once it has run, then a storm; and a job due that night.
-    manager.Schedule(Event("ev_visit"), 1, false);
-    manager.ScheduleAdditionalEvent(Event("ev_storm"), 1);
-    manager.Schedule(Run().Get<ReportEvent>("ev_job"), 1, false);
+    manager.Schedule(Event("ev_day"), 1, false);
+    auto* tomorrow = Calendar().GetNextScheduledDay();
+    ASSERT_NE(tomorrow, nullptr);
+    tomorrow->SurvivalEvents().push_back({&Event("ev_gated"), {{"Guest", &Member("char_bo")}}, {}});
     Run().EndDay();
-    ASSERT_EQ(Data().CurrentDay, 2);
-    EXPECT_EQ(Event("ev_visit").CurrentPhase(), EQuelvarEventPhase::REPORT);
-    EXPECT_TRUE(manager.DoesCurrentDayHasMultipleSurvivalEvents());
-    EXPECT_FALSE(manager.IsCurrentSurvivalEventLast());
-
+    ASSERT_EQ(Run().TodaysEvent(), "ev_day");
     Run().EndDay();
-    EXPECT_EQ(Data().CurrentDay, 2);
-    EXPECT_EQ(Calendar().CurrentDay(), 2);
-    EXPECT_EQ(Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS), 1);
-    EXPECT_EQ(Counter("visits_reported"), 1);
-    EXPECT_EQ(Event("ev_storm").CurrentPhase(), EQuelvarEventPhase::REPORT);
-    EXPECT_EQ(Counter("jobs_finished"), 1);
-    EXPECT_EQ(manager.GetCurrentSurvivalEventIndex(), 1);
-    EXPECT_TRUE(manager.IsCurrentSurvivalEventLast());
-
-    Run().EndDay();
-    EXPECT_EQ(Data().CurrentDay, 3);
-    EXPECT_EQ(Calendar().CurrentDay(), 3);
-    EXPECT_EQ(Counter("storms_reported"), 1);
-    // The job ran on the first of the day's nights only.
-    EXPECT_EQ(Counter("jobs_finished"), 1);
-    EXPECT_EQ(Run().Get<GlobalStats>("global_stats").GetData(GlobalStats::SURVIVED_DAYS), 2);
+    EXPECT_EQ(Data().CurrentDay, 2) << "the day keeps its place for its second entry";
+    // The day then draws an event in the refused entry's place.
+    EXPECT_THAT(EntriesOf(2), ::testing::Not(::testing::Contains("ev_gated")));
+    EXPECT_EQ(EntriesOf(2).size(), 2u);
+    EXPECT_THAT(EntriesOf(3), ::testing::Contains("ev_gated"));
+    EXPECT_THAT(EntriesOf(3), ::testing::Not(::testing::Contains("ev_day")));
+    for (const auto* day : Calendar().Days())
+        for (const auto& entry : day->SurvivalEvents())
+            if (day->Day() == 3 && entry.Event == &Event("ev_gated")) {
+                ASSERT_EQ(entry.Characters.size(), 1u);
+                EXPECT_EQ(entry.Characters.front().Character, &Member("char_bo"));
+            }
 }
 
 TEST_F(SurvivalRunTest, AFailedWriteOfTheNightsSaveKeepsYesterdaysFileAndTheNightEnds) {
