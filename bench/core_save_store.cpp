@@ -1,6 +1,8 @@
 // Save and Load of a save event with 200 members (about 40 KB of records),
 // beside a plain write-replace and read of the same file bytes; and the split
-// of a save text of 10,000 to 80,000 small records, which must grow linearly.
+// of a save text of 10,000 to 80,000 small records, which must grow linearly;
+// and the load of the largest save the store reads (just under 64 MB on disk),
+// with the process's peak memory beside the file's size.
 #include "core/save/JSONUtilities.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,9 +30,10 @@ constexpr const char* FILE_NAME = "survivalGameplay";
 
 class BenchSaveable : public ISaveable {
 public:
-    BenchSaveable(SaveEvent& event, int index) : _event(event), _id("Character_" + std::to_string(index)) {
+    BenchSaveable(SaveEvent& event, int index, size_t recordSize = RECORD_SIZE)
+        : _event(event), _id("Character_" + std::to_string(index)) {
         _record = R"({"ID":")" + _id + R"(","Notes":")";
-        _record += std::string(RECORD_SIZE - _record.size() - 2, 'a' + index % 26) + "\"}";
+        _record += std::string(recordSize - _record.size() - 2, 'a' + index % 26) + "\"}";
     }
     std::string Serialize() const override { return _record; }
     void Deserialize(const std::string& jsonData) override { _record = jsonData; }
@@ -47,7 +51,7 @@ private:
 // An engine with an open store over a fresh data folder and the 200 members.
 class StoreWorld {
 public:
-    StoreWorld()
+    explicit StoreWorld(size_t recordSize = RECORD_SIZE)
         : _folder(std::filesystem::temp_directory_path() / ("quelvar_bench_" + std::to_string(::getpid()))) {
         platform::files::SetWritableDataFolder(_folder);
         platform::files::CreateFolders(_folder);
@@ -60,7 +64,7 @@ public:
         Store->SetSaveEventList({&Event});
         Store->Initialize(ConsoleUser(-1), nullptr);
         for (int i = 0; i < MEMBER_COUNT; ++i) {
-            _members.push_back(std::make_unique<BenchSaveable>(Event, i));
+            _members.push_back(std::make_unique<BenchSaveable>(Event, i, recordSize));
             _members.back()->Register();
         }
     }
@@ -127,5 +131,23 @@ void BM_SplitRecords(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SplitRecords)->Arg(10000)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Base64 makes 4 bytes of 3, so 200 records of 235 KB stay just under the read limit.
+void BM_LoadLargestSave(benchmark::State& state) {
+    StoreWorld world(235 * 1024);
+    world.Store->Save(FILE_NAME, nullptr, nullptr, false, false);
+    const auto fileBytes = std::filesystem::file_size(world.FilePath());
+    for (auto _ : state)
+        world.Store->Load(FILE_NAME, nullptr, false, false);
+    state.counters["file_mb"] = static_cast<double>(fileBytes) / (1024.0 * 1024.0);
+    state.counters["peak_memory_mb"] = PeakMemoryMegabytes();
+}
+BENCHMARK(BM_LoadLargestSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,17 +1,24 @@
 // The GIF writer at the grabber's settings against giflib's own quantiser and
 // encoder, on the same 60 frames: a still background with moving shapes. Each
 // reports its image's size and how close the decoded frames come to the
-// originals (peak signal-to-noise ratio in dB, higher is closer).
+// originals (peak signal-to-noise ratio in dB, higher is closer). gifsicle, the peer for size,
+// re-encodes our image: ours should stay within 1.01 times its plain re-encoding.
 #include "sharing/GifDecode.h"
 #include "sharing/gif/GifEncoder.h"
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using quelvar::sharing::GifEncoder;
@@ -75,20 +82,24 @@ double PeakSignalToNoise(const std::string& image) {
     return 10 * std::log10(255.0 * 255.0 / mean);
 }
 
-void BM_QuelvarGifWriter(benchmark::State& state) {
+std::string EncodeOurs() {
     const auto& frames = Frames();
+    std::ostringstream out;
+    GifEncoder encoder(0, 10);
+    encoder.SetDelay(DELAY_HUNDREDTHS * 10);
+    encoder.SetFramesPerColorSample(1);
+    encoder.Start(&out);
+    encoder.BuildPalette(frames);
+    for (const auto& frame : frames)
+        encoder.AddFrame(&frame);
+    encoder.Finish();
+    return out.str();
+}
+
+void BM_QuelvarGifWriter(benchmark::State& state) {
     std::string image;
     for (auto _ : state) {
-        std::ostringstream out;
-        GifEncoder encoder(0, 10);
-        encoder.SetDelay(DELAY_HUNDREDTHS * 10);
-        encoder.SetFramesPerColorSample(1);
-        encoder.Start(&out);
-        encoder.BuildPalette(frames);
-        for (const auto& frame : frames)
-            encoder.AddFrame(&frame);
-        encoder.Finish();
-        image = out.str();
+        image = EncodeOurs();
         benchmark::DoNotOptimize(image.data());
     }
     state.counters["bytes"] = static_cast<double>(image.size());
@@ -151,7 +162,40 @@ void BM_Giflib(benchmark::State& state) {
     state.counters["psnr_db"] = PeakSignalToNoise(image);
 }
 
+// gifsicle over our image: its plain re-encoding (our frames, its LZW) and its -O3, which also
+// crops later frames to what changed; ours keeps every frame at the full canvas. Wall time of
+// the whole process, so it includes gifsicle's start.
+void BM_Gifsicle(benchmark::State& state, const char* options) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quelvar_bench_gif_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto ours = EncodeOurs();
+    const auto input = folder / "ours.gif";
+    const auto output = folder / "gifsicle.gif";
+    std::ofstream(input, std::ios::binary) << ours;
+    const std::string command =
+        std::string("gifsicle ") + options + " '" + input.string() + "' -o '" + output.string() + "'";
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("gifsicle failed (is it installed?)");
+            break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ifstream in(output, std::ios::binary);
+    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    state.counters["bytes"] = static_cast<double>(image.size());
+    state.counters["ours/theirs bytes"] =
+        static_cast<double>(ours.size()) / static_cast<double>(image.size());
+    state.counters["psnr_db"] = PeakSignalToNoise(image);
+    std::filesystem::remove_all(folder);
+}
+
 BENCHMARK(BM_QuelvarGifWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Giflib)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Gifsicle, plain, "")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Gifsicle, O3, "-O3")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

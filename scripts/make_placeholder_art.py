@@ -187,6 +187,17 @@ PICTURES = {
         ("event_dust_goggles", 3, (40, 40, 50), "ring", (120, 220, 255)),
         ("event_bay_radio", 3, (20, 40, 30), "wave", (150, 255, 150)),
         ("event_trip_log", 3, (30, 40, 60), "grid", (180, 210, 255)),
+        # The journal's personal-goal pips: an empty ring, and the disc of a day survived.
+        ("goal_pip_border", 1, (30, 45, 40), "ring", (200, 225, 210)),
+        ("goal_pip_fill", 1, (30, 45, 40), "circle", (90, 230, 120)),
+        # Expedition threats and destinations on the planning map and the papers.
+        ("icon_threat_dust_storm", 1, (80, 60, 20), "streaks", (250, 210, 130)),
+        ("icon_threat_rockfall", 1, (50, 40, 40), "triangle", (220, 180, 160)),
+        ("destination_crater", 3, (40, 30, 20), "ring", (230, 170, 90)),
+        ("destination_ice_cave", 3, (20, 40, 60), "snowflake", (200, 240, 255)),
+        ("destination_beacon", 3, (30, 20, 10), "rings", (255, 190, 80)),
+        # The journal's knob; its point shows which way it is turned.
+        ("starlog_knob", 1, (60, 90, 80), "triangle", (240, 210, 40)),
     ],
     "Menu": [
         ("mission_long_haul", 3, (10, 25, 60), "crescent", (170, 210, 255)),

@@ -6,6 +6,9 @@ docs/ARCHITECTURE.md); content/assets/ship/ the ship's self-contained assets
 (materials, room and module databases) and content/assets/scavenge_items.json
 the items that can lie on the ship.
 
+Every scene the generator loads is named with "Scav" (the tutorial's with "Tut"): the content
+storage files a scene's atlases under "Scavenge_start" by these parts of the name.
+
 Rooms are made from their slot's outline: every type gets a room of every
 shape, told apart by its furniture, spawn points and tints; cafeterias have a
 soup machine. Rooms are tinted rectangles, one colour per room type; items,
@@ -41,6 +44,8 @@ SLOT_X = 7.5
 CORRIDOR_W = 4.0
 HULL_Y = 12.5
 HULL_COLOUR = (60, 64, 80)
+# Marks the ship's scenes as the scavenge phase's.
+SCENE_PREFIX = "Scav_"
 
 
 def obj(name, pos=(0, 0, 0), components=None, children=None, **extra):
@@ -326,7 +331,7 @@ def room(type_name, shape):
             children.append(obj("HullCut", (cx, cy, 0), {
                 "BoxCollider": {"Size": [w, d]},
                 "SpriteRenderer": sprite((w, d), HULL_COLOUR, flat=True, layer=-2)}))
-    name = f"room_{type_name}_{shape}"
+    name = f"{SCENE_PREFIX}room_{type_name}_{shape}"
     return name, {"objects": [obj(name, components={"Room": {}}, children=children)]}
 
 
@@ -376,11 +381,13 @@ def ship_assets(rooms, corridors):
         assets.append({"type": "RoomData", "guid": guid, "name": scene, "RoomShape": shape, "Scene": scene})
         rooms_db[type_name].append(guid)
     for scene in corridors:
-        assets.append({"type": "RoomData", "guid": f"roomdata_{scene}", "name": scene, "RoomShape": "VerticalCorridor", "Scene": scene})
-        rooms_db["Corridor"].append(f"roomdata_{scene}")
+        guid = f"roomdata_{scene.removeprefix(SCENE_PREFIX)}"
+        assets.append({"type": "RoomData", "guid": guid, "name": scene, "RoomShape": "VerticalCorridor", "Scene": scene})
+        rooms_db["Corridor"].append(guid)
     assets.append(rooms_db)
     assets.append({"type": "ShipModulesDatabase", "guid": "ship_modules", "name": "ShipModules",
-                   "Left": ["module_left_a", "module_left_b"], "Right": ["module_right_a", "module_right_b"]})
+                   "Left": [f"{SCENE_PREFIX}module_left_{v}" for v in "ab"],
+                   "Right": [f"{SCENE_PREFIX}module_right_{v}" for v in "ab"]})
     return assets
 
 
@@ -430,27 +437,32 @@ def item_assets():
     return assets
 
 
+def write_module(variant, side, shapes, with_corridor, templates_h, templates_v, lamp_tint):
+    name = f"{SCENE_PREFIX}module_{side.lower()}_{variant}"
+    write(SCENES / "modules" / f"{name}.json", module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tint))
+
+
 def main():
     for name, data in TEMPLATES.items():
         write(SCENES / "templates" / f"{name}.json", data)
     write(SCENES / "templates" / "resource_station.json", resource_station())
     h_walls = ["wall_h_plain", "wall_h_panel"]
     v_walls = ["wall_v_plain", "wall_v_panel"]
-    write(SCENES / "modules" / "module_left_a.json", module("module_left_a", "Left", LEFT_SHAPES, True, h_walls, v_walls, (255, 240, 160)))
-    write(SCENES / "modules" / "module_left_b.json",
-          module("module_left_b", "Left", [LEFT_SHAPES[2], LEFT_SHAPES[0], LEFT_SHAPES[1]], True, ["wall_h_panel"], v_walls, (160, 220, 255)))
-    write(SCENES / "modules" / "module_right_a.json", module("module_right_a", "Right", RIGHT_SHAPES, False, h_walls, v_walls, (255, 240, 160)))
-    write(SCENES / "modules" / "module_right_b.json",
-          module("module_right_b", "Right", [RIGHT_SHAPES[1], RIGHT_SHAPES[2], RIGHT_SHAPES[0]], False, h_walls, ["wall_v_plain"], (160, 220, 255)))
+    write_module("a", "Left", LEFT_SHAPES, True, h_walls, v_walls, (255, 240, 160))
+    write_module("b", "Left", [LEFT_SHAPES[2], LEFT_SHAPES[0], LEFT_SHAPES[1]], True, ["wall_h_panel"], v_walls, (160, 220, 255))
+    write_module("a", "Right", RIGHT_SHAPES, False, h_walls, v_walls, (255, 240, 160))
+    write_module("b", "Right", [RIGHT_SHAPES[1], RIGHT_SHAPES[2], RIGHT_SHAPES[0]], False, h_walls, ["wall_v_plain"], (160, 220, 255))
     rooms = []
     for type_name in TYPES:
         for shape in LEFT_SHAPES + RIGHT_SHAPES:
             name, data = room(type_name, shape)
             write(SCENES / "rooms" / f"{name}.json", data)
             rooms.append((type_name, shape, name))
-    corridors = ["corridor_a", "corridor_b"]
-    write(SCENES / "rooms" / "corridor_a.json", corridor("corridor_a", (150, 160, 180)))
-    write(SCENES / "rooms" / "corridor_b.json", corridor("corridor_b", (190, 150, 120)))
+    corridors = []
+    for variant, pillar_tint in (("a", (150, 160, 180)), ("b", (190, 150, 120))):
+        name = f"{SCENE_PREFIX}corridor_{variant}"
+        write(SCENES / "rooms" / f"{name}.json", corridor(name, pillar_tint))
+        corridors.append(name)
     write(ASSETS / "ship" / "ship.json", ship_assets(rooms, corridors))
     write(ASSETS / "scavenge_items.json", item_assets())
 

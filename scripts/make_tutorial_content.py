@@ -117,7 +117,8 @@ def write(relative, data):
 
 
 def main():
-    write("modules/tutorial.json", tutorial())
+    # "Tut" in the name files its atlases with the scavenge phase's.
+    write("modules/TutorialShip.json", tutorial())
     write("templates/scavenge_effects.json", effects())
     write("templates/fx_pickup_burst.json", burst("fx_pickup_burst", [255, 230, 120], 14, 0.5, 3.0))
     write("templates/fx_pod_drop.json", burst("fx_pod_drop", [140, 255, 200], 24, 0.8, 2.2))

@@ -24,6 +24,7 @@ std::string CommandLineHelp() {
            "  --content-dir DIR    folder of the game's content\n"
            "  --input SCRIPT       scripted input, e.g. key:Space@120,tap:Menu/Quit@300\n"
            "  --check-content      check the content's assets and graphs, then exit\n"
+           "  --node-reference     write the node classes' reference (docs/node-reference.md), then exit\n"
            "                       (non-zero when anything is in error)\n"
            "  --help               show this text\n";
 }
@@ -47,6 +48,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.Help = true;
         } else if (argument == "--check-content") {
             options.CheckContent = true;
+        } else if (argument == "--node-reference") {
+            options.NodeReference = true;
         } else if (argument == "--frames") {
             std::string text;
             if (!value(text)) return result;

@@ -11,6 +11,7 @@ struct CommandLine {
     bool Help = false;
     // Check the content's assets and graphs, report, and exit instead of playing.
     bool CheckContent = false;
+    bool NodeReference = false;
     std::optional<long> Frames;
     std::string DataDir;
     std::string ContentDir;

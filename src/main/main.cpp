@@ -4,15 +4,18 @@
 #include "GameRegistration.h"
 #include "GameServices.h"
 
+#include "graph/authoring/NodeReference.h"
 #include "platform/achievements/AchievementService.h"
 #include "platform/app/App.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/credentials/CredentialStore.h"
+#include "platform/files/DataFolderLock.h"
 #include "platform/files/DataFolders.h"
 #include "platform/input/InputMapper.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/Backends.h"
+#include "platform/render/SdlSystem.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
@@ -98,9 +101,24 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    Log::AddSink(std::make_shared<ConsoleLogSink>());
     ConfigureFolders(options);
+    // The check reports what the readers log as its own findings, once.
     if (options.CheckContent) return RunContentCheck(files::ReadOnlyDataFolder(), std::cout);
+    if (options.NodeReference) {
+        AssetDatabase database;
+        RegisterGameTypes(database);
+        WriteNodeReference(std::cout);
+        return 0;
+    }
+    Log::AddSink(std::make_shared<ConsoleLogSink>());
+    // Before anything reads or writes the data folder.
+    std::string lockError;
+    const auto lock = files::DataFolderLock::Take(files::WritableDataFolder(), lockError);
+    if (!lock) {
+        Log::Error("Quelvar! can't start: {0}", lockError);
+        if (!options.Headless) ShowErrorMessageBox("Quelvar!", "Quelvar! can't start: " + lockError);
+        return 1;
+    }
     App::SetHeadless(options.Headless);
     // A headless run keeps the account's secrets out of the data folder.
     CredentialStore::UseMemory(options.Headless);

@@ -1,8 +1,11 @@
 #include "frontend/menu/MenuManager.h"
 
 #include "core/flow/ScreenWidgets.h"
+#include "frontend/menu/IconManager.h"
 #include "platform/errors/EngineException.h"
+#include "platform/files/Files.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/scene/Find.h"
 #include "platform/sprites/SceneLayer.h"
 #include "platform/ui/UiInputRouter.h"
 #include "support/CampaignRun.h"
@@ -24,6 +27,7 @@ using testing::CampaignRun;
 class MenuScreenTest : public ::testing::Test {
 protected:
     static constexpr Point SURVIVAL_BUTTON{420, 645};
+    static constexpr Point NOTICE_OK_BUTTON{960, 755};
 
     void SetUp() override {
         try {
@@ -82,6 +86,29 @@ TEST_F(MenuScreenTest, TheMenuStartsASurvivalOnlyRunAndADayIsPlayed) {
     run.EndDay();
     EXPECT_EQ(run.Get<SurvivalData>("survival_data").CurrentDay, 2);
     DrawFrame("menu-survival-day2.png");
+}
+
+TEST_F(MenuScreenTest, ContinueOnACutSaveShowsTheNoticeOverTheMenuUntilOk) {
+    ASSERT_TRUE(files::WriteFileReplacing(StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME),
+                                          "bm90IGEgd2hvbGUgc2F2"));
+    run.Game().LoadMenu();
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && run.Game().LoadingManager()->CurrentlyLoading();
+         ++frame)
+        run.Step();
+    run.StepSeconds(2);
+    auto* menu = FindFirst<MenuManager>();
+    ASSERT_NE(menu, nullptr);
+    menu->ContinueGame();
+    run.Step();
+    ASSERT_TRUE(menu->IsAnyPanelActive()) << "the notice is up";
+    const auto notice = DrawFrame("menu-save-notice.png");
+    EXPECT_NE(notice.At(960, 300), notice.At(100, 100)) << "the notice's frame over the shaded menu";
+
+    Tap(NOTICE_OK_BUTTON);
+    run.Step();
+    EXPECT_FALSE(menu->IsAnyPanelActive());
+    EXPECT_FALSE(menu->continueIconManager->isInteractable);
+    DrawFrame("menu-after-save-notice.png");
 }
 
 } // namespace

@@ -229,9 +229,9 @@ TEST_F(MenuStartupTest, TheOutdatedSaveCheckRunsBeforeTheContinueButtonIsRead) {
     } cases[] = {{1, false}, {2, true}};
     for (const auto& c : cases) {
         auto& globalData = run.Get<SaveEvent>("save_global");
-        globalData.SetLoadedData("{SAVE_VERSION:{\"Version\":" + std::to_string(c.fileVersion) + "}}");
+        globalData.SetLoadedData("{is_game_continue:{\"Value\":true},SAVE_VERSION:{\"Version\":" +
+                                 std::to_string(c.fileVersion) + "}}");
         globalData.SendData();
-        Flag("is_game_continue").Value = true;
         EnterMenu();
         EXPECT_EQ(Flag("is_game_continue").Value, c.continues) << c.fileVersion;
         EXPECT_EQ(Menu().continueIconManager->isInteractable, c.continues) << c.fileVersion;

@@ -36,9 +36,14 @@ TEST(PortTypesTest, ValueLinksWarnedOfAreThoseThatCanNeverBeRead) {
         {"Character", "Int", false},
         {"Bool", "Item", false},
         {"Int", "CNE_List", false},
-        // Object types may derive from one another, and unknown identifiers bind as written.
+        // Object types may derive from one another, either way round; unrelated ones never meet.
         {"SurvivalEvent", "QuelvarEvent", true},
+        {"QuelvarEvent", "ExpeditionEvent", true},
         {"Item", "ConsumableRemedium", true},
+        {"Character", "Item", false},
+        {"SurvivalEvent", "ExpeditionEvent", false},
+        {"Deck", "CNE_Goal", false},
+        // Unknown identifiers bind as written.
         {"Intt", "Bool", true},
         {"Bool", "Flow ", true},
     };

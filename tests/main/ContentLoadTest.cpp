@@ -8,13 +8,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 #include <string>
 
 using namespace quelvar;
 using namespace quelvar::platform;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
@@ -39,17 +40,15 @@ TEST(ContentLoad, TheTermsLoadWithoutAReport) {
         EXPECT_EQ(entry.Level, LogLevel::Info) << entry.Text;
 }
 
-// The authoring checks pass on the shipped content and on the whole test campaign.
-TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoError) {
-    for (const std::string folder :
-         {QUELVAR_CONTENT_DIR "/assets", QUELVAR_FIXTURES_DIR "/campaign/assets"}) {
-        SCOPED_TRACE(folder);
-        const auto report = CheckContentFolder(folder);
-        EXPECT_THAT(report.Errors, IsEmpty());
-        for (const auto& warning : report.Warnings) {
-            std::cout << "warning: " << warning << '\n';
-        }
-    }
+// The whole check passes on the shipped content, and the authoring checks on the test campaign.
+TEST(ContentCheck, TheGameAndTheTestCampaignHaveNoFinding) {
+    const auto game = CheckGameContent(QUELVAR_CONTENT_DIR);
+    EXPECT_THAT(game.Errors, IsEmpty());
+    EXPECT_THAT(game.Warnings, IsEmpty());
+    // The campaign keeps nodes that tests run one by one, with their "In" open.
+    const auto campaign = CheckContentFolder(QUELVAR_FIXTURES_DIR "/campaign/assets");
+    EXPECT_THAT(campaign.Errors, IsEmpty());
+    EXPECT_THAT(campaign.Warnings, Each(HasSubstr("flow input is not connected")));
 }
 
 TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
@@ -72,16 +71,24 @@ TEST(ContentCheck, EachFaultIsReportedWithFileCanvasNodeAndText) {
             day + "node 2 (EE_ActivateDeckNode): Input Deck is null or not connected in EE_ActivateDeckNode",
             day + "node 3 (EE_modifyNeedNode): No Character set nor connected in Modify need",
             day + "node 3 (EE_modifyNeedNode): No Character Need connected in Modify need"));
-    // The set-need node, as open as the modify-need node, checks nothing.
+    // The set-need node, as open as the modify-need node, checks nothing of its own; both
+    // keep a port name of an older version.
     EXPECT_THAT(report.Warnings,
                 ElementsAre(day + "node 2 (EE_ActivateDeckNode): IN flow input is not connected in node "
                                   "EE_ActivateDeckNode. This node will never be invoked.",
-                            day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need"));
+                            day + "node 3 (EE_modifyNeedNode): No flow input connected to Modify need",
+                            day +
+                                "node 3 (EE_modifyNeedNode): input 2 is named \"Amount\", its class names it "
+                                "\"Change amount\"",
+                            day + "node 4 (EE_setNeedNode): input 2 is named \"Value\", its class names it "
+                                  "\"Value to set\""));
 
-    // The game's --check-content fails on it.
+    // The game's --check-content fails on it, each error on a line of its own.
     std::ostringstream out;
     EXPECT_EQ(RunContentCheck(QUELVAR_FIXTURES_DIR "/content_check", out), 1);
-    EXPECT_THAT(out.str(), ::testing::HasSubstr("content check: 8 errors, 2 warnings\n"));
+    for (const auto& error : report.Errors)
+        EXPECT_THAT(out.str(), ::testing::HasSubstr("error: " + error + "\n"));
+    EXPECT_THAT(out.str(), ::testing::ContainsRegex("content check: [0-9]+ errors, [0-9]+ warnings\n$"));
 }
 
 // The choice nodes' own checks, beside the open "In" that the event-node check warns of.

@@ -9,10 +9,14 @@
 #include "platform/random/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/RuntimeCharacterData.h"
+#include "survival/events/QuelvarEventManager.h"
 #include "survival/items/GameResource.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
@@ -281,4 +285,58 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
         pilot->TapWidget("EventWindow", "Accept");
         pilot->EndDay();
     }
+}
+
+TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledReport) {
+    pilot->StartSurvivalFromMenu();
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Panel/PanelToggles/Crew");
+    auto frame = DrawFrame("journal_day1_crew.png");
+    EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/Pages/Content/CrewPanel/Member1/Portrait"), 1000)
+        << "a second member on the first day";
+    pilot->TapWidget("StarlogWindow", "Panel/PanelToggles/Goals");
+    frame = DrawFrame("journal_day1_goals.png");
+    EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/Pages/Content/GoalsPanel/PersonalGoalProgress/Step0"), 100)
+        << "the pips' pictures";
+    pilot->TapWidget("StarlogWindow", "Panel/Close");
+
+    for (int day = 1; day <= 7; ++day) {
+        pilot->PlayDay();
+        pilot->EndDay();
+    }
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    run->Step();
+    frame = DrawFrame("journal_goal_line_glow.png");
+    EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/PanelToggles/Goals"), 1000) << "the glowing tab";
+    auto* pages = dynamic_cast<ScrollView*>(pilot->Screen().WindowWidget("StarlogWindow", "Panel/Pages"));
+    ASSERT_TRUE(pages);
+    // A busy day: more lines than the page shows.
+    for (int line = 0; line < 30; ++line)
+        QuelvarEventManager::Instance()->DisplayGoalsUpdate(LocalizedString{"GOAL_LINE_UPDATED"}, {});
+    DrawFrame("journal_long.png");
+    run->Step();
+    pages->Scroll(-3);
+    frame = DrawFrame("journal_scrolled.png");
+    EXPECT_TRUE(pilot->Screen().WindowWidget("StarlogWindow", "Panel/PagesSlider")->Visible);
+    pilot->TapWidget("StarlogWindow", "Panel/Close");
+    pilot->TapProp("DayDisplay");
+    frame = DrawFrame("desk.png");
+    pilot->TapWidget("EndOfDayWindow", "Close");
+    frame = DrawFrame("station.png");
+    EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit on its stand";
+
+    // The captain starves: the lost run's summary.
+    auto& captain = run->Get<CharacterList>("crew_list").GetCaptain()->RuntimeData();
+    for (const char* need : {"need_food", "need_water"})
+        captain.SetNeedValue(need, 0);
+    captain.SetNeedValue("need_health", 0.05f);
+    for (int night = 0; night < 4 && captain.IsAlive(); ++night) {
+        run->AcceptCard(0);
+        run->EndDay();
+    }
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Close");
+    run->StepSeconds(8);
+    frame = DrawFrame("end_screen.png");
+    EXPECT_GT(Drawn(frame, "LostPanel", "Title"), 1000) << "the lost summary's title";
 }

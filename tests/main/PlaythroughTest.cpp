@@ -3,6 +3,7 @@
 #include "support/CampaignRun.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
+#include "support/WholeRecordText.h"
 
 #include "core/save/JSONUtilities.h"
 #include "graph/events/SurvivalEvent.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{32, 12, 2};
+constexpr std::array SEEDS{32, 12, 1};
 
 struct NightSave {
     int Day = 0;
@@ -80,7 +81,18 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
         pilot.PlayDay();
         pilot.EndDay();
         outcome.Landed = outcome.Landed || data.LandedOnPlanet;
-        if (keepSaves) outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
+        if (keepSaves) {
+            outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
+            // The night's save spliced the texts it kept; they must read as the whole record.
+            if (const auto* events = QuelvarEventManager::Instance()) {
+                EXPECT_EQ(events->Serialize(), WholeRecordText(*events))
+                    << "day log, day " << data.CurrentDay;
+            }
+            if (const auto* journal = StatsManager::Instance()) {
+                EXPECT_EQ(journal->Serialize(), WholeRecordText(*journal))
+                    << "journal, day " << data.CurrentDay;
+            }
+        }
         if (ending.ShouldEndGame())
             outcome.ContinueOffered = run.Get<GlobalBoolVariable>("var_is_game_continue").Value;
     }

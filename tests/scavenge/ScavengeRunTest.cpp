@@ -64,7 +64,7 @@ protected:
         EXPECT_THAT(FromHunt(), ElementsAreArray(flow.FromHunt));
         if (flow.Won) {
             // The ship's scenes go first among those the transition unloads.
-            EXPECT_THAT(requests, Contains("module_left_a -> Survival"));
+            EXPECT_THAT(requests, Contains("Scav_module_left_a -> Survival"));
         } else {
             EXPECT_THAT(requests, ::testing::Not(Contains(::testing::HasSubstr("-> Survival"))));
             EXPECT_NE(Manager(), nullptr);

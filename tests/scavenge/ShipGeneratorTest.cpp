@@ -184,8 +184,8 @@ TEST_F(ShipGeneratorTest, StreamSeedsReachEveryModuleAndShapeWithAFullShipEachTi
             rooms.insert(room->Object().OwningScene().Name());
         UnloadShip(generator);
     }
-    EXPECT_EQ(modules,
-              (std::set<std::string>{"module_left_a", "module_left_b", "module_right_a", "module_right_b"}));
+    EXPECT_EQ(modules, (std::set<std::string>{"Scav_module_left_a", "Scav_module_left_b",
+                                              "Scav_module_right_a", "Scav_module_right_b"}));
     std::set<std::string> shapes;
     for (const auto& room : rooms)
         shapes.insert(room.substr(room.rfind('_') + 1));
@@ -235,8 +235,8 @@ TEST_F(ShipGeneratorTest, TheScenesToUnloadListTheShipInLoadOrderThenTheGenerato
     for (const auto& scene : generator.GetScavangeScenes())
         names.push_back(scene->Name());
     ASSERT_EQ(names.size(), 10u);
-    EXPECT_EQ(names[0], "module_left_a");
-    EXPECT_EQ(names[1], "module_right_a");
+    EXPECT_EQ(names[0], "Scav_module_left_a");
+    EXPECT_EQ(names[1], "Scav_module_right_a");
     EXPECT_EQ(names.back(), generator.Object().OwningScene().Name());
 }
 
@@ -268,10 +268,13 @@ TEST_F(ShipGeneratorTest, WithoutUsableModulesTheGenerationEndsAsFailed) {
         std::vector<std::string> Right;
         const char* Logged;
     } cases[] = {
-        {"no left scenes", {}, {"module_right_a"}, "the ship has no Left module scenes"},
-        {"unregistered", {"nowhere"}, {"module_right_a"}, "Module scene 'nowhere' cannot be loaded"},
-        {"no ShipModule", {"module_without_ship_module"}, {"module_right_a"}, "has no ShipModule"},
-        {"no pod", {"module_without_pod"}, {"module_right_a"}, "neither module has a rescue pod entrance"},
+        {"no left scenes", {}, {"Scav_module_right_a"}, "the ship has no Left module scenes"},
+        {"unregistered", {"nowhere"}, {"Scav_module_right_a"}, "Module scene 'nowhere' cannot be loaded"},
+        {"no ShipModule", {"module_without_ship_module"}, {"Scav_module_right_a"}, "has no ShipModule"},
+        {"no pod",
+         {"module_without_pod"},
+         {"Scav_module_right_a"},
+         "neither module has a rescue pod entrance"},
     };
     for (const auto& row : cases) {
         ShipModulesDatabase modules;

@@ -1,6 +1,9 @@
 #include "sharing/RecorderFixture.h"
 
 #include "platform/files/Files.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiLayer.h"
+#include "platform/ui/UiRoot.h"
 #include "sharing/GifDecode.h"
 #include "sharing/recorder/Recorder.h"
 #include "sharing/recorder/StandardPaths.h"
@@ -81,6 +84,53 @@ TEST_F(GrabRecorderTest, OneRecordStoresOneRenderedFrameAndAFullBufferDropsTheOl
     engine.Step(FRAME_SECONDS);
     EXPECT_EQ(recorder.State(), RecorderState::Recording);
     EXPECT_EQ(recorder.Frames().size(), 3u);
+}
+
+// Remembers the colours filled while it runs a capture.
+class CaptureRecorder : public HeadlessRenderer {
+public:
+    PixelBuffer CaptureFrame(int width, int height, const std::function<void(IRenderer&)>& draw) override {
+        _capturing = true;
+        const auto picture = HeadlessRenderer::CaptureFrame(width, height, draw);
+        _capturing = false;
+        return picture;
+    }
+    void FillRect(const Rect&, Color color) override {
+        if (_capturing) Captured.push_back(color);
+    }
+    std::vector<Color> Captured;
+
+private:
+    bool _capturing = false;
+};
+
+// A layer of the camera's scene under its limit is drawn; its curtain over it and a loading
+// screen of another scene are not.
+TEST_F(GrabRecorderTest, TheCameraDrawsForItselfItsOwnScenesInterfaceLayersUnderItsLimit) {
+    CaptureRecorder drawn;
+    SetActiveRenderer(&drawn);
+    UiRoot screen;
+    const Color station{30, 120, 60, 255};
+    const auto addLayer = [](Scene& scene, const char* name, int order, Color color) {
+        scene.CreateObject(name)
+            .AddComponent<UiLayer>(name, order)
+            .Root()
+            .AddChild<Image>("Fill", Rect{0, 0, 100, 100})
+            .Color = color;
+    };
+    addLayer(*scene, "Station", 0, station);
+    addLayer(*scene, "Curtain", 900, {0, 0, 0, 255});
+    addLayer(LoadNow("Loading"), "LoadingScreen", 0, {200, 200, 200, 255});
+    camera->InterfaceLayersBelow = 600;
+    auto& recorder = capture->AddComponent<GrabRecorder>();
+    recorder.Setup(false, 16, 9, 2, 1.5f, 0, 10, 1);
+    recorder.Record();
+    engine.Step(FRAME_SECONDS);
+    EXPECT_EQ(recorder.Frames().size(), 1u);
+    EXPECT_EQ(drawn.Captured, std::vector<Color>{station});
+    engine.Scenes().UnloadAll();
+    engine.Step(FRAME_SECONDS);
+    SetActiveRenderer(&renderer);
 }
 
 TEST_F(GrabRecorderTest, PreProcessingRefusesTheFiveCallsAndAnEmptyBufferIsNotSaved) {

@@ -7,6 +7,7 @@
 #include "core/flow/LoadingManager.h"
 #include "core/flow/ManagerTemplates.h"
 #include "core/save/ConsoleUser.h"
+#include "core/save/SaveNotices.h"
 #include "core/save/StorageDataManager.h"
 #include "frontend/menu/MenuScene.h"
 #include "graph/model/NodeRegistry.h"
@@ -101,6 +102,8 @@ public:
         platform::files::SetReadOnlyDataFolder(content.Root);
         StorageManager::ResetState();
         ContentManager::ResetState();
+        // A fresh start of the game: no notice of an earlier one is waiting.
+        SaveNotices::TakeAll();
         platform::Localization::Instance().LoadTerms(content.Terms);
         RegisterGameTypes(database);
         for (const auto& folder : content.AssetFolders)

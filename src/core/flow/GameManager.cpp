@@ -7,6 +7,7 @@
 #include "core/flow/SceneSettings.h"
 #include "platform/app/App.h"
 #include "platform/log/Log.h"
+#include "platform/scene/SceneManager.h"
 
 #include <utility>
 
@@ -34,14 +35,28 @@ Steps MenuSteps(ContentManager* content) {
     return StepsOf<&ContentManager::LoadMenuAssets, &ContentManager::UnloadMenuAssetBundles>(content);
 }
 
+// A name the game has no scene for would strand the player on the loading
+// screen at the first change there: the built-in name stands instead.
+void ReadSceneName(const SceneSettings& settings, std::string_view key, std::string& name) {
+    std::string read = name;
+    settings.Read(key, read);
+    if (read == name) return;
+    if (!platform::SceneManager::Instance().IsRegistered(read)) {
+        platform::Log::Error("{0}: {1}.{2}: there is no scene '{3}'; the game uses '{4}'", settings.Path(),
+                             settings.Component(), key, read, name);
+        return;
+    }
+    name = std::move(read);
+}
+
 } // namespace
 
 void GameManager::Settings::Read(const SceneSettings& settings) {
-    settings.Read("_survivalSceneName", SurvivalSceneName);
-    settings.Read("_endSceneName", EndSceneName);
-    settings.Read("_scavangeSceneName", ScavangeSceneName);
-    settings.Read("_menuSceneName", MenuSceneName);
-    settings.Read("_developerMenuSceneName", DeveloperMenuSceneName);
+    ReadSceneName(settings, "_survivalSceneName", SurvivalSceneName);
+    ReadSceneName(settings, "_endSceneName", EndSceneName);
+    ReadSceneName(settings, "_scavangeSceneName", ScavangeSceneName);
+    ReadSceneName(settings, "_menuSceneName", MenuSceneName);
+    ReadSceneName(settings, "_developerMenuSceneName", DeveloperMenuSceneName);
 }
 
 void GameManager::Awake() {

@@ -53,6 +53,7 @@ public:
     void StartScavenge();
     void StartScavenge(SceneList scenesToUnload);
     void LoadMenu();
+    const std::string& MenuSceneName() const { return _settings.MenuSceneName; }
     void LoadMenu(SceneList scenesToUnload);
     // The first transition after start-up: "Opening" is its loading scene.
     void LoadMenuWithOpening();

@@ -1,8 +1,10 @@
 #include "core/flow/LoadingManager.h"
 #include "core/content/StorageManager.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/LoadingObscurerController.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/SplashManager.h"
+#include "core/save/SaveNotices.h"
 #include "core/save/StorageDataManager.h"
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
@@ -14,6 +16,7 @@
 #include "survival/scheduler/SchedulerManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quelvar {
 
@@ -69,6 +72,11 @@ std::vector<Weak<platform::Scene>> LoadingManager::ActiveSceneList() {
 void LoadingManager::LoadScene(std::string sceneName, std::vector<Weak<platform::Scene>> scenesToUnload,
                                std::string saveEventToLoad, AssetLoadEventHandler loadAssets,
                                AssetLoadEventHandler unloadAssets, std::string loadingSceneName) {
+    // Refused before the curtain: the player stays where they are.
+    if (!SceneManager::Instance().IsRegistered(sceneName)) {
+        Log::Error("Can't change to the scene {0}: the game has no scene of that name", sceneName);
+        return;
+    }
     if (!TryBeginLoading()) return;
     _sceneBeingLoaded = sceneName;
     Run(LoadSceneWithLoadingScreen({std::move(sceneName), std::move(scenesToUnload),
@@ -137,14 +145,8 @@ Routine LoadingManager::LoadSceneWithLoadingScreen(Request request) {
             scenes.SetBackgroundLoadingPriority(platform::LoadingPriority::Low);
         co_await scenes.LoadScene(loadingScene, LoadSceneMode::Single);
 
-        bool loadedFromSave = false;
-        if (!request.SaveEventToLoad.empty()) {
-            auto* store = StorageDataManager::TheInstance();
-            if (!store) throw platform::EngineException("There is no save store to load the save from");
-            store->Load(
-                request.SaveEventToLoad, [&loadedFromSave] { loadedFromSave = true; }, false, false);
-            co_await platform::WaitUntil([&loadedFromSave] { return loadedFromSave; });
-        }
+        const bool loadedFromSave = !request.SaveEventToLoad.empty();
+        if (loadedFromSave) LoadSaveOf(request);
 
         for (const auto& scene : request.ScenesToUnload) {
             if (auto* old = scene.Get(); old && old->IsLoaded()) co_await scenes.UnloadScene(*old);
@@ -221,6 +223,20 @@ Routine LoadingManager::LoadGameFomSave(Request request) {
         failure = std::current_exception();
     }
     EndTransition(request, leftScene, failure);
+}
+
+void LoadingManager::LoadSaveOf(const Request& request) {
+    auto* store = StorageDataManager::TheInstance();
+    if (!store) throw platform::EngineException("There is no save store to load the save from");
+    std::optional<LoadOutcome> outcome;
+    store->LoadChecked(request.SaveEventToLoad, [&outcome](const LoadOutcome& result) { outcome = result; });
+    if (!outcome)
+        throw platform::EngineException("The save store did not answer the load of " +
+                                        request.SaveEventToLoad);
+    if (outcome->Unusable) {
+        _failedFile = outcome->Path.string();
+        throw platform::EngineException(outcome->Fault);
+    }
 }
 
 Routine LoadingManager::InvokeAllUnloadAssetCalls() {
@@ -322,12 +338,23 @@ void LoadingManager::EndTransition(const Request& request, const std::string& le
 
 void LoadingManager::AbandonTransition(const Request& request, const std::string& leftScene,
                                        std::exception_ptr error) {
-    Log::Error("Loading {0} from {1} failed: {2}", request.SceneName, leftScene, platform::MessageOf(error));
+    const auto cause = platform::MessageOf(error);
+    Log::Error("Loading {0} from {1} failed: {2}", request.SceneName, leftScene, cause);
     HideCurtainAtOnce();
     // The request's steps go with it; the unload steps of the last transition still wait.
     _loadAssetsHandler.clear();
     ClearLoadingState();
     SceneManager::Instance().SetBackgroundLoadingPriority(platform::LoadingPriority::Normal);
+    ReturnToMenu(request, cause);
+}
+
+void LoadingManager::ReturnToMenu(const Request& request, const std::string& cause) {
+    auto* game = GameManager::Instance();
+    const auto file = std::exchange(_failedFile, {});
+    // A menu that fails to load is not asked for again.
+    if (!game || request.SceneName == game->MenuSceneName()) return;
+    SaveNotices::Post({file.empty() ? request.SceneName : file, cause, {}});
+    game->LoadMenu();
 }
 
 } // namespace quelvar

@@ -119,6 +119,10 @@ private:
     static void MarkRunFromSave();
     static void HideMouseCursor();
 
+    // Reads the request's save; throws when the file cannot be used.
+    void LoadSaveOf(const Request& request);
+    // A transition that failed leaves the player in the menu, told why.
+    void ReturnToMenu(const Request& request, const std::string& cause);
     void ClearLoadingState();
     // Queues the transition's unload step for the next one, or abandons it when a step failed.
     void EndTransition(const Request& request, const std::string& leftScene, std::exception_ptr failure);
@@ -132,6 +136,8 @@ private:
     std::optional<std::string> _sceneBeingLoaded;
     bool _bundlesLoaded = false;
     bool _currentlyLoading = false;
+    // The save file a failing transition could not use, for the menu's notice.
+    std::string _failedFile;
 };
 
 } // namespace quelvar

@@ -6,6 +6,23 @@
 
 namespace quelvar {
 
+namespace {
+
+SceneSettings::ReadObserver& Observer() {
+    static SceneSettings::ReadObserver observer;
+    return observer;
+}
+
+} // namespace
+
+void SceneSettings::SetReadObserver(ReadObserver observer) {
+    Observer() = std::move(observer);
+}
+
+void SceneSettings::Observe(std::string_view key, const platform::json::Json* value) const {
+    if (Observer()) Observer()(_path, _component, key, value);
+}
+
 std::string SceneSettings::PathOf(std::string_view file) {
     return (platform::files::ReadOnlyDataFolder() / "scenes" / (std::string(file) + ".json")).string();
 }

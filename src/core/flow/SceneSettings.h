@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +18,25 @@ namespace quelvar {
 // logged with the file, the component and the key, and that setting keeps its default.
 class SceneSettings {
 public:
+    // Hears of every setting a component asks for, with the file's value (none when the file
+    // gives none): the content check finds the keys nothing reads and the names settings give.
+    using ReadObserver = std::function<void(const std::string& path, const std::string& component,
+                                            std::string_view key, const platform::json::Json* value)>;
+
     SceneSettings(std::string_view file, std::string_view component);
+
+    // One observer at a time; an empty one stops the reports.
+    static void SetReadObserver(ReadObserver observer);
 
     // content/scenes/FILE.json in the read-only data folder.
     static std::string PathOf(std::string_view file);
 
+    const std::string& Path() const { return _path; }
+    const std::string& Component() const { return _component; }
+
     template <typename T> void Read(std::string_view key, T& setting) const {
         const auto field = _settings.find(std::string(key));
+        Observe(key, field == _settings.end() ? nullptr : &*field);
         if (field == _settings.end() || field->is_null()) return;
         try {
             T read = setting;
@@ -63,6 +76,8 @@ public:
     }
 
 private:
+    void Observe(std::string_view key, const platform::json::Json* value) const;
+
     std::string _path;
     std::string _component;
     platform::json::Json _settings = platform::json::Json::object();

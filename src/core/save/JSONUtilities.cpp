@@ -26,13 +26,21 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 
+enum class Strings { Skipped, Counted };
+
 // The position of the brace that closes the object opened at `open`.
-size_t FindClosingBrace(std::string_view body, size_t open) {
+size_t FindClosingBrace(std::string_view body, size_t open, Strings strings) {
     int depth = 1;
     bool inString = false;
     for (size_t i = open + 1; i < body.size(); ++i) {
         const char c = body[i];
-        if (inString) {
+        if (strings == Strings::Counted) {
+            if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                return i;
+            }
+        } else if (inString) {
             if (c == '\\')
                 ++i;
             else if (c == '"')
@@ -48,9 +56,7 @@ size_t FindClosingBrace(std::string_view body, size_t open) {
     throw SaveTextException("Save record opened at " + std::to_string(open + 1) + " is never closed");
 }
 
-} // namespace
-
-SaveRecords SplitJSON(std::string_view text) {
+SaveRecords Split(std::string_view text, Strings strings) {
     const auto json = TrimWhiteSpace(text);
     if (json.size() < 2) throw SaveTextException("Save text too short to split");
     // The outer braces are dropped whatever they are.
@@ -63,13 +69,29 @@ SaveRecords SplitJSON(std::string_view text) {
         if (colon == std::string_view::npos || open == std::string_view::npos)
             throw SaveTextException("Save text has no record at " + std::to_string(position + 1));
         std::string key(body.substr(position, colon - position));
-        const auto close = FindClosingBrace(body, open);
+        const auto close = FindClosingBrace(body, open, strings);
         if (!records.Add(key, std::string(body.substr(open, close - open + 1))))
             throw SaveTextException("Save text holds the key " + key + " twice");
         // One separator follows each record, whatever it is.
         position = close + 2;
     }
     return records;
+}
+
+} // namespace
+
+SaveRecords SplitJSON(std::string_view text) {
+    try {
+        return Split(text, Strings::Skipped);
+    } catch (const SaveTextException&) {
+        // One quote changed on disk makes the rest of the file one string; counting
+        // every brace then costs only the record that holds it.
+        try {
+            return Split(text, Strings::Counted);
+        } catch (const SaveTextException&) {
+        }
+        throw;
+    }
 }
 
 } // namespace JSONUtilities

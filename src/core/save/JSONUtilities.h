@@ -42,7 +42,8 @@ namespace JSONUtilities {
 // Splits "{key:{...},key:{...}}" into its records. White space around the
 // text is ignored. Keys stand unquoted and are taken as written; each value is one JSON object, found by
 // counting braces outside its strings. Throws SaveTextException on a text that does not split or that holds a
-// key twice.
+// key twice. When that split fails, every brace is counted, strings or not, so one
+// damaged quote costs only the record that holds it.
 SaveRecords SplitJSON(std::string_view json);
 
 } // namespace JSONUtilities

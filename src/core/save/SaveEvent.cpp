@@ -75,9 +75,32 @@ void SaveEvent::SetLoadedData(std::string_view jsonData) {
     if (_settings.ReferenceList) _settings.ReferenceList->Build();
 }
 
+namespace {
+
+// The event whose record is being read on this thread, for SkipUnknownEntry.
+thread_local std::vector<std::string>* readingFaults = nullptr;
+
+} // namespace
+
+void SaveEvent::SkipUnknownEntry(std::string_view id) {
+    Log::Warning("There is no {0} in dictionary", id);
+    if (readingFaults) readingFaults->push_back("skipped the unknown " + std::string(id));
+}
+
+void SaveEvent::StartLoadReport() {
+    _loadFaults.clear();
+    _readWhole.clear();
+    _versionRead = false;
+}
+
+bool SaveEvent::RecordReadWhole(const std::string& id) const {
+    return _saveLoaded && _readWhole.contains(id);
+}
+
 bool SaveEvent::SendData() {
     DropGoneMembers();
     _saveLoaded = true;
+    StartLoadReport();
     bool allRead = true;
     // The version record comes last, so members read with the version of the
     // file loaded before this one.
@@ -91,19 +114,31 @@ bool SaveEvent::SendData() {
     return allRead;
 }
 
-bool SaveEvent::TryRead(const std::string& id, const std::function<void()>& read) const {
+bool SaveEvent::TryRead(const std::string& id, const std::function<void()>& read) {
+    const auto fault = [&](const std::string& cause) {
+        Log::Error("Save record {0} of {1} could not be read: {2}", id, _settings.DataTag, cause);
+        _loadFaults.push_back("record " + id + ": " + cause);
+    };
+    auto* outerFaults = readingFaults;
+    readingFaults = &_loadFaults;
+    bool whole = false;
     try {
+        platform::json::FieldErrorScope fields;
         read();
-        return true;
+        for (const auto& error : fields.Errors())
+            fault(error);
+        whole = fields.Errors().empty();
     } catch (const std::exception& error) {
-        Log::Error("Save record {0} of {1} could not be read: {2}", id, _settings.DataTag, error.what());
+        fault(error.what());
     } catch (...) {
-        Log::Error("Save record {0} of {1} could not be read", id, _settings.DataTag);
+        fault("unknown error");
     }
-    return false;
+    readingFaults = outerFaults;
+    if (whole) _readWhole.insert(id);
+    return whole;
 }
 
-bool SaveEvent::HandRecord(ISaveable& member, const std::string& id, const std::string& record) const {
+bool SaveEvent::HandRecord(ISaveable& member, const std::string& id, const std::string& record) {
     return TryRead(id, [&] { member.Deserialize(record); });
 }
 
@@ -111,7 +146,10 @@ bool SaveEvent::ReadVersion(const std::string& record) {
     return TryRead(std::string(SAVE_FILE_VERSION), [&] {
         int version = 0;
         platform::json::ReadField(platform::json::Parse(record), "Version", version);
+        // A version that cannot be read leaves the one before it.
+        if (!platform::json::FieldErrorScope::Current()->Errors().empty()) return;
         _actualSaveVersion = version;
+        _versionRead = true;
     });
 }
 

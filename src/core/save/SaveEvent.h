@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace quelvar {
@@ -51,7 +52,26 @@ public:
     void SetLoadedData(std::string_view jsonData);
     // Hands the loaded records to their members in file order. A record that
     // its member cannot read is logged and skipped; returns false when any was.
+    // A field that cannot be read keeps its value and the rest of its record is read.
     bool SendData();
+    // True when the last file handed out held a record under the ID that its
+    // member read to the end with every field.
+    bool RecordReadWhole(const std::string& id) const;
+    // What the last load could not keep: records and fields not read, entries
+    // skipped. Late members add theirs when they register.
+    const std::vector<std::string>& LoadFaults() const { return _loadFaults; }
+    // The last file read came from a newer game than this one.
+    bool NewerVersionRead() const { return _versionRead && _actualSaveVersion > _settings.SaveVersion; }
+    // Writing now would lose something the file on disk still holds.
+    bool WriteWouldLoseData() const { return _saveLoaded && (!_loadFaults.empty() || NewerVersionRead()); }
+    // The file on disk has been kept elsewhere; later writes lose nothing more.
+    void ForgetLoadFaults() {
+        _loadFaults.clear();
+        _versionRead = false;
+    }
+    // For record readers: an entry naming content this game does not know is
+    // warned and left out; the file it came from is kept before the next write.
+    static void SkipUnknownEntry(std::string_view id);
     // Both throw EngineException without a reference list. For an identifier
     // the table lacks, Get throws and Find answers none: content can change
     // between versions, so records that may outlive it read with Find.
@@ -76,13 +96,18 @@ private:
     void DropGoneMembers() const;
     Member* FindMember(std::string_view id);
     // Runs one record's reader; logs and returns false when it throws.
-    bool TryRead(const std::string& id, const std::function<void()>& read) const;
-    bool HandRecord(ISaveable& member, const std::string& id, const std::string& record) const;
+    bool TryRead(const std::string& id, const std::function<void()>& read);
+    bool HandRecord(ISaveable& member, const std::string& id, const std::string& record);
     bool ReadVersion(const std::string& record);
     ObjectsReferenceList& ReferenceList(const std::string& id) const;
 
+    void StartLoadReport();
+
     SaveEventSettings _settings;
     int _actualSaveVersion = UNREAD_SAVE_VERSION;
+    bool _versionRead = false;
+    std::vector<std::string> _loadFaults;
+    std::unordered_set<std::string> _readWhole;
     bool _saveLoaded = false;
     mutable std::vector<Member> _observators;
     SaveRecords _loadedData;

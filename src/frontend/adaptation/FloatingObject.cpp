@@ -3,6 +3,7 @@
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformMoves.h"
 
 #include <cmath>
 
@@ -43,6 +44,7 @@ void FloatingObject::Update() {
         transform.LocalScale = {
             _startingScale.X * (1 + Swing(_scaleAmplitude.X, _scaleSpeed.X, time, _startAnimationOffset)),
             _startingScale.Y * (1 + Swing(_scaleAmplitude.Y, _scaleSpeed.Y, time, _startAnimationOffset))};
+        platform::NoteTransformMoved();
     }
 }
 

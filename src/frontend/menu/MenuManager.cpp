@@ -4,6 +4,7 @@
 #include "core/flow/LoadingManager.h"
 #include "core/flow/LoadingObscurerController.h"
 #include "core/save/SaveEvent.h"
+#include "core/save/SaveNotices.h"
 #include "core/save/StorageDataManager.h"
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
@@ -13,6 +14,7 @@
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/app/App.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/files/Files.h"
 #include "platform/input/IInput.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
@@ -21,6 +23,8 @@
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterSet.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/scheduler/Scheduler.h"
 
 namespace quelvar {
 
@@ -133,20 +137,68 @@ void MenuManager::ContinueGame() {
     }
     const Weak<MenuManager> self(this);
     const std::string file = _links.gameSaveEvent->DataTag();
-    store->ExistsAsync(
-        file,
-        [self, file](ESaveFileExists exists) {
-            if (!self) return;
-            if (exists != ESaveFileExists::NotExists) {
-                self->StartContinuedRun();
-                return;
-            }
+    store->LoadChecked(file, [self, file](const LoadOutcome& outcome) {
+        if (!self) return;
+        if (!outcome.Found) {
             // Starting the survival scene from no save would play a run that never was.
             Log::Error("Cannot continue the run: there is no file {0}", file);
-            if (self->_links.continueAvailable) self->_links.continueAvailable->Value = false;
-            if (self->continueIconManager) self->continueIconManager->SetInteractable(false);
-        },
-        true, false);
+            self->TurnContinueOff();
+            return;
+        }
+        if (const auto fault = self->WhyRunCannotContinue(outcome)) {
+            self->RefuseContinue(outcome, *fault);
+            return;
+        }
+        // The transition reads the file again: its members must not read it on top of this read.
+        self->_links.gameSaveEvent->ResetGame();
+        self->StartContinuedRun();
+    });
+}
+
+std::optional<std::string> MenuManager::WhyRunCannotContinue(const LoadOutcome& outcome) const {
+    if (outcome.Unusable) return outcome.Fault;
+    const auto& event = *_links.gameSaveEvent;
+    const auto unread = [&](const auto* member, const char* what) -> std::optional<std::string> {
+        if (!member || event.RecordReadWhole(member->ID())) return std::nullopt;
+        return outcome.Fault.empty() ? std::string(what) + " is missing" : outcome.Fault;
+    };
+    if (auto fault = unread(_links.survivalData, "the day")) return fault;
+    if (auto fault = unread(_links.characterList, "the crew")) return fault;
+    if (auto fault = unread(_links.scheduler, "the calendar")) return fault;
+    if (_links.characterList && _links.characterList->GetLiveCharacters().empty())
+        return "the crew has no one alive";
+    return std::nullopt;
+}
+
+void MenuManager::RefuseContinue(const LoadOutcome& outcome, const std::string& fault) {
+    auto* store = StorageDataManager::TheInstance();
+    const auto backup = store ? store->SetAside(_links.gameSaveEvent->DataTag()) : std::nullopt;
+    const std::string kept = backup ? backup->string() : std::string();
+    const auto text =
+        Log::Format("Cannot continue the run from {0}: {1}; {2}", outcome.Path.string(), fault,
+                    kept.empty() ? std::string("the file could not be kept aside") : "kept as " + kept);
+    // An unusable file has been named in an error by the store already.
+    if (outcome.Unusable)
+        Log::Warning(text);
+    else
+        Log::Error(text);
+    SaveNotices::Post({outcome.Path.string(), fault, kept});
+    // What the file gave the run's members must not reach a later game.
+    _links.gameSaveEvent->ResetGame();
+    TurnContinueOff();
+}
+
+void MenuManager::TurnContinueOff() {
+    if (_links.continueAvailable) _links.continueAvailable->Value = false;
+    if (continueIconManager) continueIconManager->SetInteractable(false);
+}
+
+void MenuManager::RecoverContinueFlag() {
+    auto* store = StorageDataManager::TheInstance();
+    if (!store || !_links.continueAvailable || !_links.gameSaveEvent) return;
+    const auto* stats = store->FindSaveEvent(StorageDataManager::STATS_FILENAME);
+    if (stats && stats->RecordReadWhole(_links.continueAvailable->ID())) return;
+    _links.continueAvailable->Value = platform::files::Exists(store->PathOf(_links.gameSaveEvent->DataTag()));
 }
 
 void MenuManager::StartContinuedRun() {

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/UiEvent.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Mission;
 class MissionManagerData;
 class OptionsManager;
 class SaveEvent;
+class Scheduler;
+class SurvivalData;
+struct LoadOutcome;
 
 // The main menu's controller: it prepares the shared run model whenever the
 // menu is entered and starts runs. Every start expects one character flagged
@@ -38,6 +42,9 @@ public:
         GlobalIntVariable* PreviousCaptain = nullptr;
         SaveEvent* gameSaveEvent = nullptr;
         CharacterList* characterList = nullptr;
+        // What a continued run needs read whole before it may start.
+        SurvivalData* survivalData = nullptr;
+        Scheduler* scheduler = nullptr;
         MissionManagerData* missionData = nullptr;
         Mission* survivalMission = nullptr;
         float exitButtonDelay = 0;
@@ -64,6 +71,8 @@ public:
     // Without a flagged captain: logged, and the menu stays.
     void StartSurvival();
     // Without the run's file: the continue flag is cleared, logged, and the menu stays.
+    // A file that does not hold a playable run is kept aside, the player told,
+    // and Continue turned off; nothing is saved.
     void ContinueGame();
     void SaveSettings();
     void SaveGlobalGameDataAfterComingBackFromSurvival();
@@ -79,6 +88,9 @@ public:
     void InstantlyShowObscurer();
     void HideObscurer();
     bool IsAnyPanelActive() const;
+    // A continue flag that no whole GlobalGameData gave must not hide a run that
+    // is there: it then says whether the run's file exists.
+    void RecoverContinueFlag();
     void ResetData();
 
 protected:
@@ -93,6 +105,11 @@ private:
     void SetPreviousCaptain(const Character* captain);
     void MakeSurvivalMissionCurrent();
     void StartContinuedRun();
+    // Why the run just read cannot be played; none when it can.
+    std::optional<std::string> WhyRunCannotContinue(const LoadOutcome& outcome) const;
+    void RefuseContinue(const LoadOutcome& outcome, const std::string& fault);
+    void TurnContinueOff();
+
     static LoadingObscurerController* Obscurer();
 
     Links _links;

@@ -16,6 +16,7 @@
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/MenuSwitches.h"
 #include "frontend/menu/OptionsPanel.h"
+#include "frontend/menu/SaveNoticePanel.h"
 #include "frontend/menu/SkewedImage.h"
 #include "frontend/missions/MissionScreen.h"
 #include "frontend/options/InputMapStore.h"
@@ -33,6 +34,8 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayer.h"
 #include "survival/crew/CharacterList.h"
+#include "survival/daycycle/SurvivalData.h"
+#include "survival/scheduler/Scheduler.h"
 
 #include <algorithm>
 #include <functional>
@@ -82,6 +85,8 @@ MenuManager::Links ReadLinks(const AssetDatabase& assets) {
     links.PreviousCaptain = file.Asset<GlobalIntVariable>(assets, "PreviousCaptain");
     links.gameSaveEvent = file.Asset<SaveEvent>(assets, "gameSaveEvent");
     links.characterList = file.Asset<CharacterList>(assets, "_characterList");
+    links.survivalData = file.Asset<SurvivalData>(assets, "_survivalData");
+    links.scheduler = file.Asset<Scheduler>(assets, "_scheduler");
     links.missionData = file.Asset<MissionManagerData>(assets, "_missionManagerData");
     links.survivalMission = file.Asset<Mission>(assets, "_survivalMission");
     if (!links.survivalMission && links.missionData)
@@ -242,6 +247,29 @@ ExitPromptPanel& BuildExitPrompt(Scene& scene) {
     return prompt;
 }
 
+// Over every menu panel, the exit prompt too: a notice must be read before anything else.
+SceneObject& BuildSaveNotice(Scene& scene) {
+    auto& object = scene.CreateObject("SaveNotice");
+    auto& panel = object.CreateChild("Panel");
+    auto& layer = panel.AddComponent<UiLayer>("SaveNotice", ScreenLayers::SCENE + 6).Root();
+    layer.AddChild<Image>("Shade", layer.Rect).Color = PROMPT_SHADE;
+    auto& frame = layer.AddChild<Image>("Frame", Rect{260, 250, 1400, 580});
+    frame.Color = SCREEN_BACKGROUND;
+    AddText(panel, frame, "Title", Rect{0, 30, 1400, 90}, "MENU_SAVE_NOTICE_TITLE", 56);
+    auto& text = frame.AddChild<Label>("Text", Rect{70, 140, 1260, 290});
+    text.Style.FontSize = 34;
+    text.Style.Horizontal = HorizontalAlignment::Center;
+    text.Style.Vertical = VerticalAlignment::Middle;
+    text.Wrap = true;
+    auto& notice = object.AddComponent<SaveNoticePanel>(Weak<SceneObject>(&panel), Weak<Label>(&text));
+    auto& ok = AddTextButton(panel, frame, "Ok", Rect{520, 460, 360, 90}, "MENU_SAVE_NOTICE_OK", 44);
+    ok.OnClick.AddListener([target = Weak<SaveNoticePanel>(&notice)] {
+        if (target) target->OnClickOk();
+    });
+    panel.SetActive(false);
+    return panel;
+}
+
 void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::Menu);
     auto* settings = SceneSettings(SCENE_FILE, "OptionsManager").Asset<SettingsSO>(assets, "settings");
@@ -275,6 +303,10 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto links = ReadLinks(assets);
     auto* tutorialCompleted = links.tutorialCompleted;
     auto& manager = menu.AddComponent<MenuManager>(std::move(links));
+    // Before the outdated-save check, which may still clear what it recovers.
+    wiring.OnStart.insert(wiring.OnStart.begin(), [target = Weak<MenuManager>(&manager)] {
+        if (target) target->RecoverContinueFlag();
+    });
     auto& options = BuildOptionsPanel(scene, assets, settings, manager);
     manager.optionsManager = &options;
     manager.menuPanels.push_back(Weak<SceneObject>(&options.Object()));
@@ -357,6 +389,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     auto& prompt = BuildExitPrompt(scene);
     manager.exitPromptPanel = &prompt;
     manager.menuPanels.push_back(Weak<SceneObject>(&prompt.Object()));
+    manager.menuPanels.push_back(Weak<SceneObject>(&BuildSaveNotice(scene)));
     AddPlatformSwitches(scene);
 }
 

@@ -32,6 +32,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayer.h"
 #include "station/endgame/EndGameTextControllers.h"
+#include "station/endofday/RationsView.h"
 #include "station/event/EventView.h"
 #include "station/expedition/ExpeditionWindow.h"
 #include "station/shipview/CharacterSlot.h"
@@ -320,12 +321,16 @@ private:
         AddTrigger(*prop, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
     }
 
-    // One panel for the crew; each slot's trigger names its member as the slot does.
+    // One panel for the crew; each slot's trigger names its member as the slot does, and each
+    // rations prop's the member it rations for.
     void AddCrew() {
         std::vector<SceneObject*> slots;
-        for (auto* root : _scene.Roots())
+        std::vector<SceneObject*> rations;
+        for (auto* root : _scene.Roots()) {
             if (root->GetComponent<CharacterSlot>()) slots.push_back(root);
-        if (slots.empty()) return;
+            if (root->GetComponent<RationsView>()) rations.push_back(root);
+        }
+        if (slots.empty() && rations.empty()) return;
         const auto terms = Terms<CrewTooltipTerms>("_crew");
         Widget* panel = nullptr;
         CharacterTooltipSettings settings;
@@ -344,6 +349,14 @@ private:
             content->Characters = slot->Crew();
             content->UseForcedCharacter = slot->ForcedCharacter() != nullptr;
             content->ForcedCharacter = slot->ForcedCharacter();
+            AddTrigger(*object, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
+        }
+        for (auto* object : rations) {
+            const auto* prop = object->GetComponent<RationsView>();
+            auto content = std::make_unique<CharacterTooltipContent>();
+            content->ObjectName = object->Name();
+            content->CharacterIndex = prop->CharacterIndex();
+            content->Characters = prop->Crew();
             AddTrigger(*object, nullptr, _owner->AddContent(std::move(content)), handler, _propTags);
         }
     }

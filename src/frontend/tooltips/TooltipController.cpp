@@ -126,7 +126,7 @@ void TooltipController::Update() {
 // A prop hears the pointer through its tap target: the topmost one under the pointer.
 void TooltipController::PropHover() {
     const auto* input = platform::IInput::Current();
-    auto* target = input ? platform::SceneLayer::TapTargetAt(input->PointerPosition()) : nullptr;
+    auto* target = input ? platform::SceneLayer::FrameTapTargetAt(input->PointerPosition()) : nullptr;
     const bool over = target && &target->Object() == &Object();
     const bool entered = over && !_isMouseOver;
     const bool left = !over && _isMouseOver;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/GuidPrefixes.h"
+#include "core/base/ICurrentTerm.h"
 #include "core/base/TZAsset.h"
 #include "core/save/ISaveable.h"
 #include "platform/json/JsonRecord.h"
@@ -22,7 +23,7 @@ struct TooltipTermRecord {
 
 // The localised term a tooltip shows. Graphs may point it at another term during a run; its
 // save event keeps that choice, and a new game goes back to the authored term.
-class TooltipTerm : public TZAsset, public ISaveable {
+class TooltipTerm : public TZAsset, public ISaveable, public ICurrentTerm {
 public:
     static constexpr std::string_view TOOLTIP_TERM_PREFIX = GuidPrefixes::TOOLTIP_TERM;
 
@@ -33,7 +34,7 @@ public:
 
     quelvar::SaveEvent* SaveEvent() const { return _saveEvent; }
     void SetSaveEvent(quelvar::SaveEvent* saveEvent) { _saveEvent = saveEvent; }
-    const platform::LocalizedString& Term() const { return _term; }
+    const platform::LocalizedString& Term() const override { return _term; }
     void SetTerm(platform::LocalizedString term) { _term = std::move(term); }
 
     std::string Serialize() const override;

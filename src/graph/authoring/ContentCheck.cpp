@@ -1,5 +1,7 @@
 #include "graph/authoring/ContentCheck.h"
 
+#include "graph/authoring/GraphLinkCheck.h"
+#include "graph/authoring/PortCheck.h"
 #include "graph/model/NodeCanvas.h"
 #include "platform/assets/AssetDatabase.h"
 
@@ -12,6 +14,11 @@ namespace {
 ContentMessage MessageOf(const NodeCanvas& canvas, const Node& node, EMessageType level, std::string text) {
     return {level,        canvas.SourceFile(),       canvas.Name(),
             node.Index(), std::string(node.GetID()), std::move(text)};
+}
+
+void Append(std::vector<ContentMessage>& found, std::vector<ContentMessage> messages) {
+    found.insert(found.end(), std::make_move_iterator(messages.begin()),
+                 std::make_move_iterator(messages.end()));
 }
 
 } // namespace
@@ -50,9 +57,10 @@ std::vector<ContentMessage> ContentCheck::CheckDatabase(const platform::AssetDat
     std::vector<ContentMessage> found;
     for (auto* canvas : database.All<NodeCanvas>()) {
         if (canvas->LoadFailed()) continue;
-        auto messages = CheckCanvas(*canvas);
-        found.insert(found.end(), std::make_move_iterator(messages.begin()),
-                     std::make_move_iterator(messages.end()));
+        // Migrated first, so the ports compared are the current version's.
+        Append(found, CheckCanvas(*canvas));
+        Append(found, PortCheck::CheckCanvas(*canvas));
+        Append(found, GraphLinkCheck::CheckCanvas(*canvas));
     }
     return found;
 }

@@ -33,6 +33,14 @@ std::unique_ptr<Node> NodeRegistry::CreateSameClass(const Node& node) const {
     return nullptr;
 }
 
+std::string_view NodeRegistry::ClassNameOf(const Node& node) const {
+    const std::type_index type(typeid(node));
+    for (const auto& [name, entry] : _entries) {
+        if (entry.Type == type) return name;
+    }
+    return {};
+}
+
 std::vector<std::string> NodeRegistry::ClassNames() const {
     std::vector<std::string> names;
     names.reserve(_entries.size());

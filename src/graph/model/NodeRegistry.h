@@ -31,6 +31,8 @@ public:
     std::unique_ptr<Node> CreateSameClass(const Node& node) const;
     // Every registered class name, in name order.
     std::vector<std::string> ClassNames() const;
+    // The name the node's class is registered under; empty when it is not registered.
+    std::string_view ClassNameOf(const Node& node) const;
 
 private:
     struct Entry {

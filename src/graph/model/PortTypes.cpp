@@ -3,6 +3,7 @@
 #include "graph/model/ConnectionTypes.h"
 
 #include <optional>
+#include <utility>
 
 namespace quelvar {
 
@@ -13,6 +14,22 @@ std::optional<PortValueKind> KindOf(std::string_view typeID) {
     const auto* entry = ConnectionTypes::Find(typeID);
     if (!entry) return std::nullopt;
     return entry->Kind;
+}
+
+// Where one declared object type derives from another, so a value of the base's
+// port may be one of the derived type.
+constexpr std::pair<std::string_view, std::string_view> DERIVED_VALUE_TYPES[] = {
+    {"ConsumableRemedium", "IItem"},
+    {"SurvivalEvent", "QuelvarEvent"},
+    {"ExpeditionEvent", "QuelvarEvent"},
+};
+
+bool AreRelatedObjectTypes(std::string_view first, std::string_view second) {
+    if (first == second) return true;
+    for (const auto& [derived, base] : DERIVED_VALUE_TYPES) {
+        if ((derived == first && base == second) || (derived == second && base == first)) return true;
+    }
+    return false;
 }
 
 bool IsList(PortValueKind kind) {
@@ -34,7 +51,8 @@ bool CanEverBeRead(std::string_view outputType, std::string_view inputType) {
     if (*output == PortValueKind::Plain || *input == PortValueKind::Plain) return false;
     if (IsList(*output) != IsList(*input)) return false;
     if (IsList(*output)) return *output == PortValueKind::AnyList || *input == PortValueKind::AnyList;
-    return true;
+    return AreRelatedObjectTypes(ConnectionTypes::Find(outputType)->Type,
+                                 ConnectionTypes::Find(inputType)->Type);
 }
 
 } // namespace quelvar

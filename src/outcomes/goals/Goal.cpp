@@ -1,11 +1,13 @@
 #include "outcomes/goals/Goal.h"
 
 #include "core/base/GuidPrefixes.h"
+#include "core/base/ICurrentTerm.h"
 #include "core/save/SaveEvent.h"
 #include "graph/events/EntryNodes.h"
 #include "outcomes/stats/EndGameStat.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/json/JsonRecord.h"
+#include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 
 namespace quelvar {
@@ -27,6 +29,7 @@ void Goal::Load(platform::AssetReader& reader) {
     _goalName.Term = reader.Optional<std::string>("_goalName");
     _goalDescription.Term = reader.Optional<std::string>("_goalDescription");
     reader.Reference("_stat", _stat);
+    reader.Reference("_tooltipTerm", _tooltipTerm);
     _priority = reader.Optional<int32_t>("_priority");
 }
 
@@ -37,6 +40,14 @@ void Goal::OnEnable() {
 
 void Goal::OnDisable() {
     Unregister();
+}
+
+const platform::LocalizedString& Goal::DisplayName() const {
+    if (!_tooltipTerm) return _goalName;
+    const auto& term = _tooltipTerm->Term();
+    const auto text =
+        term.Term.empty() ? std::nullopt : platform::Localization::Instance().GetTranslation(term.Term);
+    return text && !text->empty() ? term : _goalName;
 }
 
 std::string Goal::GuidPrefix() const {

@@ -10,6 +10,7 @@
 namespace quelvar {
 
 class EndGameStat;
+class ICurrentTerm;
 class SaveEvent;
 
 // A goal's graph and its saved achieved flag. The goal manager runs it from
@@ -29,8 +30,9 @@ public:
     void SetOrder(int32_t order) { _order = order; }
     int32_t Priority() const { return _priority; }
     bool IsVisible() const { return _isVisible; }
-    // The goal's name; the asset's own Name() stays the asset name medals match.
-    const platform::LocalizedString& DisplayName() const { return _goalName; }
+    // The goal's name: its tooltip term's current term while that has a text, else the goal
+    // name. The asset's own Name() stays the asset name medals match.
+    const platform::LocalizedString& DisplayName() const;
     const platform::LocalizedString& Description() const { return _goalDescription; }
     bool IsAchieved() const { return _isAchieved; }
     void SetIsAchieved(bool achieved) { _isAchieved = achieved; }
@@ -51,6 +53,7 @@ private:
     bool _isVisible = true;
     platform::LocalizedString _goalName;
     platform::LocalizedString _goalDescription;
+    ICurrentTerm* _tooltipTerm = nullptr;
     bool _isAchieved = false;
     EndGameStat* _stat = nullptr;
     int32_t _priority = 0;

@@ -1,8 +1,10 @@
 #include "outcomes/stats/EndGameStat.h"
 
+#include "graph/events/ExpeditionManagerService.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/assets/AssetReader.h"
+#include "survival/decks/PlanetDeck.h"
 
 #include <fmt/format.h>
 
@@ -23,11 +25,13 @@ int ValueOf(const GlobalIntVariable* variable) {
     return variable ? variable->Value : 0;
 }
 
-// The newest destinations count; the planet's own count comes with expeditions
-// and is 0 in space.
+// The newest destinations count out of the current planet's destinations; 0 in space.
 std::string LocationsDiscovered(const StatsManager& stats) {
     const auto& entries = stats.AvailableDestinationsStatsEntries();
-    return Ratio(entries.empty() ? 0 : entries.back().AvailableDestinations, 0);
+    auto* expeditions = ExpeditionManagerService::Find();
+    const auto* planet = expeditions ? expeditions->GetPlanet() : nullptr;
+    return Ratio(entries.empty() ? 0 : entries.back().AvailableDestinations,
+                 planet ? static_cast<int>(planet->Destinations().size()) : 0);
 }
 
 } // namespace

@@ -53,10 +53,6 @@ template <typename Entry> void Refill(JournalList<Entry>& list, std::vector<Entr
     entries.clear();
 }
 
-template <typename Entry> std::vector<Entry> Copy(const JournalList<Entry>& list) {
-    return {list.begin(), list.end()};
-}
-
 template <typename List, typename Predicate> int CountIf(const List& list, Predicate predicate) {
     return static_cast<int>(std::ranges::count_if(list, predicate));
 }
@@ -97,17 +93,48 @@ void StatsManager::ResetData() {
     Deserialize("{}");
 }
 
+// The record's text, field by field as StatsManagerRecord writes it; only entries added since
+// the last save are written anew.
 std::string StatsManager::Serialize() const {
-    StatsManagerRecord record = _lists;
-    record.CharacterStatusChangeStatsEntries = Copy(*_statusChanges);
-    record.ExpeditionStatsEntries = Copy(*_expeditions);
-    record.CraftingStatsEntries = Copy(*_crafting);
-    record.SystemUpgradeStatsEntries = Copy(*_systemUpgrades);
-    record.TestStatsEntries = Copy(*_tests);
-    return platform::json::ToJson(record);
+    // The record grows with every day played: room for what was saved last, in one allocation.
+    size_t size = 64 * LIST_COUNT;
+    for (const auto& kept : _keptTexts)
+        size += kept.Text.size();
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    size_t field = 0;
+    const auto append = [&](std::string_view key, const auto& list) {
+        auto& kept = _keptTexts.at(field++);
+        for (size_t i = kept.Count; i < list.size(); ++i) {
+            if (i > 0) kept.Text += ',';
+            kept.Text += platform::json::DumpCompact(platform::json::Json(list[i]));
+        }
+        kept.Count = list.size();
+        if (text.size() > 1) text += ',';
+        text += '"';
+        text += key;
+        text += "\":[";
+        text += kept.Text;
+        text += ']';
+    };
+    append("CharacterStatusChangeStatsEntries", *_statusChanges);
+    append("ExpeditionStatsEntries", *_expeditions);
+    append("EventStatsEntries", _lists.EventStatsEntries);
+    append("SystemUpgradeStatsEntries", *_systemUpgrades);
+    append("CraftingStatsEntries", *_crafting);
+    append("TestStatsEntries", *_tests);
+    append("NeedStatsEntries", _lists.NeedStatsEntries);
+    append("RationingStatsEntries", _lists.RationingStatsEntries);
+    append("ItemCollectedStatsEntries", _lists.ItemCollectedStatsEntries);
+    append("AvailableDestintionsStatsEntries", _lists.AvailableDestintionsStatsEntries);
+    append("YesNoDecisionsEntries", _lists.YesNoDecisionsEntries);
+    text += '}';
+    return text;
 }
 
 void StatsManager::Deserialize(const std::string& jsonData) {
+    _keptTexts = {};
     // Lists absent from older records come back empty.
     _lists = platform::json::FromJson<StatsManagerRecord>(jsonData);
     for (auto& entry : _lists.AvailableDestintionsStatsEntries) {

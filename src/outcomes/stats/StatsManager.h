@@ -6,6 +6,7 @@
 #include "outcomes/stats/StatsEntry.h"
 #include "platform/lifetime/Weak.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -140,6 +141,13 @@ protected:
     void CustomTeardown() override;
 
 private:
+    // A list's entries' texts, joined: the lists only grow, so the first Count stay as saved.
+    struct KeptListText {
+        size_t Count = 0;
+        std::string Text;
+    };
+    static constexpr size_t LIST_COUNT = 11;
+
     static inline platform::Weak<StatsManager> _instance;
 
     template <typename Entry> void Append(std::vector<Entry>& list, Entry entry);
@@ -155,6 +163,8 @@ private:
     std::shared_ptr<JournalList<CraftingStatsEntry>> _crafting;
     std::shared_ptr<JournalList<ShipSystemUpgradeStatsEntry>> _systemUpgrades;
     std::shared_ptr<JournalList<TestStatsEntry>> _tests;
+    // In the record's order; a load drops them.
+    mutable std::array<KeptListText, LIST_COUNT> _keptTexts;
 };
 
 } // namespace quelvar

@@ -53,7 +53,8 @@ void SpawnLinkOpener(const std::string& url) {
     pid_t child = 0;
     const int error = ::posix_spawnp(&child, LINK_OPENER, nullptr, nullptr, arguments, environ);
     if (error != 0) {
-        Log::Warning("Can't open {0}: {1}", url, std::strerror(error));
+        // Names the program: the failure is its start, not the path it was given.
+        Log::Warning("Can't start {0} to open {1}: {2}", LINK_OPENER, url, std::strerror(error));
         return;
     }
     // Reaped beside the game, which must not wait for the browser.

@@ -16,7 +16,8 @@ std::string NameOf(const VoiceStart& start) {
     return start.EventPath.empty() ? start.File.generic_string() : start.EventPath;
 }
 
-// The length of a WAV file from its header, or none for anything else.
+} // namespace
+
 std::optional<double> WavLength(const std::filesystem::path& file) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
@@ -28,8 +29,6 @@ std::optional<double> WavLength(const std::filesystem::path& file) {
     if (bytesPerSecond <= 0) return std::nullopt;
     return bytes / bytesPerSecond;
 }
-
-} // namespace
 
 VoiceId HeadlessAudioOutput::Play(const VoiceStart& start) {
     if (!files::Exists(start.File)) {

@@ -2,12 +2,17 @@
 
 #include "platform/audio/IAudioOutput.h"
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace quelvar::platform {
+
+// The length of a WAV file from its header, or none for anything else.
+std::optional<double> WavLength(const std::filesystem::path& file);
 
 enum class AudioCallKind { Play, Stop, SetVolume, SetPaused };
 

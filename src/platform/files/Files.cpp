@@ -133,6 +133,11 @@ void SyncFolderOf(const fs::path& path) {
 } // namespace
 
 bool WriteFileReplacing(const fs::path& path, std::string_view bytes) {
+    // A file the reader would refuse must not take the place of one it reads.
+    if (bytes.size() > MAX_READ_BYTES) {
+        Log::Error("Can't write {0}: {1}", path.string(), SizeLimitText());
+        return false;
+    }
     const auto temporary = TemporaryPathBeside(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -175,12 +180,13 @@ bool CreateFolders(const fs::path& path) {
 
 void RemoveStaleTemporaryFiles(const fs::path& folder) {
     std::error_code error;
-    fs::directory_iterator entry(folder, error);
+    // Its subfolders too: the recorder writes its raw frames in one of its own.
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
     if (error) {
         Log::Error("Can't open the data folder {0}: {1}", folder.string(), error.message());
         return;
     }
-    for (const fs::directory_iterator end; entry != end; entry.increment(error)) {
+    for (const fs::recursive_directory_iterator end; entry != end; entry.increment(error)) {
         const auto writer = TemporaryFileWriter(entry->path().filename().string());
         std::error_code ignored;
         if (!writer || !entry->is_regular_file(ignored) || !ProcessIsGone(*writer)) continue;

@@ -20,7 +20,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes to a temporary file beside the target, flushes it to disk and renames
 // it over the target, so a failure at any point leaves the old file whole.
-// Returns false (and logs) on failure.
+// Returns false (and logs) on failure, also for more than MAX_READ_BYTES.
 bool WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 
 // False when the file is missing; a check that fails for another cause (a
@@ -31,7 +31,8 @@ bool Delete(const std::filesystem::path& path);
 bool CreateFolders(const std::filesystem::path& path);
 
 // Deletes the temporary files that writes of a process now gone left in the
-// folder (a write killed midway). A folder that can't be listed is logged with its cause.
+// folder or any folder below it (a write killed midway). A folder that can't be listed is logged with its
+// cause.
 void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 } // namespace quelvar::platform::files

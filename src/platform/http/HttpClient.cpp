@@ -55,9 +55,25 @@ std::string FormBody(const HttpFields& fields) {
     return body;
 }
 
+struct AnswerBody {
+    std::string& Bytes;
+    size_t Limit;
+    bool TooLong = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto& body = *static_cast<AnswerBody*>(target);
+    if (body.Bytes.size() + size * count > body.Limit) {
+        body.TooLong = true;
+        return 0; // ends the transfer
+    }
+    body.Bytes.append(data, size * count);
     return size * count;
+}
+
+std::string SizeText(size_t bytes) {
+    return bytes >= (size_t(1) << 20) && bytes % (size_t(1) << 20) == 0 ? std::to_string(bytes >> 20) + " MB"
+                                                                        : std::to_string(bytes) + " bytes";
 }
 
 struct ProgressState {
@@ -96,7 +112,8 @@ public:
             response.Error = "could not start a transfer";
             return response;
         }
-        SetCommon(request, response.Body, progress);
+        AnswerBody body{response.Body, request.MaxAnswerBytes};
+        SetCommon(request, body, progress);
         SetBody(request);
         SetHeaders(request);
 
@@ -106,6 +123,9 @@ public:
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             response.Cancelled = true;
             response.Error = "cancelled";
+        } else if (body.TooLong) {
+            response.Error = "the answer is longer than " + SizeText(request.MaxAnswerBytes);
+            response.Body.clear();
         } else if (result != CURLE_OK) {
             response.Error = errorText[0] ? errorText : curl_easy_strerror(result);
         } else {
@@ -117,12 +137,15 @@ public:
     }
 
 private:
-    void SetCommon(const HttpRequest& request, std::string& body, ProgressState& progress) {
+    void SetCommon(const HttpRequest& request, AnswerBody& body, ProgressState& progress) {
         curl_easy_setopt(_curl, CURLOPT_URL, request.Url.c_str());
         curl_easy_setopt(_curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(_curl, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(_curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(_curl, CURLOPT_TIMEOUT_MS, request.TimeoutMs);
+        curl_easy_setopt(_curl, CURLOPT_CONNECTTIMEOUT_MS, request.ConnectTimeoutMs);
+        curl_easy_setopt(_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(_curl, CURLOPT_LOW_SPEED_TIME, request.StallSeconds);
         curl_easy_setopt(_curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(_curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!request.CaFile.empty()) curl_easy_setopt(_curl, CURLOPT_CAINFO, request.CaFile.c_str());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -28,7 +29,14 @@ struct HttpRequest {
     std::optional<HttpBytePart> BytePart;
     std::string RawBody;
     std::string RawContentType = "application/octet-stream";
+    // The whole call.
     long TimeoutMs = 30000;
+    // Reaching the server, TLS handshake included.
+    long ConnectTimeoutMs = 30000;
+    // Less than one byte a second for this long ends the call: a silent server.
+    long StallSeconds = 60;
+    // Our services answer a few KB; a longer answer ends the call.
+    size_t MaxAnswerBytes = size_t(1) << 20;
     // Replaces the system's certificate authorities when set.
     std::string CaFile;
 };

@@ -95,6 +95,11 @@ bool IInput::PadButtonPressed(int joystickId, PadButton button) const {
     return pad && pad->Pressed.test(static_cast<size_t>(button));
 }
 
+bool IInput::AnyPadButtonPressed(PadButton button) const {
+    return std::ranges::any_of(
+        _pads, [button](const auto& pad) { return pad.second.Pressed.test(static_cast<size_t>(button)); });
+}
+
 bool IInput::PadButtonHeld(int joystickId, PadButton button) const {
     const auto* pad = FindPad(joystickId);
     return pad && pad->Held.test(static_cast<size_t>(button));

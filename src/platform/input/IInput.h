@@ -63,6 +63,8 @@ public:
     float PadAxisValue(int joystickId, PadAxis axis) const;
     bool PadButtonPressed(int joystickId, PadButton button) const;
     bool PadButtonHeld(int joystickId, PadButton button) const;
+    // Whether the button went down this frame on any pad.
+    bool AnyPadButtonPressed(PadButton button) const;
 
     // Scripted taps on widgets by name or path, for the interface to deliver this frame.
     const std::vector<std::string>& WidgetTaps() const { return _widgetTaps; }

@@ -138,9 +138,10 @@ InputMapper::~InputMapper() {
 
 InputConfiguration InputMapper::LoadConfiguration(const std::filesystem::path& contentFolder) {
     std::string error;
-    auto configuration = InputConfiguration::FromFile(contentFolder / "settings" / "input.json", error);
+    const auto file = contentFolder / "settings" / "input.json";
+    auto configuration = InputConfiguration::FromFile(file, error);
     if (configuration) return std::move(*configuration);
-    Log::Error("The input map cannot be read, no action is bound: {0}", error);
+    Log::Error("{0}: the input map cannot be read, no action is bound: {1}", file.string(), error);
     return {};
 }
 

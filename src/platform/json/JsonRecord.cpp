@@ -83,6 +83,31 @@ void ThrowNumberMismatch(const char* key, const Json& value, const char* expecte
                           DumpCompact(value));
 }
 
+namespace {
+
+thread_local FieldErrorScope* currentScope = nullptr;
+
+} // namespace
+
+FieldErrorScope::FieldErrorScope() : _outer(currentScope) {
+    currentScope = this;
+}
+
+FieldErrorScope::~FieldErrorScope() {
+    currentScope = _outer;
+}
+
+FieldErrorScope* FieldErrorScope::Current() {
+    return currentScope;
+}
+
+void FieldErrorScope::Add(const char* key, const std::exception& error) {
+    std::string text = error.what();
+    // The library's own type errors do not say which field they met.
+    if (!text.starts_with("Field ")) text = std::string("Field ") + key + ": " + text;
+    _errors.push_back(std::move(text));
+}
+
 void RequireObject(const Json& value, const char* recordName) {
     if (!value.is_object())
         throw EngineException(std::string("A ") + recordName + " record must be a JSON object, not " +

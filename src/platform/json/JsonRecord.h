@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -70,12 +71,40 @@ template <typename T> void ReadValue(const Json& value, const char* key, T& memb
     }
 }
 
+// While one lives on this thread, a field that cannot be read keeps its value and
+// its error is kept here instead of thrown: a save record read under it costs only
+// its bad fields, not every field read after them.
+class FieldErrorScope {
+public:
+    FieldErrorScope();
+    ~FieldErrorScope();
+    FieldErrorScope(const FieldErrorScope&) = delete;
+    FieldErrorScope& operator=(const FieldErrorScope&) = delete;
+
+    static FieldErrorScope* Current();
+    void Add(const char* key, const std::exception& error);
+    const std::vector<std::string>& Errors() const { return _errors; }
+
+private:
+    FieldErrorScope* _outer;
+    std::vector<std::string> _errors;
+};
+
 // Reads one field into its member when the record has it; an absent or null
 // field leaves the member as it was. Nested records are overwritten the same way.
 template <typename T> void ReadField(const Json& record, const char* key, T& member) {
     const auto field = record.find(key);
     if (field == record.end() || field->is_null()) return;
-    ReadValue(*field, key, member);
+    auto* scope = FieldErrorScope::Current();
+    if (!scope) {
+        ReadValue(*field, key, member);
+        return;
+    }
+    try {
+        ReadValue(*field, key, member);
+    } catch (const std::exception& error) {
+        scope->Add(key, error);
+    }
 }
 
 // Throws, naming the record, when the value is not a JSON object.

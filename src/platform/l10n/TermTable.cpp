@@ -77,6 +77,14 @@ bool TermTable::HasLanguage(std::string_view language) const {
     return std::ranges::find(_languages, language) != _languages.end();
 }
 
+std::vector<std::string> TermTable::Terms() const {
+    std::vector<std::string> terms;
+    terms.reserve(_terms.size());
+    for (const auto& entry : _terms)
+        terms.push_back(entry.first);
+    return terms;
+}
+
 std::optional<std::string_view> TermTable::Find(std::string_view term, std::string_view language) const {
     const auto found = _terms.find(term);
     if (found == _terms.end()) return std::nullopt;

@@ -21,6 +21,9 @@ public:
     const std::vector<std::string>& Languages() const { return _languages; }
     bool HasLanguage(std::string_view language) const;
 
+    // Every term, in name order.
+    std::vector<std::string> Terms() const;
+
     // None when the term is unknown or has no text in that language.
     std::optional<std::string_view> Find(std::string_view term, std::string_view language) const;
 

@@ -3,6 +3,8 @@
 #include "platform/render/Geometry.h"
 #include "platform/scene/Component.h"
 
+#include <limits>
+
 namespace quelvar::platform {
 
 // The part of the screen a camera draws on, as fractions of the screen.
@@ -28,6 +30,8 @@ public:
     CameraViewport Viewport;
     // Half the height it sees, in world units.
     float OrthographicSize = 5;
+    // A capturing camera sees the scene and its own scene's interface layers of a lower sort order.
+    int InterfaceLayersBelow = std::numeric_limits<int>::max();
 
 private:
     float _fieldOfView = 60;

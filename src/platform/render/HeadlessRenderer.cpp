@@ -36,6 +36,12 @@ PixelBuffer HeadlessRenderer::ReadBackFrame(int width, int height) {
     return ScalePixels(_framePicture, width, height);
 }
 
+PixelBuffer HeadlessRenderer::CaptureFrame(int width, int height,
+                                           const std::function<void(IRenderer&)>& draw) {
+    draw(*this);
+    return ReadBackFrame(width, height);
+}
+
 Size HeadlessRenderer::MeasureText(std::string_view text, const TextStyle& style) {
     const auto lines = SplitLines(text);
     size_t longest = 0;

@@ -23,6 +23,8 @@ public:
     void DestroyTexture(TextureId texture) override;
     // The picture set by SetFramePicture (black until then), scaled.
     PixelBuffer ReadBackFrame(int width, int height) override;
+    // Runs the drawing (into nothing) and gives the frame picture, as the read-back does.
+    PixelBuffer CaptureFrame(int width, int height, const std::function<void(IRenderer&)>& draw) override;
     Size MeasureText(std::string_view text, const TextStyle& style) override;
 
     void FillRect(const Rect&, Color) override {}

@@ -7,6 +7,7 @@
 #include "platform/render/TextStyle.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -34,8 +35,11 @@ public:
     // A texture made from pixels (previews); the renderer keeps it until DestroyTexture.
     virtual TextureId CreateTexture(const PixelBuffer& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
-    // The last frame shown, scaled bilinearly to the size (the capture camera's picture).
+    // The last frame shown, scaled bilinearly to the size.
     virtual PixelBuffer ReadBackFrame(int width, int height) = 0;
+    // Runs the drawing into a frame of its own, cleared to black, and reads that frame back scaled
+    // bilinearly to the size (a camera's picture); the frame drawn for the window is left alone.
+    virtual PixelBuffer CaptureFrame(int width, int height, const std::function<void(IRenderer&)>& draw) = 0;
 
     // Size of the text's block of lines at the style's font size and line spacing.
     virtual Size MeasureText(std::string_view text, const TextStyle& style) = 0;

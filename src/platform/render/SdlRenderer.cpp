@@ -71,13 +71,18 @@ SdlRendererHandle CreateRenderer(SDL_Window& window) {
     return renderer;
 }
 
-SdlTextureHandle CreateFrameTarget(SDL_Renderer& renderer) {
+SdlTextureHandle CreateTarget(SDL_Renderer& renderer) {
     // Smooth scaling when the frame is stretched into the window.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SdlTextureHandle target(
         SDL_CreateTexture(&renderer, FRAME_FORMAT, SDL_TEXTUREACCESS_TARGET, FRAME_WIDTH, FRAME_HEIGHT));
+    if (target) SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
+    return target;
+}
+
+SdlTextureHandle CreateFrameTarget(SDL_Renderer& renderer) {
+    SdlTextureHandle target = CreateTarget(renderer);
     if (!target) Fail("The frame target could not be created");
-    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_NONE);
     if (SDL_SetRenderTarget(&renderer, target.get()) != 0) Fail("The frame target could not be used");
     return target;
 }
@@ -102,8 +107,11 @@ struct SdlRenderer::State {
     std::shared_ptr<SdlSystem> System;
     SdlWindowHandle Window;
     SdlRendererHandle Renderer;
-    // Always the render target, except while EndFrame copies it into the window.
+    // Always the render target, except while EndFrame copies it into the window or a capture
+    // draws into its own.
     SdlTextureHandle Target;
+    // Made at the first capture.
+    SdlTextureHandle CaptureTarget;
     SdlTextureStore Textures;
     SdlTextRenderer Text;
 };
@@ -221,6 +229,21 @@ void SdlRenderer::DestroyTexture(TextureId texture) {
 
 PixelBuffer SdlRenderer::ReadBackFrame(int width, int height) {
     return ScalePixels(ReadPixels(), width, height);
+}
+
+PixelBuffer SdlRenderer::CaptureFrame(int width, int height, const std::function<void(IRenderer&)>& draw) {
+    SDL_Renderer* renderer = _state->Renderer.get();
+    if (!_state->CaptureTarget) _state->CaptureTarget = CreateTarget(*renderer);
+    if (!_state->CaptureTarget || SDL_SetRenderTarget(renderer, _state->CaptureTarget.get()) != 0) {
+        Log::Warning("The capture target could not be used: {0}", SDL_GetError());
+        return ScalePixels({}, width, height);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    draw(*this);
+    PixelBuffer pixels = ReadPixels();
+    SDL_SetRenderTarget(renderer, _state->Target.get());
+    return ScalePixels(pixels, width, height);
 }
 
 PixelBuffer SdlRenderer::ReadPixels() {

@@ -24,6 +24,7 @@ public:
     TextureId CreateTexture(const PixelBuffer& pixels) override;
     void DestroyTexture(TextureId texture) override;
     PixelBuffer ReadBackFrame(int width, int height) override;
+    PixelBuffer CaptureFrame(int width, int height, const std::function<void(IRenderer&)>& draw) override;
     Size MeasureText(std::string_view text, const TextStyle& style) override;
 
     void FillRect(const Rect& rect, Color color) override;

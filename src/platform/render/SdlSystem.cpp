@@ -46,4 +46,8 @@ SdlSystem::~SdlSystem() {
     SDL_QuitSubSystem(SUBSYSTEMS);
 }
 
+bool ShowErrorMessageBox(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 } // namespace quelvar::platform

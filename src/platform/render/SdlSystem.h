@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace quelvar::platform {
 
@@ -18,5 +19,9 @@ public:
 private:
     SdlSystem();
 };
+
+// A message box for a game that must stop before its window opens; false when
+// none could be shown (no display).
+bool ShowErrorMessageBox(const std::string& title, const std::string& text);
 
 } // namespace quelvar::platform

@@ -36,6 +36,13 @@ bool SceneManager::IsRegistered(std::string_view name) const {
     return _builders.contains(name);
 }
 
+std::vector<std::string> SceneManager::RegisteredNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : _builders)
+        names.push_back(entry.first);
+    return names;
+}
+
 RoutineHandle SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     if (!IsRegistered(name)) throw EngineException(Log::Format("Scene '{0}' is not registered", name));
     _pending.push_back({true, std::string(name), mode, {}, {}});

@@ -41,6 +41,8 @@ public:
     // Throws EngineException when the name is taken.
     void RegisterScene(std::string name, SceneBuilder builder);
     bool IsRegistered(std::string_view name) const;
+    // Every registered name, in name order.
+    std::vector<std::string> RegisteredNames() const;
 
     // Single unloads every loaded scene (the persistent one stays) before
     // building the new one, which becomes the active scene; Additive keeps them

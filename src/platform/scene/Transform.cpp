@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformMoves.h"
 
 #include <cmath>
 #include <numbers>
@@ -8,6 +9,8 @@
 namespace quelvar::platform {
 
 namespace {
+
+std::uint64_t transformMoves = 0;
 
 constexpr float DEGREES_TO_RADIANS = std::numbers::pi_v<float> / 180.0f;
 
@@ -60,9 +63,18 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return FromParent(*this, world);
 }
 
+std::uint64_t TransformMoves() {
+    return transformMoves;
+}
+
+void NoteTransformMoved() {
+    ++transformMoves;
+}
+
 void Transform::SetPosition(Vector3 world) {
     const auto* parent = Parent();
     LocalPosition = parent ? parent->InverseTransformPoint(world) : world;
+    NoteTransformMoved();
 }
 
 float Transform::Angle() const {
@@ -75,6 +87,7 @@ float Transform::Angle() const {
 void Transform::SetAngle(float world) {
     const auto* parent = Parent();
     LocalAngle = parent ? (world - parent->Angle()) * parent->HandednessInWorld() : world;
+    NoteTransformMoved();
 }
 
 Vector2 Transform::LossyScale() const {

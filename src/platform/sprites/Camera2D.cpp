@@ -2,12 +2,30 @@
 
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/SpriteDrawOrder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quelvar::platform {
 
+Camera2D::~Camera2D() {
+    if (std::erase(_live, this) > 0) SpriteDrawOrder::MarkChanged();
+}
+
+void Camera2D::OnEnable() {
+    _live.push_back(this);
+    SpriteDrawOrder::MarkChanged();
+}
+
+void Camera2D::OnDisable() {
+    std::erase(_live, this);
+    SpriteDrawOrder::MarkChanged();
+}
+
 Camera2D* Camera2D::Main() {
+    if (_live.size() <= 1) return _live.empty() ? nullptr : _live.front();
+    // Which of several comes first depends on the scenes' order.
     for (auto* camera : FindAll<Camera2D>())
         if (camera->IsActiveAndEnabled()) return camera;
     return nullptr;

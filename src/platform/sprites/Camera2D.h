@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <vector>
 
 namespace quelvar::platform {
 
@@ -26,6 +27,8 @@ public:
     platform::Size ViewSize{1920, 1080};
     Affine View = IDENTITY;
 
+    ~Camera2D() override;
+
     // The first active camera of the loaded scenes, or none.
     static Camera2D* Main();
 
@@ -34,6 +37,14 @@ public:
     float ViewScale() const;
     // The view grown by the cull margin.
     Rect CullRect() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The active and enabled cameras; with one, it is the main camera without a search.
+    inline static std::vector<Camera2D*> _live;
 };
 
 } // namespace quelvar::platform

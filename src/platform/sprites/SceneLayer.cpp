@@ -1,40 +1,57 @@
 #include "platform/sprites/SceneLayer.h"
 
 #include "platform/input/IInput.h"
+#include "platform/loop/Engine.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/IRenderer.h"
-#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformMoves.h"
 #include "platform/sprites/Camera2D.h"
+#include "platform/sprites/SpriteDrawOrder.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/sprites/TextRenderer.h"
 #include "platform/ui/UiRoot.h"
 
-#include <algorithm>
-
 namespace quelvar::platform {
 
 std::vector<SpriteRenderer*> SceneLayer::SpritesInDrawOrder() {
-    std::vector<SpriteRenderer*> sprites = FindAll<SpriteRenderer>();
-    std::erase_if(sprites, [](const SpriteRenderer* sprite) { return !sprite->IsActiveAndEnabled(); });
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        if (a->SortingLayer != b->SortingLayer) return a->SortingLayer < b->SortingLayer;
-        if (a->OrderInLayer != b->OrderInLayer) return a->OrderInLayer < b->OrderInLayer;
-        return a->CreationOrder() < b->CreationOrder();
-    });
-    return sprites;
+    return SpriteDrawOrder::Sprites();
 }
 
 SceneTapTarget* SceneLayer::TapTargetAt(Point point) {
-    const auto sprites = SpritesInDrawOrder();
+    // Nothing below calls out, so the kept order cannot change under the walk.
+    const auto& sprites = SpriteDrawOrder::Sprites();
     const auto* camera = Camera2D::Main();
     for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
+        // A sprite of an object without a live target neither answers nor hides the ones below.
+        if (!SceneTapTarget::AnyLiveOn((*sprite)->Object())) continue;
         const auto area = (*sprite)->ScreenRect(camera);
         if (!area || !area->Contains(point)) continue;
         auto* target = (*sprite)->Object().GetComponent<SceneTapTarget>();
         if (target && target->IsActiveAndEnabled()) return target;
     }
     return nullptr;
+}
+
+SceneTapTarget* SceneLayer::FrameTapTargetAt(Point point) {
+    struct Search {
+        std::int64_t Frame = -1;
+        Point At;
+        std::uint64_t Revision = 0;
+        std::uint64_t Moves = 0;
+        SceneTapTarget* Found = nullptr;
+    };
+    static Search last;
+    // Re-sorts first when a sorting field was set, which moves the revision on.
+    SpriteDrawOrder::Sprites();
+    const Search now{Engine::Current().Clock().FrameCount(), point, SpriteDrawOrder::Revision(),
+                     TransformMoves()};
+    if (now.Frame != last.Frame || now.At != last.At || now.Revision != last.Revision ||
+        now.Moves != last.Moves) {
+        last = now;
+        last.Found = TapTargetAt(point);
+    }
+    return last.Found;
 }
 
 void SceneLayer::Route(const IInput& input, UiRoot& screen) {
@@ -55,6 +72,7 @@ void SceneLayer::Route(const IInput& input, UiRoot& screen) {
 void SceneLayer::Draw(IRenderer& renderer) {
     _drawn.clear();
     const auto* camera = Camera2D::Main();
+    // A copy: visibility listeners may enable or disable sprites.
     for (SpriteRenderer* sprite : SpritesInDrawOrder()) {
         const auto area = sprite->ScreenRect(camera);
         // Only world sprites are culled; the margin keeps edge sprites from popping in.

@@ -31,6 +31,10 @@ public:
     static std::vector<SpriteRenderer*> SpritesInDrawOrder();
     // The topmost enabled tap target whose sprite contains the point, or none.
     static SceneTapTarget* TapTargetAt(Point point);
+    // TapTargetAt, searched at most once a frame for a point: each prop's tooltip asks every
+    // frame. The answer stands while no sprite, tap target or camera comes or goes, no sprite
+    // moves in the draw order and no transform moves (TransformMoves).
+    static SceneTapTarget* FrameTapTargetAt(Point point);
 
     // Call after the interface has had the frame's input.
     void Route(const IInput& input, UiRoot& screen);

@@ -3,8 +3,21 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
+#include "platform/sprites/SpriteDrawOrder.h"
 
 namespace quelvar::platform {
+
+SpriteRenderer::~SpriteRenderer() {
+    SpriteDrawOrder::Remove(*this);
+}
+
+void SpriteRenderer::OnEnable() {
+    SpriteDrawOrder::Add(*this);
+}
+
+void SpriteRenderer::OnDisable() {
+    SpriteDrawOrder::Remove(*this);
+}
 
 Rect SpriteRenderer::ScreenRect() const {
     const Vector3 position = Object().Transform().Position();

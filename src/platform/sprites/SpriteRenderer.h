@@ -34,6 +34,7 @@ protected:
 class SpriteRenderer : public Component {
 public:
     SpriteRenderer() : _creation(++_created) {}
+    ~SpriteRenderer() override;
 
     // None draws the tinted rectangle alone (placeholder props).
     std::optional<platform::Sprite> Picture;
@@ -59,6 +60,11 @@ public:
     // Set by the scene layer's culling; tells the object's listeners when it changes.
     bool IsVisible() const { return _visible; }
     void SetVisible(bool visible);
+
+protected:
+    // Keep the draw order; final so that no renderer can leave it out of step.
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
     inline static uint64_t _created = 0;

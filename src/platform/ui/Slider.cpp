@@ -42,6 +42,7 @@ void Slider::Set(float value, bool notify) {
 }
 
 void Slider::PlaceHandle() {
+    if (auto* fill = FillImage.Get()) fill->SetFillAmount(_value);
     Widget* handle = Handle.Get();
     if (!handle) return;
     const float share = IsReversed(Direction) ? 1.0f - _value : _value;

@@ -9,14 +9,16 @@ namespace quelvar::platform {
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 // A value from 0 to 1 set by pressing or dragging along the track (the image itself); the
-// handle (any widget) is placed at the value. HandleSize is the handle's share of the track,
-// as on a scrollbar.
+// handle (any widget) is placed at the value and the fill image filled to it. HandleSize is the
+// handle's share of the track, as on a scrollbar.
 class Slider : public Image {
 public:
     explicit Slider(std::string name = {}, platform::Rect rect = {});
 
     SliderDirection Direction = SliderDirection::LeftToRight;
     Weak<Widget> Handle;
+    // Shows the value as its fill amount (a progress bar).
+    Weak<Image> FillImage;
     // Raised with the new value after every change made by the pointer or SetValue.
     UiEvent<float> OnValueChanged;
 

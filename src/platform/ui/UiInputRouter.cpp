@@ -30,6 +30,11 @@ void UiInputRouter::Route(const IInput& input, UiRoot& root) {
     }
     if (auto* focused = root.Focused(); focused && !input.TypedText().empty())
         focused->Type(input.TypedText());
+    // A focused field takes Return itself.
+    if (auto* selected = root.Selected();
+        selected && !root.Focused() &&
+        (input.KeyPressed(Key::Return) || input.AnyPadButtonPressed(PadButton::South)))
+        selected->Tap();
     const Point pointer = input.PointerPosition();
     if (input.PointerHeld()) {
         if (auto* dragged = _dragged.Get()) dragged->Drag(pointer);

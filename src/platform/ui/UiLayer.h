@@ -18,6 +18,8 @@ public:
 
     // The layer's root widget; throws EngineException when there is no screen.
     Widget& Root();
+    // The root once made, else none.
+    Widget* Layer() const { return _layer.Get(); }
 
 protected:
     void OnEnable() override;

@@ -53,6 +53,12 @@ Widget* UiRoot::Focused() const {
     return widget && widget->IsVisibleInHierarchy() && widget->IsInteractableInHierarchy() ? widget : nullptr;
 }
 
+void UiRoot::Select(Button* button) {
+    if (auto* previous = _selected.Get()) previous->_selected = false;
+    _selected = button;
+    if (button) button->_selected = true;
+}
+
 void UiRoot::SetCursor(std::optional<Sprite> sprite, Size size) {
     _cursor.Visible = sprite.has_value();
     _cursor.Sprite = std::move(sprite);

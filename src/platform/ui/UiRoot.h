@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/lifetime/Weak.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
 
@@ -41,6 +42,11 @@ public:
     // Clicks the named widget as Widget::Tap does, wherever it lies; for tests and scripts.
     bool TapWidget(std::string_view path);
 
+    // The button the keyboard's Return or a pad's South presses while it can be used, drawn
+    // with a frame; none clears the choice.
+    void Select(Button* button);
+    Button* Selected() const { return _selected.Get(); }
+
     // The widget typing goes to, while it is visible and interactable; none clears the focus.
     void SetFocus(Widget* widget) { _focused = widget; }
     Widget* Focused() const;
@@ -64,6 +70,7 @@ private:
     Widget _layers;
     Image _cursor;
     Weak<Widget> _focused;
+    Weak<Button> _selected;
 };
 
 } // namespace quelvar::platform

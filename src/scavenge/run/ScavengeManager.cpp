@@ -12,6 +12,7 @@
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "scavenge/actor/ScavengePlayersManager.h"
 #include "scavenge/generation/ShipGenerator.h"
@@ -23,6 +24,7 @@
 #include "scavenge/run/ScavengeTimeline.h"
 #include "scavenge/tutorial/RunPanels.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "station/cursor/HandCursor.h"
 #include "survival/crew/CharacterList.h"
 
 #include <algorithm>
@@ -73,6 +75,11 @@ int ScavengeManager::CurrentTime() const {
 }
 
 platform::Routine ScavengeManager::Load() {
+    // A station's hand cursor outlives its scene: the hunt draws no cursor picture.
+    if (auto* cursor = platform::FindFirst<HandCursor>()) {
+        cursor->SetMouseCursorVisible(false);
+        cursor->RefreshCaptainCursor();
+    }
     platform::AudioSystem::Main().LoadBank("SFX_Scavenge");
     auto* generator = _links.Generator.Get();
     auto* players = _links.PlayersManager.Get();

@@ -153,10 +153,27 @@ Image& SummaryIcon(Widget& layer, const std::string& name, float x, float y) {
     return icon;
 }
 
-// A row of the database's item kinds, the soup count, the resources, the captain and the crew.
-void BuildSummaryContents(Widget& layer, ScavengeSummaryScreen& screen,
+constexpr float SUMMARY_ITEMS_Y = 200;
+constexpr float SUMMARY_RESOURCES_Y = 370;
+constexpr float SUMMARY_CREW_Y = 540;
+constexpr float SUMMARY_CAPTION_HEIGHT = 50;
+
+void SummaryCaption(SceneObject& owner, Widget& layer, const char* name, float rowY, const char* term) {
+    auto& caption =
+        AddText(owner, layer, name,
+                Rect{300, rowY - SUMMARY_CAPTION_HEIGHT - 6, 1320, SUMMARY_CAPTION_HEIGHT}, term, 34);
+    caption.Style.Horizontal = HorizontalAlignment::Left;
+}
+
+// The title, then a row of the database's item kinds, the soup count and the resources, and the
+// captain and the crew, each under its caption.
+void BuildSummaryContents(SceneObject& owner, Widget& layer, ScavengeSummaryScreen& screen,
                           const ScavangeItemsDatabase* database) {
+    AddText(owner, layer, "Title", Rect{0, 50, layer.Rect.Width, 90}, "SCAVENGE_SUMMARY_TITLE", 64);
     if (!database) return;
+    SummaryCaption(owner, layer, "ItemsCaption", SUMMARY_ITEMS_Y, "SCAVENGE_SUMMARY_ITEMS");
+    SummaryCaption(owner, layer, "ResourcesCaption", SUMMARY_RESOURCES_Y, "SCAVENGE_SUMMARY_RESOURCES");
+    SummaryCaption(owner, layer, "CrewCaption", SUMMARY_CREW_Y, "SCAVENGE_SUMMARY_CREW");
     float x = 300;
     for (const auto& entry : database->scavangeItems) {
         const auto* data = entry.scavangeItems;
@@ -165,29 +182,30 @@ void BuildSummaryContents(Widget& layer, ScavengeSummaryScreen& screen,
             if (!screen.playerResources) screen.playerResources = pickUp->resourcesFile;
             continue;
         }
-        screen.itemIcons.emplace_back(&SummaryIcon(layer, "Item" + data->itemName, x, 200));
+        screen.itemIcons.emplace_back(&SummaryIcon(layer, "Item" + data->itemName, x, SUMMARY_ITEMS_Y));
         screen.ScavangeItemDatas.push_back(data);
         x += SUMMARY_ICON + SUMMARY_GAP;
     }
     screen.soupEntry = database->Soup;
-    auto& soupNumber = layer.AddChild<Label>("SoupNumber", Rect{300, 330, 200, 60});
+    auto& soupNumber = layer.AddChild<Label>("SoupNumber", Rect{300, SUMMARY_RESOURCES_Y, 200, 60});
     soupNumber.Style.Color = HandUI::OPAQUE_WHITE;
     screen.soupNumber = &soupNumber;
     if (screen.playerResources)
         for (size_t index = 0; index < screen.playerResources->RuntimeResources().size(); ++index) {
             const float left = 600 + static_cast<float>(index) * (SUMMARY_ICON * 2);
-            auto& icon = SummaryIcon(layer, "Resource" + std::to_string(index), left, 330);
-            auto& amount = layer.AddChild<Label>("ResourceAmount" + std::to_string(index),
-                                                 Rect{left + SUMMARY_ICON + 8, 330, SUMMARY_ICON, 60});
+            auto& icon = SummaryIcon(layer, "Resource" + std::to_string(index), left, SUMMARY_RESOURCES_Y);
+            auto& amount =
+                layer.AddChild<Label>("ResourceAmount" + std::to_string(index),
+                                      Rect{left + SUMMARY_ICON + 8, SUMMARY_RESOURCES_Y, SUMMARY_ICON, 60});
             amount.Style.Color = HandUI::OPAQUE_WHITE;
             screen.resourceIcons.push_back({&icon, &amount});
         }
     screen.crew = database->CrewList();
     screen.availableCharacters = screen.crew ? screen.crew->GetCharacterSet() : nullptr;
-    screen.captainIcon = &SummaryIcon(layer, "Captain", 300, 480);
+    screen.captainIcon = &SummaryIcon(layer, "Captain", 300, SUMMARY_CREW_Y);
     for (int index = 0; index < SUMMARY_CREW_ICONS; ++index)
-        screen.crewIcons.emplace_back(
-            &SummaryIcon(layer, "Crew" + std::to_string(index), 450 + static_cast<float>(index) * 120, 480));
+        screen.crewIcons.emplace_back(&SummaryIcon(layer, "Crew" + std::to_string(index),
+                                                   450 + static_cast<float>(index) * 120, SUMMARY_CREW_Y));
 }
 
 void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
@@ -263,7 +281,7 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
             game->StartSurvival(ship->GetScavangeScenes());
     });
     auto& screen = summary.AddComponent<ScavengeSummaryScreen>();
-    BuildSummaryContents(summaryLayer, screen, assets.Generator.ItemsDatabase);
+    BuildSummaryContents(summary, summaryLayer, screen, assets.Generator.ItemsDatabase);
     screen.SurviveButton = &survive;
     screen.ReplayButton = &replay;
     summary.SetActive(false);

@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UiRoot.h"
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/run/ScavengeManager.h"
 #include "survival/crew/Character.h"
@@ -34,6 +35,8 @@ void ScavengeSummaryScreen::CustomStart() {
     const auto* manager = scavengeManager.Get();
     const bool won = manager && manager->GameWon();
     if (auto* survive = SurviveButton.Get()) survive->Visible = won;
+    if (auto* screen = platform::UiRoot::Current())
+        screen->Select(won ? SurviveButton.Get() : ReplayButton.Get());
     FillItems();
     FillResources();
     FillCrew();

@@ -45,6 +45,16 @@ HintAnnouncer& BuildHints(SceneObject& hud) {
     return announcer;
 }
 
+class RefreshCrewListAction : public EventAction {
+public:
+    Weak<CrewList> List;
+
+protected:
+    void Act(const EventActionArgs*) override {
+        if (auto* list = List.Get()) list->RefreshCrewList();
+    }
+};
+
 CrewList& BuildCrewList(SceneObject& hud, CharacterList* crew) {
     auto& object = hud.CreateChild("CrewList");
     auto& layer = object.AddComponent<UiLayer>("CrewList", ScreenLayers::SCENE + 1).Root();
@@ -56,6 +66,13 @@ CrewList& BuildCrewList(SceneObject& hud, CharacterList* crew) {
         icon.Visible = false;
         list.imageList.emplace_back(&icon);
     }
+    // A rescued member's icon shows as soon as the pick-up lands.
+    auto& refresh = object.AddComponent<RefreshCrewListAction>();
+    refresh.List = &list;
+    auto& onPickUp = object.AddComponent<ActionOnScavengeItemEvent>();
+    onPickUp.Event = ScavengeItemEvents::PickUpSuccess;
+    onPickUp.ListenToAllActors = true;
+    onPickUp.Actions.emplace_back(&refresh);
     return list;
 }
 

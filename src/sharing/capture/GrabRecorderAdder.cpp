@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <span>
 
 namespace quelvar::sharing {
 
@@ -215,7 +216,9 @@ void GrabRecorderAdder::Deserialize(const std::string& jsonData) {
 void GrabRecorderAdder::LoadBase64Frames() {
     auto& recorder = *_recorder.Get();
     const int storedBefore = recorder.StoredCount();
-    for (const auto& entry : _serializationFrames.Frames) {
+    const auto& all = _serializationFrames.Frames;
+    const auto bufferSize = static_cast<size_t>(std::max(recorder.MaxFrameCount(), 1));
+    for (const auto& entry : std::span(all).last(std::min(all.size(), bufferSize))) {
         platform::Texture2D scratch(recorder.Width(), recorder.Height());
         const auto bytes = platform::crypto::Base64Decode(entry.Base64);
         if (!bytes || !scratch.LoadImage(bytes.Bytes())) {
@@ -234,11 +237,16 @@ void GrabRecorderAdder::LoadBase64Frames() {
 void GrabRecorderAdder::LoadRawFrames() {
     auto& recorder = *_recorder.Get();
     const int storedBefore = recorder.StoredCount();
-    const auto& names = _serializationFrames.FrameNames;
+    const auto& all = _serializationFrames.FrameNames;
+    // Only the newest buffer's worth can stay in the buffer; a longer list is not read past that.
+    const auto bufferSize = static_cast<size_t>(std::max(recorder.MaxFrameCount(), 1));
+    const std::span<const std::string> names(all.data() +
+                                                 (all.size() > bufferSize ? all.size() - bufferSize : 0),
+                                             std::min(all.size(), bufferSize));
     platform::Texture2D scratch(recorder.Width(), recorder.Height());
     // The files are consecutive captures when every listed one loads; else the
     // next save writes every frame anew.
-    bool consecutive = true;
+    bool consecutive = all.size() <= bufferSize;
     std::optional<int> firstIndex;
     int loaded = 0;
     for (const auto& name : names) {

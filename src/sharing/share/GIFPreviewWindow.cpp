@@ -3,6 +3,7 @@
 #include "platform/loop/Engine.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace quelvar {
 
@@ -12,6 +13,18 @@ namespace {
 
 template <typename T> T& Add(platform::Widget& parent, const char* name, Rect rect) {
     return parent.AddChild<T>(name, rect);
+}
+
+// A progress bar: shows its value, the player does not drag it.
+platform::Slider& AddBar(platform::Widget& parent, const char* name, Rect rect) {
+    auto& bar = Add<platform::Slider>(parent, name, rect);
+    bar.Color = GIFPreviewWindow::BAR_TRACK_COLOR;
+    bar.Interactable = false;
+    auto& fill = bar.AddChild<platform::Image>("Fill", Rect{0, 0, rect.Width, rect.Height});
+    fill.Color = GIFPreviewWindow::BAR_FILL_COLOR;
+    bar.FillImage = &fill;
+    fill.SetFillAmount(0);
+    return bar;
 }
 
 } // namespace
@@ -27,7 +40,7 @@ Rect FitInside(Rect area, float width, float height) {
 
 void GIFPreviewWindow::Build(platform::Widget& canvas) {
     Canvas = &canvas;
-    Progress = &Add<platform::Slider>(canvas, "Progress", {40, 300, 560, 20});
+    Progress = &AddBar(canvas, "Progress", {40, 300, 560, 20});
     RawImage = &Add<platform::Image>(canvas, "RawImage", PICTURE_AREA);
     RawImage->Visible = false;
     struct Flow {
@@ -39,13 +52,17 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
     const Flow flows[] = {{"SaveButton", "SaveSlider", SaveButton, SaveSlider},
                           {"FacebookButton", "FacebookSlider", FacebookButton, FacebookSlider},
                           {"TwitterButton", "TwitterSlider", TwitterButton, TwitterSlider}};
-    float y = 340;
+    float y = 330;
     for (const auto& flow : flows) {
         flow.buttonField = &Add<platform::Button>(canvas, flow.button, {40, y, 160, 40});
-        flow.sliderField = &Add<platform::Slider>(canvas, flow.slider, {220, y + 10, 380, 20});
+        flow.sliderField = &AddBar(canvas, flow.slider, {220, y + 10, 380, 20});
         flow.buttonField->Interactable = false;
-        y += 50;
+        // Room under the save bar for the saved file's path.
+        y += flow.slider == std::string_view("SaveSlider") ? 70 : 50;
     }
+    SavedPath = &Add<platform::Label>(canvas, "SavedPath", {220, 372, 560, 22});
+    SavedPath->Style.FontSize = 16;
+    SavedPath->Visible = false;
     TwitterTextMenu = &Add<platform::Widget>(canvas, "TwitterTextMenu", {100, 100, 440, 200});
     TweetText = &Add<platform::TextField>(*TwitterTextMenu, "TweetText", {20, 20, 400, 100});
     TextConfirmButton = &Add<platform::Button>(*TwitterTextMenu, "TextConfirm", {20, 140, 180, 40});
@@ -89,6 +106,11 @@ void GIFPreviewWindow::SetFrame(size_t index) {
         RawImage->Sprite.reset();
         RawImage->Color = {0, 0, 0, 255};
     }
+}
+
+void GIFPreviewWindow::ShowSavedPath(const std::string& path) {
+    SavedPath->Text = path;
+    SavedPath->Visible = true;
 }
 
 void GIFPreviewWindow::Show() {

@@ -17,6 +17,9 @@ public:
     static constexpr float FRAME_TIME = 0.5f;
     // Where the picture is shown, fitted inside keeping the image's aspect.
     static constexpr platform::Rect PICTURE_AREA{40, 40, 560, 240};
+    // The bars: a dark track, filled from the left to their value.
+    static constexpr platform::Color BAR_TRACK_COLOR{40, 46, 80, 255};
+    static constexpr platform::Color BAR_FILL_COLOR{90, 200, 140, 255};
 
     // Builds the window's widgets under the canvas, which it shows and hides.
     void Build(platform::Widget& canvas);
@@ -37,6 +40,8 @@ public:
     platform::TextField* TwitterPin = nullptr;
     // Shown when the encoding failed.
     platform::Label* FailureText = nullptr;
+    // Under the save bar once the image is saved: where the file lies.
+    platform::Label* SavedPath = nullptr;
     platform::Button* TextConfirmButton = nullptr;
     platform::Button* TextCancelButton = nullptr;
     platform::Button* PinConfirmButton = nullptr;
@@ -45,6 +50,7 @@ public:
     void SetFrames(GifFrames frames);
     void SetFrame(size_t index);
     void SetProgress(float progress) { _progress = progress; }
+    void ShowSavedPath(const std::string& path);
     void Show();
     void Hide();
     void ShowTextMenu() { TwitterTextMenu->Visible = true; }

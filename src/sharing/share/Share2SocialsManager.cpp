@@ -1,6 +1,7 @@
 #include "sharing/share/Share2SocialsManager.h"
 
 #include "platform/app/App.h"
+#include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
 #include "platform/threading/MainThread.h"
@@ -37,6 +38,11 @@ void Share2SocialsManager::Configure(Links links) {
 }
 
 void Share2SocialsManager::Start() {
+    // A scene file that names no recording leaves the window without anything to share.
+    if (!_links.Data || !_links.Window) {
+        platform::Log::Error("Share2SocialsManager has no recording to share; its window stays off");
+        return;
+    }
     auto& window = *_links.Window;
     window.SaveButton->OnClick.AddListener([this] { Save(); });
     window.FacebookButton->OnClick.AddListener([this] { ShareToFacebook(); });
@@ -120,6 +126,7 @@ void Share2SocialsManager::Save() {
     _saved = true;
     if (_links.UnlockAchievement) _links.UnlockAchievement();
     OpenFileLocation::Open(_links.Data->Path());
+    _links.Window->ShowSavedPath(_links.Data->Path().string());
 }
 
 platform::Routine Share2SocialsManager::FakeProgress(SharePromise::Ptr promise, platform::Slider* slider,

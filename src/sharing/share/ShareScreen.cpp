@@ -5,6 +5,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiLayer.h"
 #include "sharing/microblog/API.h"
 #include "sharing/microblog/TwitterManager.h"
@@ -23,10 +25,21 @@ namespace {
 constexpr Rect WINDOW_RECT{560, 240, 800, 560};
 constexpr Color WINDOW_COLOR{20, 24, 44, 245};
 constexpr Color MENU_COLOR{34, 40, 70, 255};
+constexpr Color OFF_TEXT_COLOR{150, 150, 165, 255};
 
-void Caption(SceneObject& owner, Button& button, const char* term) {
+Label& Caption(SceneObject& owner, Button& button, const char* term) {
     button.Color = BUTTON_COLOR;
-    AddText(owner, button, "Text", {0, 0, button.Rect.Width, button.Rect.Height}, term, 22);
+    return AddText(owner, button, "Text", {0, 0, button.Rect.Width, button.Rect.Height}, term, 22);
+}
+
+// A service without its keys: its button looks off, and a line in place of its bar says why.
+void ShowServiceOff(SceneObject& owner, Label& caption, Slider& bar, const char* name, const char* term) {
+    caption.Style.Color = OFF_TEXT_COLOR;
+    bar.Visible = false;
+    auto& line =
+        AddText(owner, *bar.Parent(), name, {bar.Rect.X, bar.Rect.Y - 10, bar.Rect.Width, 40}, term, 20);
+    line.Style.Horizontal = HorizontalAlignment::Left;
+    line.Style.Color = OFF_TEXT_COLOR;
 }
 
 // The text and PIN menus lie over the picture: a backdrop under their widgets, and captions.
@@ -50,8 +63,12 @@ Share2SocialsManager& AddShareScreen(SceneObject& parent, int layerOrder, ShareS
     auto& window = object.AddComponent<GIFPreviewWindow>();
     window.Build(canvas);
     Caption(object, *window.SaveButton, "SHARE_SAVE");
-    Caption(object, *window.FacebookButton, "SHARE_SOCIAL");
-    Caption(object, *window.TwitterButton, "SHARE_MICROBLOG");
+    auto& social = Caption(object, *window.FacebookButton, "SHARE_SOCIAL");
+    auto& microblog = Caption(object, *window.TwitterButton, "SHARE_MICROBLOG");
+    if (!links.Keys.ImageHostAvailable())
+        ShowServiceOff(object, social, *window.FacebookSlider, "FacebookOff", "SHARE_SOCIAL_OFF");
+    if (!links.Keys.MicroblogAvailable())
+        ShowServiceOff(object, microblog, *window.TwitterSlider, "TwitterOff", "SHARE_MICROBLOG_OFF");
     DressMenu(object, *window.TwitterTextMenu, *window.TextConfirmButton, *window.TextCancelButton);
     DressMenu(object, *window.TwitterPinMenu, *window.PinConfirmButton, *window.PinCancelButton);
     auto& close = canvas.AddChild<Button>("Close", Rect{620, 500, 160, 44});

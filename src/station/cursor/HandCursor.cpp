@@ -10,15 +10,22 @@ namespace quelvar {
 void HandCursor::SetMouseCursorVisible(bool) {
     // Callers pass true while the scavenge pause menu is open; what should differ then is open.
     if (auto* screen = platform::UiRoot::Current()) screen->SetCursor(std::nullopt, _sizeOnScreen);
+    _pictureShown = false;
     _isMouseCursorVisible = false;
     _cursorLocked = false;
 }
 
 void HandCursor::RefreshCaptainCursor() {
-    if (const auto* captain = PreviousCaptain(_allCharacters, _previousCaptain)) ShowCaptainCursor(*captain);
+    const auto* captain = PreviousCaptain(_allCharacters, _previousCaptain);
+    if (captain && _pictureShown) SetPicture(*captain);
 }
 
 void HandCursor::ShowCaptainCursor(const Character& captain) {
+    _pictureShown = true;
+    SetPicture(captain);
+}
+
+void HandCursor::SetPicture(const Character& captain) {
     const auto icon = captain.StaticData().Icons().CursorIcon();
     auto* screen = platform::UiRoot::Current();
     if (!icon || !screen) return;

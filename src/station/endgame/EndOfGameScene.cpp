@@ -12,6 +12,7 @@
 #include "outcomes/achievements/AchievementsSystem.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/endgame/EndGameTexts.h"
+#include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -32,8 +33,11 @@
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/SurvivalData.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quelvar {
 
@@ -153,6 +157,47 @@ void BuildStats(SceneObject& root, Widget& layer, SurvivalData* data, bool useDa
     root.AddComponent<EndOfGameStatsViewManager>(std::move(stats));
 }
 
+// The summary's title colours and the ending's line under the title.
+struct SummaryTitleSettings {
+    Color WonTitleColor{250, 210, 90, 255};
+    Color LostTitleColor{230, 110, 90, 255};
+    const DynamicEndGameText* LogLine = nullptr;
+
+    static SummaryTitleSettings Read(const AssetDatabase& assets) {
+        SummaryTitleSettings read;
+        const SceneSettings colours(SETTINGS_FILE, "FontColorSetter");
+        ReadColor(colours, "_wonTitleColor", read.WonTitleColor);
+        ReadColor(colours, "_lostTitleColor", read.LostTitleColor);
+        read.LogLine = SceneSettings(SETTINGS_FILE, "DynamicEndGameTextController")
+                           .Asset<DynamicEndGameText>(assets, "_dynamicText");
+        return read;
+    }
+
+private:
+    static void ReadColor(const SceneSettings& file, const char* key, Color& colour) {
+        std::vector<int> channels;
+        file.Read(key, channels);
+        if (channels.empty()) return;
+        if (channels.size() != 3) {
+            Log::Error("{0}.json: FontColorSetter.{1} needs red, green and blue", SETTINGS_FILE, key);
+            return;
+        }
+        const auto channel = [](int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); };
+        colour = {channel(channels[0]), channel(channels[1]), channel(channels[2]), 255};
+    }
+};
+
+void AddSummaryTitle(SceneObject& owner, Widget& panel, const char* term, Color colour,
+                     const SummaryTitleSettings& texts) {
+    auto& title = AddText(owner, panel, "Title", {0, 40, 1920, 120}, term, 72);
+    owner.CreateChild("TitleColour").AddComponent<FontColorSetter>(Weak<Label>(&title), colour);
+    auto& line = AddValueLabel(panel, "LogLine", {160, 160, 1600, 60}, 32);
+    line.Wrap = true;
+    if (texts.LogLine)
+        owner.CreateChild("LogLineText")
+            .AddComponent<DynamicEndGameTextController>(texts.LogLine, Weak<Label>(&line));
+}
+
 void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     const SceneSettings file(SETTINGS_FILE, "EndOfGameViewManager");
     EndOfGameViewSettings settings;
@@ -188,13 +233,16 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     settings.NextButton = slides.Next;
     settings.HideEndingButton = slides.HideEnding;
 
+    const auto summaryTexts = SummaryTitleSettings::Read(assets);
     auto& win = AddPanel(root, "WinPanel", 1, false);
     AddBackground(win).Color = PANEL_COLOR;
-    AddText(*root.Children().back(), win, "Title", {0, 40, 1920, 120}, "ENDING_WON_TITLE", 72);
+    AddSummaryTitle(*root.Children().back(), win, "ENDING_WON_TITLE", summaryTexts.WonTitleColor,
+                    summaryTexts);
     settings.WinPanel = root.Children().back();
     auto& lost = AddPanel(root, "LostPanel", 1, false);
     AddBackground(lost).Color = PANEL_COLOR;
-    AddText(*root.Children().back(), lost, "Title", {0, 40, 1920, 120}, "ENDING_LOST_TITLE", 72);
+    AddSummaryTitle(*root.Children().back(), lost, "ENDING_LOST_TITLE", summaryTexts.LostTitleColor,
+                    summaryTexts);
     settings.LostPanel = root.Children().back();
 
     auto& days = AddPanel(root, "DayCountPanel", 2, false);

@@ -1,8 +1,12 @@
 #include "station/endofday/DayDisplayView.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/loop/Awaitables.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "survival/crafting/CraftingData.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/expeditions/ExpeditionData.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 
 namespace quelvar {
@@ -39,6 +43,8 @@ void DayDisplayView::UpdateClockBack() {
 }
 
 void DayDisplayView::SpinClocks() {
+    for (const auto& digit : _clock.DigitsAnimations)
+        if (auto* animator = digit.Get()) animator->SetTrigger(SPIN_TRIGGER);
     StartRoutine(UpdateClockAfterSpin());
 }
 
@@ -51,7 +57,30 @@ platform::Routine DayDisplayView::UpdateClockAfterSpin() {
 
 void DayDisplayView::OnEndOfDay() {
     UpdateClock();
+    SetLeverOpen(false);
+    for (const auto& digit : _clock.DigitsAnimations)
+        if (auto* animator = digit.Get()) animator->ResetTrigger(SPIN_TRIGGER);
     _spinning = false;
+    UpdateSystemPapers();
+}
+
+void DayDisplayView::SetLeverPanelAnimator(platform::Animator* lever) {
+    _leverPanelAnimator = lever;
+}
+
+void DayDisplayView::SetLeverOpen(bool open) {
+    if (auto* lever = _leverPanelAnimator.Get()) lever->SetBool(LEVER_OPEN, open);
+}
+
+void DayDisplayView::UpdateSystemPapers() {
+    const auto show = [](const platform::Weak<platform::SceneObject>& paper, bool shown) {
+        if (auto* object = paper.Get()) object->SetActive(shown);
+    };
+    const auto* bay = _papers.Expedition;
+    const auto* workshop = _papers.Workshop;
+    show(_papers.ExpeditionPaper, bay && (bay->RuntimeData().IsPlanned || bay->RuntimeData().IsOngoing));
+    show(_papers.CraftingPaper,
+         workshop && (workshop->RuntimeData().IsPlanned || workshop->RuntimeData().IsOngoing));
 }
 
 ELampState DayDisplayView::ComputeLampState() const {
@@ -71,6 +100,7 @@ void DayDisplayView::CustomAwake() {
 
 void DayDisplayView::CustomStart() {
     UpdateClock();
+    UpdateSystemPapers();
 }
 
 void DayDisplayView::CustomTeardown() {

@@ -11,10 +11,14 @@
 namespace quelvar {
 
 namespace platform {
+class Animator;
 class Label;
-}
+class SceneObject;
+} // namespace platform
 
+class CraftingData;
 class EndOfDayListenerList;
+class ExpeditionData;
 
 // The day display prop: a three-digit day clock and a lamp; tapping it opens the end-of-day
 // window. The day transition turns its clock back while the curtain is up and spins it after.
@@ -23,6 +27,7 @@ public:
     static constexpr int32_t ON_END_OF_DAY_PRIORITY = 1;
     static constexpr double SPIN_SECONDS = 0.5;
     static constexpr const char* SPIN_TRIGGER = "Spin";
+    static constexpr const char* LEVER_OPEN = "Open";
 
     struct Clock {
         // Hundreds, tens and units.
@@ -31,10 +36,26 @@ public:
         // null digit on all three.
         std::array<std::vector<std::string>, 3> DigitImages;
         std::string NullDigit;
+        // One animator per digit, its trigger SPIN_TRIGGER set while the clock spins.
+        std::array<platform::Weak<platform::Animator>, 3> DigitsAnimations;
+    };
+
+    // The papers on the prop: each shows while its system has a job planned or under way.
+    struct SystemPapers {
+        platform::Weak<platform::SceneObject> ExpeditionPaper;
+        platform::Weak<platform::SceneObject> CraftingPaper;
+        const ExpeditionData* Expedition = nullptr;
+        const CraftingData* Workshop = nullptr;
     };
 
     DayDisplayView(ConsoleLinks links, EndOfDayListenerList* endOfDay, Clock clock)
         : ConsoleDisplayView(std::move(links)), _endOfDayListenerList(endOfDay), _clock(std::move(clock)) {}
+
+    void SetSystemPapers(SystemPapers papers) { _papers = std::move(papers); }
+    // The lever panel's animator: "Open" while the day's choice stands accepted.
+    void SetLeverPanelAnimator(platform::Animator* lever);
+    void SetLeverOpen(bool open);
+    void UpdateSystemPapers();
 
     void UpdateClock(int32_t day);
     void UpdateClock();
@@ -56,6 +77,8 @@ private:
 
     EndOfDayListenerList* _endOfDayListenerList;
     Clock _clock;
+    SystemPapers _papers;
+    platform::Weak<platform::Animator> _leverPanelAnimator;
     bool _spinning = false;
 };
 

@@ -1,5 +1,8 @@
 #include "station/endofday/EndOfDayView.h"
 
+#include "core/sound/OnUIClickedSoundPlayer.h"
+#include "platform/audio/AudioSystem.h"
+
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"
 #include "platform/l10n/Localization.h"
@@ -237,6 +240,7 @@ void EndOfDayView::OnEndDayButtonPressed() {
     // The day transition lifts the block once the new day has started.
     if (auto* catcher = gameManager ? gameManager->RaycastCatcher() : nullptr)
         catcher->SetClickawayBlocked(true);
+    if (auto* sound = _links.EndOfDayClickSound.Get()) sound->PlaySound();
     StartRoutine(EndDayAfter(_links.EndOfDayButtonOffset));
 }
 

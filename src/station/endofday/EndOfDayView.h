@@ -26,6 +26,8 @@ class RationingListenerList;
 class RationingManager;
 class SurvivalData;
 
+class OnUIClickedSoundPlayer;
+
 struct EndOfDayViewLinks {
     SurvivalData* Data = nullptr;
     // The event window, whose cards give the day's chosen card.
@@ -36,6 +38,8 @@ struct EndOfDayViewLinks {
     std::vector<IItem*> RationItems;
     // Seconds of game time between the press of the end-day button and the end of the day.
     float EndOfDayButtonOffset = 2;
+    // Played when the end-day button is pressed; optional.
+    platform::Weak<OnUIClickedSoundPlayer> EndOfDayClickSound;
 };
 
 // One ration toggle of a crew row: it flips the member's ration of its item.

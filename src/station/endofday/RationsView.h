@@ -47,6 +47,9 @@ public:
     void OnEndOfDay() { RefreshOnSceneDisplay(); }
     bool HasVisualForRemedy(std::string_view itemId) const;
     platform::SceneObject* GetOnShipSpriteForRemedy(std::string_view itemId) const;
+    // The member whose rations it shows, by crew list index.
+    int CharacterIndex() const { return _links.CharacterIndex; }
+    CharacterList* Crew() const { return _links.Crew; }
 
 protected:
     void CustomAwake() override;

@@ -174,6 +174,7 @@ void EventView::HideWindow() {
         SetActive(_links.GreenLightEvent, true);
         SetActive(_links.YellowLightEvent, false);
         if (_choiceCardsController.GetPlayerChoice()) SetActive(_links.EventPaper, true);
+        if (_onChoiceAccepted) _onChoiceAccepted();
     }
     // Closed also when the cards refused: the event stays unresolved.
     Hide(true);

@@ -7,6 +7,7 @@
 #include "survival/events/EventViews.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,10 @@ public:
     // The accept button, the close button and a tap beside the window.
     void HideWindow();
     void OnAcceptButtonPressed() { HideWindow(); }
+    // Told each time the player's card is accepted (the day display opens its lever).
+    void SetChoiceAcceptedListener(std::function<void()> listener) {
+        _onChoiceAccepted = std::move(listener);
+    }
     void OnCloseWindowButtonPressed() { HideWindow(); }
 
 protected:
@@ -97,6 +102,7 @@ private:
     std::array<CardWidgets, ChoiceCardsController::CARD_COUNT> _cardWidgets{};
     std::vector<platform::Weak<EventContent>> _currentContent;
     ChoiceCardController* _yesterdayPlayerChoice = nullptr;
+    std::function<void()> _onChoiceAccepted;
 };
 
 } // namespace quelvar

@@ -195,13 +195,15 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     const auto& dayDisplay = props[ENDOFDAY_PROP];
     auto& eventView = BuildEventWindow(scene, props[EVENT_PROP], dayDisplay, links, hintsHandle);
     BuildStarlogWindow(scene, props[STARLOG_PROP], links, hintsHandle);
-    BuildDayDisplay(scene, dayDisplay, links, hintsHandle, eventView);
+    const auto craftingPaper = BuildDayDisplay(scene, dayDisplay, links, hintsHandle, eventView);
     BuildRations(scene, links);
     // The workshop and the map when the scene has their systems.
     for (size_t index = FIRST_PLACEHOLDER_PROP; index < PROPS.size(); ++index) {
         const auto& prop = props[index];
         if (index == WORKSHOP_PROP && links.Workshop) {
-            auto& workshop = BuildWorkshopWindow(scene, *links.Workshop);
+            auto workshopLinks = *links.Workshop;
+            workshopLinks.View.EndOfDayPaper = craftingPaper;
+            auto& workshop = BuildWorkshopWindow(scene, workshopLinks);
             workshop.SetIndicators(hintsHandle);
             AddWorkshopProp(prop, workshop, links);
             if (links.OnWorkshopWindowBuilt) links.OnWorkshopWindowBuilt(workshop);

@@ -3,10 +3,12 @@
 #include "platform/lifetime/Delegate.h"
 #include "platform/render/Color.h"
 #include "station/expedition/ExpeditionWindow.h"
+#include "station/starlog/GoalProgressVisualRepresentiation.h"
 #include "station/workshop/WorkshopWindow.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <vector>
 
@@ -27,7 +29,9 @@ class ComputerLampsListenerList;
 class EndOfDayListenerList;
 class PlayerResources;
 class GlobalIntVariable;
+class GoalsGlowController;
 class GlobalStringVariable;
+class SoundSlot;
 class SurvivalData;
 class WindowView;
 
@@ -38,16 +42,27 @@ struct StationPropsLinks {
     GlobalIntVariable* PreviousCaptain = nullptr;
     // The journal's custom title of the current day.
     GlobalStringVariable* CustomStarlogDayTitle = nullptr;
+    // The captain's personal goal progress and steps, and the pictures of its pips.
+    GlobalIntVariable* PersonalGoalProgress = nullptr;
+    GlobalIntVariable* PersonalGoalSteps = nullptr;
+    std::vector<GoalSpriteSetup> GoalSpriteSetups;
+    // Hands the journal's goals-tab glow on (the goal manager lights it).
+    std::function<void(GoalsGlowController&)> OnGoalsGlowBuilt;
     PlayerResources* Resources = nullptr;
     EndOfDayListenerList* EndOfDay = nullptr;
     CharacterList* Crew = nullptr;
     RationingListenerList* RationingListeners = nullptr;
     // What the end-of-day window's crew rows can ration.
     std::vector<IItem*> RationItems;
-    // What the rationing windows show of each member.
+    // What the rationing windows show of each member, and the status line of a need band
+    // without a status.
     std::vector<CharacterNeed*> Needs;
+    std::string NeedStatusDefaultText;
     RationingData* Rations = nullptr;
     float EndOfDayButtonOffset = 2;
+    // The click sounds of the journal's knob and of the end-day button; optional.
+    SoundSlot* KnobClickSound = nullptr;
+    SoundSlot* EndOfDayClickSound = nullptr;
     // The end-game data's should-end flag; none counts as not ending.
     platform::Delegate<bool()> IsRunEnding;
     // Brings the end-of-game scene in once the last day's journal closes; none loads nothing.

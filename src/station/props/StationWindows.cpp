@@ -1,9 +1,14 @@
 #include "station/props/StationWindows.h"
 
 #include "core/flow/ScreenWidgets.h"
+#include "core/sound/OnUIClickedSoundPlayer.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiLayer.h"
 #include "station/cursor/CursorTapHereIndicator.h"
 #include "station/endofday/DayDisplayView.h"
@@ -12,10 +17,14 @@
 #include "station/endofday/RationsView.h"
 #include "station/event/EventComputerController.h"
 #include "station/event/EventView.h"
+#include "station/helpers/SetScrollRectPosition.h"
+#include "station/helpers/SetScrollbarHandleSize.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
+#include "station/starlog/GoalsGlowController.h"
 #include "station/starlog/StarlogComputerController.h"
 #include "station/starlog/StarlogView.h"
+#include "station/windows/GlowController.h"
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/items/IItem.h"
 #include "survival/scheduler/SchedulerManager.h"
@@ -29,6 +38,8 @@ using namespace platform;
 namespace {
 
 constexpr Color PAPER{245, 240, 220, 255};
+constexpr Color EXPEDITION_PAPER{200, 225, 250, 255};
+constexpr Color CRAFTING_PAPER{250, 225, 190, 255};
 constexpr Color DAY_CLOCK_DIGIT{250, 180, 60, 255};
 constexpr Rect RATIONS_AREA{120, 950, 200, 110};
 constexpr float RATIONS_STEP = 240;
@@ -59,11 +70,36 @@ DayDisplayView::Clock BuildDayClock(Scene& scene, Rect area) {
         label.Style.Horizontal = HorizontalAlignment::Center;
         label.Style.Vertical = VerticalAlignment::Middle;
         clock.Digits.at(digit) = &label;
+        // The digits have no spin motion yet: each animator holds the trigger alone.
+        clock.DigitsAnimations.at(digit) =
+            &scene.CreateObject("DayClockDigit" + std::to_string(digit))
+                 .AddComponent<Animator>(AnimatorController{
+                     {{DayDisplayView::SPIN_TRIGGER, AnimatorParameterKind::Trigger, 0}}, {}});
         for (int value = 0; value < 10; ++value)
             clock.DigitImages.at(digit).push_back(std::to_string(value));
     }
     clock.NullDigit = "-";
     return clock;
+}
+
+// Two papers pinned to the day display: the expedition's and the workshop's job.
+// Gives the workshop's paper, which the workshop's window and manager show and hide too.
+Weak<SceneObject> BuildDayDisplayPapers(SceneObject& display, Rect area, const StationPropsLinks& links,
+                                        DayDisplayView& view) {
+    DayDisplayView::SystemPapers papers;
+    auto& expedition = display.CreateChild("ExpeditionDisplayPaper");
+    AddPropSprite(expedition, {20, area.Height - 100, 70, 90}, EXPEDITION_PAPER, PROP_DETAIL_ORDER, nullptr);
+    expedition.SetActive(false);
+    papers.ExpeditionPaper = Weak<SceneObject>(&expedition);
+    auto& crafting = display.CreateChild("CraftingDisplayPaper");
+    AddPropSprite(crafting, {area.Width - 90, area.Height - 100, 70, 90}, CRAFTING_PAPER, PROP_DETAIL_ORDER,
+                  nullptr);
+    crafting.SetActive(false);
+    papers.CraftingPaper = Weak<SceneObject>(&crafting);
+    if (links.Expedition) papers.Expedition = links.Expedition->Planner.Expedition;
+    if (links.Workshop) papers.Workshop = links.Workshop->View.State.Workshop;
+    view.SetSystemPapers(std::move(papers));
+    return Weak<SceneObject>(&crafting);
 }
 
 } // namespace
@@ -96,8 +132,8 @@ EventView& BuildEventWindow(Scene& scene, const StationProp& computer, const Sta
     return window;
 }
 
-void BuildDayDisplay(Scene& scene, const StationProp& display, const StationPropsLinks& links,
-                     Weak<CursorTapHereIndicator> hints, EventView& eventView) {
+Weak<SceneObject> BuildDayDisplay(Scene& scene, const StationProp& display, const StationPropsLinks& links,
+                                  Weak<CursorTapHereIndicator> hints, EventView& eventView) {
     EndOfDayViewLinks windowLinks;
     windowLinks.Data = links.Data;
     windowLinks.Event = Weak<EventView>(&eventView);
@@ -106,6 +142,11 @@ void BuildDayDisplay(Scene& scene, const StationProp& display, const StationProp
     windowLinks.RationItems = links.RationItems;
     windowLinks.EndOfDayButtonOffset = links.EndOfDayButtonOffset;
     auto& object = scene.CreateObject(display.Window);
+    if (links.EndOfDayClickSound) {
+        auto& sound = object.AddComponent<OnUIClickedSoundPlayer>();
+        sound.SetSoundSlot(links.EndOfDayClickSound);
+        windowLinks.EndOfDayClickSound = Weak<OnUIClickedSoundPlayer>(&sound);
+    }
     auto& layer = object.AddComponent<UiLayer>(display.Window, ScreenLayers::WINDOWS).Root();
     auto& window = object.AddComponent<EndOfDayView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
@@ -115,6 +156,16 @@ void BuildDayDisplay(Scene& scene, const StationProp& display, const StationProp
         BuildDayClock(scene, display.Area));
     controller.SetWindowView(&window);
     controller.SetRunEndingQuery(links.IsRunEnding);
+    auto craftingPaper = BuildDayDisplayPapers(*display.Object, display.Area, links, controller);
+    // The lever panel has no motion yet: its controller holds the "Open" state alone.
+    auto& lever = display.Object->CreateChild("LeverPanel")
+                      .AddComponent<Animator>(AnimatorController{
+                          {{DayDisplayView::LEVER_OPEN, AnimatorParameterKind::Bool, 0}}, {}});
+    controller.SetLeverPanelAnimator(&lever);
+    eventView.SetChoiceAcceptedListener([handle = Weak<DayDisplayView>(&controller)] {
+        if (auto* found = handle.Get()) found->SetLeverOpen(true);
+    });
+    return craftingPaper;
 }
 
 void BuildRations(Scene& scene, const StationPropsLinks& links) {
@@ -128,6 +179,7 @@ void BuildRations(Scene& scene, const StationPropsLinks& links) {
         windowLinks.EndOfDay = links.EndOfDay;
         windowLinks.RationItems = links.RationItems;
         windowLinks.Needs = links.Needs;
+        windowLinks.NeedStatusDefaultText = links.NeedStatusDefaultText;
         auto& object = scene.CreateObject("RationingWindow" + name);
         auto& layer = object.AddComponent<UiLayer>("RationingWindow" + name, ScreenLayers::WINDOWS).Root();
         auto& window = object.AddComponent<RationingView>(std::move(windowLinks), layer);
@@ -159,12 +211,44 @@ void BuildStarlogWindow(Scene& scene, const StationProp& console, const StationP
                         Weak<CursorTapHereIndicator> hints) {
     auto& object = scene.CreateObject(console.Window);
     auto& layer = object.AddComponent<UiLayer>(console.Window, ScreenLayers::WINDOWS).Root();
-    StarlogViewLinks windowLinks{
-        links.Data, links.EndOfDay, links.IsRunEnding, links.Crew, links.LoadEndGameScene, {},
-        nullptr,    nullptr};
+    StarlogViewLinks windowLinks;
+    windowLinks.Data = links.Data;
+    windowLinks.EndOfDay = links.EndOfDay;
+    windowLinks.IsRunEnding = links.IsRunEnding;
+    windowLinks.Crew = links.Crew;
+    windowLinks.LoadEndGameScene = links.LoadEndGameScene;
+    windowLinks.PersonalGoalProgress = links.PersonalGoalProgress;
+    windowLinks.PersonalGoalSteps = links.PersonalGoalSteps;
+    windowLinks.GoalSpriteSetups = links.GoalSpriteSetups;
     windowLinks.CustomStarlogDayTitle = links.CustomStarlogDayTitle;
     auto& window = object.AddComponent<StarlogView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
+    auto& scrolling = object.AddComponent<SetScrollRectPosition>(&window.Pages(), &window.PagesScrollbar(),
+                                                                 false, EScrollbarBehaviour::AUTO_HIDE);
+    object.AddComponent<SetScrollbarHandleSize>(&window.PagesScrollbar(), StarlogView::SCROLLBAR_HANDLE_SIZE);
+    const auto& glowImages = window.TabGlowImages();
+    std::vector<GlowController*> glows;
+    for (size_t index = 0; index < glowImages.Toggles.size(); ++index)
+        glows.push_back(&object.AddComponent<GlowController>(glowImages.Toggles[index],
+                                                             glowImages.ToggleGlows[index], index == 0));
+    auto& goalsGlow =
+        object.AddComponent<GoalsGlowController>(glowImages.GoalsMark, glowImages.GoalsHighlight);
+    window.Knob().SetGlows(std::move(glows), &goalsGlow);
+    if (links.KnobClickSound) {
+        auto& sound = object.AddComponent<OnUIClickedSoundPlayer>();
+        sound.SetSoundSlot(links.KnobClickSound);
+        window.Knob().SetClickSound(&sound);
+        window.KnobButton().OnClick.AddListener([handle = Weak<OnUIClickedSoundPlayer>(&sound)] {
+            if (auto* found = handle.Get()) found->PlaySound();
+        });
+    }
+    if (links.OnGoalsGlowBuilt) links.OnGoalsGlowBuilt(goalsGlow);
+    // A wheel or a drag moves the scrollbar along.
+    window.Pages().OnValueChanged.AddListener(
+        [handle = Weak<SetScrollRectPosition>(&scrolling)](Point position) {
+            if (auto* found = handle.Get())
+                found->SetSliderValueWithoutUpdatingScrollRect(position.X, position.Y);
+        });
     auto& controller = console.Object->AddComponent<StarlogComputerController>(
         ConsoleLinks{links.Data, console.Lamps.Light, links.Lamps, hints});
     controller.SetWindowView(&window);

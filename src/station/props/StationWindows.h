@@ -20,8 +20,10 @@ EventView& BuildEventWindow(platform::Scene& scene, const StationProp& computer,
                             platform::Weak<CursorTapHereIndicator> hints);
 void BuildStarlogWindow(platform::Scene& scene, const StationProp& console, const StationPropsLinks& links,
                         platform::Weak<CursorTapHereIndicator> hints);
-void BuildDayDisplay(platform::Scene& scene, const StationProp& display, const StationPropsLinks& links,
-                     platform::Weak<CursorTapHereIndicator> hints, EventView& eventView);
+platform::Weak<platform::SceneObject> BuildDayDisplay(platform::Scene& scene, const StationProp& display,
+                                                      const StationPropsLinks& links,
+                                                      platform::Weak<CursorTapHereIndicator> hints,
+                                                      EventView& eventView);
 // One rations prop per crew slot along the floor, each opening its member's rationing window.
 void BuildRations(platform::Scene& scene, const StationPropsLinks& links);
 

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformMoves.h"
 #include "station/shipview/CharacterBody.h"
 #include "station/shipview/CharacterBodyTemplate.h"
 #include "station/windows/PropTap.h"
@@ -88,6 +89,7 @@ void CharacterSlot::SetupCharacterBody() {
     }
     auto& body = bodyTemplate->Instantiate(Object(), _shownCharacter);
     body.Object().Transform().LocalPosition = PositionFor(*_shownCharacter);
+    platform::NoteTransformMoved();
     if (_links.SortingLayerForBody) body.SetBodySortingLayer(*_links.SortingLayerForBody);
     body.UpdateDisplayedBody();
     _characterBody = &body;

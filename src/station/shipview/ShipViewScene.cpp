@@ -9,17 +9,21 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "station/endofday/RationingView.h"
+#include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/PropSprites.h"
 #include "station/shipview/CharacterBodyTemplate.h"
 #include "station/shipview/CharacterSlot.h"
 #include "station/shipview/SpaceshipConsumableShelfController.h"
 #include "station/shipview/SpaceshipShelfDoors.h"
+#include "station/workshop/ArmorVisibility.h"
+#include "station/workshop/SuitSystemView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemVisibility.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
+#include "survival/systems/SuitData.h"
 
 #include <algorithm>
 #include <string>
@@ -143,6 +147,43 @@ void BuildItemProp(Scene& scene, const Common& common, const ItemPropRecord& rec
     object.AddComponent<ItemVisibility>(std::move(links));
 }
 
+std::vector<SurvivalItemSceneReference> ItemLooks(SceneObject& object,
+                                                  const std::vector<ItemLookRecord>& looks,
+                                                  const std::string& prefix, size_t firstLevel) {
+    std::vector<SurvivalItemSceneReference> references;
+    for (size_t index = 0; index < looks.size(); ++index) {
+        const auto name = prefix + std::to_string(index + firstLevel);
+        references.push_back({AddShipSprite(object, looks[index]._normal, name),
+                              AddShipSprite(object, looks[index]._damaged, name + "Damaged")});
+    }
+    return references;
+}
+
+void BuildSuitStand(Scene& scene, const Common& common, const SuitStandRecord& record,
+                    ComputerLampsListenerList* lamps) {
+    auto& object = CreatePlaced(scene, record._name, record._position);
+    SystemView::Links suitLinks;
+    for (size_t level = 0; level < record._suitLevels.size(); ++level)
+        suitLinks.Levels.emplace_back(
+            AddShipSprite(object, record._suitLevels[level], "Suit" + std::to_string(level + 1)));
+    suitLinks.DisableOtherLevelsObjects = true;
+    suitLinks.Pipeline = common.EndOfDay;
+    suitLinks.LampsList = lamps;
+    auto& suit = object.AddComponent<SuitSystemView>(std::move(suitLinks),
+                                                     Named<SuitData>(common, record._suit, "_suit"));
+    ArmorVisibility::ArmorLinks armor;
+    armor.Suit = Weak<SuitSystemView>(&suit);
+    armor.ArmorWithSuit = AddShipSprite(object, record._armorWithSuit, "ArmorWithSuit");
+    auto* withoutSuit = AddShipSprite(object, record._armorWithoutSuit, "ArmorWithoutSuit");
+    armor.ArmorWithoutSuit = withoutSuit;
+    // The stand's own looks go with the bare stand, so they hide while the suit is aboard.
+    armor.ItemContainersWithoutSuitSystemOn =
+        ItemLooks(withoutSuit ? *withoutSuit : object, record._itemContainersWithoutSuit, "Stand", 0);
+    ItemVisibility::Links item{common.EndOfDay, Named<IItem>(common, record._item, "_item"),
+                               ItemLooks(object, record._itemContainers, "Level", 1)};
+    object.AddComponent<ArmorVisibility>(std::move(item), std::move(armor));
+}
+
 } // namespace
 
 void BuildShipView(Scene& scene, const AssetDatabase& assets) {
@@ -160,6 +201,11 @@ void BuildShipView(Scene& scene, const AssetDatabase& assets) {
     settings.Read("_itemProps", items);
     for (const auto& item : items)
         BuildItemProp(scene, common, item);
+    std::vector<SuitStandRecord> stands;
+    settings.Read("_suitStands", stands);
+    for (const auto& stand : stands)
+        BuildSuitStand(scene, common, stand,
+                       settings.Asset<ComputerLampsListenerList>(assets, "_computerLampsListenerList"));
     std::vector<CharacterSlotRecord> slots;
     settings.Read("_characterSlots", slots);
     for (const auto& slot : slots)

@@ -80,6 +80,26 @@ struct ItemPropRecord {
     QUELVAR_JSON_RECORD(ItemPropRecord, _name, _item, _position, _itemContainers)
 };
 
+// The suit on its stand, with the item the stand holds: the suit shows per level while it is
+// aboard; while it is away the stand shows the item in its own looks, or stands empty.
+struct SuitStandRecord {
+    std::string _name;
+    std::string _suit;
+    std::vector<float> _position;
+    // Entry i is suit level i + 1.
+    std::vector<ShipSpriteRecord> _suitLevels;
+    std::string _item;
+    // Entry i is item level i + 1, with the suit aboard.
+    std::vector<ItemLookRecord> _itemContainers;
+    // Entry 0 is the empty stand, entry k the item at level k, with the suit away.
+    std::vector<ItemLookRecord> _itemContainersWithoutSuit;
+    ShipSpriteRecord _armorWithSuit;
+    ShipSpriteRecord _armorWithoutSuit;
+
+    QUELVAR_JSON_RECORD(SuitStandRecord, _name, _suit, _position, _suitLevels, _item, _itemContainers,
+                        _itemContainersWithoutSuit, _armorWithSuit, _armorWithoutSuit)
+};
+
 // The crew, food shelves and item props of the ship, from the scene file's "ShipView" entry.
 // Slots take the rationing window of their index, which the station props must have built.
 // Records that name no such asset are logged and built without it.

@@ -47,7 +47,8 @@ std::string GoalName(const Goal& goal) {
 } // namespace
 
 GoalsPanelController::GoalsPanelController(LayoutGroup& panel, CharacterList* crew,
-                                           GlobalIntVariable* progress, GlobalIntVariable* steps)
+                                           GlobalIntVariable* progress, GlobalIntVariable* steps,
+                                           std::vector<GoalSpriteSetup> setups)
     : _crew(crew), _currentGoals(&AddGroup(panel, "CurrentGoals", LayoutAxis::Vertical)),
       _personalGoal(&AddGroup(panel, "PersonalGoal", LayoutAxis::Vertical)) {
     auto& row = AddGroup(panel, "PersonalGoalProgress", LayoutAxis::Horizontal, PIP_SIZE);
@@ -60,11 +61,13 @@ GoalsPanelController::GoalsPanelController(LayoutGroup& panel, CharacterList* cr
         pips.push_back({&fill, &border});
     }
     _personalGoalProgressRepresentation = std::make_unique<GoalProgressVisualRepresentiation>(
-        row, std::move(pips), progress, steps, std::vector<GoalSpriteSetup>{});
+        row, std::move(pips), progress, steps, std::move(setups));
+    _personalGoalProgressRepresentation->HideGoalRepresentation();
 }
 
 void GoalsPanelController::UpdateGoalsPanel() {
     ClearContent();
+    _personalGoalProgressRepresentation->HideGoalRepresentation();
     auto* manager = GoalManager::Instance();
     if (!manager) return;
     AddGoalList(manager->ActiveGoals(), EGoalStatus::IN_PROGRESS);

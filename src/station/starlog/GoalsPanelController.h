@@ -19,13 +19,13 @@ class Goal;
 enum class EGoalStatus : int32_t { FINISHED = 0, IN_PROGRESS = 1, FAILED = 2 };
 
 // The goals panel: the visible goals, active first, then finished, then failed; the captain's
-// personal goal stands apart with its progress pips.
+// personal goal stands apart with its progress pips, shown only while it is listed.
 class GoalsPanelController {
 public:
-    static constexpr int32_t PIP_COUNT = 5;
+    static constexpr int32_t PIP_COUNT = 7;
 
     GoalsPanelController(platform::LayoutGroup& panel, CharacterList* crew, GlobalIntVariable* progress,
-                         GlobalIntVariable* steps);
+                         GlobalIntVariable* steps, std::vector<GoalSpriteSetup> setups);
 
     void UpdateGoalsPanel();
     void ClearContent();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/lifetime/Weak.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -7,12 +9,16 @@
 namespace quelvar {
 
 namespace platform {
+class Image;
 class ScrollView;
 class Toggle;
 class Widget;
 } // namespace platform
 
 class DayInfoController;
+class OnUIClickedSoundPlayer;
+class GlowController;
+class GoalsGlowController;
 
 enum class EStarlogPanelType : int32_t { REPORT = 0, GOALS = 1, CREW = 2, STATS = 3 };
 
@@ -29,8 +35,17 @@ public:
         platform::Toggle* Toggle;
     };
 
-    // The panels in knob order; each toggle selects its panel.
-    KnobController(std::vector<Panel> panels, DayInfoController& dayInfo, platform::ScrollView& slider);
+    // The panels in knob order; each toggle selects its panel. The dial, when given, is turned
+    // with the knob.
+    KnobController(std::vector<Panel> panels, DayInfoController& dayInfo, platform::ScrollView& slider,
+                   platform::Image* dial = nullptr);
+
+    // One glow per toggle, in panel order, held on while its panel shows; the goals toggle's own
+    // glow goes out when that toggle is switched on.
+    void SetGlows(std::vector<GlowController*> glows, GoalsGlowController* goalsGlow);
+
+    // The knob's click; the night's reset cuts one still starting.
+    void SetClickSound(OnUIClickedSoundPlayer* sound);
 
     void SwitchToPanel(EStarlogPanelType type);
     void SwitchToNextPanel();
@@ -49,10 +64,15 @@ private:
     size_t EnablePanelOfType(EStarlogPanelType type);
     void UpdateKnobRotation();
     void OnToggleValueChangedAction(size_t index, bool on);
+    void SetGlowEnabled(size_t index, bool enabled) const;
 
     std::vector<Panel> _starlogPanels;
     DayInfoController* _dayInfoController;
     platform::ScrollView* _slider;
+    platform::Image* _dial;
+    std::vector<platform::Weak<GlowController>> _glows;
+    platform::Weak<GoalsGlowController> _goalsGlow;
+    platform::Weak<OnUIClickedSoundPlayer> _soundEmitter;
     EStarlogPanelType _currentPanelType = EStarlogPanelType::REPORT;
     size_t _currentPanelIndex = 0;
     float _knobRotation = 0;

@@ -1,5 +1,6 @@
 #include "station/starlog/StarlogView.h"
 
+#include "core/content/ContentManager.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/events/QuelvarEventManager.h"
@@ -24,12 +26,15 @@ namespace {
 
 constexpr std::string_view SYSTEM_NAME = "StarlogView";
 constexpr Rect PANEL{300, 60, 1320, 960};
-constexpr Rect CONTENT{40, 180, PANEL.Width - 80, PANEL.Height - 220};
+constexpr float SLIDER_WIDTH = 28;
+constexpr Rect CONTENT{40, 180, PANEL.Width - 100 - SLIDER_WIDTH, PANEL.Height - 220};
 constexpr Color TOGGLE_ON_COLOUR{240, 210, 40, 255};
 constexpr std::array<const char*, 4> TOGGLE_NAMES{"Report", "Goals", "Crew", "Stats"};
 constexpr Color PANEL_COLOUR{40, 60, 50, 255};
 constexpr Color BUTTON_COLOUR{60, 90, 80, 255};
 constexpr Color WHITE{255, 255, 255, 255};
+constexpr Color GOALS_GLOW_COLOUR{250, 230, 120, 255};
+constexpr std::string_view KNOB_SPRITE = "starlog_knob";
 
 using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
 using OnDayStartedCallback = EndOfDayListenerList::OnDayStarted;
@@ -84,15 +89,25 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     });
 
     _contentSlider = &panel.AddChild<ScrollView>("Pages", CONTENT);
+    auto& scrollbar = panel.AddChild<Slider>(
+        "PagesSlider", Rect{CONTENT.X + CONTENT.Width + 20, CONTENT.Y, SLIDER_WIDTH, CONTENT.Height});
+    scrollbar.Color = BUTTON_COLOUR;
+    scrollbar.Direction = SliderDirection::TopToBottom;
+    auto& handle = scrollbar.AddChild<Image>("Handle", Rect{0, 0, SLIDER_WIDTH, 80});
+    handle.Color = TOGGLE_ON_COLOUR;
+    scrollbar.Handle = &handle;
+    _scrollbar = &scrollbar;
     auto& content = _contentSlider->Content();
-    auto& reportPanel = content.AddChild<Widget>("ReportPanel", Rect{0, 0, CONTENT.Width, 0});
+    // Only the shown day's page is laid out, so the panel is as tall as that page.
+    auto& reportPanel = AddPanelGroup(content, "ReportPanel");
     _reportPanelController =
         std::make_unique<ReportPanelController>(reportPanel, CONTENT.Width, *_dayInfoController);
     _dayInfoController->SetReportPanel(_reportPanelController.get());
     _dayInfoController->SetCustomStarlogDayTitle(_links.CustomStarlogDayTitle);
     auto& goalsPanel = AddPanelGroup(content, "GoalsPanel");
-    _goalsPanelController = std::make_unique<GoalsPanelController>(
-        goalsPanel, _links.Crew, _links.PersonalGoalProgress, _links.PersonalGoalSteps);
+    _goalsPanelController =
+        std::make_unique<GoalsPanelController>(goalsPanel, _links.Crew, _links.PersonalGoalProgress,
+                                               _links.PersonalGoalSteps, _links.GoalSpriteSetups);
     auto& crewPanel = AddPanelGroup(content, "CrewPanel");
     _crewPanelController = std::make_unique<CrewPanelController>(crewPanel, _links.Crew);
     auto& statsPanel = AddPanelGroup(content, "StatsPanel");
@@ -109,17 +124,38 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
         auto& toggle = toggles.AddChild<Toggle>(std::string(TOGGLE_NAMES[index]),
                                                 Rect{520 + 150 * static_cast<float>(index), 100, 140, 60});
         toggle.Color = BUTTON_COLOUR;
+        if (kinds[index].first == EStarlogPanelType::GOALS) {
+            // Under the label, so the pulse never hides the tab's name.
+            _glowImages.GoalsHighlight = &toggle.AddChild<Image>("GoalsGlow", Rect{0, 0, 140, 60});
+            _glowImages.GoalsHighlight->Color = GOALS_GLOW_COLOUR;
+            _glowImages.GoalsHighlight->BlocksPointer = false;
+            _glowImages.GoalsMark = &toggle.AddChild<Image>("GoalsGlowMark", Rect{116, 6, 18, 18});
+            _glowImages.GoalsMark->Color = GOALS_GLOW_COLOUR;
+            _glowImages.GoalsMark->BlocksPointer = false;
+        }
         AddLabel(toggle, "Text", {0, 0, 140, 60}, TOGGLE_NAMES[index], 30);
         auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 140, 6});
         mark.Color = TOGGLE_ON_COLOUR;
         toggle.Checkmark = Weak<Widget>(&mark);
+        auto& glow = toggle.AddChild<Image>("Glow", Rect{0, 0, 140, 4});
+        glow.Color = WHITE;
+        glow.BlocksPointer = false;
+        _glowImages.Toggles.push_back(&toggle);
+        _glowImages.ToggleGlows.push_back(&glow);
         toggle.SetGroup(&toggles);
         toggle.SetIsOnWithoutNotify(index == 0);
         panels.push_back({kinds[index].first, kinds[index].second, &toggle});
     }
-    auto& knob = AddButton(panel, "Knob", {1130, 100, 90, 60}, "(o)");
+    auto& knob = panel.AddChild<Button>("Knob", Rect{1140, 96, 68, 68});
+    knob.Color = BUTTON_COLOUR;
+    _knobButton = &knob;
+    _knobDial = &knob.AddChild<Image>("Dial", Rect{4, 4, 60, 60});
+    _knobDial->Sprite = ContentManager::GetSprite(KNOB_SPRITE);
+    _knobDial->Color = TOGGLE_ON_COLOUR;
+    // Taps go to the knob itself.
+    _knobDial->BlocksPointer = false;
     _knobController =
-        std::make_unique<KnobController>(std::move(panels), *_dayInfoController, *_contentSlider);
+        std::make_unique<KnobController>(std::move(panels), *_dayInfoController, *_contentSlider, _knobDial);
     knob.OnClick.AddListener([view = Weak<StarlogView>(this)] {
         if (auto* found = view.Get()) found->Knob().OnStarlogKnobPressed();
     });

@@ -15,7 +15,10 @@
 namespace quelvar {
 
 namespace platform {
+class Button;
+class Image;
 class ScrollView;
+class Slider;
 class Widget;
 } // namespace platform
 
@@ -36,6 +39,7 @@ struct StarlogViewLinks {
     // The personal goal's progress and number of steps, set by its graph; none shows no pips.
     GlobalIntVariable* PersonalGoalProgress = nullptr;
     GlobalIntVariable* PersonalGoalSteps = nullptr;
+    std::vector<GoalSpriteSetup> GoalSpriteSetups;
     // While it holds a term, that term titles the current day's page.
     GlobalStringVariable* CustomStarlogDayTitle = nullptr;
 };
@@ -51,6 +55,8 @@ public:
     static constexpr int32_t UPDATE_DAY_COUNTER_PRIORITY = 21;
     static constexpr int32_t SET_NEW_DAY_TEXTS_PRIORITY = 4;
     static constexpr int32_t UPDATE_STATS_AND_GOALS_PRIORITY = 10;
+    // The handle's share of the scrollbar.
+    static constexpr float SCROLLBAR_HANDLE_SIZE = 0.15f;
 
     StarlogView(StarlogViewLinks links, platform::Widget& layerRoot);
 
@@ -69,9 +75,25 @@ public:
     KnobController& Knob() { return *_knobController; }
     CrewPanelController& CrewPanel() { return *_crewPanelController; }
     GoalsPanelController& GoalsPanel() { return *_goalsPanelController; }
+    // The tabs' glow images, which the scene drives with glow controllers.
+    struct GlowImages {
+        std::vector<platform::Widget*> Toggles;
+        std::vector<platform::Image*> ToggleGlows;
+        platform::Image* GoalsHighlight = nullptr;
+        platform::Image* GoalsMark = nullptr;
+    };
+    const GlowImages& TabGlowImages() const { return _glowImages; }
+    const platform::Image& KnobDial() const { return *_knobDial; }
+    platform::Button& KnobButton() { return *_knobButton; }
+    // The pages' scroll view and its scrollbar, which the scene links with their helpers.
+    platform::ScrollView& Pages() { return *_contentSlider; }
+    platform::Slider& PagesScrollbar() { return *_scrollbar; }
 
 protected:
     void OnClickAway() override { OnCloseWindowButton(); }
+    // The crew joins and the goals start after the window is built, and the day-started layer
+    // skips day 1: each showing brings the panels up to date.
+    void OnShow() override { UpdateStatsAndGoalsLaye(); }
     void CustomAwake() override;
     void CustomTeardown() override;
 
@@ -83,6 +105,10 @@ private:
 
     StarlogViewLinks _links;
     platform::ScrollView* _contentSlider = nullptr;
+    platform::Slider* _scrollbar = nullptr;
+    platform::Image* _knobDial = nullptr;
+    platform::Button* _knobButton = nullptr;
+    GlowImages _glowImages;
     std::unique_ptr<DayInfoController> _dayInfoController;
     std::unique_ptr<ReportPanelController> _reportPanelController;
     std::unique_ptr<CrewPanelController> _crewPanelController;

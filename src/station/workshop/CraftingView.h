@@ -122,6 +122,8 @@ public:
     // Night steps.
     void RepairCrafting();
     void ResetCraftingView();
+    // The day display's workshop paper, which the crafting manager also hides when a job ends.
+    platform::Weak<platform::SceneObject> EndOfDayPaper() const { return _links.EndOfDayPaper; }
 
     void OnDecisionButtonClicked();
     void OnConfirmButtonClicked();

@@ -15,6 +15,7 @@
 #include "station/caption/AlphaFadeController.h"
 #include "station/expedition/PlanetLandingController.h"
 #include "station/lamps/ComputerLampsListenerList.h"
+#include "survival/daycycle/DayRange.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/PlanetDeck.h"
 #include "survival/pipeline/CustomEndOfDayProcessingRegistrationData.h"
@@ -138,7 +139,7 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
     // Also with a skip pending: the calendar moves its own day by one tonight
     // and both add the skipped days at "PrepareSystem" 0, so the two counts
     // stay equal whether the skip was ordered during the day or the night.
-    if (!severalEvents && data) ++data->CurrentDay;
+    if (!severalEvents && data) data->CurrentDay = NextDayWithinRange(data->CurrentDay);
     if (_settings.ListenerList) co_await StartRoutine(_settings.ListenerList->NotifyEndOfDay());
 
     std::string caption = DayCaption(data ? data->DisplayDay() : 0);

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveEvent.h"
 #include "platform/assets/AssetReader.h"
+#include "survival/daycycle/DayRange.h"
 
 namespace quelvar {
 
@@ -15,6 +16,7 @@ std::string SurvivalData::Serialize() const {
 
 void SurvivalData::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<SurvivalDataWrapper>(jsonData);
+    RequireDayInRange(record.CurrentDay, "CurrentDay");
     CurrentDay = record.CurrentDay;
     DailyEventResolved = record.DailyEventResolved;
     LandedOnPlanet = record.LandedOnPlanet;

@@ -21,6 +21,12 @@ void DayEventContentList::SetPlayerChoice(int32_t choice, int32_t survivalEventI
         _playerChoices[static_cast<size_t>(survivalEventIndex)] = choice;
     else
         _playerChoices.push_back(choice);
+    _savedText.clear();
+}
+
+const std::string& DayEventContentList::SavedText() const {
+    if (_savedText.empty()) _savedText = platform::json::DumpCompact(Save());
+    return _savedText;
 }
 
 platform::json::Json DayEventContentList::Save() const {

@@ -4,6 +4,7 @@
 #include "survival/events/EventContentData.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quelvar {
@@ -32,19 +33,27 @@ public:
     const std::vector<int32_t>& PlayerChoices() const { return _playerChoices; }
     const DayParametersValues& DayParameters() const { return _dayParametersValues; }
 
-    void Add(EventContentData record) { _dayEventContentList.push_back(std::move(record)); }
+    void Add(EventContentData record) {
+        _dayEventContentList.push_back(std::move(record));
+        _savedText.clear();
+    }
     // Overwrites the choice at that index when present, else appends it.
     void SetPlayerChoice(int32_t choice, int32_t survivalEventIndex);
     void SetDayParameters(int32_t crewAlive, int32_t crewAliveAboard, bool crewAllFemale) {
         _dayParametersValues = {crewAlive, crewAliveAboard, crewAllFemale};
+        _savedText.clear();
     }
 
     platform::json::Json Save() const;
+    // Save's compact text, kept until the day changes: every night saves every day.
+    const std::string& SavedText() const;
 
 private:
     std::vector<EventContentData> _dayEventContentList;
     std::vector<int32_t> _playerChoices;
     DayParametersValues _dayParametersValues;
+    // Empty until asked for; a day's text is never empty.
+    mutable std::string _savedText;
 };
 
 } // namespace quelvar

@@ -289,14 +289,23 @@ ChoiceCardController* QuelvarEventManager::GetPlayerChoice() {
     return view ? view->GetPlayerChoice() : nullptr;
 }
 
+// The record {"List": [days], "ReportCount": n}, spliced from the days' kept texts.
 std::string QuelvarEventManager::Serialize() const {
-    platform::json::Json list = platform::json::Json::array();
+    size_t size = 32;
     for (const auto& entry : _dayEventContentLists)
-        list.push_back(entry.Save());
-    platform::json::Json record;
-    record["List"] = std::move(list);
-    record["ReportCount"] = _reportLastDayCounter;
-    return platform::json::DumpCompact(record);
+        size += entry.SavedText().size() + 1;
+    // One allocation: the record grows with every day played.
+    std::string text;
+    text.reserve(size);
+    text += "{\"List\":[";
+    for (const auto& entry : _dayEventContentLists) {
+        if (&entry != &_dayEventContentLists.front()) text += ',';
+        text += entry.SavedText();
+    }
+    text += "],\"ReportCount\":";
+    text += std::to_string(_reportLastDayCounter);
+    text += '}';
+    return text;
 }
 
 void QuelvarEventManager::Deserialize(const std::string& jsonData) {

@@ -60,9 +60,12 @@ void ItemList::Deserialize(const std::string& jsonData) {
     }
     const auto record = platform::json::FromJson<ItemsListWrapper>(jsonData);
     for (const auto& itemId : record.ItemsIDs) {
-        auto* item = dynamic_cast<IItem*>(_saveEvent->GetReferenceObjectByID(itemId));
-        if (!item) throw platform::EngineException("Saved item id " + itemId + " names no item");
-        Items.push_back(item);
+        // An item of another content version costs only its own entry.
+        if (auto* item = dynamic_cast<IItem*>(_saveEvent->FindReferenceObjectByID(itemId))) {
+            Items.push_back(item);
+        } else {
+            SaveEvent::SkipUnknownEntry(itemId);
+        }
     }
 }
 

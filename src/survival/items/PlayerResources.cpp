@@ -187,8 +187,13 @@ void PlayerResources::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<PlayerResourceWrapper>(jsonData);
     if (record.ResourceID.size() < record.ResourceAmount.size())
         throw platform::EngineException("The resource record of " + Guid() + " has more amounts than ids");
-    for (size_t i = 0; i < record.ResourceAmount.size(); ++i)
-        SetResource(record.ResourceID[i], record.ResourceAmount[i]);
+    for (size_t i = 0; i < record.ResourceAmount.size(); ++i) {
+        if (GetGameResourceById(record.ResourceID[i])) {
+            SetResource(record.ResourceID[i], record.ResourceAmount[i]);
+        } else {
+            SaveEvent::SkipUnknownEntry(record.ResourceID[i]);
+        }
+    }
 }
 
 void PlayerResources::Register() {

@@ -1,8 +1,10 @@
 #include "survival/scene/SurvivalScene.h"
 
+#include "core/content/ContentManager.h"
 #include "core/flow/LoadingObscurer.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
+#include "core/flow/ScreenWidgets.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
 #include "frontend/adaptation/SceneAdaptation.h"
@@ -39,9 +41,11 @@
 #include "station/expedition/EndOfDayExpeditionPaper.h"
 #include "station/expedition/PlanetLandingController.h"
 #include "station/expedition/PlanetLandingScreen.h"
+#include "station/helpers/LocalizationGlobalVariables.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
 #include "station/shipview/ShipViewScene.h"
+#include "station/starlog/GoalsGlowController.h"
 #include "station/visuals/SceneVisualProps.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
@@ -309,8 +313,11 @@ void AddStatsManager(Scene& scene, const AssetDatabase& assets, SurvivalData* da
     scene.CreateObject("StatsManager").AddComponent<StatsManager>(std::move(links));
 }
 
+// The journal's goals-tab glow, built with the station props after the goal manager.
+using GoalsGlowSlot = std::shared_ptr<Weak<GoalsGlowController>>;
+
 void AddGoalsAndMissions(SceneObject& managers, const AssetDatabase& assets, EndOfDayListenerList* pipeline,
-                         SurvivalData* data) {
+                         SurvivalData* data, const GoalsGlowSlot& glow) {
     const ComponentSettings missionFile(assets, "MissionManager");
     auto* missions = missionFile.Asset<MissionManagerData>("_missionManagerData");
     managers.AddComponent<MissionManager>(missions, missionFile.Asset<Scheduler>("_scheduler"));
@@ -323,7 +330,32 @@ void AddGoalsAndMissions(SceneObject& managers, const AssetDatabase& assets, End
     links.Terms = file.Asset<GoalsUpdateLocalization>("_goalsUpdateLocalization");
     links.Crew = file.Asset<CharacterList>("_characterList");
     file.Read("_shouldShowUpdateIntial", links.ShouldShowUpdateInitial);
+    links.Glow = [glow]() -> IGoalsGlow* { return glow->Get(); };
     managers.AddComponent<GoalManager>(std::move(links));
+}
+
+struct GoalSpriteSetupSetting {
+    int MaxGoalStepsToUseThis = 0;
+    std::vector<std::string> GoalFillSprites;
+    std::string GoalBorderSprite;
+
+    QUELVAR_JSON_RECORD(GoalSpriteSetupSetting, MaxGoalStepsToUseThis, GoalFillSprites, GoalBorderSprite)
+};
+
+// The journal's personal-goal pips: the two variables the goal's graph sets and the pictures.
+void ReadGoalPips(const AssetDatabase& assets, StationPropsLinks& links) {
+    const ComponentSettings file(assets, "GoalsPanelController");
+    links.PersonalGoalProgress = file.Asset<GlobalIntVariable>("_personalGoalCurrentValue");
+    links.PersonalGoalSteps = file.Asset<GlobalIntVariable>("_personalGoalMaxValue");
+    std::vector<GoalSpriteSetupSetting> setups;
+    file.Read("_goalsSpriteSetupList", setups);
+    for (const auto& setup : setups) {
+        GoalSpriteSetup pips{
+            setup.MaxGoalStepsToUseThis, {}, ContentManager::GetSprite(setup.GoalBorderSprite)};
+        for (const auto& fill : setup.GoalFillSprites)
+            pips.GoalFillSprites.push_back(ContentManager::GetSprite(fill));
+        links.GoalSpriteSetups.push_back(std::move(pips));
+    }
 }
 
 struct GoalAchievementSetting {
@@ -415,6 +447,7 @@ void AddWorkshop(Scene& scene, const AssetDatabase& assets, StationPropsLinks& l
         manager.EndOfDay = pipeline;
         manager.Scheduler = scheduler;
         manager.AvailableResources = resources;
+        manager.CraftingDisplayPaper = view.EndOfDayPaper();
         manager.RepairCrafting = Delegate<void()>::Bind<&CraftingView::RepairCrafting>(view);
         manager.ResetCraftingView = Delegate<void()>::Bind<&CraftingView::ResetCraftingView>(view);
         scene.CreateObject("CraftingManager").AddComponent<CraftingManager>(std::move(manager));
@@ -454,7 +487,8 @@ void AddExpeditionWindow(const AssetDatabase& assets, StationPropsLinks& links, 
     };
 }
 
-void AddStationProps(Scene& scene, const AssetDatabase& assets, ExpeditionManager* expeditions) {
+void AddStationProps(Scene& scene, const AssetDatabase& assets, ExpeditionManager* expeditions,
+                     const GoalsGlowSlot& glow) {
     const ComponentSettings file(assets, "StationProps");
     StationPropsLinks links;
     links.Data = file.Asset<SurvivalData>("_survivalData");
@@ -467,10 +501,16 @@ void AddStationProps(Scene& scene, const AssetDatabase& assets, ExpeditionManage
     links.RationingListeners = file.Asset<RationingListenerList>("_rationingListenerList");
     links.RationItems = file.Assets<IItem>("_rationItems");
     links.Needs = file.Assets<CharacterNeed>("_needs");
+    ComponentSettings(assets, "RationingView").Read("_needStatusDefaultText", links.NeedStatusDefaultText);
     links.Rations = file.Asset<RationingData>("_rationingData");
     file.Read("_endOfDayButtonOffset", links.EndOfDayButtonOffset);
+    links.KnobClickSound = ComponentSettings(assets, "KnobController").Asset<SoundSlot>("_soundEmitter");
+    links.EndOfDayClickSound =
+        ComponentSettings(assets, "EndOfDayView").Asset<SoundSlot>("_endOfDayClickSound");
     links.CustomStarlogDayTitle =
         ComponentSettings(assets, "DayInfoController").Asset<GlobalStringVariable>("_customStarlogDayTitle");
+    ReadGoalPips(assets, links);
+    links.OnGoalsGlowBuilt = [glow](GoalsGlowController& built) { *glow = &built; };
     const auto* endGame = file.Asset<EndGameData>("_endGameData");
     links.IsRunEnding =
         Delegate<bool()>::FromFunction([endGame] { return endGame && endGame->ShouldEndGame(); });
@@ -498,7 +538,10 @@ void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListener
         [data] { return data ? data->CurrentDay : 0; },
         [endGame] { return endGame != nullptr && endGame->ShouldEndGame(); }};
     auto& capture = scene.CreateObject("CaptureCamera");
-    capture.AddComponent<Camera>().SetEnabled(false);
+    // The station and its own interface; the windows, caption and curtains over them stay out.
+    auto& camera = capture.AddComponent<Camera>();
+    camera.InterfaceLayersBelow = ScreenLayers::WINDOWS;
+    camera.SetEnabled(false);
     capture.AddComponent<sharing::GrabRecorderAdder>(std::move(links));
 }
 
@@ -527,7 +570,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     AddEventManager(managers, assets, pipeline, data);
     if (auto* rationing = AddRationingManager(managers, assets, pipeline))
         dayCycleManager.SetRationingManager(Weak<RationingManager>(rationing));
-    AddGoalsAndMissions(managers, assets, pipeline, data);
+    const auto goalsGlow = std::make_shared<Weak<GoalsGlowController>>();
+    AddGoalsAndMissions(managers, assets, pipeline, data, goalsGlow);
     AddAchievementManager(managers, assets);
     AddEndGameManager(managers, assets, pipeline, Weak<MusicManager>(&music));
     AddStatsManager(scene, assets, data);
@@ -540,7 +584,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             Weak<SaveManager>(&save), file.Asset<CharacterList>("_characterList"),
             file.Asset<EventTagList>("_forbiddenTags")});
     }
-    AddStationProps(scene, assets, expeditions);
+    AddStationProps(scene, assets, expeditions, goalsGlow);
     BuildShipView(scene, assets);
     BuildCaptainsRoom(scene, assets);
     BuildStationTooltips(scene, assets);
@@ -555,6 +599,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
             .AddComponent<HandCursor>(file.Asset<CharacterSet>("allCharacters"),
                                       file.Asset<GlobalIntVariable>("previousCaptain"));
     }
+    // Answers the report texts' "RANDOMIZE|a/b/c" wordings.
+    scene.CreateObject("LocalizationGlobalVariables").AddComponent<LocalizationGlobalVariables>();
     AddFrameGrabber(scene, assets, pipeline, data);
     // After the props: the station camera is sized to their wall.
     AddStationAdaptation(scene);

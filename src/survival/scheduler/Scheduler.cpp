@@ -10,6 +10,7 @@
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 #include "survival/crew/Character.h"
+#include "survival/daycycle/DayRange.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/ActiveDecksListenerList.h"
 #include "survival/decks/CharacterDeck.h"
@@ -19,6 +20,7 @@
 #include "survival/scheduler/SchedulerRecords.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace quelvar {
@@ -280,7 +282,7 @@ void Scheduler::SkipDays(int32_t days) {
 void Scheduler::ChangeDayMethod() {
     const auto* day = _currentScheduledDay;
     if (day && day->HasSurvivalEventToCome()) return;
-    ++_currentDay;
+    _currentDay = NextDayWithinRange(_currentDay);
 }
 
 void Scheduler::FinishDay() {
@@ -305,6 +307,9 @@ void Scheduler::AddSystemEventWhereStillToRun(quelvar::ScheduleEvent entry) {
 }
 
 void Scheduler::SetNextDay() {
+    // Neither count may pass the last day; both stop there alike.
+    const int32_t survivalDay = _survivalData ? _survivalData->CurrentDay : _currentDay;
+    _daysToSkip = std::min(_daysToSkip, MAX_DAY - std::max(_currentDay, survivalDay));
     if (_daysToSkip > 0) {
         const int32_t from = _currentDay;
         _currentDay += _daysToSkip;
@@ -536,18 +541,40 @@ std::string Scheduler::Serialize() const {
     return platform::json::ToJson(record);
 }
 
-quelvar::ScheduleEvent Scheduler::EntryFromRecord(const ScheduleEventWrapper& record) const {
+namespace {
+
+// A saved name the game no longer knows is left out with a warning: the rest
+// of the calendar still plays.
+template <typename T> T* FindSaved(const SaveEvent& saveEvent, const std::string& id) {
+    auto* found = dynamic_cast<T*>(saveEvent.FindReferenceObjectByID(id));
+    if (!found) SaveEvent::SkipUnknownEntry(id);
+    return found;
+}
+
+} // namespace
+
+std::optional<quelvar::ScheduleEvent> Scheduler::EntryFromRecord(const ScheduleEventWrapper& record) const {
     quelvar::ScheduleEvent entry;
-    if (!record.EventName.empty())
-        entry.Event = dynamic_cast<QuelvarEvent*>(_saveEvent->GetReferenceObjectByID(record.EventName));
-    for (const auto& parameter : record.CharacterParameter)
-        entry.Characters.push_back(
-            {parameter.Name,
-             dynamic_cast<Character*>(_saveEvent->GetReferenceObjectByID(parameter.ObjectID))});
-    for (const auto& parameter : record.ItemParameter)
-        entry.Items.push_back(
-            {parameter.Name, dynamic_cast<IItem*>(_saveEvent->GetReferenceObjectByID(parameter.ObjectID))});
+    if (!record.EventName.empty()) {
+        entry.Event = FindSaved<QuelvarEvent>(*_saveEvent, record.EventName);
+        if (!entry.Event) return std::nullopt;
+    }
+    for (const auto& parameter : record.CharacterParameter) {
+        if (auto* character = FindSaved<Character>(*_saveEvent, parameter.ObjectID))
+            entry.Characters.push_back({parameter.Name, character});
+    }
+    for (const auto& parameter : record.ItemParameter) {
+        if (auto* item = FindSaved<IItem>(*_saveEvent, parameter.ObjectID))
+            entry.Items.push_back({parameter.Name, item});
+    }
     return entry;
+}
+
+void Scheduler::AddEntries(std::vector<quelvar::ScheduleEvent>& list,
+                           const std::vector<ScheduleEventWrapper>& records) const {
+    for (const auto& record : records) {
+        if (auto entry = EntryFromRecord(record)) list.push_back(std::move(*entry));
+    }
 }
 
 void Scheduler::ReadDay(const ScheduledDayWrapper& record) {
@@ -555,24 +582,23 @@ void Scheduler::ReadDay(const ScheduledDayWrapper& record) {
     day.SetForceSchedule(record.ForceSchedule);
     day.SetIgnoreCondition(record.IgnoreCondition);
     day.SetSurvivalEventsPlayed(record.SurvivalEventsPlayed);
-    for (const auto& entry : record.SurvivalEvents)
-        day.SurvivalEvents().push_back(EntryFromRecord(entry));
+    AddEntries(day.SurvivalEvents(), record.SurvivalEvents);
     if (day.SurvivalEvents().empty() && !record.SurvivalEvent.EventName.empty()) {
         Log::Info("Adding survival event from previous save system");
-        day.SurvivalEvents().push_back(EntryFromRecord(record.SurvivalEvent));
+        AddEntries(day.SurvivalEvents(), {record.SurvivalEvent});
     }
-    for (const auto& entry : record.ExpeditionEvent)
-        day.ExpeditionEvents().push_back(EntryFromRecord(entry));
-    for (const auto& entry : record.ReportEvent)
-        day.ReportEvents().push_back(EntryFromRecord(entry));
-    for (const auto& entry : record.SystemEvent)
-        day.SystemEvents().push_back(EntryFromRecord(entry));
+    AddEntries(day.ExpeditionEvents(), record.ExpeditionEvent);
+    AddEntries(day.ReportEvents(), record.ReportEvent);
+    AddEntries(day.SystemEvents(), record.SystemEvent);
 }
 
 void Scheduler::Deserialize(const std::string& jsonData) {
     const auto record = platform::json::FromJson<SchedulerWrapper>(jsonData);
     if (!_saveEvent)
         throw platform::EngineException("Scheduler " + Name() + " has no save event to read with");
+    RequireDayInRange(record.CurrentDayNumber, "CurrentDayNumber");
+    for (const auto& day : record.Days)
+        RequireDayInRange(day.Day, "Day");
     std::vector<std::unique_ptr<ScheduledDay>> kept;
     kept.swap(_days);
     try {

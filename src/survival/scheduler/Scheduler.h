@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ class ReportEvent;
 class SaveEvent;
 class SurvivalData;
 struct ScheduledDayWrapper;
+struct ScheduleEventWrapper;
 
 // One candidate of the deck draw.
 struct DeckData {
@@ -138,7 +140,9 @@ private:
     void AddCandidates(std::vector<DeckData>& candidates, float& sum, bool withDiscarded) const;
     void RegisterPipelineEntries();
     void UnregisterPipelineEntries();
-    quelvar::ScheduleEvent EntryFromRecord(const struct ScheduleEventWrapper& record) const;
+    std::optional<quelvar::ScheduleEvent> EntryFromRecord(const ScheduleEventWrapper& record) const;
+    void AddEntries(std::vector<quelvar::ScheduleEvent>& list,
+                    const std::vector<ScheduleEventWrapper>& records) const;
     void ReadDay(const ScheduledDayWrapper& record);
 
     ReportEvent* _defaultSurvivalConfigureEvent = nullptr;

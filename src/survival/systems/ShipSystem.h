@@ -49,6 +49,8 @@ public:
     SystemEvent* UpgradeEvent() const { return Settings().UpgradeEvent; }
     // Throws EngineException at a level the authored list does not cover.
     const CraftingOperation& GetUpgradeCostForCurrentLevel() const;
+    // One entry per level the system can be upgraded from, level 1 first.
+    const std::vector<CraftingOperation>& UpgradeCosts() const { return Settings().UpgradeCosts; }
     void Upgrade() { ++LevelField(); }
     bool IsAvailable() const { return ActiveField(); }
     void SetIsAvailable(bool active) { ActiveField() = active; }

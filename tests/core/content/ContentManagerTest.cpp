@@ -110,7 +110,7 @@ TEST_F(ContentManagerTest, PacksLoadPerSceneAndGetSpriteSearchesSurvivalCommonSc
     EXPECT_EQ(TextureOf("menu_only"), std::nullopt);
     EXPECT_FALSE(StorageManager::IsBundleLoaded("menu.low"));
 
-    StorageManager::SetCurrentLoadingInfo("Survival", "Scavenge_01");
+    StorageManager::SetCurrentLoadingInfo("Survival", "Scav_module_left_a");
     EXPECT_EQ(Run(content->UnloadScavangeAssetBundles()), RoutineStatus::Completed);
     EXPECT_EQ(Run(content->LoadSurvivalAssetBundles()), RoutineStatus::Completed);
     EXPECT_EQ(TextureOf("shared"), texture("survival_a"));

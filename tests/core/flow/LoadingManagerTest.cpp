@@ -184,7 +184,19 @@ TEST_F(LoadingManagerTest, AFailedAssetStepIsLoggedAndTheQueueGoesOn) {
 }
 
 // A transition whose own step fails must not block every later one.
+TEST_F(LoadingManagerTest, AChangeToASceneTheGameLacksIsRefusedBeforeTheCurtain) {
+    loading->LoadScene("Nowhere", {}, {});
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Can't change to the scene Nowhere: the game has no scene of that name"));
+    EXPECT_FALSE(loading->CurrentlyLoading());
+    EXPECT_EQ(recorder->CurtainState(), "uncovered");
+    loading->LoadScene("Target", {}, {});
+    RunTransition();
+    EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Target");
+}
+
 TEST_F(LoadingManagerTest, AFailedTransitionClearsItsStateAndTheNextRequestRuns) {
+    engine.Scenes().RegisterScene("Nowhere", [](Scene&) { throw platform::EngineException("no way in"); });
     loading->LoadScene("Nowhere", {Weak<Scene>(engine.Scenes().ActiveScene())}, {}, LoadStep(), UnloadStep(),
                        "Opening");
     while (!engine.Scenes().FindScene("Opening"))
@@ -293,15 +305,14 @@ TEST_F(SaveTagTransitionTest, TheStoreReadsTheFileBeforeTheOldSceneGoesAndTheTar
     EXPECT_EQ(Marks(), 2u) << "no save tag, no mark";
 }
 
-TEST_F(SaveTagTransitionTest, TheTransitionWaitsAtTheLoadingSceneUntilTheStoreCompletes) {
-    // A store that is not open yet refuses the load and never completes it.
+TEST_F(SaveTagTransitionTest, AStoreThatIsNotOpenFailsTheTransitionInsteadOfHoldingItForEver) {
     loading->LoadScene("Target", "run", {}, {});
     for (int frame = 0; frame < 200; ++frame)
         engine.Step(FRAME_SECONDS);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Storage data not initialized"));
-    EXPECT_TRUE(loading->CurrentlyLoading());
-    EXPECT_THAT(TakeTimeline(), ElementsAre("started Target from Old | uncovered", "unloaded Old | covered",
-                                            "loaded Loading | covered"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Loading Target from Old failed: Storage data not initialized"));
+    EXPECT_FALSE(loading->CurrentlyLoading());
+    EXPECT_EQ(engine.Scenes().FindScene("Target"), nullptr);
     EXPECT_EQ(Marks(), 0u);
 }
 

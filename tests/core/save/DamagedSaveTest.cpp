@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace quelvar;
@@ -18,7 +20,8 @@ namespace {
 
 struct Counter {
     int Days = -1;
-    QUELVAR_JSON_RECORD(Counter, Days)
+    int Nights = -1;
+    QUELVAR_JSON_RECORD(Counter, Days, Nights)
 };
 
 // A member that reads its record as the game's members do.
@@ -109,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"Fractional", "settings", Days("2.7"), -1, 5, LogLevel::Error,
                     "Save record first of settings could not be read: Field Days must be a whole number"},
         DamagedSave{"BeyondEveryNumber", "settings", Days("1e300"), -1, 5, LogLevel::Error,
-                    "Field Days must be a whole number, not 1e+300"}),
+                    "Field Days must be a whole number, not 1e+300"},
+        DamagedSave{"OneQuoteChangedCostsOneRecord", "survivalGameplay",
+                    Encrypted(R"({first:{"Days":"9},second:{"Days":5}})"), -1, 5, LogLevel::Error,
+                    "Save record first of survivalGameplay could not be read"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(StoreTest, ASaveThatIsNoRegularFileIsRefusedUnreadWithTheCause) {
@@ -124,14 +130,70 @@ TEST_F(StoreTest, ASaveThatIsNoRegularFileIsRefusedUnreadWithTheCause) {
     EXPECT_EQ(first.Value.Days, -1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't read " + store->PathOf("survivalGameplay").string() +
                                                   ": not a regular file"));
+
+    // The next save moves it aside first instead of writing over it.
+    bool saved = false;
+    store->Save(
+        "survivalGameplay", [&] { saved = true; }, nullptr, false, false);
+    EXPECT_TRUE(saved);
+    const auto backups = BackupsOf("survivalGameplay");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_fifo(backups.front()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(FileOf("survivalGameplay")));
 }
 
-TEST_F(StoreTest, OpeningTheStoreRemovesTemporaryFilesOfKilledWrites) {
+TEST_F(StoreTest, ABadFieldCostsOnlyItselfAndTheFileIsKeptBeforeTheNextSave) {
+    Open();
+    CounterMember first(plain, "first");
+    CounterMember second(plain, "second");
+    first.Register();
+    second.Register();
+    const std::string text = R"({first:{"Days":2.5,"Nights":3},second:{"Days":5,"Nights":6}})";
+    PutFile("settings", text);
+    store->Load("settings", nullptr, false, false);
+    EXPECT_EQ(first.Value.Days, -1) << "the bad field keeps its new-game value";
+    EXPECT_EQ(first.Value.Nights, 3) << "the rest of the record is read";
+    EXPECT_EQ(second.Value.Nights, 6);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save record first of settings could not be read: Field Days"));
+    EXPECT_FALSE(plain.RecordReadWhole("first"));
+    EXPECT_TRUE(plain.RecordReadWhole("second"));
+
+    store->Save("settings", nullptr, nullptr, false, false);
+    const auto backups = BackupsOf("settings");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(BytesOf(backups.front()), text);
+}
+
+TEST_F(StoreTest, AtMostThreeBackupsAreKeptPerFileTheOldestGoingFirst) {
+    Open();
+    CounterMember first(plain, "first");
+    first.Register();
+    std::vector<std::string> written;
+    for (int i = 0; i < 4; ++i) {
+        written.push_back(R"({first:{"Days":")" + std::to_string(i) + R"("}})");
+        PutFile("settings", written.back());
+        store->Load("settings", nullptr, false, false);
+        store->Save("settings", nullptr, nullptr, false, false);
+    }
+    const auto backups = BackupsOf("settings");
+    ASSERT_EQ(backups.size(), 3u);
+    for (size_t i = 0; i < backups.size(); ++i)
+        EXPECT_EQ(BytesOf(backups[i]), written[i + 1]);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed the oldest backup "));
+}
+
+TEST_F(StoreTest, OpeningTheStoreRemovesTemporaryFilesOfKilledWritesAlsoOfTheRawFrames) {
     // A process id beyond any Linux hands out: its writer is surely gone.
     PutFile("survivalGameplay.tmp4194305-0", "half a save");
     PutFile("survivalGameplay", "a save");
+    platform::files::CreateFolders(folder / "GIFs" / "Raw");
+    PutFile("GIFs/Raw/3.t2d.tmp4194305-0", "half a frame");
+    const auto live = "GIFs/Raw/4.t2d.tmp" + std::to_string(::getpid()) + "-0";
+    PutFile(live, "a frame being written");
     Open();
     EXPECT_FALSE(platform::files::Exists(FileOf("survivalGameplay.tmp4194305-0")));
+    EXPECT_FALSE(platform::files::Exists(FileOf("GIFs/Raw/3.t2d.tmp4194305-0")));
+    EXPECT_TRUE(platform::files::Exists(FileOf(live))) << "its writer still runs";
     EXPECT_EQ(FileBytes("survivalGameplay"), "a save");
 }
 

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"DuplicateKey", "{a:{},b:{},a:{}}", std::nullopt},
         SplitCase{"UnclosedRecord", R"({a:{"n":{1})", std::nullopt},
         SplitCase{"NoColon", "{abc}", std::nullopt}, SplitCase{"NoObject", "{a:1}", std::nullopt},
-        SplitCase{"UnterminatedString", R"({a:{"s":"}})", std::nullopt}),
+        // Once the string-aware split fails, every brace counts: one changed quote costs one record.
+        SplitCase{"UnterminatedString", R"({a:{"s":"}})", Records{{"a", R"({"s":"})"}}},
+        SplitCase{"OneChangedQuote", R"({a:{"s":"x},b:{"n":2}})",
+                  Records{{"a", R"({"s":"x})"}, {"b", R"({"n":2})"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
+#include "platform/files/Backups.h"
 #include "platform/files/DataFolders.h"
 #include "platform/files/Files.h"
 #include "platform/scene/EngineTest.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace quelvar::testing {
 
@@ -56,6 +58,20 @@ protected:
     }
     std::string FileBytes(const std::string& name) const {
         return platform::files::ReadFile(FileOf(name)).value_or("<missing>");
+    }
+
+    // The backups kept of the file, oldest first.
+    std::vector<std::filesystem::path> BackupsOf(const std::string& name) const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with(name + platform::files::BACKUP_MARK))
+                found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::string BytesOf(const std::filesystem::path& path) const {
+        return platform::files::ReadFile(path).value_or("<unreadable>");
     }
 
     void Open() {

@@ -469,6 +469,7 @@ TEST_F(AuthoringTest, TheContentCheckListsEveryNodesMessagesWithItsPlace) {
         {"Faults", 2, EMessageType::ERROR, "Node function is not set."},
         {"Faults", 3, EMessageType::WARNING, "Input not connected. Result will be null."},
         {"Faults", 5, EMessageType::WARNING, in("EE_AddEventTagNode")},
+        {"Faults", 5, EMessageType::WARNING, "input 0 is named \"     In\", its class names it \"In\""},
         {"Faults", 6, EMessageType::ERROR, "EE_GetInputValueNode works only on a function canvas"},
     };
     EXPECT_THAT(found, UnorderedElementsAreArray(expected));

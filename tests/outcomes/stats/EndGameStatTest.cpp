@@ -2,12 +2,16 @@
 
 #include "core/save/SaveRegistration.h"
 #include "graph/GraphRegistration.h"
+#include "graph/events/ExpeditionManagerService.h"
 #include "outcomes/stats/StatsManager.h"
 #include "outcomes/stats/StatsRegistration.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "survival/decks/DeckRegistration.h"
+#include "survival/decks/PlanetDeck.h"
+#include "survival/expeditions/ExpeditionRegistration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,12 +22,24 @@ using ::testing::HasSubstr;
 
 namespace {
 
+// A bay at a chosen planet, or in space.
+class FakeBay : public IExpeditionManagerService {
+public:
+    Character* GetExpeditionCharacter() override { return nullptr; }
+    std::vector<IItem*> GetExpeditionItems() override { return {}; }
+    PlanetDeck* GetPlanet() override { return Planet; }
+
+    PlanetDeck* Planet = nullptr;
+};
+
 class EndGameStatTest : public ::testing::Test {
 protected:
     EndGameStatTest() {
         RegisterSaveTypes(database);
         RegisterGraphTypes(database);
         RegisterStatsTypes(database);
+        RegisterDeckTypes(database);
+        RegisterExpeditionTypes(database);
         database.LoadFolder(QUELVAR_FIXTURES_DIR "/outcomes/endgame_stats");
         engine.Scenes().RegisterScene("Survival", [](platform::Scene&) {});
         engine.Scenes().LoadScene("Survival");
@@ -51,11 +67,22 @@ TEST_F(EndGameStatTest, RowsShowTheJournalsFigures) {
     stats->AddYesNoDecisionStatsEntry(YesNoDecisionStatsEntry{{}, false});
 
     EXPECT_EQ(Value("stat_expeditions"), "2/3");
-    // The newest entry counts; the planet's own count is 0 until expeditions reach planets.
-    EXPECT_EQ(Value("stat_locations"), "4/0");
+    // The newest entry counts, out of the planet's destinations.
+    EXPECT_EQ(Value("stat_locations"), "4/0") << "without a bay";
+    FakeBay bay;
+    const auto lifetime = std::make_shared<int>();
+    ExpeditionManagerService::Install(bay, lifetime);
+    EXPECT_EQ(Value("stat_locations"), "4/0") << "in space";
+    bay.Planet = database.Find<PlanetDeck>("planet_six");
+    EXPECT_EQ(Value("stat_locations"), "4/6");
+    ExpeditionManagerService::Uninstall(bay);
     EXPECT_EQ(Value("stat_second_only"), "0/5");
     EXPECT_EQ(Value("stat_first_missing"), "0");
     EXPECT_EQ(Value("stat_no_decisions"), "1");
+}
+
+TEST_F(EndGameStatTest, LocationsInSpaceWithoutEntriesAreNoneOfNone) {
+    EXPECT_EQ(Value("stat_locations"), "0/0");
 }
 
 TEST_F(EndGameStatTest, AnUnknownValueTypeIsAContentError) {

@@ -6,12 +6,18 @@
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "support/WholeRecordText.h"
 #include "survival/decks/PlanetDeck.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace quelvar;
 using ::testing::ElementsAre;
@@ -201,6 +207,54 @@ TEST_F(StatsManagerTest, RecordWritesEveryListAndReadsOlderRecords) {
     stats->AddYesNoDecisionStatsEntry(YesNoDecisionStatsEntry{{}, false});
     EXPECT_EQ(stats->GetNoDecisionCountStat(), 1);
     EXPECT_EQ(stats->GetYesDecisionCountStat(), 0);
+}
+
+// Each step grows a list already saved or replaces them all; the next save shows it byte for byte.
+TEST_F(StatsManagerTest, EverySaveIsTheWholeRecordAsTheListsGrowAndAfterALoad) {
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"empty", [] {}},
+        {"a status change", [&] { stats->AddCharacterStatusChangeStatsEntry({}); }},
+        {"an expedition", [&] { stats->AddExpeditionStatsEntry({}); }},
+        {"an event", [&] { stats->AddEventStatsEntry({}); }},
+        {"a second event",
+         [&] {
+             ++day;
+             stats->AddEventStatsEntry({});
+         }},
+        {"an upgrade", [&] { stats->AddSystemUpgradeStatsEntry({}); }},
+        {"a job", [&] { stats->AddCraftingStatsEntry({}); }},
+        {"a test", [&] { stats->AddTestStatsEntry({}); }},
+        {"a need",
+         [&] {
+             stats->AddNeedStatsEntry(NeedStatsEntry{{}, 0.5f, "char_ada", "need_food"});
+         }},
+        {"a ration",
+         [&] {
+             stats->AddRationingStatsEntry(RationingStatsEntry{{}, "item_food", "char_ada"});
+         }},
+        {"an item", [&] { stats->AddItemCollectedStatsEntry({}); }},
+        {"destinations", [&] { stats->AddAvailableDestinationsChangeStatsEntry({}); }},
+        {"a decision",
+         [&] {
+             stats->AddYesNoDecisionStatsEntry(YesNoDecisionStatsEntry{{}, true});
+         }},
+        {"loaded with one need of a day before",
+         [&] {
+             stats->Deserialize(
+                 R"({"NeedStatsEntries":[{"Day":2,"GameState":0,"GameMode":0,)"
+                 R"("OnPlanet":false,"Value":0.25,"CharacterId":"char_bo","NeedId":"need_water"}]})");
+         }},
+        {"a need after the load",
+         [&] {
+             stats->AddNeedStatsEntry(NeedStatsEntry{{}, 0.75f, "char_ada", "need_food"});
+         }},
+        {"a new game", [&] { stats->ResetData(); }},
+        {"the new game's first test", [&] { stats->AddTestStatsEntry({}); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(stats->Serialize(), quelvar::testing::WholeRecordText(*stats)) << what;
+    }
 }
 
 TEST_F(StatsManagerTest, ADestinationsEntryWritesItsPlanetBackAfterALoad) {

@@ -106,6 +106,25 @@ TEST_F(HttpClientTest, RefusalKeepsStatusAndBodyAsAnError) {
     EXPECT_EQ(server.Requests().at(0).Method, "GET");
 }
 
+TEST_F(HttpClientTest, AnAnswerPastItsLimitOrASilentServerEndsTheCallNamingTheLimit) {
+    FakeHttpServer server;
+    server.Expect("GET", "/big", {200, std::string(2 << 20, 'x')});
+    server.Expect("GET", "/silent", {200, "{}", "application/json", 3000});
+    HttpRequest big;
+    big.Url = server.BaseUrl() + "/big";
+    const auto tooLong = SendAndWait(big);
+    EXPECT_FALSE(tooLong.Succeeded());
+    EXPECT_EQ(tooLong.Error, "the answer is longer than 1 MB");
+    EXPECT_TRUE(tooLong.Body.empty());
+
+    HttpRequest silent;
+    silent.Url = server.BaseUrl() + "/silent";
+    silent.StallSeconds = 1;
+    const auto stalled = SendAndWait(silent);
+    EXPECT_FALSE(stalled.Succeeded());
+    EXPECT_NE(stalled.Error.find("1 seconds"), std::string::npos) << stalled.Error;
+}
+
 TEST_F(HttpClientTest, PlainHttpIsRefusedExceptTo127001) {
     for (const std::string url :
          {"http://localhost:1/", "http://10.0.0.1/", "ftp://127.0.0.1/", "not an address"}) {

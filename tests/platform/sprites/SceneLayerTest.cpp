@@ -2,7 +2,9 @@
 #include "platform/input/IInput.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/EngineTest.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/Camera2D.h"
 #include "platform/sprites/SceneTapTarget.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -11,13 +13,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace quelvar::platform;
-using ::testing::ElementsAre;
 using quelvar::testing::TapFeed;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -104,4 +109,190 @@ TEST_F(SceneLayerTest, ATapReachesTheTopmostTargetOnlyWhenTheInterfaceDoesNotSto
     panel.Visible = false;
     Tap({50, 50}, {50, 50});
     EXPECT_THAT(tapped, ElementsAre("Journal", "Computer"));
+}
+
+namespace {
+
+// The topmost enabled tap target under the point, searched afresh over every scene.
+SceneTapTarget* FullSearch(Point point) {
+    auto sprites = FindAll<SpriteRenderer>();
+    std::erase_if(sprites, [](const SpriteRenderer* sprite) { return !sprite->IsActiveAndEnabled(); });
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return std::tuple(a->SortingLayer, a->OrderInLayer, a->CreationOrder()) <
+               std::tuple(b->SortingLayer, b->OrderInLayer, b->CreationOrder());
+    });
+    Camera2D* camera = nullptr;
+    for (auto* each : FindAll<Camera2D>())
+        if (!camera && each->IsActiveAndEnabled()) camera = each;
+    for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
+        const auto area = (*sprite)->ScreenRect(camera);
+        auto* target = (*sprite)->Object().GetComponent<SceneTapTarget>();
+        if (area && area->Contains(point) && target && target->IsActiveAndEnabled()) return target;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Every kind of change the kept draw order and main camera must follow, one after another.
+TEST_F(SceneLayerTest, TheTargetUnderAPointIsTheOneAFullSearchFindsAfterEverySceneChange) {
+    SceneObject* stationCamera = nullptr;
+    SceneObject* closeCamera = nullptr;
+    SceneObject* console = nullptr;
+    SceneObject* shelf = nullptr;
+    SpriteRenderer* crewSprite = nullptr;
+    SpriteRenderer* lampSprite = nullptr;
+    SceneTapTarget* lampTarget = nullptr;
+    LoadNow("Station", [&](Scene& scene) {
+        stationCamera = &scene.CreateObject("StationCamera");
+        stationCamera->AddComponent<Camera2D>().ViewSize = {1000, 1000};
+        closeCamera = &scene.CreateObject("CloseCamera");
+        auto& close = closeCamera->AddComponent<Camera2D>();
+        close.ViewSize = {1000, 1000};
+        close.PixelsPerUnit = 160;
+        closeCamera->SetActive(false);
+        const auto worldProp = [&](SceneObject& object, Vector3 at, Size size, int order) -> SpriteRenderer& {
+            object.Transform().LocalPosition = at;
+            auto& sprite = object.AddComponent<SpriteRenderer>();
+            sprite.InWorld = true;
+            sprite.Size = size;
+            sprite.OrderInLayer = order;
+            object.AddComponent<SceneTapTarget>();
+            return sprite;
+        };
+        console = &scene.CreateObject("Console");
+        worldProp(*console, {0, 0, 0}, {4, 4}, 0);
+        auto& lamp = console->CreateChild("Lamp");
+        lampSprite = &worldProp(lamp, {1, 0, 0}, {2, 2}, 1);
+        lampTarget = lamp.GetComponent<SceneTapTarget>();
+        crewSprite = &worldProp(scene.CreateObject("Crew"), {-1, 0, 0}, {2, 3}, 2);
+        shelf = &scene.CreateObject("Shelf");
+        AddSprite(*shelf, {600, 600, 200, 200}, 1, 0);
+        shelf->AddComponent<SceneTapTarget>();
+    });
+    Scene* extra = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as built", [] {}},
+        {"crew sprite disabled", [&] { crewSprite->SetEnabled(false); }},
+        {"crew sprite enabled", [&] { crewSprite->SetEnabled(true); }},
+        {"console deactivated with its lamp", [&] { console->SetActive(false); }},
+        {"console active again", [&] { console->SetActive(true); }},
+        {"lamp drawn under the console", [&] { lampSprite->OrderInLayer = -1; }},
+        {"crew on the bottom layer", [&] { crewSprite->SortingLayer = -1; }},
+        {"console moved",
+         [&] {
+             console->Transform().LocalPosition = {2, 1, 0};
+         }},
+        {"lamp's target disabled", [&] { lampTarget->SetEnabled(false); }},
+        {"close camera instead",
+         [&] {
+             closeCamera->SetActive(true);
+             stationCamera->SetActive(false);
+         }},
+        {"both cameras, the first one's scene order counts", [&] { stationCamera->SetActive(true); }},
+        {"a later scene with a prop over the shelf",
+         [&] {
+             extra = &LoadNow("Overlay", [&](Scene& scene) {
+                 auto& cover = scene.CreateObject("Cover");
+                 AddSprite(cover, {650, 650, 100, 100}, 1, 0);
+                 cover.AddComponent<SceneTapTarget>();
+             });
+         }},
+        {"crew destroyed",
+         [&] {
+             Destroy(crewSprite->Object());
+             engine.Step(FRAME_SECONDS);
+         }},
+        {"shelf sprite destroyed, its target left",
+         [&] {
+             Destroy(*shelf->GetComponent<SpriteRenderer>());
+             engine.Step(FRAME_SECONDS);
+         }},
+        {"the later scene unloaded",
+         [&] {
+             engine.Scenes().UnloadScene(*extra);
+             engine.Step(FRAME_SECONDS);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        int hits = 0;
+        for (float x = 0; x <= 1000; x += 25)
+            for (float y = 0; y <= 1000; y += 25) {
+                const Point point{x, y};
+                const auto* expected = FullSearch(point);
+                hits += expected != nullptr;
+                ASSERT_EQ(SceneLayer::TapTargetAt(point), expected) << what << " at " << x << ", " << y;
+            }
+        EXPECT_GT(hits, 0) << what << ": the grid must cross some prop";
+    }
+}
+
+// Within one frame the once-a-frame answer for a point follows each change that alters it, and
+// each change undone.
+TEST_F(SceneLayerTest, TheFramesAnswerForAPointFollowsEveryChangeWithinTheFrame) {
+    SceneObject* wide = nullptr;
+    SceneObject* far = nullptr;
+    SpriteRenderer* top = nullptr;
+    SceneObject* world = nullptr;
+    LoadNow("Station", [&](Scene& scene) {
+        wide = &scene.CreateObject("WideCamera");
+        wide->AddComponent<Camera2D>().ViewSize = {1000, 1000};
+        far = &scene.CreateObject("FarCamera");
+        far->Transform().LocalPosition = {50, 0, 0};
+        far->AddComponent<Camera2D>().ViewSize = {1000, 1000};
+        far->SetActive(false);
+        auto& bottom = scene.CreateObject("Bottom");
+        AddSprite(bottom, {0, 0, 100, 100}, 0, 0);
+        bottom.AddComponent<SceneTapTarget>();
+        auto& upper = scene.CreateObject("Top");
+        top = &AddSprite(upper, {0, 0, 100, 100}, 0, 1);
+        upper.AddComponent<SceneTapTarget>();
+        world = &scene.CreateObject("World");
+        auto& sprite = world->AddComponent<SpriteRenderer>();
+        sprite.InWorld = true;
+        sprite.Size = {2, 2};
+        world->AddComponent<SceneTapTarget>();
+    });
+    const Point onProps{50, 50};
+    const Point onWorld{500, 500};
+    const struct {
+        const char* what;
+        Point at;
+        std::function<void()> change;
+        std::function<void()> undo;
+    } cases[] = {
+        {"top sprite disabled", onProps, [&] { top->SetEnabled(false); }, [&] { top->SetEnabled(true); }},
+        {"top target disabled", onProps,
+         [&] { top->Object().GetComponent<SceneTapTarget>()->SetEnabled(false); },
+         [&] { top->Object().GetComponent<SceneTapTarget>()->SetEnabled(true); }},
+        {"top drawn below", onProps, [&] { top->OrderInLayer = -1; }, [&] { top->OrderInLayer = 1; }},
+        {"top moved away by its setter", onProps,
+         [&] {
+             top->Object().Transform().SetPosition({300, 0, 0});
+         },
+         [&] {
+             top->Object().Transform().SetPosition({0, 0, 0});
+         }},
+        {"the far camera instead", onWorld,
+         [&] {
+             far->SetActive(true);
+             wide->SetActive(false);
+         },
+         [&] {
+             wide->SetActive(true);
+             far->SetActive(false);
+         }},
+        {"the world prop's object deactivated", onWorld, [&] { world->SetActive(false); },
+         [&] { world->SetActive(true); }},
+    };
+    for (const auto& c : cases) {
+        const auto* before = SceneLayer::FrameTapTargetAt(c.at);
+        ASSERT_EQ(before, FullSearch(c.at)) << c.what;
+        c.change();
+        EXPECT_NE(FullSearch(c.at), before) << c.what << ": the change must matter at the point";
+        EXPECT_EQ(SceneLayer::FrameTapTargetAt(c.at), FullSearch(c.at)) << c.what;
+        c.undo();
+        EXPECT_EQ(SceneLayer::FrameTapTargetAt(c.at), before) << c.what << ", undone";
+    }
 }

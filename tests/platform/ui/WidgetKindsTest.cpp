@@ -1,4 +1,6 @@
+#include "platform/input/HeadlessInput.h"
 #include "platform/input/IInput.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FadedGroup.h"
@@ -6,6 +8,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
@@ -360,4 +363,46 @@ TEST(Pointer, ATapIsAPressAndReleaseOnTheSameWidget) {
     input.Release({60, 60});
     Frame(input, router, root);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Sliders, AFillImageShowsTheValue) {
+    Slider bar("Bar", Rect{0, 0, 200, 20});
+    auto& fill = bar.AddChild<Image>("Fill", Rect{0, 0, 200, 20});
+    bar.FillImage = &fill;
+    bar.SetValueWithoutNotify(0.4f);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+    bar.SetValue(1);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 1.0f);
+}
+
+TEST(SelectedButtons, AreFramedAndReturnOrAPadsSouthPressesThemUnlessAFieldHasTheKeys) {
+    UiRoot root;
+    Widget& layer = root.AddLayer("Summary", 0);
+    auto& first = layer.AddChild<Button>("First", Rect{100, 100, 200, 80});
+    auto& replay = layer.AddChild<Button>("Replay", Rect{400, 100, 200, 80});
+    auto& field = layer.AddChild<TextField>("Field", Rect{100, 300, 400, 60});
+    int presses = 0;
+    replay.OnClick.AddListener([&presses] { ++presses; });
+    root.Select(&first);
+    root.Select(&replay);
+    EXPECT_FALSE(first.Selected()) << "one button is selected at a time";
+    EXPECT_EQ(root.Selected(), &replay);
+
+    FillRecorder renderer;
+    renderer.Draw(root);
+    std::vector<Rect> frame;
+    for (const auto& fill : renderer.Fills)
+        if (fill.Tint == Button::SELECTED_FRAME) frame.push_back(fill.Area);
+    const float w = Button::SELECTED_FRAME_WIDTH;
+    EXPECT_THAT(frame, ElementsAre(Rect{400 - w, 100 - w, 200 + 2 * w, w}, Rect{400 - w, 180, 200 + 2 * w, w},
+                                   Rect{400 - w, 100, w, 80}, Rect{600, 100, w, 80}));
+
+    HeadlessInput input(ParseInputScript("key:Return@0,pad:Pad@1,button:Pad/South@2,key:Return@4").Inputs);
+    UiInputRouter router;
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame == 3) root.SetFocus(&field);
+        input.BeginFrame();
+        router.Route(input, root);
+    }
+    EXPECT_EQ(presses, 2) << "Return, then the pad's South; the focused field took the second Return";
 }

@@ -70,12 +70,14 @@ TEST(App, ALinkReachesTheOpenerAsOneArgumentUntouchedByAShell) {
     EXPECT_TRUE(App::OpenedUrls().empty());
 }
 
-TEST(App, AMissingOpenerIsAWarningNotAFailure) {
+// The warning names the program that did not start, not the folder or link, which may well exist.
+TEST(App, AMissingOpenerIsAWarningNamingTheProgram) {
     TempFolder emptyFolder;
     ScopedEnvironment path("PATH", emptyFolder.Path().string());
     ScopedAppState state;
     App::SetHeadless(false);
     CapturingLogSink log;
-    App::OpenUrl("https://example.invalid/store");
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can't open https://example.invalid/store"));
+    App::OpenUrl(emptyFolder.Path().string());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Can't start xdg-open to open " + emptyFolder.Path().string() + ": "));
 }

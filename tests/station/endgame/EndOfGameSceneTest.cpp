@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UiInputRouter.h"
+#include "platform/ui/UiLayer.h"
 #include "sharing/capture/GrabRecorderDataSystem.h"
 #include "sharing/keys/SharingKeys.h"
 #include "sharing/share/GIFPreviewWindow.h"
@@ -33,6 +34,7 @@
 #include "support/FakeHttpServer.h"
 #include "support/PumpFrames.h"
 #include "support/ScreenWindow.h"
+#include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -481,16 +483,24 @@ protected:
     platform::PixelBuffer DrawFrame(const std::string& keepAs) {
         return window.DrawFrame(station.sceneLayer, run.screen, keepAs);
     }
-    // The grabs read the window's frame: here the test's red or blue, drawn and left unpresented.
+    // The grabs draw the station and its own layers: here a layer of the survival scene in the
+    // test's red or blue, over the station and under its windows, that lets taps through to the props.
     void ShowFrame(bool dayStart) override {
-        auto& renderer = window.Renderer();
-        renderer.BeginFrame();
-        platform::UiRoot canvas;
-        auto& paint =
-            canvas.AddLayer("Paint", 0).AddChild<platform::Image>("Paint", platform::Rect{0, 0, 1920, 1080});
-        paint.Color = dayStart ? platform::Color{220, 30, 20, 255} : platform::Color{20, 30, 220, 255};
-        renderer.Draw(canvas);
+        paintColor = dayStart ? platform::Color{220, 30, 20, 255} : platform::Color{20, 30, 220, 255};
+        if (auto* image = paint.Get()) image->Color = paintColor;
     }
+    platform::Color paintColor;
+    platform::Weak<platform::Image> paint;
+    OnSurvivalSceneLoaded addPaint{
+        run.engine.Scenes(), [this](platform::Scene& scene) {
+            auto& image = scene.CreateObject("Paint")
+                              .AddComponent<platform::UiLayer>("Paint", ScreenLayers::WINDOWS - 1)
+                              .Root()
+                              .AddChild<platform::Image>("Paint", platform::Rect{0, 0, 1920, 1080});
+            image.BlocksPointer = false;
+            image.Color = paintColor;
+            paint = &image;
+        }};
     void Tap(const std::string& path) {
         ASSERT_TRUE(Shown("ShareWindow", "Window/" + path)) << path;
         station.TapWidget("ShareWindow", "Window/" + path);

@@ -1,5 +1,8 @@
 #include "station/endofday/EndOfDayView.h"
+#include "platform/animation/Animator.h"
 #include "platform/errors/EngineException.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "station/endofday/DayDisplayView.h"
@@ -210,4 +213,18 @@ TEST_F(EndOfDayScreenTest, TheGlassCoversTheButtonUntilTheDayIsAnsweredAndTheClo
     station.TapWidget("StarlogWindow", "Close");
     DrawFrame("day-clock.png");
     EXPECT_EQ(Clock(), "002");
+}
+
+TEST_F(EndOfDayViewTest, TheLeverOpensWithTheAcceptedCardAndClosesAtNight) {
+    const Animator* lever = nullptr;
+    for (const auto* animator : FindAll<Animator>())
+        if (animator->Object().Name() == "LeverPanel") lever = animator;
+    ASSERT_TRUE(lever);
+    ReadJournal();
+    EXPECT_FALSE(lever->GetBool(DayDisplayView::LEVER_OPEN));
+    Answer("Card2");
+    EXPECT_TRUE(lever->GetBool(DayDisplayView::LEVER_OPEN)) << "the day's card is accepted";
+    station.TapProp("DayDisplay");
+    EndDayByTaps();
+    EXPECT_FALSE(lever->GetBool(DayDisplayView::LEVER_OPEN)) << "a new day";
 }

@@ -83,11 +83,12 @@ TEST_F(SurvivalReferenceListTest, TheFirstAssetUnderAKeyStaysAndEachKindReportsT
         << "goals and events report the refused name alone";
 }
 
-TEST_F(SurvivalReferenceListTest, ASaveNamingADeletedItemFailsThatRecordWithTheItemId) {
+TEST_F(SurvivalReferenceListTest, ASaveNamingADeletedItemLosesOnlyThatEntryAndIsKeptBeforeTheNextSave) {
     Save().SetLoadedData(
         R"({item_list:{"ItemsIDs":["item_rope"]},char_bo:{"ID":"char_bo","CurrentStatusesID":[]}})");
-    EXPECT_FALSE(Save().SendData());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no item_rope in dictionary"));
+    EXPECT_TRUE(Save().SendData()) << "every record was read";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no item_rope in dictionary"));
+    EXPECT_TRUE(Save().WriteWouldLoseData()) << "the file still holds the entry the game left out";
     EXPECT_TRUE(Bo().RuntimeData().CurrentStatuses().empty()) << "the other record was read";
 
     // After the scene's start the table is gone, and so is every identifier.

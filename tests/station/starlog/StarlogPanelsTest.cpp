@@ -66,13 +66,19 @@ TEST_F(StarlogPanelsTest, TheKnobTurnsThroughTheFourPanelsAndTheNightBringsBackT
 
     struct Turn {
         const char* Panel;
+        const char* Toggle;
         float Rotation;
     };
-    for (const auto& turn : {Turn{"GoalsPanel", -90}, Turn{"CrewPanel", -180}, Turn{"StatsPanel", -270},
-                             Turn{"ReportPanel", 0}}) {
+    for (const auto& turn : {Turn{"GoalsPanel", "Goals", -90}, Turn{"CrewPanel", "Crew", -180},
+                             Turn{"StatsPanel", "Stats", -270}, Turn{"ReportPanel", "Report", 0}}) {
         station.TapWidget("StarlogWindow", "Knob");
         EXPECT_EQ(ShownPanels(), std::vector<std::string>{turn.Panel});
         EXPECT_EQ(Journal().Knob().KnobRotation(), turn.Rotation) << turn.Panel;
+        EXPECT_EQ(Journal().KnobDial().Rotation(), turn.Rotation) << "the dial turns: " << turn.Panel;
+        for (const char* toggle : {"Report", "Goals", "Crew", "Stats"})
+            EXPECT_EQ(Shown(std::string("PanelToggles/") + toggle + "/Glow"),
+                      toggle == std::string(turn.Toggle))
+                << "only the shown panel's tab glows: " << turn.Panel;
         const bool report = std::string(turn.Panel) == "ReportPanel";
         EXPECT_EQ(Interactable("DayBackward"), report) << "day buttons only on the report panel";
         EXPECT_FALSE(Interactable("DayForward"));
@@ -157,7 +163,11 @@ TEST_F(StarlogPanelsTest, TheGoalsPanelListsAGoalFinishedAtNightWithItsMark) {
     run.AcceptCard(0);
     run.EndDay();
     run.StepSeconds(0.2);
+    EXPECT_TRUE(Shown("PanelToggles/Goals/GoalsGlow")) << "a visible goal's change lights the goals tab";
+    EXPECT_TRUE(GoalManager::Instance()->ShouldGlow());
     station.TapWidget("StarlogWindow", "PanelToggles/Goals");
+    run.StepSeconds(0.1);
+    EXPECT_FALSE(Shown("PanelToggles/Goals/GoalsGlow")) << "opening the goals tab puts it out";
     const auto* entry = station.WindowWidget("StarlogWindow", "CurrentGoals/goal_campaign/Text");
     ASSERT_TRUE(entry) << "the goal is listed among the current goals";
     EXPECT_EQ(static_cast<const platform::Label*>(entry)->Text, "Hold the line");
@@ -167,6 +177,21 @@ TEST_F(StarlogPanelsTest, TheGoalsPanelListsAGoalFinishedAtNightWithItsMark) {
     EXPECT_TRUE(Shown("CurrentGoals/goal_campaign/Done"));
     EXPECT_FALSE(Shown("CurrentGoals/goal_campaign/Fail"));
     EXPECT_EQ(station.WindowWidget("StarlogWindow", "PersonalGoal")->Children().size(), 0u);
+}
+
+TEST_F(StarlogPanelsTest, AContinuedRunKeepsTheGoalsTabLit) {
+    GoalManager::Instance()->AddActiveGoal(run.Get<Goal>("goal_campaign"));
+    station.TapWidget("StarlogWindow", "Close");
+    run.AcceptCard(0);
+    run.EndDay();
+    run.StepSeconds(0.2);
+    ASSERT_TRUE(Shown("PanelToggles/Goals/GoalsGlow"));
+    run.Continue();
+    run.StepSeconds(0.1);
+    EXPECT_TRUE(GoalManager::Instance()->ShouldGlow());
+    const auto* glow = station.WindowWidget("StarlogWindow", "PanelToggles/Goals/GoalsGlow");
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->Visible) << "the saved glow is lit again";
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/functions/NodeFunction.h"
+#include "support/WholeRecordText.h"
 #include "survival/crew/CharacterStatus.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 using namespace quelvar;
 using namespace quelvar::testing;
@@ -240,6 +245,42 @@ TEST_F(EventManagerTest, OneManagerPerSceneWhichLeavesThePipelineAndServicesWith
     auto& next = AddManager("Next");
     EXPECT_EQ(QuelvarEventManager::Instance(), &next);
     EXPECT_FALSE(log.Contains(platform::LogLevel::Error, "already"));
+}
+
+// Each step changes a day already saved; the next save must show it, byte for byte.
+TEST_F(EventManagerTest, EverySaveIsTheWholeRecordAfterAnyDayChanges) {
+    auto& manager = AddManager();
+    ReportEvent event;
+    event.SetCurrentPhase(Phase::REPORT);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"nothing logged", [] {}},
+        {"day 1 shows a line", [&] { manager.DisplayTextContent(&event, Text("first"), false); }},
+        {"day 1 shows another", [&] { manager.DisplayTextContent(&event, Text("second"), false); }},
+        {"day 1's card", [&] { manager.SetDaysChoiceForStarlog(2, 0); }},
+        {"day 1's card picked again", [&] { manager.SetDaysChoiceForStarlog(3, 0); }},
+        {"the night of day 1", [&] { RunNight(); }},
+        {"day 3 skips day 2",
+         [&] {
+             currentDay = 3;
+             manager.DisplayChoiceContent();
+         }},
+        {"day 1 changes again",
+         [&] {
+             currentDay = 1;
+             manager.DisplayTextContent(&event, Text("late"), false);
+         }},
+        {"the figures of day 1 again", [&] { RunNight(); }},
+        {"the counter reset", [&] { manager.ResetCounter(); }},
+        {"loaded from its own save", [&] { manager.Deserialize(manager.Serialize()); }},
+        {"loaded, then day 1 changes",
+         [&] { manager.DisplayTextContent(&event, Text("after load"), false); }},
+        {"a new game's empty record", [&] { manager.Deserialize(R"({"List":[],"ReportCount":0})"); }},
+        {"a new game's first line", [&] { manager.DisplayTextContent(&event, Text("new game"), false); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        EXPECT_EQ(manager.Serialize(), WholeRecordText(manager)) << what;
+    }
 }
 
 } // namespace

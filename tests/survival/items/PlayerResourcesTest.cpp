@@ -126,10 +126,11 @@ TEST_F(PlayerResourcesTest, TheItemListSavesItemIdsAndReadsThemBackThroughTheReg
     Save().SendData();
     EXPECT_THAT(items.Items, ElementsAre(medkit, &Get<IItem>("asset_soup")));
 
-    // A record of a deleted item fails that record alone.
-    Save().SetLoadedData(R"({item_list:{"ItemsIDs":["item_rope"]}})");
+    // An item of another content version costs only its own entry.
+    Save().SetLoadedData(R"({item_list:{"ItemsIDs":["item_rope","item_soup"]}})");
     Save().SendData();
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no item_rope in dictionary"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "There is no item_rope in dictionary"));
+    EXPECT_THAT(items.Items, ElementsAre(&Get<IItem>("asset_soup")));
 }
 
 TEST_F(PlayerResourcesTest, AnItemListFromBeforeVersionFourLoadsAsTheBasicItems) {

@@ -189,15 +189,25 @@ TEST_F(SchedulerTest, ADayOfTheOlderSaveFormatGetsItsSingleSurvivalEvent) {
                              R"("SurvivalEvents":[{"EventName":"ev_storm")"));
 }
 
-TEST_F(SchedulerTest, ARecordNamingAnUnknownEventLeavesTheCalendarAsItWas) {
+TEST_F(SchedulerTest, ADayOutOfRangeLeavesTheCalendarAsItWasAndAnUnknownEventCostsOnlyItsEntry) {
     Calendar().AddAdditionalEventToSpecificDay(Event("ev_day"), 0);
     auto& save = run.Get<SaveEvent>("save_run");
     save.SetLoadedData("{scheduler:{}}");
-    EXPECT_ANY_THROW(Calendar().Deserialize(
-        R"({"CurrentDayNumber":2,"Days":[{"Day":2,"SurvivalEvents":[{"EventName":"ev_gone"}]}]})"));
+    for (const char* day : {"0", "10001", "2147483647"}) {
+        EXPECT_ANY_THROW(Calendar().Deserialize(std::string(R"({"CurrentDayNumber":)") + day +
+                                                R"(,"Days":[{"Day":2,"SurvivalEvents":[]}]})"))
+            << day;
+        EXPECT_EQ(Calendar().CurrentDay(), 1) << day;
+        EXPECT_THAT(EntriesOf(1), ElementsAre("ev_day")) << day;
+    }
+    EXPECT_ANY_THROW(Calendar().Deserialize(R"({"CurrentDayNumber":2,"Days":[{"Day":10001}]})"));
+
+    Calendar().Deserialize(
+        R"({"CurrentDayNumber":2,"Days":[{"Day":2,"SurvivalEvents":[{"EventName":"ev_gone"},{"EventName":"ev_day"}]}]})");
     save.FinishLoad();
-    EXPECT_EQ(Calendar().CurrentDay(), 1);
-    EXPECT_THAT(EntriesOf(1), ElementsAre("ev_day"));
+    EXPECT_EQ(Calendar().CurrentDay(), 2);
+    EXPECT_THAT(EntriesOf(2), ElementsAre("ev_day"));
+    EXPECT_TRUE(run.log.Contains(platform::LogLevel::Warning, "There is no ev_gone in dictionary"));
 }
 
 } // namespace

@@ -164,6 +164,31 @@ TextureId AssetBundles::LoadTexture(const std::filesystem::path& file) {
     return _renderer.LoadTexture(file);
 }
 
+std::optional<std::vector<AssetBundle::AtlasEntry>>
+AssetBundles::ReadManifest(const std::filesystem::path& file) {
+    std::string error;
+    const auto text = files::ReadFile(file, error);
+    if (!text) {
+        ReportError(file, "", "cannot be read: " + error);
+        return std::nullopt;
+    }
+    auto parsed = json::TryParse<nlohmann::json>(*text, error);
+    if (!parsed) {
+        ReportError(file, "", "bad JSON: " + error);
+        return std::nullopt;
+    }
+    auto& manifest = *parsed;
+    if (!manifest.is_object() || !manifest.contains("Atlases") || !manifest["Atlases"].is_array()) {
+        ReportError(file, "", "is not a manifest with a list of \"Atlases\"");
+        return std::nullopt;
+    }
+    std::vector<AssetBundle::AtlasEntry> atlases;
+    for (size_t i = 0; i < manifest["Atlases"].size(); ++i) {
+        if (auto atlas = ReadAtlas(manifest["Atlases"][i], file, i)) atlases.push_back(std::move(*atlas));
+    }
+    return atlases;
+}
+
 std::unique_ptr<AssetBundle> AssetBundles::Read(const std::filesystem::path& file) {
     const auto same = [&file](const auto& bundle) {
         std::error_code error;
@@ -173,27 +198,9 @@ std::unique_ptr<AssetBundle> AssetBundles::Read(const std::filesystem::path& fil
         ReportError(file, "", "is already loaded");
         return nullptr;
     }
-    std::string error;
-    const auto text = files::ReadFile(file, error);
-    if (!text) {
-        ReportError(file, "", "cannot be read: " + error);
-        return nullptr;
-    }
-    auto parsed = json::TryParse<nlohmann::json>(*text, error);
-    if (!parsed) {
-        ReportError(file, "", "bad JSON: " + error);
-        return nullptr;
-    }
-    auto& manifest = *parsed;
-    if (!manifest.is_object() || !manifest.contains("Atlases") || !manifest["Atlases"].is_array()) {
-        ReportError(file, "", "is not a manifest with a list of \"Atlases\"");
-        return nullptr;
-    }
-    std::vector<AssetBundle::AtlasEntry> atlases;
-    for (size_t i = 0; i < manifest["Atlases"].size(); ++i) {
-        if (auto atlas = ReadAtlas(manifest["Atlases"][i], file, i)) atlases.push_back(std::move(*atlas));
-    }
-    return std::make_unique<AssetBundle>(*this, file, std::move(atlases));
+    auto atlases = ReadManifest(file);
+    if (!atlases) return nullptr;
+    return std::make_unique<AssetBundle>(*this, file, std::move(*atlases));
 }
 
 ScopedMainBundles::ScopedMainBundles(AssetBundles& bundles) : _previous(Installed()) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     void RemoveAtlasRequestedHandler(const AtlasRequestHandler& handler);
 
     TextureId LoadTexture(const std::filesystem::path& file);
+
+    // The atlases of a bundle file as a load reads them, without loading it; none when the
+    // file is unusable. Every fault is logged as a load logs it.
+    static std::optional<std::vector<AssetBundle::AtlasEntry>>
+    ReadManifest(const std::filesystem::path& file);
 
 private:
     std::unique_ptr<AssetBundle> Read(const std::filesystem::path& file);
