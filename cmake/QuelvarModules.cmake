@@ -20,6 +20,29 @@ function(quelvar_add_subsystem folder)
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC quelvar_platform)
   set(QUELVAR_GAME_LIBRARIES ${QUELVAR_GAME_LIBRARIES} ${target} CACHE INTERNAL "")
+  if(folder STREQUAL "sharing")
+    quelvar_add_tsan_copy(${target})
+  endif()
+endfunction()
+
+# With QUELVAR_TSAN, the libraries whose code runs on worker threads get a
+# ThreadSanitizer copy <target>_tsan: an object library, so that its objects
+# come before the plain archives and every symbol resolves to them. The rest
+# of the game is linked uninstrumented from the ordinary build.
+function(quelvar_add_tsan_copy target)
+  if(NOT QUELVAR_TSAN)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  add_library(${target}_tsan OBJECT ${sources})
+  target_include_directories(${target}_tsan PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(definitions)
+    target_compile_definitions(${target}_tsan PRIVATE ${definitions})
+  endif()
+  target_link_libraries(${target}_tsan PUBLIC ${libraries})
+  target_compile_options(${target}_tsan PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g)
 endfunction()
 
 # Links every game library; subsystems call each other both ways, so the

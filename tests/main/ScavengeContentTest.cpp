@@ -98,8 +98,8 @@ TEST_F(ScavengeContent, EveryCharacterHasAnAvatarWhoseLevelsGiveHandsSpeedAndSec
          {Expected{"char_captain", 3, 3, 4.5f}, Expected{"char_tobin", 0, 4, 3.5f},
           Expected{"char_nadia", 0, 2, 4.5f}}) {
         const auto found = std::find_if(assets.AvailableCharacters.begin(), assets.AvailableCharacters.end(),
-                                        [guid](const AvatarTemplate& avatar) {
-                                            return avatar.Character && avatar.Character->Guid() == guid;
+                                        [wanted = guid](const AvatarTemplate& avatar) {
+                                            return avatar.Character && avatar.Character->Guid() == wanted;
                                         });
         ASSERT_NE(found, assets.AvailableCharacters.end()) << guid;
         auto& brain = scene.CreateObject(guid).AddComponent<ActorBrain>();

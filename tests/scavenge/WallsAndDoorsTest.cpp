@@ -23,7 +23,13 @@ using ::testing::ElementsAre;
 
 namespace {
 
-class WallsTest : public quelvar::platform::testing::EngineTest {
+// The materials outlive the engine: its teardown still redraws the walls with them.
+struct WallMaterials {
+    Material back, front, side, opaqueTop, seeThroughTop, inside, seeThrough;
+    RoomMaterialsDatabase insideDatabase, seeThroughDatabase;
+};
+
+class WallsTest : protected WallMaterials, public quelvar::platform::testing::EngineTest {
 protected:
     WallsTest() : scene(LoadNow("Ship")) {
         for (auto* material : {&back, &front, &side, &opaqueTop, &seeThroughTop, &inside, &seeThrough})
@@ -62,8 +68,6 @@ protected:
     }
 
     Scene& scene;
-    Material back, front, side, opaqueTop, seeThroughTop, inside, seeThrough;
-    RoomMaterialsDatabase insideDatabase, seeThroughDatabase;
     int walls = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quelvar::platform {
 
@@ -36,6 +37,13 @@ bool Localization::LoadTerms(const std::filesystem::path& termFile) {
     _warnedTerms.clear();
     LocalizeAll();
     return report.Errors().empty();
+}
+
+void Localization::RestoreState(State state) {
+    _terms = std::move(state.Terms);
+    _currentLanguage = std::move(state.CurrentLanguage);
+    _initialized = state.Initialized;
+    _warnedTerms.clear();
 }
 
 bool Localization::SetCurrentLanguage(std::string_view language) {

@@ -54,6 +54,15 @@ public:
     // Has every registered text read its term again.
     void LocalizeAll();
 
+    // The terms, the language and whether they were loaded; a test puts them back as it found them.
+    struct State {
+        TermTable Terms;
+        std::string CurrentLanguage;
+        bool Initialized = false;
+    };
+    State SaveState() const { return {_terms, _currentLanguage, _initialized}; }
+    void RestoreState(State state);
+
 private:
     struct RegisteredTarget {
         uint64_t Id;

@@ -181,7 +181,7 @@ TEST_F(DeckNodesTest, AnInactiveDeckWithoutEventsToDrawFailsAndIsLeftOff) {
     for (const auto& [node, deck] :
          {std::pair{DRAW_CONNECTED_UNAUTHORED, "deck_light"}, std::pair{DRAW_RED, "planet_red"}}) {
         SCOPED_TRACE(deck);
-        const std::string failure = FailureOf([&] { Draw(node, {}); });
+        const std::string failure = FailureOf([&, drawn = node] { Draw(drawn, {}); });
         EXPECT_TRUE(
             Names(failure, "Deck does not have any available events in EE_GetRandomEventFromDeckNode"))
             << failure;

@@ -74,10 +74,9 @@ TEST(GoalCampaignTest, AMissionGoalIsAchievedOnItsNightAndKeptWithItsMedalInAFre
         EXPECT_THAT(Names(goals.AchievedGoals()), ElementsAre("goal_campaign"));
         EXPECT_TRUE(goal.IsAchieved());
         EXPECT_THAT(GoalLines(2), ElementsAre("GOAL_ACHIEVED"));
-        // The medal node of the rewards branch comes with the event nodes; its call stands here.
+        // The goal's rewards branch unlocks its medal.
         ASSERT_TRUE(MissionManager::Instance());
         EXPECT_TRUE(MissionManager::Instance()->IsMissionOngoing());
-        MissionManager::Instance()->UnlockMedal(goal);
         EXPECT_EQ(MissionManager::Instance()->GetMedalsStats().at("Star"), 1);
         // The next night saves the run and the medals.
         run.AcceptCard(1);
