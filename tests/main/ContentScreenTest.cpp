@@ -299,6 +299,8 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
     EXPECT_GT(Drawn(frame, "StarlogWindow", "Panel/Pages/Content/GoalsPanel/PersonalGoalProgress/Step0"), 100)
         << "the pips' pictures";
     pilot->TapWidget("StarlogWindow", "Panel/Close");
+    // Checked before any expedition can take the suit away.
+    EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit on its stand";
 
     for (int day = 1; day <= 7; ++day) {
         pilot->PlayDay();
@@ -323,7 +325,6 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
     frame = DrawFrame("desk.png");
     pilot->TapWidget("EndOfDayWindow", "Close");
     frame = DrawFrame("station.png");
-    EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit on its stand";
 
     // The captain starves: the lost run's summary.
     auto& captain = run->Get<CharacterList>("crew_list").GetCaptain()->RuntimeData();
