@@ -4,6 +4,7 @@
 #include "GameRegistration.h"
 
 #include "support/CampaignRun.h"
+#include "support/HuntFromMenu.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
@@ -50,41 +51,12 @@ constexpr int LOAD_FRAMES = 3000;
 // The exploration and the whole hunt, with room for the outro.
 constexpr int LOST_RUN_FRAMES = 9000;
 
-// Single key presses, one frame each.
-class Keys : public platform::IInput {
-public:
-    void Press(Key key) { _presses.insert(key); }
-
-protected:
-    void CollectEvents() override {
-        for (auto key : _pressed)
-            ReleaseKey(key);
-        _pressed = std::move(_presses);
-        _presses.clear();
-        for (auto key : _pressed)
-            PressKey(key);
-    }
-
-private:
-    std::set<Key> _presses;
-    std::set<Key> _pressed;
-};
-
 // Public: the table's ways play through it.
 class SecondHunt : public ::testing::Test {
 public:
-    SecondHunt() {
-        RegisterScavengeScene(run.engine.Scenes(), run.database);
-        RegisterShipSceneComponents();
-        RegisterShipSceneFiles(std::filesystem::path(QUELVAR_CONTENT_DIR) / "scavenge", run.engine.Scenes(),
-                               run.engine.Templates(), run.database);
-    }
+    SecondHunt() { RegisterHuntScenes(run.engine, run.database); }
 
-    ScavengeManager* Manager() const {
-        for (auto* manager : platform::FindAll<ScavengeManager>())
-            if (!dynamic_cast<GlobalScavengeManagerEventsHub*>(manager)) return manager;
-        return nullptr;
-    }
+    ScavengeManager* Manager() const { return RunningScavengeManager(); }
     // A hunt other than the one left, exploring once its transition is over: the ship is built and
     // the hand slots shown.
     bool Exploring(const platform::Weak<ScavengeManager>& left) {
@@ -167,7 +139,7 @@ public:
                     windowOpen ? &window.Renderer() : nullptr};
     SurvivalAutopilot pilot{run, {}};
     // Made after the autopilot's tap input, so the game reads its keys from this one.
-    Keys keys;
+    ScriptedKeyboard keys;
     platform::UiInputRouter router;
 };
 

@@ -3,6 +3,7 @@
 #include "GameRegistration.h"
 
 #include "support/CampaignRun.h"
+#include "support/HuntFromMenu.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -60,48 +61,11 @@ float Distance(Vector3 a, Vector3 b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
-// The keyboard as the test plays it: keys held until let go, and single presses.
-class Keyboard : public platform::IInput {
-public:
-    void Hold(const std::set<Key>& keys) { _wanted = keys; }
-    void Press(Key key) { _presses.insert(key); }
-
-protected:
-    void CollectEvents() override {
-        for (auto key : _down)
-            if (!_wanted.contains(key)) ReleaseKey(key);
-        for (auto key : _wanted)
-            if (!_down.contains(key)) PressKey(key);
-        _down = _wanted;
-        for (auto key : _pressed)
-            if (!_down.contains(key)) ReleaseKey(key);
-        _pressed = std::move(_presses);
-        _presses.clear();
-        for (auto key : _pressed)
-            PressKey(key);
-    }
-
-private:
-    std::set<Key> _wanted;
-    std::set<Key> _down;
-    std::set<Key> _presses;
-    std::set<Key> _pressed;
-};
-
 class TutorialFromMenu : public ::testing::Test {
 protected:
-    TutorialFromMenu() {
-        RegisterScavengeScene(run.engine.Scenes(), run.database);
-        RegisterShipSceneComponents();
-        RegisterShipSceneFiles(std::filesystem::path(QUELVAR_CONTENT_DIR) / "scavenge", run.engine.Scenes(),
-                               run.engine.Templates(), run.database);
-    }
+    TutorialFromMenu() { RegisterHuntScenes(run.engine, run.database); }
 
-    ScavengeManager* Manager() const {
-        for (auto* manager : platform::FindAll<ScavengeManager>())
-            if (!dynamic_cast<GlobalScavengeManagerEventsHub*>(manager)) return manager;
-        return nullptr;
-    }
+    ScavengeManager* Manager() const { return RunningScavengeManager(); }
     ScavengeState State() const {
         const auto* manager = Manager();
         return manager ? manager->ScavengeState() : ScavengeState::Loading;
@@ -224,7 +188,7 @@ protected:
     CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU};
     SurvivalAutopilot pilot{run, {}};
     // Made after the autopilot's tap input, so the game reads its keys from this one.
-    Keyboard keys;
+    ScriptedKeyboard keys;
 };
 
 TEST_F(TutorialFromMenu, ScriptedKeysPassTheTasksLoseOneHuntWinTheNextAndSurvivalStarts) {

@@ -59,7 +59,7 @@ void ReadWall(Reader& reader, Wall& wall) {
 }
 
 // Both faces' setters name the wall and its two materials alike.
-template <typename Setter> void ReadWallMaterialSetter(Reader& reader, Setter& setter) {
+void ReadWallMaterialSetter(Reader& reader, WallMaterialSetter& setter) {
     reader.ComponentRef("Wall", setter.Wall);
     setter.TransparentMaterial = reader.Asset<Material>("TransparentMaterial");
     setter.Material = reader.Asset<Material>("Material");

@@ -25,7 +25,7 @@ void FrontWallMaterialSetter::CustomStart() {
 void FrontWallMaterialSetter::CustomTeardown() {
     if (auto* wall = Wall.Get())
         wall->OnMaterialsSetUp.Remove(SetUpHandler::Bind<&FrontWallMaterialSetter::Apply>(*this));
-    TZBehaviour::CustomTeardown();
+    WallMaterialSetter::CustomTeardown();
 }
 
 void FrontWallMaterialSetter::Apply(quelvar::Wall* wall) {
