@@ -57,11 +57,13 @@ CONTENT_FOLDERS = ("assets", "scenes", "scavenge")
 CODE_SPRITES = [
     "crafting_time_icon", "starlog_knob", "survival_lamp", "survival_rations", "survival_event_computer",
     "survival_journal_console", "survival_day_display", "survival_workshop", "survival_map",
+    "station_backdrop", "landing_planet", "landing_station", "credits_skip", "achievement_slot", "mission_lock",
 ] + [f"brask_{state}_{view}" for state in ("idle", "run", "catch") for view in ("front", "side", "back")] + [
     "brask_jump"]
 CODE_TINTED = {
     "survival_lamp", "survival_rations", "survival_event_computer", "survival_journal_console",
     "survival_day_display", "survival_workshop", "survival_map", "medal_gold_white", "medal_silver_white",
+    "starlog_knob", "landing_planet",
 }
 # Names of the pictures that stand for a thing in a list or a row: these stand on no plate.
 ICON_PREFIXES = ("icon_", "card_", "medal_", "pick_", "goal_pip_", "cursor_", "crafting_time_icon")
@@ -242,12 +244,7 @@ def read_art(art, content, code_sprites):
     return sprites
 
 
-def pack_pages(sprites):
-    """Shelf packing: [(width, height, [(sprite, x, y)])], tallest cells first."""
-    cells = sorted(sprites, key=lambda s: (-s.height, -s.width, s.name))
-    area = sum((s.width + PADDING) * (s.height + PADDING) for s in cells)
-    widest = max(s.width for s in cells) + PADDING
-    page_width = min(PAGE_MAX, max(widest, int(math.ceil(math.sqrt(area * 1.1) / 4.0)) * 4))
+def shelf_pages(cells, page_width):
     pages, placed, x, y, shelf = [], [], 0, 0, 0
     for sprite in cells:
         if x + sprite.width > page_width:
@@ -261,6 +258,17 @@ def pack_pages(sprites):
     pages.append(placed)
     return [(max(s.width + px for s, px, _ in page), max(s.height + py for s, _, py in page), page)
             for page in pages]
+
+
+def pack_pages(sprites):
+    """Shelf packing, tallest cells first, at the page width that leaves the fewest pixels:
+    [(width, height, [(sprite, x, y)])]."""
+    cells = sorted(sprites, key=lambda s: (-s.height, -s.width, s.name))
+    widest = max(s.width for s in cells)
+    if widest > PAGE_MAX or max(s.height for s in cells) > PAGE_MAX:
+        raise ArtError(f"a sprite is larger than a page of {PAGE_MAX} x {PAGE_MAX}")
+    candidates = [shelf_pages(cells, width) for width in range(widest, PAGE_MAX + 1, 16)]
+    return min(candidates, key=lambda pages: (sum(w * h for w, h, _ in pages), len(pages)))
 
 
 def page_svg(width, height, cells):

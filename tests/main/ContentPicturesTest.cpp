@@ -38,11 +38,14 @@ Mask MaskOf(SDL_Surface& page, int left, int top, int width, int height) {
     const auto* pixels = static_cast<const Uint8*>(page.pixels);
     for (int row = 0; row < GRID; ++row)
         for (int column = 0; column < GRID; ++column) {
-            const int x0 = left + column * width / GRID, x1 = left + std::max(column * width / GRID + 1, (column + 1) * width / GRID);
-            const int y0 = top + row * height / GRID, y1 = top + std::max(row * height / GRID + 1, (row + 1) * height / GRID);
+            const int x0 = left + column * width / GRID,
+                      x1 = left + std::max(column * width / GRID + 1, (column + 1) * width / GRID);
+            const int y0 = top + row * height / GRID,
+                      y1 = top + std::max(row * height / GRID + 1, (row + 1) * height / GRID);
             long sum = 0;
             for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) sum += pixels[y * page.pitch + x * 4 + 3];
+                for (int x = x0; x < x1; ++x)
+                    sum += pixels[y * page.pitch + x * 4 + 3];
             mask[static_cast<size_t>(row * GRID + column)] = sum * 2 > 255L * (x1 - x0) * (y1 - y0);
         }
     return mask;
@@ -78,14 +81,16 @@ std::set<std::string> NamesUnder(const nlohmann::json& value, const std::set<std
             names.merge(NamesUnder(item, keys));
         }
     } else if (value.is_array()) {
-        for (const auto& item : value) names.merge(NamesUnder(item, keys));
+        for (const auto& item : value)
+            names.merge(NamesUnder(item, keys));
     }
     return names;
 }
 
 double Agreement(const Mask& a, const Mask& b) {
     int same = 0;
-    for (size_t i = 0; i < a.size(); ++i) same += a[i] == b[i] ? 1 : 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        same += a[i] == b[i] ? 1 : 0;
     return static_cast<double>(same) / static_cast<double>(a.size());
 }
 
