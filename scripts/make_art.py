@@ -53,17 +53,19 @@ SPRITE_KEYS = {
     "GoalBorderSprite",
 }
 CONTENT_FOLDERS = ("assets", "scenes", "scavenge")
-# Sprites the game's code asks for by name, and which of them it tints.
+# Sprites the game's code asks for by name.
 CODE_SPRITES = [
     "crafting_time_icon", "starlog_knob", "survival_lamp", "survival_rations", "survival_event_computer",
     "survival_journal_console", "survival_day_display", "survival_workshop", "survival_map",
     "station_backdrop", "landing_planet", "landing_station", "credits_skip", "achievement_slot", "mission_lock",
 ] + [f"brask_{state}_{view}" for state in ("idle", "run", "catch") for view in ("front", "side", "back")] + [
     "brask_jump"]
-CODE_TINTED = {
+# Sprites tinted by the code or by the hunt's materials, which the content's tints do not show.
+TINTED_ELSEWHERE = {
     "survival_lamp", "survival_rations", "survival_event_computer", "survival_journal_console",
     "survival_day_display", "survival_workshop", "survival_map", "medal_gold_white", "medal_silver_white",
-    "starlog_knob", "landing_planet",
+    "starlog_knob", "landing_planet", "scavenge_floor", "scavenge_corridor_floor", "scavenge_wall_h",
+    "scavenge_wall_v", "scavenge_wall_top_h", "scavenge_wall_top_v", "scavenge_door", "scavenge_partition",
 }
 # Names of the pictures that stand for a thing in a list or a row: these stand on no plate.
 ICON_PREFIXES = ("icon_", "card_", "medal_", "pick_", "goal_pip_", "cursor_", "crafting_time_icon")
@@ -193,7 +195,7 @@ def sprites_used(content):
 
     def walk(value, key, where, tint):
         if isinstance(value, dict):
-            own = value.get("_tint")
+            own = value.get("_tint", value.get("Tint"))
             tinted = own is not None and list(own)[:3] != [255, 255, 255]
             for child, item in sorted(value.items()):
                 walk(item, child, where, tinted)
@@ -218,7 +220,7 @@ def read_art(art, content, code_sprites):
     used = sprites_used(content)
     for name in code_sprites:
         used.setdefault(name, ("the game's code", False))
-    tinted = {name for name, (_, tint) in used.items() if tint} | CODE_TINTED
+    tinted = {name for name, (_, tint) in used.items() if tint} | TINTED_ELSEWHERE
     errors, sprites = [], {}
     for pack in sorted(p.name for p in art.iterdir() if p.is_dir()):
         if pack not in PACK_BUNDLES:
@@ -244,30 +246,42 @@ def read_art(art, content, code_sprites):
     return sprites
 
 
-def shelf_pages(cells, page_width):
-    pages, placed, x, y, shelf = [], [], 0, 0, 0
+def skyline_pages(cells, page_width, page_max):
+    """Each cell goes where its top lies highest on the skyline of the cells placed so far,
+    leftmost first; a cell that would pass the page's foot starts the next page."""
+    pages, placed, skyline = [], [], [0] * page_width
     for sprite in cells:
-        if x + sprite.width > page_width:
-            x, y, shelf = 0, y + shelf + PADDING, 0
-        if y + sprite.height > PAGE_MAX:
+        width = min(sprite.width + PADDING, page_width)
+        best = None
+        x = 0
+        while x + sprite.width <= page_width:
+            span = skyline[x:x + width]
+            top = max(span)
+            if best is None or top < best[1]:
+                best = (x, top)
+            # The next place worth trying starts past this span's last highest column.
+            x += len(span) - span[::-1].index(top)
+        if best is None or best[1] + sprite.height > page_max:
             pages.append(placed)
-            placed, x, y, shelf = [], 0, 0, 0
-        placed.append((sprite, x, y))
-        x += sprite.width + PADDING
-        shelf = max(shelf, sprite.height)
+            placed, skyline = [], [0] * page_width
+            best = (0, 0)
+        x, top = best
+        placed.append((sprite, x, top))
+        skyline[x:x + width] = [top + sprite.height + PADDING] * len(skyline[x:x + width])
     pages.append(placed)
     return [(max(s.width + px for s, px, _ in page), max(s.height + py for s, _, py in page), page)
-            for page in pages]
+            for page in pages if page]
 
 
-def pack_pages(sprites):
-    """Shelf packing, tallest cells first, at the page width that leaves the fewest pixels:
+def pack_pages(sprites, page_max):
+    """Skyline packing, tallest cells first, at the page width that leaves the fewest pixels:
     [(width, height, [(sprite, x, y)])]."""
     cells = sorted(sprites, key=lambda s: (-s.height, -s.width, s.name))
     widest = max(s.width for s in cells)
-    if widest > PAGE_MAX or max(s.height for s in cells) > PAGE_MAX:
-        raise ArtError(f"a sprite is larger than a page of {PAGE_MAX} x {PAGE_MAX}")
-    candidates = [shelf_pages(cells, width) for width in range(widest, PAGE_MAX + 1, 16)]
+    if widest > page_max or max(s.height for s in cells) > page_max:
+        raise ArtError(f"a sprite is larger than a page of {page_max} x {page_max}")
+    widths = sorted(set(range(widest, page_max + 1, 64)) | {page_max})
+    candidates = [skyline_pages(cells, width, page_max) for width in widths]
     return min(candidates, key=lambda pages: (sum(w * h for w, h, _ in pages), len(pages)))
 
 
@@ -296,7 +310,7 @@ def texture_name(bundle, page):
     return f"{bundle}.{VARIANT}.png" if page == 0 else f"{bundle}.{VARIANT}.{page + 1}.png"
 
 
-def write_bundles(sprites, out):
+def write_bundles(sprites, out, page_max):
     out.mkdir(parents=True, exist_ok=True)
     total = 0
     written = set()
@@ -306,7 +320,7 @@ def write_bundles(sprites, out):
             if not own:
                 continue
             atlases = []
-            for index, (width, height, cells) in enumerate(pack_pages(own)):
+            for index, (width, height, cells) in enumerate(pack_pages(own, page_max)):
                 texture = texture_name(bundle, index)
                 render(page_svg(width, height, cells), out / texture, Path(work))
                 written.add(texture)
@@ -333,6 +347,7 @@ def main():
     parser.add_argument("--content", type=Path, default=ROOT / "content")
     parser.add_argument("--out", type=Path, default=None, help="the bundles' folder (default content/bundles)")
     parser.add_argument("--check", action="store_true", help="check the art, write nothing")
+    parser.add_argument("--page-max", type=int, default=PAGE_MAX, help="a page's largest side (for fixtures)")
     parser.add_argument("--no-code-sprites", action="store_true",
                         help="skip the sprites the game's code asks for (for fixtures)")
     args = parser.parse_args()
@@ -341,7 +356,7 @@ def main():
         if args.check:
             print(f"{len(sprites)} sprites keep to the style")
             return 0
-        total = write_bundles(sprites, args.out or args.content / "bundles")
+        total = write_bundles(sprites, args.out or args.content / "bundles", args.page_max)
     except ArtError as error:
         print(error, file=sys.stderr)
         return 1

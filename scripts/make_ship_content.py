@@ -11,9 +11,10 @@ storage files a scene's atlases under "Scavenge_start" by these parts of the nam
 
 Rooms are made from their slot's outline: every type gets a room of every
 shape, told apart by its furniture, spawn points and tints; cafeterias have a
-soup machine. Rooms are tinted rectangles, one colour per room type; items,
-crew, the soup machine and the pod show the placeholder pictures of the
-scavenge atlas (scripts/make_placeholder_art.py).
+soup machine. Floors, walls, doors and furniture show grey pictures of the
+scavenge atlas that their material or tint colours, one colour per room type;
+items, crew, the soup machine and the pod have pictures in their own colours
+(art/Scavenge, packed by scripts/make_art.py).
 
 Standard library only.
 """
@@ -74,11 +75,13 @@ def wall_template(name, length, vertical, panel_tint):
     """A wall piece: slots 0 back face, 1 front face, 2 top, 3 sides."""
     size = (WALL_T, length) if vertical else (length, WALL_T)
     front_width = WALL_T if vertical else length
+    face = "scavenge_wall_v" if vertical else "scavenge_wall_h"
+    top = "scavenge_wall_top_v" if vertical else "scavenge_wall_top_h"
     parts = [
-        obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
-        obj("Front", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
+        obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": dict(sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite=face)}),
+        obj("Front", (0, -size[1] / 2, 0), {"SpriteRenderer": dict(sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite=face),
                                              "SpriteZOrder": {"AnchorOffset": 0}}),
-        obj("Top", (0, 0, 0), {"SpriteRenderer": sprite(size, (255, 255, 255), flat=True, layer=-1)}),
+        obj("Top", (0, 0, 0), {"SpriteRenderer": dict(sprite(size, (255, 255, 255), flat=True, layer=-1), Sprite=top)}),
         obj("Sides", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((0.12, WALL_H), panel_tint, pivot=(0.5, 0))}),
     ]
     return {"objects": [obj(name, components={
@@ -159,7 +162,7 @@ def door(name, pos, path):
     leaf = lambda n, dy: obj(n, (0, dy, 0), {
         "BoxCollider": {"Size": [0.4, 1.15]},
         "MaterialRenderer": {"Parts": [f"{path}/{n}"], "Materials": ["mat_door_working"]},
-        "SpriteRenderer": sprite((0.4, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
+        "SpriteRenderer": dict(sprite((0.4, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite="scavenge_door"),
     })
     lights = lambda side, dx: [obj(f"Light{side}{i}", (dx, -0.8 + 0.8 * i, 0), {
         "SpriteRenderer": dict(sprite((0.25, 0.25), (255, 240, 120), flat=True, layer=-1), Enabled=False)}) for i in range(3)]
@@ -197,7 +200,7 @@ def slot(root, name, shape, cx, cy, side, templates_h, templates_v):
         o["position"] = [round(o["position"][0] - cx, 3), round(o["position"][1] - cy, 3), 0]
         children.append(o)
     children.append(obj("Floor", (0, 0, 0), {
-        "SpriteRenderer": sprite((ROOM_W, ROOM_D), (255, 255, 255), flat=True, layer=-3),
+        "SpriteRenderer": dict(sprite((ROOM_W, ROOM_D), (255, 255, 255), flat=True, layer=-3), Sprite="scavenge_floor"),
         "MaterialRenderer": {"Parts": [f"{path}/Floor"]}}))
     children.append(door("Door", (inner_x - cx, 0, 0), f"{path}/Door"))
     left_list, right_list = (outer, inner) if side == "Left" else (inner, outer)
@@ -284,13 +287,13 @@ def spawn_point(name, pos, kind):
     }, layer=13)
 
 
-def furniture(name, pos, size, tint, container=None, soup_machine=False):
+def furniture(name, pos, size, tint, picture, container=None, soup_machine=False):
     children = []
     if container:
         children.append(spawn_point("Spawn", (0, -size[1] / 2 - 0.35, 0), container))
     components = {
         "Furniture": {}, "BoxCollider": {"Size": list(size)},
-        "SpriteRenderer": sprite((size[0], 1.0), tint, pivot=(0.5, 0)),
+        "SpriteRenderer": dict(sprite((size[0], 1.0), tint, pivot=(0.5, 0)), Sprite=picture),
         "SpriteZOrder": {"AnchorOffset": -size[1] / 2},
         "CameraTransparencyObject": {},
     }
@@ -300,6 +303,11 @@ def furniture(name, pos, size, tint, container=None, soup_machine=False):
         components["DropSoup"] = {"_itemSpawnPoint": "soup_drop_point", "_soup": "scavenge_item_soup", "_maxSoupsToDrop": 2,
                                   "_offset": [0, -size[1] / 2 - 1.2, 0], "_isTutorial": "var_is_tutorial"}
     return obj(name, pos, components, children, layer=12, tag="Enviroment")
+
+
+# Furniture layout -> the grey picture its tint colours.
+FURNITURE_PICTURES = {"desks": "scavenge_desk", "tables": "scavenge_table", "stalls": "scavenge_stall",
+                      "benches": "scavenge_bench", "beds": "scavenge_bed", "machines": "scavenge_machine"}
 
 
 def room(type_name, shape):
@@ -318,8 +326,10 @@ def room(type_name, shape):
         "machines": [((-3, 1.6), (2.2, 1.8)), ((3.2, -1.6), (1.6, 1.6))],
     }
     for i, ((x, y), size) in enumerate(layouts[layout]):
+        # Each piece's picture is drawn at its width: the small machine has one of its own.
+        picture = FURNITURE_PICTURES[layout] + ("_small" if layout == "machines" and size[0] < 2 else "")
         children.append(furniture(f"Furniture{i}", (x * outer * -1 if right else x, y, 0), size, accent if i % 2 == 0 else dark,
-                                  container if i == 0 else None, soup_machine=i == 0 and type_name == "Cafeteria"))
+                                  picture, container if i == 0 else None, soup_machine=i == 0 and type_name == "Cafeteria"))
     for i, (x, y) in enumerate([(-1.5, -1.8), (1.5, -2.2), (outer * 3.8, -0.2)]):
         children.append(spawn_point(f"Floor{i}", (x, y, 0), "Standard"))
     children.append(spawn_point("WallShelf", (-outer * 1.0, hd - 0.5, 0), "Wall"))
@@ -336,7 +346,8 @@ def room(type_name, shape):
 
 
 def corridor(name, pillar_tint):
-    children = [obj("Floor", (0, 0, 0), {"SpriteRenderer": sprite((CORRIDOR_W, 2 * HULL_Y - 0.5), (46, 50, 62), flat=True, layer=-3)}),
+    children = [obj("Floor", (0, 0, 0), {"SpriteRenderer": dict(sprite((CORRIDOR_W, 2 * HULL_Y - 0.5), (46, 50, 62), flat=True, layer=-3),
+                                                                Sprite="scavenge_corridor_floor")}),
                 spawn_point("Floor0", (0.8, 6, 0), "Standard"), spawn_point("Floor1", (-0.8, -3, 0), "Standard")]
     for i, x in enumerate([-1.6, 1.6]):
         children.append(obj(f"Partition{i}", (x, -6.5, 0), {
@@ -345,8 +356,8 @@ def corridor(name, pillar_tint):
             "BottomCorridorWall": {"MeshRenderer": f"{name}/Partition{i}"},
             "CameraTransparencyWall": {"Wall": f"{name}/Partition{i}"},
             "BoxCollider": {"Size": [0.8, WALL_T]}}, [
-            obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((0.8, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
-            obj("Front", (0, -WALL_T / 2, 0), {"SpriteRenderer": sprite((0.8, WALL_H), pillar_tint, pivot=(0.5, 0))}),
+            obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": dict(sprite((0.8, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite="scavenge_partition")}),
+            obj("Front", (0, -WALL_T / 2, 0), {"SpriteRenderer": dict(sprite((0.8, WALL_H), pillar_tint, pivot=(0.5, 0)), Sprite="scavenge_partition")}),
             obj("Top", (0, 0, 0), {"SpriteRenderer": sprite((0.8, WALL_T), (255, 255, 255), flat=True, layer=-1)})], tag="Walls"))
     return {"objects": [obj(name, components={"Room": {}}, children=children)]}
 

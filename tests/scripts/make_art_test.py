@@ -90,6 +90,24 @@ class MakeArtTest(unittest.TestCase):
         self.assertEqual(run(folder, "--out", str(out)).returncode, 0)
         self.assertEqual((out / "survival_atlases.low.png").read_bytes(), page)
 
+    def test_a_pack_too_big_for_one_page_goes_on_several(self):
+        folder = make_fixture(self.folder / "pages", extra={"icon_two": GOOD_ICON.replace("16", "12")},
+                              names=("icon_good", "icon_two"))
+        out = folder / "bundles"
+        result = run(folder, "--out", str(out), "--page-max", "64")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        atlases = json.loads((out / "survival_atlases.low").read_text())["Atlases"]
+        # With the padding between cells, no two of the three fit on one 64 x 64 page.
+        self.assertEqual([a["Texture"] for a in atlases],
+                         ["survival_atlases.low.png", "survival_atlases.low.2.png", "survival_atlases.low.3.png"])
+        self.assertEqual(len({a["Name"] for a in atlases}), 3)
+        placed = sorted(s["Name"] for a in atlases for s in a["Sprites"])
+        self.assertEqual(placed, ["crew_figure", "icon_good", "icon_two"])
+        # Once the pack fits one page again, the second page goes.
+        self.assertEqual(run(folder, "--out", str(out)).returncode, 0)
+        self.assertFalse((out / "survival_atlases.low.2.png").exists())
+        self.assertFalse((out / "survival_atlases.low.3.png").exists())
+
     def test_the_committed_bundles_are_what_the_art_makes(self):
         out = self.folder / "bundles"
         result = subprocess.run([sys.executable, str(SCRIPT), "--out", str(out)], capture_output=True, text=True)
