@@ -316,7 +316,8 @@ def room(type_name, shape):
     hw, hd = ROOM_W / 2, ROOM_D / 2
     right = shape.endswith("Right")
     outer = 1 if right else -1  # the side away from the corridor
-    children = [obj("Emblem", (0, 0, 0), {"SpriteRenderer": sprite((2.4, 1.6), accent + (110,), flat=True, layer=-2)})]
+    children = [obj("Emblem", (0, 0, 0), {"SpriteRenderer": dict(sprite((2.4, 1.6), accent + (110,), flat=True, layer=-2),
+                                                                 Sprite=f"scavenge_emblem_{type_name.lower()}")})]
     layouts = {
         "desks": [((-3, 1.5), (2.0, 0.8)), ((0, 1.5), (2.0, 0.8)), ((3, 1.5), (2.0, 0.8))],
         "tables": [((-2.5, 0.5), (1.6, 1.6)), ((2.5, 0.5), (1.6, 1.6))],
