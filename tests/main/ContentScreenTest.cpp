@@ -163,7 +163,8 @@ TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndT
     const std::vector<std::string> names{"Strength", "Wits", "Salvage", "Haul", "Speed"};
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(Drawn(frame, "Menu", "CadetPanel/Stat" + std::to_string(i)), 1000);
+        // An icon stands on no plate, so it covers only part of its square.
+        EXPECT_GT(Drawn(frame, "Menu", "CadetPanel/Stat" + std::to_string(i)), 500);
         const auto* label = dynamic_cast<const Label*>(
             pilot->Screen().WindowWidget("Menu", "CadetPanel/StatLabel" + std::to_string(i)));
         ASSERT_NE(label, nullptr);

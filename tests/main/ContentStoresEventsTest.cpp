@@ -301,12 +301,13 @@ TEST(ContentStoresScreen, TheRackShowsTheDamagedCutterInTheWindow) {
     game.Night();
     const auto frame = window.DrawFrame(game.station.sceneLayer, game.run.screen, "stores-rack.png");
     const auto prop = *game.station.AreaOf("CutterDamaged");
-    // The damaged plate's grey under the rack's rust tint, left of its crack.
+    // The damaged plate's left half, drawn in the light grey 179, under the rack's rust tint
+    // {255, 150, 90}.
     const auto plate =
         frame.At(static_cast<int>(prop.X + prop.Width / 8), static_cast<int>(prop.Y + prop.Height / 2));
-    EXPECT_NEAR(plate.R, 110, 3);
-    EXPECT_NEAR(plate.G, 62, 3);
-    EXPECT_NEAR(plate.B, 35, 3);
+    EXPECT_NEAR(plate.R, 179, 3);
+    EXPECT_NEAR(plate.G, 105, 3);
+    EXPECT_NEAR(plate.B, 63, 3);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "support/TempFolder.h"
 #include "support/WholeRecordText.h"
 
+#include "core/content/ContentManager.h"
 #include "core/save/JSONUtilities.h"
+#include "frontend/menu/CadetPickers.h"
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
@@ -138,7 +140,7 @@ std::string WrittenBack(const std::string& saved, const std::filesystem::path& f
     return written.value_or("(the survival scene never started)");
 }
 
-TEST(PlaythroughMenu, TheCaptainPanelShowsHerPortraitAndNothingFails) {
+TEST(PlaythroughMenu, TheCaptainPanelShowsHerPostureAndNothingFails) {
     TempFolder folder;
     CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
     SurvivalAutopilot pilot(run, {});
@@ -147,10 +149,14 @@ TEST(PlaythroughMenu, TheCaptainPanelShowsHerPortraitAndNothingFails) {
         dynamic_cast<const platform::Image*>(pilot.Screen().WindowWidget("Menu", "CadetPanel/Posture"));
     ASSERT_NE(portrait, nullptr);
     EXPECT_TRUE(portrait->IsVisibleInHierarchy());
-    const auto expected = run.Get<Character>("char_captain").StaticData().Icons().PortraitIcon();
-    ASSERT_TRUE(portrait->Sprite && expected) << "the panel shows a portrait";
+    // Her standing figure, drawn at the panel's 200x300, not her square portrait.
+    const auto expected =
+        ContentManager::GetSprite(run.Get<CadetPanelCharacter>("cadet_captain").posture.Name());
+    ASSERT_TRUE(portrait->Sprite && expected) << "the panel shows a picture";
     EXPECT_EQ(portrait->Sprite->Texture, expected->Texture);
-    EXPECT_EQ(portrait->Sprite->Source, expected->Source) << "her portrait";
+    EXPECT_EQ(portrait->Sprite->Source, expected->Source) << "her posture";
+    ASSERT_TRUE(expected->Source);
+    EXPECT_FLOAT_EQ(expected->Source->Width * 3, expected->Source->Height * 2);
     EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
 }
 
