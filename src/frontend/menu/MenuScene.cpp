@@ -7,6 +7,7 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
+#include "frontend/adaptation/PostprocessSwapper.h"
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
@@ -191,8 +192,8 @@ SceneObject* RootNamed(const Scene& scene, std::string_view name) {
     return found != roots.end() ? *found : nullptr;
 }
 
-// The menu camera's field of view follows the window's shape.
-void AddMenuFraming(const Scene& scene) {
+// The menu camera's field of view follows the window's shape; the camera carries the grading.
+void AddMenuFraming(const Scene& scene, const AssetDatabase& assets) {
     auto* object = RootNamed(scene, "MenuCamera");
     auto* camera = object ? object->GetComponent<Camera>() : nullptr;
     if (!camera) {
@@ -200,6 +201,7 @@ void AddMenuFraming(const Scene& scene) {
         return;
     }
     object->AddComponent<FixMenuAspectRatio>(Weak<Camera>(camera));
+    AddMenuPostProcessing(*object, assets);
 }
 
 // Objects named in the scene file, switched for the platform the game is built for.
@@ -383,7 +385,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
     AddMenuAdaptation(scene, menu, title, versionLabel);
-    AddMenuFraming(scene);
+    AddMenuFraming(scene, assets);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);
