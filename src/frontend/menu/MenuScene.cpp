@@ -16,6 +16,7 @@
 #include "frontend/menu/MenuManager.h"
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/MenuSwitches.h"
+#include "frontend/menu/ModePicker.h"
 #include "frontend/menu/OptionsPanel.h"
 #include "frontend/menu/SaveNoticePanel.h"
 #include "frontend/menu/SkewedImage.h"
@@ -327,19 +328,18 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     const auto rect = [](int row) {
         return Rect{BUTTON_LEFT, 380 + row * 110.0f, BUTTON_WIDTH, BUTTON_HEIGHT};
     };
+    const Weak<PickDeruviridodo> picker(&AddModePicker(menu, manager));
     auto& newGame = AddIconButton<IconManagerNewGameClick>(menu, layer, "NewGame", rect(0), "MENU_NEW_GAME");
     newGame.tutorialCompleted = tutorialCompleted;
-    newGame.OnClick.AddListener([target] {
-        if (target) target->StartNewGame();
-    });
+    newGame.OnClick.AddListener([picker] { StartMode(picker, EGameModes::Classic); });
     newGame.OnClickTutorial.AddListener([target] {
         if (target) target->LoadTutorial();
     });
     AddIconButton(menu, layer, "Tutorial", rect(1), "MENU_TUTORIAL").OnClick.AddListener([target] {
         if (target) target->LoadTutorial();
     });
-    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([target] {
-        if (target) target->StartSurvival();
+    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([picker] {
+        StartMode(picker, EGameModes::Survival);
     });
     auto& continueButton = AddIconButton(menu, layer, "Continue", rect(3), "MENU_CONTINUE");
     continueButton.OnClick.AddListener([target] {
@@ -384,7 +384,7 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     version.AddComponent<SetGameVersion>(
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
-    AddMenuAdaptation(scene, menu, title, versionLabel);
+    AddMenuAdaptation(scene, menu, title, versionLabel, assets);
     AddMenuFraming(scene, assets);
 
     BuildMenuServices(scene, assets);
