@@ -180,10 +180,11 @@ def door(name, pos, path):
 
 
 def pod_bay(path):
-    """The wall between the pod and the hull, its faces in the bay's colour over the hull's."""
+    """The wall along the pod's left side, its faces in the bay's colour over the hull's; it stands
+    beside the pod, so it never hides it from the camera."""
     name = path.rsplit("/", 1)[1]
-    wall = wall_template(name, 3.2, False, (255, 255, 255))["objects"][0]
-    wall["position"] = [0, -11.8, 0]
+    wall = wall_template(name, 2.4, True, (255, 255, 255))["objects"][0]
+    wall["position"] = [-1.9, -10.2, 0]
     wall["components"]["MaterialRenderer"]["Parts"] = [f"{path}/{part['name']}" for part in wall["children"]]
     wall["components"]["Wall"]["MeshRenderer"] = path
     wall["components"]["CameraTransparencyWall"]["Wall"] = path

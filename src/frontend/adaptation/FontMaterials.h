@@ -6,6 +6,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Label.h"
 
+#include <utility>
 #include <vector>
 
 namespace quelvar {

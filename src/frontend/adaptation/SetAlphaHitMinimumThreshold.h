@@ -4,6 +4,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 
+#include <utility>
+
 namespace quelvar {
 
 // From its first frame on, only the fully opaque pixels of the image's picture take hits.

@@ -60,11 +60,11 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
         // Room under the save bar for the saved file's path.
         y += flow.slider == std::string_view("SaveSlider") ? 70 : 50;
     }
-    // The path is a link: a tap opens the saved file itself.
+    // The path is a link: a tap on it reaches the button under it, which opens the saved file.
     OpenSavedButton = &Add<platform::Button>(canvas, "OpenSaved", {220, 372, 560, 22});
     OpenSavedButton->Color = {0, 0, 0, 0};
     OpenSavedButton->Visible = false;
-    SavedPath = &Add<platform::Label>(*OpenSavedButton, "SavedPath", {0, 0, 560, 22});
+    SavedPath = &Add<platform::Label>(canvas, "SavedPath", {220, 372, 560, 22});
     SavedPath->Style.FontSize = 16;
     SavedPath->Visible = false;
     TwitterTextMenu = &Add<platform::Widget>(canvas, "TwitterTextMenu", {100, 100, 440, 200});
