@@ -64,8 +64,7 @@ CODE_SPRITES = [
 TINTED_ELSEWHERE = {
     "survival_lamp", "survival_rations", "survival_event_computer", "survival_journal_console",
     "survival_day_display", "survival_workshop", "survival_map", "medal_gold_white", "medal_silver_white",
-    "starlog_knob", "landing_planet", "scavenge_floor", "scavenge_corridor_floor", "scavenge_wall_h",
-    "scavenge_wall_v", "scavenge_wall_top_h", "scavenge_wall_top_v", "scavenge_door", "scavenge_partition",
+    "starlog_knob", "landing_planet",
 }
 # Names of the pictures that stand for a thing in a list or a row: these stand on no plate.
 ICON_PREFIXES = ("icon_", "card_", "medal_", "pick_", "goal_pip_", "cursor_", "crafting_time_icon")

@@ -12,7 +12,8 @@ storage files a scene's atlases under "Scavenge_start" by these parts of the nam
 Rooms are made from their slot's outline: every type gets a room of every
 shape, told apart by its furniture, spawn points and tints; cafeterias have a
 soup machine. Floors, walls, doors and furniture show grey pictures of the
-scavenge atlas that their material or tint colours, one colour per room type;
+scavenge atlas that their material (which carries the picture) or tint colours,
+one colour per room type;
 items, crew, the soup machine and the pod have pictures in their own colours
 (art/Scavenge, packed by scripts/make_art.py).
 
@@ -75,13 +76,12 @@ def wall_template(name, length, vertical, panel_tint):
     """A wall piece: slots 0 back face, 1 front face, 2 top, 3 sides."""
     size = (WALL_T, length) if vertical else (length, WALL_T)
     front_width = WALL_T if vertical else length
-    face = "scavenge_wall_v" if vertical else "scavenge_wall_h"
-    top = "scavenge_wall_top_v" if vertical else "scavenge_wall_top_h"
+    # The faces' picture comes with their material.
     parts = [
-        obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": dict(sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite=face)}),
-        obj("Front", (0, -size[1] / 2, 0), {"SpriteRenderer": dict(sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite=face),
+        obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
+        obj("Front", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
                                              "SpriteZOrder": {"AnchorOffset": 0}}),
-        obj("Top", (0, 0, 0), {"SpriteRenderer": dict(sprite(size, (255, 255, 255), flat=True, layer=-1), Sprite=top)}),
+        obj("Top", (0, 0, 0), {"SpriteRenderer": sprite(size, (255, 255, 255), flat=True, layer=-1)}),
         obj("Sides", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((0.12, WALL_H), panel_tint, pivot=(0.5, 0))}),
     ]
     return {"objects": [obj(name, components={
@@ -162,7 +162,7 @@ def door(name, pos, path):
     leaf = lambda n, dy: obj(n, (0, dy, 0), {
         "BoxCollider": {"Size": [0.4, 1.15]},
         "MaterialRenderer": {"Parts": [f"{path}/{n}"], "Materials": ["mat_door_working"]},
-        "SpriteRenderer": dict(sprite((0.4, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite="scavenge_door"),
+        "SpriteRenderer": sprite((0.4, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
     })
     lights = lambda side, dx: [obj(f"Light{side}{i}", (dx, -0.8 + 0.8 * i, 0), {
         "SpriteRenderer": dict(sprite((0.25, 0.25), (255, 240, 120), flat=True, layer=-1), Enabled=False)}) for i in range(3)]
@@ -215,7 +215,7 @@ def slot(root, name, shape, cx, cy, side, templates_h, templates_v):
         o["position"] = [round(o["position"][0] - cx, 3), round(o["position"][1] - cy, 3), 0]
         children.append(o)
     children.append(obj("Floor", (0, 0, 0), {
-        "SpriteRenderer": dict(sprite((ROOM_W, ROOM_D), (255, 255, 255), flat=True, layer=-3), Sprite="scavenge_floor"),
+        "SpriteRenderer": sprite((ROOM_W, ROOM_D), (255, 255, 255), flat=True, layer=-3),
         "MaterialRenderer": {"Parts": [f"{path}/Floor"]}}))
     children.append(door("Door", (inner_x - cx, 0, 0), f"{path}/Door"))
     left_list, right_list = (outer, inner) if side == "Left" else (inner, outer)
@@ -373,28 +373,36 @@ def corridor(name, pillar_tint):
             "BottomCorridorWall": {"MeshRenderer": f"{name}/Partition{i}"},
             "CameraTransparencyWall": {"Wall": f"{name}/Partition{i}"},
             "BoxCollider": {"Size": [0.8, WALL_T]}}, [
-            obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": dict(sprite((0.8, WALL_H), (255, 255, 255), pivot=(0.5, 0)), Sprite="scavenge_partition")}),
-            obj("Front", (0, -WALL_T / 2, 0), {"SpriteRenderer": dict(sprite((0.8, WALL_H), pillar_tint, pivot=(0.5, 0)), Sprite="scavenge_partition")}),
+            obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((0.8, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
+            obj("Front", (0, -WALL_T / 2, 0), {"SpriteRenderer": sprite((0.8, WALL_H), pillar_tint, pivot=(0.5, 0))}),
             obj("Top", (0, 0, 0), {"SpriteRenderer": sprite((0.8, WALL_T), (255, 255, 255), flat=True, layer=-1)})], tag="Walls"))
     return {"objects": [obj(name, components={"Room": {}}, children=children)]}
 
 
 # ---- assets ---------------------------------------------------------------
 
-def material(guid, tint):
-    return {"type": "Material", "guid": guid, "name": guid, "Tint": list(tint) + [255]}
+def material(guid, tint, picture=None):
+    """A tint, and the grey picture it colours (wall faces' bands run across, so the narrow faces
+    of the side walls take the same picture)."""
+    asset = {"type": "Material", "guid": guid, "name": guid, "Tint": list(tint) + [255]}
+    if picture:
+        asset["Sprite"] = picture
+    return asset
 
 
 def ship_assets(rooms, corridors):
-    assets = [material("mat_top", (40, 42, 54)), material("mat_hull", (84, 90, 110)), material("mat_corridor", (120, 130, 150)),
-              material("mat_door_working", (120, 200, 255)), material("mat_door_damaged", (255, 120, 60)),
-              material("mat_door_closed", (90, 90, 90)), material("mat_pod_bay", (70, 150, 110)),
+    assets = [material("mat_top", (40, 42, 54)), material("mat_hull", (84, 90, 110), "scavenge_wall"),
+              material("mat_corridor", (120, 130, 150), "scavenge_partition"),
+              material("mat_door_working", (120, 200, 255), "scavenge_door"),
+              material("mat_door_damaged", (255, 120, 60), "scavenge_door"),
+              material("mat_door_closed", (90, 90, 90), "scavenge_door"), material("mat_pod_bay", (70, 150, 110)),
               material("mat_pod_bay_seethrough", (100, 190, 140))]
     databases = {"ship_materials_inside": {}, "ship_materials_seethrough": {}, "ship_materials_floor": {}}
     for type_name, (accent, floor, _, _) in TYPES.items():
         wall = tuple(min(255, int(c * 0.45 + 60)) for c in accent)
-        assets += [material(f"mat_wall_{type_name}", wall), material(f"mat_wall_{type_name}_light", tuple(min(255, c + 30) for c in wall)),
-                   material(f"mat_floor_{type_name}", floor)]
+        assets += [material(f"mat_wall_{type_name}", wall, "scavenge_wall"),
+                   material(f"mat_wall_{type_name}_light", tuple(min(255, c + 30) for c in wall), "scavenge_wall"),
+                   material(f"mat_floor_{type_name}", floor, "scavenge_floor")]
         databases["ship_materials_inside"][type_name] = [f"mat_wall_{type_name}", f"mat_wall_{type_name}_light"]
         databases["ship_materials_seethrough"][type_name] = [f"mat_wall_{type_name}", f"mat_wall_{type_name}_light"]
         databases["ship_materials_floor"][type_name] = [f"mat_floor_{type_name}"]
