@@ -124,7 +124,8 @@ void AddCommandToggle(SceneObject& panel, Widget& frame, const AssetDatabase& as
     auto& check = toggle.AddChild<Image>("Checkmark", Rect{16, 20, 40, 40});
     check.Color = COMMAND_CHECK_COLOR;
     toggle.Checkmark = &check;
-    AddText(panel, toggle, "Text", Rect{64, 0, 340, 80}, "MENU_TAKE_COMMAND", 36);
+    auto& text = AddText(panel, toggle, "Text", Rect{64, 0, 340, 80}, "MENU_TAKE_COMMAND", 36);
+    AddLanguageTextSize(panel.CreateChild("TakeCommandSize"), text, "TakeCommandTextSize");
     toggle.SetIsOnWithoutNotify(true);
     toggle.SetGroup(&group);
     toggle.OnValueChanged.AddListener([target](bool on) {
