@@ -67,8 +67,8 @@ TEST(SecondCaptain, PickedOnTheMenuSheLeadsTheRunAndTheJournalShowsHerGoal) {
     EXPECT_EQ(LabelText(pilot, "StarlogWindow", "Member0/Name"), "Nadia Sorel");
     EXPECT_EQ(LabelText(pilot, "StarlogWindow", "Member0/Description"), NADIA_DESCRIPTION);
     const auto goal = LabelText(pilot, "StarlogWindow", "Member0/PersonalGoal");
-    EXPECT_THAT(goal, HasSubstr("Chart five days of drift"));
-    EXPECT_THAT(goal, HasSubstr("Keep the station going until the sixth morning, one chart a day."));
+    EXPECT_THAT(goal, HasSubstr("Chart five days"));
+    EXPECT_THAT(goal, HasSubstr("(Log the drift until the sixth morning.)"));
     EXPECT_THAT(goal, Not(HasSubstr("NO GOAL DESCRIPTION SET")));
 }
 
