@@ -2,6 +2,7 @@
 
 #include "core/flow/SceneSettings.h"
 #include "frontend/CameraCrop.h"
+#include "frontend/adaptation/FontMaterials.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
 #include "frontend/adaptation/RatioCorrectors.h"
 #include "frontend/adaptation/SetTextAlignment.h"
@@ -25,7 +26,8 @@ void AddLanguageTextSize(SceneObject& owner, Label& label, const char* settings)
     file.Read("_affectedLanguages", size._affectedLanguages);
 }
 
-void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version) {
+void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version,
+                       const AssetDatabase& assets) {
     auto& camera = scene.CreateObject("MenuCamera");
     camera.AddComponent<Camera>();
     camera.AddComponent<CameraCrop>();
@@ -34,6 +36,10 @@ void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& ver
     menu.AddComponent<InterfaceScalerWidthMatchingCorrector>();
 
     AddLanguageTextSize(menu.CreateChild("TitleSize"), title, "LanguageTextSizeController");
+    menu.CreateChild("TitleMaterial")
+        .AddComponent<SetFontMaterial>(
+            SceneSettings("Menu", "SetFontMaterial").Asset<FontMaterialsForLocalization>(assets, "_fontData"),
+            Weak<Label>(&title));
 
     auto& alignment =
         menu.CreateChild("VersionAlignment").AddComponent<SetTextAlignment>(Weak<Label>(&version));
