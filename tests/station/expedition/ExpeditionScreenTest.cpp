@@ -56,6 +56,9 @@ public:
         return *widget;
     }
     void TapWidget(const std::string& path) {
+        // The paper's unfolding blocks the window's controls for a moment.
+        for (int frame = 0; frame < 120 && !Get(path).IsInteractableInHierarchy(); ++frame)
+            Run().Step();
         const auto area = Get(path).ScreenRect();
         Tap({area.X + area.Width / 2, area.Y + area.Height / 2});
     }
@@ -121,8 +124,8 @@ TEST_F(ExpeditionScreenTest, AMemberSentByTapsWithAnItemComesBackWithItThreeNigh
     Run().EndDay(); // the station lands
     PlanByTaps();
     EXPECT_TRUE(Bay().RuntimeData().IsPlanned);
-    EXPECT_EQ(Text("ExpeditionPaper/Destination"), "DEST_CAVE");
-    EXPECT_EQ(Text("ExpeditionPaper/Character"), Bo().FullName());
+    EXPECT_EQ(Text("ExpeditionPaper/DestinationSection/Destination"), "DEST_CAVE");
+    EXPECT_EQ(Text("ExpeditionPaper/CharacterSection/Character"), Bo().FullName());
     Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
     EXPECT_FALSE(Run().screen.Find(WINDOW)->IsVisibleInHierarchy()) << "closed after the delay";
 
@@ -238,9 +241,12 @@ TEST_F(ExpeditionScreenTest, TheWindowsLampsAndTheDeskPaperFollowThePlanAndTheTr
     Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
     TapProp("DayDisplay");
     ASSERT_TRUE(DeskPaper().IsVisibleInHierarchy()) << "planned";
-    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("Destination")).Text, "DEST_CAVE");
-    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("Character")).Text, Bo().FullName());
-    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("Items")).Text, "Knife ");
+    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("DestinationSection/Destination")).Text, "DEST_CAVE");
+    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("CharacterSection/Character")).Text, Bo().FullName());
+    EXPECT_EQ(dynamic_cast<Image&>(*DeskPaper().Find("EquipmentSection/Item0")).Color.A, 255) << "the knife";
+    EXPECT_EQ(dynamic_cast<Image&>(*DeskPaper().Find("EquipmentSection/Item1")).Color.A, 0)
+        << "no second item";
+    EXPECT_EQ(DeskPaper().Find("DestinationSection/Hazards")->Children().size(), 1u) << "the gas";
     Tap({5, 5});
     Run().EndDay();
     ASSERT_TRUE(Manager().IsExpeditionOngoing());
