@@ -9,7 +9,10 @@
 #include "platform/l10n/LocalizedString.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/random/ScriptedRandom.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -284,4 +287,25 @@ TEST_F(ContentJournalWalkTest, TheSuitStandsAboardWithTheCutter) {
     EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit at its level";
     EXPECT_TRUE(pilot->Screen().IsDrawn("StandBase"));
     EXPECT_FALSE(pilot->Screen().IsDrawn("StandEmpty")) << "the suit is aboard";
+}
+
+TEST_F(ContentJournalWalkTest, TheVisitorFidgetsWithoutDrawingFromTheRunsGenerator) {
+    CloseJournal();
+    EXPECT_TRUE(pilot->Screen().IsDrawn("VisitorFigure"));
+    SceneObject* figure = nullptr;
+    for (auto* root : run->engine.Scenes().FindScene("Survival")->Roots())
+        if (root->Name() == "StationVisitor" && !root->Children().empty()) figure = root->Children().front();
+    ASSERT_NE(figure, nullptr);
+    const auto rest = figure->Transform().LocalPosition;
+    bool moved = false;
+    // Any draw from the process's generator throws.
+    ScriptedRandom none{};
+    ScopedRandomSource source(none);
+    // Longer than the longest wait between two fidgets.
+    for (double t = 0; t < 13; t += CampaignRun::FRAME) {
+        run->Step();
+        const auto at = figure->Transform().LocalPosition;
+        moved = moved || at.X != rest.X || at.Y != rest.Y;
+    }
+    EXPECT_TRUE(moved);
 }

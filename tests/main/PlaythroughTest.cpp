@@ -34,7 +34,7 @@ namespace {
 
 constexpr int DAYS = 60;
 // Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{1, 2, 13};
+constexpr std::array SEEDS{2, 5, 13};
 
 struct NightSave {
     int Day = 0;

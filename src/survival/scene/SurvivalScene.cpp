@@ -48,6 +48,7 @@
 #include "station/shipview/ShipViewScene.h"
 #include "station/starlog/GoalsGlowController.h"
 #include "station/visuals/SceneVisualProps.h"
+#include "station/visuals/StationVisitor.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
@@ -589,6 +590,7 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     }
     AddStationProps(scene, assets, expeditions, goalsGlow);
     BuildShipView(scene, assets);
+    BuildStationVisitor(scene);
     BuildCaptainsRoom(scene, assets);
     BuildStationTooltips(scene, assets);
     {
