@@ -309,3 +309,9 @@ TEST_F(ContentJournalWalkTest, TheVisitorFidgetsWithoutDrawingFromTheRunsGenerat
     }
     EXPECT_TRUE(moved);
 }
+
+TEST_F(ContentJournalWalkTest, TheMedkitOnTheShelfOpensTheWorkshopWhereMedkitsAreMade) {
+    CloseJournal();
+    pilot->TapProp("Medkit");
+    EXPECT_EQ(StationScene::OpenWindow(), "WorkshopWindow");
+}
