@@ -454,6 +454,8 @@ TEST_F(ContentJournalWalkTest, OneRunFromTheMenuToItsEndingPassesEveryCheckpoint
                      << "row " << row;
              ASSERT_TRUE(run->audioOutput);
              EXPECT_THAT(run->audioOutput->Played(), Contains("event:/Ending/Jingle/Lost"));
+             EXPECT_THAT(run->audioOutput->Played(), Contains("event:/UI/Survival/EndDay"))
+                 << "the end-day button's click";
          }},
     };
     for (const auto& checkpoint : checkpoints) {
