@@ -39,12 +39,13 @@ constexpr float SLOT_HEIGHT = 200;
 constexpr float SLOT_STEP = 330;
 constexpr float SLOT_TOP = 150;
 constexpr float GOAL_ROW = 64;
-// Beside the description panel, and under it right of the close button.
+// Beside the description panel; the quick start between the heading and the medal counters.
+constexpr Rect HEADING{160, 40, 400, 80};
 constexpr Rect DESCRIPTION_BACK{60, 700, 80, 100};
 constexpr Rect DESCRIPTION_FORTH{1780, 700, 80, 100};
-constexpr Rect QUICK_START_TITLE{500, 960, 260, 80};
-constexpr Rect QUICK_START_ROW{780, 960, 980, 80};
-constexpr float QUICK_START_STEP = 330;
+constexpr Rect QUICK_START_TITLE{570, 40, 160, 80};
+constexpr Rect QUICK_START_ROW{740, 50, 480, 60};
+constexpr float QUICK_START_STEP = 160;
 
 struct SlotParts {
     MissionSlotController& Slot;
@@ -177,7 +178,7 @@ void BuildQuickStart(SceneObject& screen, Widget& layer, const AssetDatabase& as
     const SceneSettings file(SCENE_FILE, "TemporaryMisionList");
     auto* missions = file.Asset<MissionList>(assets, "_missionList");
     if (!missions) return;
-    AddText(screen, layer, "QuickStartTitle", QUICK_START_TITLE, "MISSIONS_QUICK_START", 30);
+    AddText(screen, layer, "QuickStartTitle", QUICK_START_TITLE, "MISSIONS_QUICK_START", 26);
     auto& row = layer.AddChild<Widget>("QuickStart", QUICK_START_ROW);
     auto& object = screen.CreateChild("QuickStart");
     auto& list = object.AddComponent<TemporaryMisionList>();
@@ -190,7 +191,7 @@ void BuildQuickStart(SceneObject& screen, Widget& layer, const AssetDatabase& as
         auto& button = container.AddChild<Button>("Mission" + std::to_string(index), rect);
         button.Color = BUTTON_COLOR;
         auto& label = button.AddChild<Label>("Text", Rect{0, 0, rect.Width, rect.Height});
-        label.Style.FontSize = 28;
+        label.Style.FontSize = 22;
         label.Style.Horizontal = HorizontalAlignment::Center;
         label.Style.Vertical = VerticalAlignment::Middle;
         label.BlocksPointer = false;
@@ -263,7 +264,7 @@ SceneObject& BuildMissionScreen(Scene& scene, const AssetDatabase& assets) {
     auto& layer = screen.AddComponent<UiLayer>("MissionScreen", ScreenLayers::SCENE + 4).Root();
     // The shade takes every tap the screen's controls do not.
     layer.AddChild<Button>("Shade", layer.Rect).Color = SHADE;
-    AddText(screen, layer, "Heading", Rect{160, 40, 800, 80}, "MISSIONS_TITLE", 56);
+    AddText(screen, layer, "Heading", HEADING, "MISSIONS_TITLE", 56);
     auto& description = BuildDescription(screen, layer, assets);
     auto& carousel = BuildCarousel(screen, layer, data, description);
     BuildDescriptionArrows(screen, layer, data, description, carousel);
