@@ -48,8 +48,6 @@
 #include "station/shipview/ShipViewScene.h"
 #include "station/starlog/GoalsGlowController.h"
 #include "station/visuals/SceneVisualProps.h"
-#include "station/visuals/StationVisitor.h"
-#include "station/windows/DisplayViewControllers.h"
 #include "station/workshop/EndOfDayCraftingPaper.h"
 #include "station/workshop/LengthsRanges.h"
 #include "survival/crafting/CraftingData.h"
@@ -591,8 +589,6 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
     }
     AddStationProps(scene, assets, expeditions, goalsGlow);
     BuildShipView(scene, assets);
-    BuildStationVisitor(scene);
-    AddDisplayViewControllers(scene);
     BuildCaptainsRoom(scene, assets);
     BuildStationTooltips(scene, assets);
     {
