@@ -10,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
+#include "station/endofday/DayDisplayMotion.h"
 #include "station/expedition/ExpeditionSystemView.h"
 #include "station/expedition/ExpeditionWindow.h"
 #include "support/FreshProcess.h"
@@ -25,6 +26,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -260,6 +262,27 @@ TEST_F(ExpeditionScreenTest, TheWindowsLampsAndTheDeskPaperFollowThePlanAndTheTr
     EXPECT_EQ(WindowLight(), "YellowLight");
     Run().EndDay();
     EXPECT_EQ(WindowLight(), "RedLight");
+}
+
+// The night pins the planned trip's paper on the day display: it slides up into its place.
+TEST_F(ExpeditionScreenTest, TheDayDisplaysPaperSlidesIntoPlaceWhenPinned) {
+    StartOnPlanet();
+    Run().EndDay(); // the station lands
+    PlanByTaps();
+    Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
+    auto& paper = Child(Root("DayDisplay"), "ExpeditionDisplayPaper");
+    const float rest = paper.Transform().LocalPosition.Y;
+    float lowest = rest;
+    Run().DayCycle().EndOfDay();
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && (frame < 10 || Run().DayCycle().NightRunning());
+         ++frame) {
+        Run().Step();
+        if (paper.ActiveSelf()) lowest = std::max(lowest, paper.Transform().LocalPosition.Y);
+    }
+    Run().StepSeconds(0.5);
+    ASSERT_TRUE(paper.ActiveSelf()) << "pinned while the trip is on";
+    EXPECT_GT(lowest, rest + DayDisplayMotion::PIN_DROP / 2) << "it came from below";
+    EXPECT_FLOAT_EQ(paper.Transform().LocalPosition.Y, rest);
 }
 
 TEST_F(ExpeditionScreenTest, TheDamagedBaysReactivationReservesTheWholeRequirementAndRepairsAtNight) {
