@@ -43,9 +43,9 @@ constexpr float GOAL_ROW = 64;
 constexpr Rect HEADING{160, 40, 400, 80};
 constexpr Rect DESCRIPTION_BACK{60, 700, 80, 100};
 constexpr Rect DESCRIPTION_FORTH{1780, 700, 80, 100};
-constexpr Rect QUICK_START_TITLE{570, 40, 160, 80};
-constexpr Rect QUICK_START_ROW{740, 50, 480, 60};
-constexpr float QUICK_START_STEP = 160;
+constexpr Rect QUICK_START_TITLE{500, 40, 150, 80};
+constexpr Rect QUICK_START_ROW{660, 50, 560, 60};
+constexpr float QUICK_START_STEP = 186;
 
 struct SlotParts {
     MissionSlotController& Slot;
@@ -178,7 +178,7 @@ void BuildQuickStart(SceneObject& screen, Widget& layer, const AssetDatabase& as
     const SceneSettings file(SCENE_FILE, "TemporaryMisionList");
     auto* missions = file.Asset<MissionList>(assets, "_missionList");
     if (!missions) return;
-    AddText(screen, layer, "QuickStartTitle", QUICK_START_TITLE, "MISSIONS_QUICK_START", 26);
+    AddText(screen, layer, "QuickStartTitle", QUICK_START_TITLE, "MISSIONS_QUICK_START", 24);
     auto& row = layer.AddChild<Widget>("QuickStart", QUICK_START_ROW);
     auto& object = screen.CreateChild("QuickStart");
     auto& list = object.AddComponent<TemporaryMisionList>();
@@ -186,7 +186,7 @@ void BuildQuickStart(SceneObject& screen, Widget& layer, const AssetDatabase& as
     list._container = &row;
     list.Links = links;
     list._buttonTemplate = [&object](Widget& container, size_t index) -> Button& {
-        const Rect rect{static_cast<float>(index) * QUICK_START_STEP, 0, QUICK_START_STEP - 20,
+        const Rect rect{static_cast<float>(index) * QUICK_START_STEP, 0, QUICK_START_STEP - 16,
                         container.Rect.Height};
         auto& button = container.AddChild<Button>("Mission" + std::to_string(index), rect);
         button.Color = BUTTON_COLOR;
