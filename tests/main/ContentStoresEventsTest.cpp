@@ -2,6 +2,7 @@
 // locker, the stock check, the tool rack) played on the station by taps: what each answer
 // leaves in the stores and the gear, and what the night's journal page says of it.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 
@@ -42,8 +43,8 @@ public:
     // The content's pictures go to `textures` when given (a window's renderer).
     explicit StoresRun(IRenderer* textures = nullptr)
         : run(folder.Path(), GameContent(), false, textures), station(run) {
-        Random::Seed(4);
-        run.StartNewGame();
+        Random::Seed(TestSeed(4));
+        StartWithFirstDay(run, [this] { run.StartNewGame(); });
     }
 
     // Today's event answered no and the night played, with `event` on the next day and a quiet
