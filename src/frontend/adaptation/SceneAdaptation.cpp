@@ -2,10 +2,11 @@
 
 #include "core/flow/SceneSettings.h"
 #include "frontend/CameraCrop.h"
-#include "frontend/adaptation/RatioCorrectors.h"
-#include "frontend/adaptation/WideScenery.h"
+#include "frontend/adaptation/FontMaterials.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
+#include "frontend/adaptation/RatioCorrectors.h"
 #include "frontend/adaptation/SetTextAlignment.h"
+#include "frontend/adaptation/WideScenery.h"
 #include "platform/render/Camera.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/InterfaceScaler.h"
@@ -14,7 +15,19 @@ namespace quelvar {
 
 using namespace platform;
 
-void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version) {
+void AddLanguageTextSize(SceneObject& owner, Label& label, const char* settings) {
+    const SceneSettings file("Menu", settings);
+    int originalFontSize = label.Style.FontSize;
+    int correctFontSize = originalFontSize;
+    file.Read("_originalFontSize", originalFontSize);
+    file.Read("_correctFontSize", correctFontSize);
+    auto& size = owner.AddComponent<LanguageTextSizeController>(Weak<Label>(&label), originalFontSize,
+                                                                correctFontSize);
+    file.Read("_affectedLanguages", size._affectedLanguages);
+}
+
+void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version,
+                       const AssetDatabase& assets) {
     auto& camera = scene.CreateObject("MenuCamera");
     camera.AddComponent<Camera>();
     camera.AddComponent<CameraCrop>();
@@ -22,15 +35,11 @@ void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& ver
     menu.AddComponent<InterfaceScaler>();
     menu.AddComponent<InterfaceScalerWidthMatchingCorrector>();
 
-    const SceneSettings file("Menu", "LanguageTextSizeController");
-    int originalFontSize = title.Style.FontSize;
-    int correctFontSize = originalFontSize;
-    file.Read("_originalFontSize", originalFontSize);
-    file.Read("_correctFontSize", correctFontSize);
-    auto& size =
-        menu.CreateChild("TitleSize")
-            .AddComponent<LanguageTextSizeController>(Weak<Label>(&title), originalFontSize, correctFontSize);
-    file.Read("_affectedLanguages", size._affectedLanguages);
+    AddLanguageTextSize(menu.CreateChild("TitleSize"), title, "LanguageTextSizeController");
+    menu.CreateChild("TitleMaterial")
+        .AddComponent<SetFontMaterial>(
+            SceneSettings("Menu", "SetFontMaterial").Asset<FontMaterialsForLocalization>(assets, "_fontData"),
+            Weak<Label>(&title));
 
     auto& alignment =
         menu.CreateChild("VersionAlignment").AddComponent<SetTextAlignment>(Weak<Label>(&version));

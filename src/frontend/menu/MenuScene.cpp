@@ -7,6 +7,7 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
+#include "frontend/adaptation/PostprocessSwapper.h"
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
@@ -15,6 +16,7 @@
 #include "frontend/menu/MenuManager.h"
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/MenuSwitches.h"
+#include "frontend/menu/ModePicker.h"
 #include "frontend/menu/OptionsPanel.h"
 #include "frontend/menu/SaveNoticePanel.h"
 #include "frontend/menu/SkewedImage.h"
@@ -58,6 +60,7 @@ constexpr float PANEL_WIDTH = 760;
 constexpr Color PANEL_COLOR{24, 30, 56, 255};
 constexpr Color PROMPT_SHADE{0, 0, 0, 200};
 constexpr Color BANNER_COLOR{70, 40, 110, 255};
+constexpr Color COMMAND_CHECK_COLOR{220, 200, 120, 255};
 constexpr int STAT_SLOTS = 5;
 constexpr float STAT_SLOT_WIDTH = 84;
 
@@ -116,10 +119,17 @@ Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect r
 // The shown candidate takes command when it is switched on; usable only while captains may be picked.
 void AddCommandToggle(SceneObject& panel, Widget& frame, const AssetDatabase& assets,
                       const Weak<CadetPanelIcon>& target) {
-    auto& toggle = frame.AddChild<Toggle>("Command", Rect{170, 530, 420, 80});
+    // Exclusive, so a second tap leaves the shown candidate in command instead of unticking it.
+    auto& group = frame.AddChild<ToggleGroup>("CommandGroup", Rect{170, 530, 420, 80});
+    auto& toggle = group.AddChild<Toggle>("Command", Rect{0, 0, 420, 80});
     toggle.Color = BUTTON_COLOR;
-    AddText(panel, toggle, "Text", Rect{0, 0, 420, 80}, "MENU_TAKE_COMMAND", 36);
+    auto& check = toggle.AddChild<Image>("Checkmark", Rect{16, 20, 40, 40});
+    check.Color = COMMAND_CHECK_COLOR;
+    toggle.Checkmark = &check;
+    auto& text = AddText(panel, toggle, "Text", Rect{64, 0, 340, 80}, "MENU_TAKE_COMMAND", 36);
+    AddLanguageTextSize(panel.CreateChild("TakeCommandSize"), text, "TakeCommandTextSize");
     toggle.SetIsOnWithoutNotify(true);
+    toggle.SetGroup(&group);
     toggle.OnValueChanged.AddListener([target](bool on) {
         if (on && target) target->SetCaptain();
     });
@@ -191,8 +201,8 @@ SceneObject* RootNamed(const Scene& scene, std::string_view name) {
     return found != roots.end() ? *found : nullptr;
 }
 
-// The menu camera's field of view follows the window's shape.
-void AddMenuFraming(const Scene& scene) {
+// The menu camera's field of view follows the window's shape; the camera carries the grading.
+void AddMenuFraming(const Scene& scene, const AssetDatabase& assets) {
     auto* object = RootNamed(scene, "MenuCamera");
     auto* camera = object ? object->GetComponent<Camera>() : nullptr;
     if (!camera) {
@@ -200,6 +210,7 @@ void AddMenuFraming(const Scene& scene) {
         return;
     }
     object->AddComponent<FixMenuAspectRatio>(Weak<Camera>(camera));
+    AddMenuPostProcessing(*object, assets);
 }
 
 // Objects named in the scene file, switched for the platform the game is built for.
@@ -325,19 +336,18 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     const auto rect = [](int row) {
         return Rect{BUTTON_LEFT, 380 + row * 110.0f, BUTTON_WIDTH, BUTTON_HEIGHT};
     };
+    const Weak<PickDeruviridodo> picker(&AddModePicker(menu, manager));
     auto& newGame = AddIconButton<IconManagerNewGameClick>(menu, layer, "NewGame", rect(0), "MENU_NEW_GAME");
     newGame.tutorialCompleted = tutorialCompleted;
-    newGame.OnClick.AddListener([target] {
-        if (target) target->StartNewGame();
-    });
+    newGame.OnClick.AddListener([picker] { StartMode(picker, EGameModes::Classic); });
     newGame.OnClickTutorial.AddListener([target] {
         if (target) target->LoadTutorial();
     });
     AddIconButton(menu, layer, "Tutorial", rect(1), "MENU_TUTORIAL").OnClick.AddListener([target] {
         if (target) target->LoadTutorial();
     });
-    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([target] {
-        if (target) target->StartSurvival();
+    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([picker] {
+        StartMode(picker, EGameModes::Survival);
     });
     auto& continueButton = AddIconButton(menu, layer, "Continue", rect(3), "MENU_CONTINUE");
     continueButton.OnClick.AddListener([target] {
@@ -382,8 +392,8 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     version.AddComponent<SetGameVersion>(
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
-    AddMenuAdaptation(scene, menu, title, versionLabel);
-    AddMenuFraming(scene);
+    AddMenuAdaptation(scene, menu, title, versionLabel, assets);
+    AddMenuFraming(scene, assets);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);

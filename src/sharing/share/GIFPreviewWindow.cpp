@@ -1,5 +1,6 @@
 #include "sharing/share/GIFPreviewWindow.h"
 
+#include "platform/l10n/Localization.h"
 #include "platform/loop/Engine.h"
 
 #include <algorithm>
@@ -60,6 +61,10 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
         // Room under the save bar for the saved file's path.
         y += flow.slider == std::string_view("SaveSlider") ? 70 : 50;
     }
+    // The path is a link: a tap on it reaches the button under it, which opens the saved file.
+    OpenSavedButton = &Add<platform::Button>(canvas, "OpenSaved", {220, 372, 560, 22});
+    OpenSavedButton->Color = {0, 0, 0, 0};
+    OpenSavedButton->Visible = false;
     SavedPath = &Add<platform::Label>(canvas, "SavedPath", {220, 372, 560, 22});
     SavedPath->Style.FontSize = 16;
     SavedPath->Visible = false;
@@ -74,7 +79,7 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
     TweetText->OnSubmit.AddListener([button = TextConfirmButton] { button->Tap(); });
     TwitterPin->OnSubmit.AddListener([button = PinConfirmButton] { button->Tap(); });
     FailureText = &Add<platform::Label>(canvas, "FailureText", {40, 300, 560, 20});
-    FailureText->Text = "The recording could not be made.";
+    FailureText->Text = platform::Localization::Instance().TranslationOrTerm("SHARE_RECORDING_FAILED");
     FailureText->Visible = false;
     HideTextMenu();
     HidePinMenu();
@@ -111,6 +116,7 @@ void GIFPreviewWindow::SetFrame(size_t index) {
 void GIFPreviewWindow::ShowSavedPath(const std::string& path) {
     SavedPath->Text = path;
     SavedPath->Visible = true;
+    OpenSavedButton->Visible = true;
 }
 
 void GIFPreviewWindow::Show() {

@@ -2,6 +2,7 @@
 
 #include "core/flow/ScreenWidgets.h"
 #include "platform/animation/Animator.h"
+#include "platform/l10n/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -38,7 +39,7 @@ constexpr int HINT_ORDER = 2;
 struct PropKind {
     const char* Object;
     const char* Window;
-    const char* Title;
+    const char* TitleTerm;
     const char* Picture;
     Rect Area;
     Color Tint;
@@ -58,35 +59,35 @@ constexpr int DAY_MARK_ORDER = 1;
 constexpr std::array<PropKind, 5> PROPS{{
     {"EventComputer",
      "EventWindow",
-     "Event computer",
+     "TT_EVENT_NAME",
      "survival_event_computer",
      {120, 560, 300, 360},
      {120, 130, 150, 255},
      CursorTapHereIndicator::EVENT_INDICATOR_INDEX},
     {"StarlogComputer",
      "StarlogWindow",
-     "Journal",
+     "TT_STARLOG_NAME",
      "survival_journal_console",
      {480, 600, 260, 320},
      {110, 140, 120, 255},
      CursorTapHereIndicator::STARLOG_INDICATOR_INDEX},
     {"DayDisplay",
      "EndOfDayWindow",
-     "End of day",
+     "TT_END_DAY_NAME",
      "survival_day_display",
      {820, 160, 280, 200},
      {150, 130, 110, 255},
      CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX},
     {"Workshop",
      "WorkshopWindow",
-     "Workshop",
+     "SYSTEM_WORKSHOP",
      "survival_workshop",
      {1180, 560, 320, 360},
      {140, 120, 100, 255},
      CursorTapHereIndicator::CRAFTING_INDICATOR_INDEX},
     {"Map",
      "ExpeditionWindow",
-     "Expedition",
+     "SYSTEM_EXPEDITION",
      "survival_map",
      {1560, 520, 280, 400},
      {100, 120, 150, 255},
@@ -100,7 +101,7 @@ WindowView& BuildPlaceholderWindow(SceneObject& object, const PropKind& kind,
     auto& panel = layer.AddChild<Image>("Panel", WINDOW_PANEL);
     panel.Color = PANEL;
     auto& title = panel.AddChild<Label>("Title", Rect{0, 40, WINDOW_PANEL.Width, 80});
-    title.Text = kind.Title;
+    title.Text = Localization::Instance().TranslationOrTerm(kind.TitleTerm);
     title.Style.FontSize = 56;
     title.Style.Bold = true;
     title.Style.Horizontal = HorizontalAlignment::Center;

@@ -101,9 +101,9 @@ CrewPanelController::CrewPanelController(Widget& panel, CharacterList* crew)
         member.PersonalGoalField = &AddLabel(root, "PersonalGoal", {170, 114, 1000, 30}, 22);
         member.UpdateField = &AddLabel(root, "Update", {700, 0, 480, 44}, 22);
         member.DeceasedText = &AddLabel(root, "Deceased", {700, 0, 300, 44}, 32, MARKER);
-        member.DeceasedText->Text = "Deceased";
+        member.DeceasedText->Text = Localization::Instance().TranslationOrTerm("CREW_DECEASED");
         member.MissingText = &AddLabel(root, "Missing", {700, 0, 300, 44}, 32, MARKER);
-        member.MissingText->Text = "Missing";
+        member.MissingText->Text = Localization::Instance().TranslationOrTerm("CREW_MISSING");
         if (slot + 1 < MAX_CHARACTER_COUNT) {
             auto& separator =
                 panel.AddChild<Image>("Separator" + std::to_string(slot), Rect{0, 0, SLOT_WIDTH, 4});
