@@ -97,9 +97,10 @@ private:
 FlatJson FlatJson::Parse(std::string_view text) {
     CheckNestingDepth(text);
     FlatJson document;
-    // Most values of a canvas text take a dozen bytes or more.
-    document._values.reserve(text.size() / 12 + 1);
-    document._text.reserve(text.size() / 2);
+    // Room for every value and text at once: growing would copy a large canvas's lists again.
+    // A canvas writes one value in about eight bytes; the reserve costs no pages until used.
+    document._values.reserve(text.size() / 6 + 1);
+    document._text.reserve(text.size());
     Builder builder(document);
     Json::sax_parse(text, &builder);
     return document;
