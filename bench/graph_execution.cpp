@@ -8,6 +8,7 @@
 #include "graph/model/NodeCanvas.h"
 #include "graph/model/NodeRegistry.h"
 #include "platform/assets/JsonAssetReader.h"
+#include "platform/json/FlatJson.h"
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -107,20 +109,25 @@ ordered_json PullChain(int length) {
     return {{"nodes", nodes}};
 }
 
-std::unique_ptr<NodeCanvas> LoadCanvas(const ordered_json& record) {
+std::unique_ptr<NodeCanvas> LoadCanvas(const quelvar::platform::json::FlatJson& document) {
     auto& registry = quelvar::NodeRegistry::Instance();
     registry.Register<quelvar::OnActionNode>("OnActionNode");
     registry.Register<BenchStepNode>("BenchStepNode");
     registry.Register<BenchEndNode>("BenchEndNode");
     registry.Register<BenchAddNode>("BenchAddNode");
     quelvar::platform::ContentReport report;
-    quelvar::platform::JsonAssetReader reader(record, "bench", "bench-canvas", report);
+    quelvar::platform::JsonAssetReader reader(document, quelvar::platform::json::FlatJson::ROOT, "bench",
+                                              "bench-canvas", report);
     auto canvas = std::make_unique<NodeCanvas>();
     canvas->Load(reader);
     reader.ReportUnreadKeys();
     if (!report.Errors().empty()) throw std::runtime_error(report.Errors().front());
     if (!report.Warnings().empty()) throw std::runtime_error(report.Warnings().front());
     return canvas;
+}
+
+std::unique_ptr<NodeCanvas> LoadCanvas(const ordered_json& record) {
+    return LoadCanvas(quelvar::platform::json::FlatJson::FromTree(record));
 }
 
 // The graph's chains of that many flow steps and pulled values, run as the
@@ -338,16 +345,57 @@ void PullGraphToLua(benchmark::State& state) {
 }
 BENCHMARK(PullGraphToLua)->Arg(10)->Arg(100)->Arg(1000);
 
-// A flow chain canvas of that many nodes from its text, as the content loader reads it.
+// A flow chain canvas of that many nodes, loaded from its text as the content loader reads it.
+std::unique_ptr<NodeCanvas> LoadCanvasText(const std::string& text) {
+    return LoadCanvas(quelvar::platform::json::FlatJson::Parse(text));
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The whole load beside the parse of the same text alone, each timed in turn.
 void CanvasLoad(benchmark::State& state) {
     const std::string text = FlowChain(static_cast<int>(state.range(0)) - 1).dump();
+    double parse = 0;
     for (auto _ : state) {
-        const auto canvas = LoadCanvas(ordered_json::parse(text));
+        const auto canvas = LoadCanvasText(text);
         benchmark::DoNotOptimize(canvas.get());
+        const double start = ThreadMilliseconds();
+        benchmark::DoNotOptimize(quelvar::platform::json::FlatJson::Parse(text));
+        parse += ThreadMilliseconds() - start;
     }
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                    benchmark::Counter::kIsRate);
+    state.counters["parse alone ms"] = parse / static_cast<double>(state.iterations());
+    state.counters["text bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(CanvasLoad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasLoad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// 8,000 and 32,000 nodes loaded in turn, thread CPU time, beside their limits: 8,000 in at most
+// 50 ms, 32,000 in at most four times that.
+void CanvasLoadGrowth(benchmark::State& state) {
+    const std::string small = FlowChain(8000 - 1).dump();
+    const std::string large = FlowChain(32000 - 1).dump();
+    double smallMs = 0, largeMs = 0;
+    const auto timed = [](double& total, const std::string& text) {
+        const double start = ThreadMilliseconds();
+        benchmark::DoNotOptimize(LoadCanvasText(text).get());
+        total += ThreadMilliseconds() - start;
+    };
+    for (auto _ : state) {
+        timed(smallMs, small);
+        timed(largeMs, large);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["8000 ms"] = smallMs / iterations;
+    state.counters["32000 ms"] = largeMs / iterations;
+    state.counters["32000/8000"] = largeMs / smallMs;
+    state.counters["limit: 8000 ms"] = 50;
+    state.counters["limit: 32000/8000"] = 4;
+}
+BENCHMARK(CanvasLoadGrowth)->Unit(benchmark::kMillisecond);
 
 } // namespace
