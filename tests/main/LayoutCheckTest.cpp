@@ -1,0 +1,210 @@
+// Every screen a player reaches, at three window shapes and in every language of the terms,
+// laid out with the real font and checked against the layout rules. Set QUELVAR_SCREENSHOT_DIR to
+// keep the frames.
+#include "main/LayoutFindings.h"
+#include "support/CampaignRun.h"
+#include "support/ScreenWindow.h"
+#include "support/SurvivalAutopilot.h"
+#include "support/TempFolder.h"
+
+#include "frontend/pause/PauseMenu.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "platform/l10n/Localization.h"
+#include "platform/random/Random.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/items/ItemList.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using namespace quelvar::testing;
+
+namespace {
+
+constexpr int DAYS = 60;
+const std::vector<Size> WINDOW_SIZES{{1920, 1080}, {1440, 1080}, {2520, 1080}};
+
+// The languages the game's terms list, so a language added there is checked too.
+std::vector<std::string> TermLanguages() {
+    std::ifstream file(std::string(QUELVAR_CONTENT_DIR) + "/l10n/terms.json");
+    const auto terms = nlohmann::json::parse(file, nullptr, false);
+    if (terms.is_discarded() || !terms.contains("languages")) return {"English"};
+    return terms["languages"].get<std::vector<std::string>>();
+}
+
+using Shape = std::tuple<Size, std::string>;
+
+class LayoutCheck : public ::testing::TestWithParam<Shape> {
+public:
+    void SetUp() override {
+        if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
+        const auto& [size, language] = GetParam();
+        window.Renderer().SetWindowSize(size);
+        Random::Seed(1);
+        run.emplace(folder.Path(), GameContent(), CampaignRun::WITH_MENU, &window.Renderer());
+        ASSERT_TRUE(Localization::Instance().SetCurrentLanguage(language)) << language;
+        pilot.emplace(*run, SurvivalAutopilotLinks{&run->Get<SurvivalData>("survival_data"),
+                                                   &run->Get<CharacterList>("crew_list"),
+                                                   &run->Get<ItemList>("item_list")});
+    }
+
+    // Lays the screen out as the window draws it, then checks it.
+    void Look(const std::string& screen) {
+        const auto& [size, language] = GetParam();
+        window.DrawFrame(pilot->Screen().sceneLayer, run->screen,
+                         fmt::format("layout-{}-{}x{}-{}.png", screen, size.Width, size.Height, language));
+        std::vector<LayoutFinding> fresh;
+        for (auto& finding : CheckLayout(run->screen, window.Renderer()))
+            if (reported.insert(finding.Path + finding.Rule).second) fresh.push_back(std::move(finding));
+        if (!fresh.empty()) report += screen + ":\n" + Describe(fresh);
+        ++looked;
+    }
+
+    // A widget by its layer's name and its path under that layer.
+    Widget* Find(const std::string& path) const {
+        const auto slash = path.find('/');
+        for (const auto& layer : run->screen.Layers().Children())
+            if (layer->Name == path.substr(0, slash))
+                return slash == std::string::npos ? layer.get() : layer->Find(path.substr(slash + 1));
+        return nullptr;
+    }
+
+    // The open station window, by its close button.
+    void CloseWindow() {
+        const auto open = StationScene::OpenWindow();
+        ASSERT_NE(open, "none");
+        pilot->TapWidget(open, open.starts_with("StarlogWindow") ? "Panel/Close" : "Close");
+        run->Step();
+    }
+
+    // The loading screen once its poster shows.
+    void LookAtLoading() {
+        for (int frame = 0;
+             frame < CampaignRun::MAX_FRAMES && run->Game().LoadingManager()->CurrentlyLoading(); ++frame) {
+            run->Step();
+            for (const char* poster : {"Poster/TopText", "MissionPoster/TopText"})
+                if (const auto* top = run->screen.Find(poster); top && top->IsVisibleInHierarchy()) {
+                    Look("loading");
+                    return;
+                }
+        }
+        ADD_FAILURE() << "no loading poster showed";
+    }
+
+    void Tap(const std::string& path) {
+        auto* widget = Find(path);
+        ASSERT_NE(widget, nullptr) << path;
+        ASSERT_TRUE(widget->Tap()) << path;
+        run->Step();
+    }
+
+    ScreenWindow window;
+    TempFolder folder;
+    std::optional<CampaignRun> run;
+    std::optional<SurvivalAutopilot> pilot;
+    // Each finding once, at the first screen that shows it.
+    std::set<std::string> reported;
+    std::string report;
+    int looked = 0;
+};
+
+} // namespace
+
+TEST_P(LayoutCheck, EveryScreenFits) {
+    pilot->OpenMenu();
+    Look("menu");
+    Tap("Menu/Options");
+    Look("options");
+    Tap("OptionsPanel/Panel/Remap");
+    Look("keys");
+    Tap("RemapPanel/Panel/Back");
+    Tap("OptionsPanel/Panel/Back");
+
+    Tap("Menu/Credits");
+    for (int page = 0; Find(fmt::format("CreditsScreen{}", page)); ++page) {
+        run->StepSeconds(0.1);
+        Look(fmt::format("credits{}", page));
+        Tap("Credits/Skip");
+    }
+    Tap("Credits/Shade");
+
+    Tap("Menu/Missions");
+    Look("missions");
+    Tap("MissionScreen/Close");
+
+    pilot->TapWidget("Menu", "Survival");
+    LookAtLoading();
+    run->WaitUntilDayStarted();
+    Look("station");
+    pilot->TapProp("StarlogComputer");
+    for (const char* tab : {"Report", "Crew", "Goals", "Stats"}) {
+        if (auto* toggle = Find(std::string("StarlogWindow/Panel/PanelToggles/") + tab)) {
+            toggle->Tap();
+            run->Step();
+            Look(std::string("journal-") + tab);
+        }
+    }
+    pilot->TapWidget("StarlogWindow", "Panel/Close");
+    for (const char* prop : {"Rations0", "Workshop", "Map", "DayDisplay"}) {
+        pilot->TapProp(prop);
+        Look(prop);
+        CloseWindow();
+    }
+    auto* pause = FindFirst<PauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    pause->TogglePauseGame();
+    run->Step();
+    Look("pause");
+    pause->TogglePauseGame();
+    run->Step();
+
+    // The seeded run's days, each event in its window, until the run ends.
+    pilot->SetSendsExpeditions(true);
+    const auto& ending = run->Get<EndGameData>("end_game_data");
+    for (int day = 1; day <= DAYS && !ending.ShouldEndGame(); ++day) {
+        if (StationScene::OpenWindow() == "StarlogWindow") CloseWindow();
+        pilot->TapProp("EventComputer");
+        Look("event-" + run->TodaysEvent());
+        CloseWindow();
+        pilot->PlayDay();
+        pilot->TapProp("DayDisplay");
+        Look(fmt::format("end-of-day{}", day));
+        CloseWindow();
+        pilot->EndDay();
+    }
+    if (!ending.ShouldEndGame()) {
+        // The captain starves: the lost run's summary.
+        auto& captain = run->Get<CharacterList>("crew_list").GetCaptain()->RuntimeData();
+        for (const char* need : {"need_food", "need_water"})
+            captain.SetNeedValue(need, 0);
+        captain.SetNeedValue("need_health", 0.05f);
+        for (int night = 0; night < 4 && captain.IsAlive(); ++night) {
+            run->AcceptCard(0);
+            run->EndDay();
+        }
+    }
+    if (StationScene::OpenWindow() == "StarlogWindow") CloseWindow();
+    run->StepSeconds(8);
+    Look("end-of-game");
+
+    EXPECT_GT(looked, 20);
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayoutCheck,
+                         ::testing::Combine(::testing::ValuesIn(WINDOW_SIZES),
+                                            ::testing::ValuesIn(TermLanguages())),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             const Size size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_{}", size.Width, size.Height, std::get<1>(info.param));
+                         });
