@@ -59,7 +59,8 @@ constexpr Color PANEL_COLOR{24, 30, 56, 255};
 constexpr Color PROMPT_SHADE{0, 0, 0, 200};
 constexpr Color BANNER_COLOR{70, 40, 110, 255};
 constexpr int STAT_SLOTS = 5;
-constexpr float STAT_SLOT_WIDTH = 84;
+// The slots span the card between the steps' column and its right margin.
+constexpr float STAT_SLOT_WIDTH = 112;
 
 // The scene's wiring on its first frame, ahead of the menu's start-up.
 class StartWiring : public Component {
@@ -141,8 +142,8 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     auto& posture = frame.AddChild<Image>("Posture", Rect{30, 30, 200, 300});
     posture.Color = {255, 255, 255, 255};
     panel.posture = &posture;
-    auto& description = frame.AddChild<Label>("Description", Rect{260, 30, PANEL_WIDTH - 290, 360});
-    description.Style.FontSize = 36;
+    auto& description = frame.AddChild<Label>("Description", Rect{260, 30, PANEL_WIDTH - 290, 350});
+    description.Style.FontSize = 30;
     description.Wrap = true;
     panel.description = &description;
     const Weak<CadetPanelIcon> target(&panel);
@@ -159,7 +160,8 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     addStep("NextCaptain", PANEL_WIDTH - 150, 1, "MENU_NEXT_CAPTAIN");
     for (int i = 0; i < STAT_SLOTS; ++i) {
         const float left = 170 + static_cast<float>(i) * STAT_SLOT_WIDTH;
-        auto& icon = frame.AddChild<Image>("Stat" + std::to_string(i), Rect{left + 14, 400, 56, 56});
+        auto& icon = frame.AddChild<Image>("Stat" + std::to_string(i),
+                                           Rect{left + (STAT_SLOT_WIDTH - 56) / 2, 400, 56, 56});
         icon.Color = {255, 255, 255, 255};
         icon.Visible = false;
         panel.stats.emplace_back(&icon);

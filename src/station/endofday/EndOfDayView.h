@@ -106,6 +106,8 @@ private:
     platform::Button* _closeEndDayPanelButton = nullptr;
     platform::Widget* _endOfDayButtonGlass = nullptr;
     std::vector<RationingBar> _rationingBars;
+    // One per ration item, heading its column.
+    std::vector<platform::Image*> _columnIcons;
     bool _allowEndOfDayClick = false;
 };
 
