@@ -136,7 +136,9 @@ TEST_P(LayoutCheck, EveryScreenFits) {
         Look(fmt::format("credits{}", page));
         Tap("Credits/Skip");
     }
-    Tap("Credits/Shade");
+    const auto* credits = Find("Credits");
+    EXPECT_FALSE(credits && credits->IsVisibleInHierarchy())
+        << "the arrow closes the credits on the last page";
 
     Tap("Menu/Missions");
     Look("missions");

@@ -37,10 +37,12 @@ constexpr Color PAPER_COLOUR{235, 225, 200, 255};
 constexpr Color BUTTON_COLOUR{110, 80, 50, 255};
 constexpr Color END_DAY_COLOUR{170, 50, 40, 255};
 constexpr Color GLASS_COLOUR{180, 220, 240, 160};
+constexpr Color PADLOCK_COLOUR{30, 30, 40, 255};
 constexpr Color TOGGLE_COLOUR{50, 40, 30, 255};
 constexpr Color CHECK_COLOUR{90, 220, 110, 255};
 constexpr Color WHITE{255, 255, 255, 255};
 constexpr Rect END_DAY{PANEL.Width - 360, PANEL.Height - 150, 320, 110};
+constexpr const char* NOT_READY_TERM = "TT_NOT_READY";
 constexpr float ROW_TOP = 130;
 // Item columns, each headed by its icon and name, right of the members' portraits and names.
 constexpr float ROWS_LEFT = 320;
@@ -67,6 +69,21 @@ Button& AddButton(Widget& parent, const char* name, Rect area, Color colour, con
     AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 40).Style.Horizontal =
         HorizontalAlignment::Center;
     return button;
+}
+
+// A shackle over a body, drawn from plain rectangles, so a blocked End day reads as locked.
+void AddPadlock(Widget& parent, Rect area) {
+    auto& lock = parent.AddChild<Widget>("Padlock", area);
+    const float bar = area.Width / 6;
+    const float shackleHeight = area.Height * 0.45f;
+    for (const Rect& part : {Rect{bar, 0, area.Width - 2 * bar, bar}, Rect{bar, 0, bar, shackleHeight},
+                             Rect{area.Width - 2 * bar, 0, bar, shackleHeight},
+                             Rect{0, shackleHeight, area.Width, area.Height - shackleHeight}}) {
+        auto& piece = lock.AddChild<Image>("Part", part);
+        piece.Color = PADLOCK_COLOUR;
+        // The glass under it takes the blocked press.
+        piece.BlocksPointer = false;
+    }
 }
 
 std::string ItemName(const IItem& item) {
@@ -208,6 +225,10 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
     glass.Color = GLASS_COLOUR;
     glass.Visible = false;
     _endOfDayButtonGlass = &glass;
+    AddPadlock(glass, {24, 20, 56, 70});
+    _notReadyText = &AddLabel(glass, "NotReady", {96, 0, END_DAY.Width - 106, END_DAY.Height}, "", 26);
+    _notReadyText->Style.Color = PADLOCK_COLOUR;
+    _notReadyText->Wrap = true;
 }
 
 void EndOfDayView::CustomAwake() {
@@ -238,6 +259,7 @@ void EndOfDayView::OnShow() {
     _choiceCardPaper->Visible = chosen != nullptr;
     _choiceImage->Sprite = chosen ? chosen->GetCurrentImage() : std::nullopt;
     _endOfDayButtonGlass->Visible = !resolved;
+    _notReadyText->Text = Localization::Instance().GetTranslation(NOT_READY_TERM).value_or("");
     // Pictures come with the bundles, after the window was built.
     for (size_t item = 0; item < _columnIcons.size(); ++item)
         _columnIcons[item]->Sprite = _links.RationItems[item]->BaseStaticData().IconJournal();
