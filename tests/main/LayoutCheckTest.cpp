@@ -3,14 +3,17 @@
 // keep the frames.
 #include "main/LayoutFindings.h"
 #include "support/CampaignRun.h"
+#include "support/HuntFromMenu.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
 #include "frontend/pause/PauseMenu.h"
+#include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "platform/l10n/Localization.h"
 #include "platform/random/Random.h"
+#include "platform/ui/UiInputRouter.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ItemList.h"
 
@@ -19,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -32,6 +36,8 @@ using namespace quelvar::testing;
 namespace {
 
 constexpr int DAYS = 60;
+// The hunt's load, and its whole clock with room for the outro.
+constexpr int HUNT_FRAMES = 9000;
 const std::vector<Size> WINDOW_SIZES{{1920, 1080}, {1440, 1080}, {2520, 1080}};
 
 // The languages the game's terms list, so a language added there is checked too.
@@ -198,8 +204,59 @@ TEST_P(LayoutCheck, EveryScreenFits) {
     if (StationScene::OpenWindow() == "StarlogWindow") CloseWindow();
     run->StepSeconds(8);
     Look("end-of-game");
+    if (auto* share = Find("EndOfGameButtons/Share"); share && share->IsVisibleInHierarchy()) {
+        Tap("EndOfGameButtons/Share");
+        Look("share");
+    } else {
+        ADD_FAILURE() << "the summary's share button never showed";
+    }
 
     EXPECT_GT(looked, 20);
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// The hunt from the menu's New game: exploring, paused, and its lost summary once the clock runs out.
+TEST_P(LayoutCheck, TheHuntFits) {
+    RegisterHuntScenes(run->engine, run->database);
+    ScriptedKeyboard keys;
+    UiInputRouter router;
+    const auto frame = [&] {
+        keys.BeginFrame();
+        router.Route(keys, run->screen);
+        run->Step();
+    };
+    const auto stepUntil = [&](const std::function<bool()>& condition, int frames) {
+        for (int i = 0; i < frames && !condition(); ++i)
+            frame();
+        return condition();
+    };
+    pilot->OpenMenu();
+    run->Get<GlobalBoolVariable>("var_tutorial_completed").Value = true;
+    Tap("Menu/NewGame");
+    const auto state = [] {
+        const auto* manager = RunningScavengeManager();
+        return manager ? manager->ScavengeState() : ScavengeState::Intro;
+    };
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            return state() == ScavengeState::Exploration && !run->Game().LoadingManager()->CurrentlyLoading();
+        },
+        HUNT_FRAMES));
+    Look("hunt");
+    keys.Press(Key::Escape);
+    ASSERT_TRUE(stepUntil(
+        [this] {
+            const auto* quit = run->screen.Find("QuitToMenu");
+            return quit && quit->IsVisibleInHierarchy();
+        },
+        60));
+    Look("hunt-pause");
+    keys.Press(Key::Escape);
+    frame();
+    ASSERT_TRUE(stepUntil([&] { return state() == ScavengeState::Summary; }, HUNT_FRAMES));
+    stepUntil([this] { return run->screen.Selected() != nullptr; }, 5);
+    Look("hunt-lost");
+
     EXPECT_TRUE(report.empty()) << report;
 }
 

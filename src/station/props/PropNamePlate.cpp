@@ -11,9 +11,9 @@ namespace {
 
 constexpr Color PLATE{18, 20, 28, 230};
 constexpr Color LETTERS{235, 235, 225, 255};
-constexpr float PLATE_HEIGHT = 44;
-constexpr float PLATE_MARGIN = 8;
-constexpr int NAME_FONT_SIZE = 26;
+constexpr float PLATE_HEIGHT = 36;
+constexpr float PLATE_MARGIN = 6;
+constexpr int NAME_FONT_SIZE = 24;
 
 } // namespace
 
