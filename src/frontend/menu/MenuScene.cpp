@@ -7,6 +7,7 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
+#include "frontend/adaptation/LanguageTextControllers.h"
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
@@ -58,6 +59,8 @@ constexpr float PANEL_WIDTH = 760;
 constexpr Color PANEL_COLOR{24, 30, 56, 255};
 constexpr Color PROMPT_SHADE{0, 0, 0, 200};
 constexpr Color BANNER_COLOR{70, 40, 110, 255};
+constexpr int BUTTON_TEXT_SIZE = 44;
+constexpr int HALF_BUTTON_LONG_TEXT_SIZE = 38;
 constexpr int STAT_SLOTS = 5;
 // The slots span the card between the steps' column and its right margin.
 constexpr float STAT_SLOT_WIDTH = 112;
@@ -106,7 +109,14 @@ Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect r
     auto& icon = object.AddComponent<Icon>();
     auto& button = parent.AddChild<Button>(name, rect);
     button.Color = BUTTON_COLOR;
-    icon.TextLabel = &AddText(object, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, 44);
+    icon.TextLabel =
+        &AddText(object, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, BUTTON_TEXT_SIZE);
+    // A half-width button gives the languages of longer words a smaller size; English keeps its own.
+    if (rect.Width < BUTTON_WIDTH) {
+        auto& size = object.AddComponent<LanguageTextSizeController>(
+            Weak<Label>(icon.TextLabel), BUTTON_TEXT_SIZE, HALF_BUTTON_LONG_TEXT_SIZE);
+        size._affectedLanguages = {"German"};
+    }
     const Weak<Icon> target(&icon);
     button.OnClick.AddListener([target] {
         if (target) target->Click();
