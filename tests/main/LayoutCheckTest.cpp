@@ -8,6 +8,11 @@
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
+#include "core/flow/DisplayPoster.h"
+#include "core/flow/FlowScenes.h"
+#include "core/flow/PosterController.h"
+#include "core/flow/SceneNames.h"
+#include "core/flow/SceneSettings.h"
 #include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
@@ -38,6 +43,9 @@ namespace {
 constexpr int DAYS = 60;
 // The hunt's load, and its whole clock with room for the outro.
 constexpr int HUNT_FRAMES = 9000;
+// The last night, the ending's slides and the summary's fade.
+constexpr double SUMMARY_SECONDS = 60;
+constexpr int STARVING_NIGHTS = 10;
 const std::vector<Size> WINDOW_SIZES{{1920, 1080}, {1440, 1080}, {2520, 1080}};
 
 // The languages the game's terms list, so a language added there is checked too.
@@ -93,6 +101,20 @@ public:
         run->Step();
     }
 
+    // Each poster of the loading screen's pool in turn, in the view the screen shows them in.
+    void LookAtEveryPoster() {
+        const auto pool = ReadSceneSettings<DisplayPoster::Settings>(SceneNames::LOADING, "DisplayPoster");
+        PosterController* view = nullptr;
+        for (auto* controller : FindAll<PosterController>())
+            if (controller->Object().Name() == "Poster") view = controller;
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(pool.Posters.empty());
+        for (size_t index = 0; index < pool.Posters.size(); ++index) {
+            view->SetPoster(pool.Posters[index]);
+            Look(fmt::format("loading{}", index));
+        }
+    }
+
     // The loading screen once its poster shows.
     void LookAtLoading() {
         for (int frame = 0;
@@ -100,7 +122,7 @@ public:
             run->Step();
             for (const char* poster : {"Poster/TopText", "MissionPoster/TopText"})
                 if (const auto* top = run->screen.Find(poster); top && top->IsVisibleInHierarchy()) {
-                    Look("loading");
+                    LookAtEveryPoster();
                     return;
                 }
         }
@@ -127,6 +149,15 @@ public:
 } // namespace
 
 TEST_P(LayoutCheck, EveryScreenFits) {
+    // The splash as the game opens with it, over the menu scene the run starts in.
+    RegisterOpeningScene(run->engine.Scenes(), *IInput::Current(), PosterLinks(run->database));
+    run->engine.Scenes().LoadScene(SceneNames::OPENING, LoadSceneMode::Additive);
+    run->engine.Scenes().RunPendingOperations();
+    run->Step();
+    Look("splash");
+    run->engine.Scenes().UnloadScene(SceneNames::OPENING);
+    run->Step();
+
     pilot->OpenMenu();
     Look("menu");
     Tap("Menu/Options");
@@ -168,6 +199,11 @@ TEST_P(LayoutCheck, EveryScreenFits) {
         Look(prop);
         CloseWindow();
     }
+    pilot->TapProp("Workshop");
+    pilot->TapWidget("WorkshopWindow", "Panel/Repaired/ActionPage/Actions/Craft");
+    pilot->TapWidget("WorkshopWindow", "Panel/Repaired/ActionPage/Decision");
+    Look("workshop-list");
+    CloseWindow();
     auto* pause = FindFirst<PauseMenu>();
     ASSERT_NE(pause, nullptr);
     pause->TogglePauseGame();
@@ -177,34 +213,52 @@ TEST_P(LayoutCheck, EveryScreenFits) {
     run->Step();
 
     // The seeded run's days, each event in its window, until the run ends.
+    // As the playthrough plays: a workshop job whenever it is idle, expeditions when the bay takes them.
+    pilot->CraftWhenIdle("ITEM_PATCH_KIT");
     pilot->SetSendsExpeditions(true);
     const auto& ending = run->Get<EndGameData>("end_game_data");
+    bool bayLooked = false;
     for (int day = 1; day <= DAYS && !ending.ShouldEndGame(); ++day) {
         if (StationScene::OpenWindow() == "StarlogWindow") CloseWindow();
         pilot->TapProp("EventComputer");
         Look("event-" + run->TodaysEvent());
         CloseWindow();
+        if (!bayLooked) {
+            // The bay's destinations, once it is back on line.
+            pilot->TapProp("Map");
+            const auto* page = Find("ExpeditionWindow/Panel/DestinationPage");
+            bayLooked = page && page->IsVisibleInHierarchy();
+            if (bayLooked) Look("bay-destinations");
+            CloseWindow();
+        }
         pilot->PlayDay();
         pilot->TapProp("DayDisplay");
         Look(fmt::format("end-of-day{}", day));
         CloseWindow();
         pilot->EndDay();
     }
-    if (!ending.ShouldEndGame()) {
-        // The captain starves: the lost run's summary.
-        auto& captain = run->Get<CharacterList>("crew_list").GetCaptain()->RuntimeData();
-        for (const char* need : {"need_food", "need_water"})
-            captain.SetNeedValue(need, 0);
-        captain.SetNeedValue("need_health", 0.05f);
-        for (int night = 0; night < 4 && captain.IsAlive(); ++night) {
-            run->AcceptCard(0);
-            run->EndDay();
+    EXPECT_TRUE(bayLooked) << "the bay never offered its destinations";
+    // The crew starves: the lost run's summary.
+    for (int night = 0; night < STARVING_NIGHTS && !ending.ShouldEndGame(); ++night) {
+        for (auto* member : run->Get<CharacterList>("crew_list").CharactersInGame()) {
+            for (const char* need : {"need_food", "need_water"})
+                member->RuntimeData().SetNeedValue(need, 0);
+            member->RuntimeData().SetNeedValue("need_health", 0.05f);
         }
+        run->AcceptCard(0);
+        run->EndDay();
     }
-    if (StationScene::OpenWindow() == "StarlogWindow") CloseWindow();
-    run->StepSeconds(8);
+    // The ending follows the last night's journal.
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    CloseWindow();
+    const auto shareShown = [this] {
+        const auto* share = Find("EndOfGameButtons/Share");
+        return share && share->IsVisibleInHierarchy();
+    };
+    for (double seconds = 0; seconds < SUMMARY_SECONDS && !shareShown(); seconds += CampaignRun::FRAME)
+        run->Step();
     Look("end-of-game");
-    if (auto* share = Find("EndOfGameButtons/Share"); share && share->IsVisibleInHierarchy()) {
+    if (shareShown()) {
         Tap("EndOfGameButtons/Share");
         Look("share");
     } else {

@@ -32,9 +32,15 @@ constexpr float FULL_HEIGHT = 640;
 constexpr float MARK_SIZE = 44;
 constexpr int SMALLEST_FONT = 18;
 
+// A line of the font is about this many times its size tall.
+constexpr float LINE_PER_FONT_SIZE = 1.2f;
+
 Label& AddInk(Widget& parent, const char* name, Rect area, int size, float scale) {
+    const int fontSize = std::max(SMALLEST_FONT, static_cast<int>(static_cast<float>(size) * scale));
+    // On the desk's small paper the smallest font is still a whole line tall.
+    area.Height = std::max(area.Height, static_cast<float>(fontSize) * LINE_PER_FONT_SIZE);
     auto& label = parent.AddChild<Label>(name, area);
-    label.Style.FontSize = std::max(SMALLEST_FONT, static_cast<int>(static_cast<float>(size) * scale));
+    label.Style.FontSize = fontSize;
     label.Style.Color = INK;
     label.Style.Vertical = VerticalAlignment::Middle;
     return label;
