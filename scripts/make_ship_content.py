@@ -179,6 +179,21 @@ def door(name, pos, path):
        + lights("A", 0.6) + lights("B", -0.6))
 
 
+def pod_bay(path):
+    """The wall along the pod's left side, its faces in the bay's colour over the hull's; it stands
+    beside the pod, so it never hides it from the camera."""
+    name = path.rsplit("/", 1)[1]
+    wall = wall_template(name, 2.4, True, (255, 255, 255))["objects"][0]
+    wall["position"] = [-1.9, -10.2, 0]
+    wall["components"]["MaterialRenderer"]["Parts"] = [f"{path}/{part['name']}" for part in wall["children"]]
+    wall["components"]["Wall"]["MeshRenderer"] = path
+    wall["components"]["CameraTransparencyWall"]["Wall"] = path
+    faces = {"Wall": path, "TransparentMaterial": "mat_pod_bay_seethrough", "Material": "mat_pod_bay"}
+    wall["children"] += [obj("BackFace", components={"BackWallMaterialSetter": faces}),
+                         obj("FrontFace", components={"FrontWallMaterialSetter": faces})]
+    return wall
+
+
 def slot(root, name, shape, cx, cy, side, templates_h, templates_v):
     """A room slot: its spawners, floor and the door to the corridor."""
     path = f"{root}/{name}"
@@ -226,6 +241,7 @@ def module(name, side, shapes, with_corridor, templates_h, templates_v, lamp_tin
             # Towards the pod's far end: the hull wall in front hides its near half.
             obj("PodMark", (0, 0.95, 0), {"SpriteRenderer": dict(sprite((2.4, 1.0), (255, 255, 255), flat=True, layer=-1),
                                                               Sprite="scavenge_pod")})]))
+        children.append(pod_bay(f"{name}/PodBay"))
         children.append(obj("PlayerSpawn", (0, 2, 0)))
     hull_x0 = -SLOT_X * 2 if side == "Left" else 0
     count = 7
@@ -360,7 +376,8 @@ def material(guid, tint):
 def ship_assets(rooms, corridors):
     assets = [material("mat_top", (40, 42, 54)), material("mat_hull", (84, 90, 110)), material("mat_corridor", (120, 130, 150)),
               material("mat_door_working", (120, 200, 255)), material("mat_door_damaged", (255, 120, 60)),
-              material("mat_door_closed", (90, 90, 90))]
+              material("mat_door_closed", (90, 90, 90)), material("mat_pod_bay", (70, 150, 110)),
+              material("mat_pod_bay_seethrough", (100, 190, 140))]
     databases = {"ship_materials_inside": {}, "ship_materials_seethrough": {}, "ship_materials_floor": {}}
     for type_name, (accent, floor, _, _) in TYPES.items():
         wall = tuple(min(255, int(c * 0.45 + 60)) for c in accent)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the tutorial scene and the scavenge effects (pool, bridges, clock ticks) under content/scavenge."""
+"""Writes the tutorial scene and the scavenge effects (pool, bridges, clock ticks, grading) under content/scavenge."""
 import json
 import os
 
@@ -108,6 +108,20 @@ def clock_ticks():
     ])]}
 
 
+def grading():
+    """The scavenge camera's colour grading: by picture quality, darker once the hunt's alarm sounds."""
+    root = "scavenge_grading"
+    levels = [{"Name": name, "Profile": "pp_scavenge_" + name.lower()} for name in ("Low", "Medium", "High")]
+    return {"objects": [obj(root, components={
+        "PostProcessComponent": {"Profile": "pp_scavenge_low"},
+        "PostProcessSettingsSelector": {"PostProcessComponent": root, "Levels": levels}}, children=[
+        obj("HuntBridge", components={"ActionOnScavengeManagerEvent": {
+            "Event": "StartedvHunt", "ListenToAllActors": True, "Actions": [root + "/HuntGrade"]}}),
+        obj("HuntGrade", components={"SwapPostProcessAction": {
+            "PostProcessComponent": root, "ToProfile": "pp_scavenge_hunt"}}),
+    ])]}
+
+
 def write(relative, data):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -123,6 +137,7 @@ def main():
     write("templates/fx_pickup_burst.json", burst("fx_pickup_burst", [255, 230, 120], 14, 0.5, 3.0))
     write("templates/fx_pod_drop.json", burst("fx_pod_drop", [140, 255, 200], 24, 0.8, 2.2))
     write("templates/clock_ticks.json", clock_ticks())
+    write("templates/scavenge_grading.json", grading())
 
 
 if __name__ == "__main__":

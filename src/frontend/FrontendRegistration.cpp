@@ -1,5 +1,6 @@
 #include "frontend/FrontendRegistration.h"
 
+#include "frontend/adaptation/FontMaterials.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/options/LanguagesTranslations.h"
 #include "frontend/settings/SettingsSO.h"
@@ -7,6 +8,7 @@
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
+#include "platform/render/FontMaterial.h"
 
 namespace quelvar {
 
@@ -17,6 +19,9 @@ void RegisterFrontendTypes(platform::AssetDatabase& database) {
     database.RegisterType<TooltipTerm>("TooltipTerm");
     database.RegisterType<TooltipTag>("TooltipTag");
     database.RegisterType<TooltipTagData>("TooltipTagData");
+    database.RegisterType<platform::FontAsset>("FontAsset");
+    database.RegisterType<platform::FontMaterial>("FontMaterial");
+    database.RegisterType<FontMaterialsForLocalization>("FontMaterialsForLocalization");
 }
 
 } // namespace quelvar

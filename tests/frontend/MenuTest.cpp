@@ -2,6 +2,7 @@
 
 #include "frontend/menu/ExitPromptPanel.h"
 #include "frontend/menu/IconManager.h"
+#include "frontend/menu/PickDeruviridodo.h"
 #include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
@@ -93,6 +94,33 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"Tutorial", [](MenuManager& m) { m.LoadTutorial(); }, "Scavenge_start", true, false},
         StartCase{"SurvivalOnly", [](MenuManager& m) { m.StartSurvival(); }, "Survival", false, true}),
     [](const auto& info) { return info.param.name; });
+
+struct ButtonCase {
+    const char* button;
+    EGameModes mode;
+    const char* scene;
+};
+
+class MenuModeButtonTest : public MenuTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// New game (with the tutorial done) and Survival go through the menu's mode picker.
+TEST_P(MenuModeButtonTest, StartsItsModeThroughTheModePicker) {
+    const auto& c = GetParam();
+    Flag("tutorial_completed").Value = true;
+    run.StepSeconds(2);
+    auto* picker = platform::FindFirst<PickDeruviridodo>();
+    ASSERT_NE(picker, nullptr);
+    auto* button = run.screen.Find(std::string("Menu/") + c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->Tap());
+    EXPECT_EQ(picker->Mode(), c.mode);
+    ASSERT_TRUE(StepUntilScene(c.scene));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MenuModeButtonTest,
+                         ::testing::Values(ButtonCase{"NewGame", EGameModes::Classic, "Scavenge_start"},
+                                           ButtonCase{"Survival", EGameModes::Survival, "Survival"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(MenuTest, ASurvivalOnlyRunIsPlayedAndThenContinuedFromItsSave) {
     Menu().StartSurvival();
@@ -212,6 +240,12 @@ TEST_F(MenuStartupTest, FromStartupWithTheTutorialDoneTheExitButtonWaitsItsDelay
         run.Step();
     ASSERT_FALSE(Flag("from_startup").Value);
     auto& menu = Menu();
+    EXPECT_FALSE(menu.exitButtonIconManager->isInteractable);
+    // The delay counts from when the curtain has lifted off the menu.
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && run.Game().LoadingManager()->CurrentlyLoading();
+         ++frame)
+        run.Step();
+    ASSERT_FALSE(run.Game().LoadingManager()->CurrentlyLoading());
     EXPECT_FALSE(menu.exitButtonIconManager->isInteractable);
     run.StepSeconds(1.9);
     EXPECT_FALSE(menu.exitButtonIconManager->isInteractable);

@@ -176,6 +176,9 @@ TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndT
     const auto* keepsake = pilot->Screen().WindowWidget("CaptainsRoom", "Keepsake_char_captain");
     ASSERT_NE(keepsake, nullptr);
     EXPECT_TRUE(keepsake->Visible) << "the run's captain is Maren";
+    // Taps beside her figure reach the station under the portrait.
+    ASSERT_NE(dynamic_cast<const Image*>(keepsake), nullptr);
+    EXPECT_FLOAT_EQ(static_cast<const Image*>(keepsake)->AlphaHitTestMinimumThreshold, 1);
 
     pilot->TapProp("StarlogComputer");
     pilot->TapWidget("StarlogWindow", "Close");

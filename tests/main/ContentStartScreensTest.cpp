@@ -56,7 +56,8 @@ TEST_F(ContentStartScreensTest, AfterStartUpTheMenuKeepsQuitDimmedForItsDelay) {
         &run->Get<GlobalBoolVariable>("var_from_startup"));
     ASSERT_TRUE(run->Get<GlobalBoolVariable>("var_from_startup").Value);
     run->Game().LoadMenu();
-    // The quit button's text is dimmed from the menu's start for its delay, curtain or not.
+    // The quit button's text is dimmed from the menu's start, and for its delay once the loading
+    // curtain has lifted off the menu, so that the player sees it.
     const IconManager quitColours;
     const auto quitText = [this]() -> const Label* {
         return static_cast<const Label*>(run->screen.Find("Menu/Quit/Text"));
@@ -67,12 +68,13 @@ TEST_F(ContentStartScreensTest, AfterStartUpTheMenuKeepsQuitDimmedForItsDelay) {
     ASSERT_FALSE(fromStartup.Value) << "the menu clears the flag as it starts";
     ASSERT_NE(quitText(), nullptr);
     EXPECT_EQ(quitText()->Style.Color, quitColours.NotInteractableTextColor);
-    // The loading curtain still covers the menu for these seconds, so the frame is not kept.
+    WaitUntilLoaded();
+    EXPECT_EQ(quitText()->Style.Color, quitColours.NotInteractableTextColor) << "as the curtain lifts";
+    DrawFrame("start-menu-quit-dimmed.png");
     run->StepSeconds(1.4);
     EXPECT_EQ(quitText()->Style.Color, quitColours.NotInteractableTextColor) << "within the delay";
     run->StepSeconds(0.2);
     EXPECT_EQ(quitText()->Style.Color, quitColours.InteractableTextColor);
-    WaitUntilLoaded();
     DrawFrame("start-menu-quit-ready.png");
 }
 

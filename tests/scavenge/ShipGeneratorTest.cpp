@@ -2,6 +2,7 @@
 
 #include "platform/random/MersenneTwisterRandom.h"
 #include "platform/scene/EngineTest.h"
+#include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "scavenge/generation/Module.h"
 #include "scavenge/generation/ModuleLoader.h"
@@ -11,6 +12,9 @@
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/items/ScavangeItemsDatabase.h"
 #include "scavenge/items/ScavengeItem.h"
+#include "scavenge/walls/Material.h"
+#include "scavenge/walls/MaterialRenderer.h"
+#include "scavenge/walls/Wall.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -149,6 +153,30 @@ TEST_F(ShipGeneratorTest, AFixedOrderFillsTheSlotsInItsOrderAndLogsIt) {
     for (size_t i = 0; i < slots.size(); ++i)
         EXPECT_EQ(typeInShape[slots[i]], order[i]) << slots[i];
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Ship generation: "));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Texts(LogLevel::Error).front();
+}
+
+// The pod's bay wall in each left module: both faces in the bay's colour, over the ship's set-up.
+TEST_F(ShipGeneratorTest, ThePodBayWallShowsTheBaysFacesItsModuleFileSets) {
+    for (const int leftModule : {0, 1}) {
+        SCOPED_TRACE(leftModule);
+        settings.Seed = {0, 0, leftModule, 0, 5};
+        auto& generator = Generate(settings);
+        engine.Step(FRAME_SECONDS);
+        const Wall* bay = nullptr;
+        for (const auto* wall : FindAll<Wall>())
+            if (wall->Object().Name() == "PodBay") bay = wall;
+        ASSERT_NE(bay, nullptr);
+        const auto* material = assets.Find<Material>("mat_pod_bay");
+        const auto* seeThrough = assets.Find<Material>("mat_pod_bay_seethrough");
+        ASSERT_GE(bay->OpaqueMaterials().size(), 4u);
+        EXPECT_EQ(bay->OpaqueMaterials()[0], material);
+        EXPECT_EQ(bay->OpaqueMaterials()[1], material);
+        EXPECT_EQ(bay->TransparentMaterials()[1], seeThrough);
+        EXPECT_NE(bay->OpaqueMaterials()[2], material) << "the top keeps the ship's";
+        EXPECT_EQ(bay->MeshRenderer->SharedMaterials()[1], material);
+        UnloadShip(generator);
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u) << log.Texts(LogLevel::Error).front();
 }
 

@@ -110,8 +110,9 @@ TEST_F(WallsTest, TheFaceSettersOutlastTheWallsMaterialSetUp) {
         EXPECT_EQ(wall.OpaqueMaterials()[1] == &inside, setUpFirst)
             << "the front setter waits for the set-up";
         wallObject.SetActive(true);
-        EXPECT_EQ(wall.OpaqueMaterials()[0], &opaqueTop) << setUpFirst;
-        EXPECT_EQ(wall.OpaqueMaterials()[1], &inside) << setUpFirst;
+        // The faces neither setter names keep theirs (the tops from the set-up).
+        EXPECT_THAT(wall.OpaqueMaterials(), ElementsAre(&opaqueTop, &inside, &opaqueTop, &opaqueTop))
+            << setUpFirst;
         EXPECT_EQ(wall.TransparentMaterials()[1], &seeThrough) << setUpFirst;
         EXPECT_EQ(wall.MeshRenderer->SharedMaterials()[1], &inside) << "shown opaque";
     }

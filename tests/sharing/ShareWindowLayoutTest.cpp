@@ -107,6 +107,12 @@ TEST_F(ShareWindowLayoutTest, SaveFillsItsBarAndShowsWhereTheFileIs) {
     EXPECT_TRUE(window->SavedPath->IsVisibleInHierarchy());
     EXPECT_EQ(window->SavedPath->Text, gif.path.string());
     EXPECT_EQ(App::OpenedUrls().back(), folder.Path().string());
+
+    // The shown path is a link to the file itself.
+    const auto link = window->OpenSavedButton->ScreenRect();
+    EXPECT_EQ(screen.HitTest({link.X + 20, link.Y + 10}), window->OpenSavedButton);
+    ASSERT_TRUE(window->OpenSavedButton->Tap());
+    EXPECT_EQ(App::OpenedUrls().back(), gif.path.string());
 }
 
 } // namespace

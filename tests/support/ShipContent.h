@@ -3,6 +3,7 @@
 #include "graph/variables/GlobalVariables.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/loop/Engine.h"
+#include "platform/render/PostProcess.h"
 #include "scavenge/generation/ShipDatabases.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/items/ScavangeItemData.h"
@@ -31,6 +32,12 @@ inline ShipGeneratorSettings LoadShipContent(platform::AssetDatabase& assets, pl
         // A campaign's database may already know the scavenge types.
         if (!assets.HasType("RoomData")) RegisterScavengeAssetTypes(assets);
         assets.LoadFolder(content / "assets" / "ship");
+    }
+    // The ship camera's grading names its profiles.
+    if (!assets.Find("pp_scavenge_low")) {
+        if (!assets.HasType("PostProcessProfile"))
+            assets.RegisterType<platform::PostProcessProfile>("PostProcessProfile");
+        assets.LoadFolder(content / "assets" / "grading");
     }
     // The rooms' soup machines name the items' soup and the tutorial flag: stand-ins where the items are not
     // loaded.

@@ -1,5 +1,7 @@
 #include "core/save/JSONUtilities.h"
 
+#include "platform/json/StructureScan.h"
+
 namespace quelvar {
 
 bool SaveRecords::Add(std::string key, std::string record) {
@@ -26,37 +28,21 @@ std::string_view TrimWhiteSpace(std::string_view text) {
     return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
 }
 
-enum class Strings { Skipped, Counted };
+using platform::json::StringText;
 
 // The position of the brace that closes the object opened at `open`.
-size_t FindClosingBrace(std::string_view body, size_t open, Strings strings) {
+size_t FindClosingBrace(std::string_view body, size_t open, StringText strings) {
     int depth = 1;
-    bool inString = false;
-    for (size_t i = open + 1; i < body.size(); ++i) {
-        const char c = body[i];
-        if (strings == Strings::Counted) {
-            if (c == '{') {
-                ++depth;
-            } else if (c == '}' && --depth == 0) {
-                return i;
-            }
-        } else if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}' && --depth == 0) {
-            return i;
-        }
-    }
-    throw SaveTextException("Save record opened at " + std::to_string(open + 1) + " is never closed");
+    const auto close = platform::json::ScanStructure(body, open + 1, strings, [&depth](size_t, char c) {
+        if (c == '{') ++depth;
+        return !(c == '}' && --depth == 0);
+    });
+    if (close == std::string_view::npos)
+        throw SaveTextException("Save record opened at " + std::to_string(open + 1) + " is never closed");
+    return close;
 }
 
-SaveRecords Split(std::string_view text, Strings strings) {
+SaveRecords Split(std::string_view text, StringText strings) {
     const auto json = TrimWhiteSpace(text);
     if (json.size() < 2) throw SaveTextException("Save text too short to split");
     // The outer braces are dropped whatever they are.
@@ -82,12 +68,12 @@ SaveRecords Split(std::string_view text, Strings strings) {
 
 SaveRecords SplitJSON(std::string_view text) {
     try {
-        return Split(text, Strings::Skipped);
+        return Split(text, StringText::Skipped);
     } catch (const SaveTextException&) {
         // One quote changed on disk makes the rest of the file one string; counting
         // every brace then costs only the record that holds it.
         try {
-            return Split(text, Strings::Counted);
+            return Split(text, StringText::Scanned);
         } catch (const SaveTextException&) {
         }
         throw;

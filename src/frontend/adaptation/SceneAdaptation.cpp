@@ -2,10 +2,11 @@
 
 #include "core/flow/SceneSettings.h"
 #include "frontend/CameraCrop.h"
-#include "frontend/adaptation/RatioCorrectors.h"
-#include "frontend/adaptation/WideScenery.h"
+#include "frontend/adaptation/FontMaterials.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
+#include "frontend/adaptation/RatioCorrectors.h"
 #include "frontend/adaptation/SetTextAlignment.h"
+#include "frontend/adaptation/WideScenery.h"
 #include "platform/render/Camera.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/InterfaceScaler.h"
@@ -14,7 +15,8 @@ namespace quelvar {
 
 using namespace platform;
 
-void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version) {
+void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version,
+                       const AssetDatabase& assets) {
     auto& camera = scene.CreateObject("MenuCamera");
     camera.AddComponent<Camera>();
     camera.AddComponent<CameraCrop>();
@@ -31,6 +33,10 @@ void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& ver
         menu.CreateChild("TitleSize")
             .AddComponent<LanguageTextSizeController>(Weak<Label>(&title), originalFontSize, correctFontSize);
     file.Read("_affectedLanguages", size._affectedLanguages);
+    menu.CreateChild("TitleMaterial")
+        .AddComponent<SetFontMaterial>(
+            SceneSettings("Menu", "SetFontMaterial").Asset<FontMaterialsForLocalization>(assets, "_fontData"),
+            Weak<Label>(&title));
 
     auto& alignment =
         menu.CreateChild("VersionAlignment").AddComponent<SetTextAlignment>(Weak<Label>(&version));

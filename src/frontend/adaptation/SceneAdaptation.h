@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/AssetDatabase.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -7,10 +8,10 @@
 
 namespace quelvar {
 
-// The menu's camera bars, interface scaler match and title size for the language, from
-// content/scenes/Menu.json.
+// The menu's camera bars, interface scaler match, and the title's size for the language and
+// font material, from content/scenes/Menu.json.
 void AddMenuAdaptation(platform::Scene& scene, platform::SceneObject& menu, platform::Label& title,
-                       platform::Label& version);
+                       platform::Label& version, const platform::AssetDatabase& assets);
 
 // The station camera's bars and its size for the wall behind the props, from
 // content/scenes/Survival.json. Call after the props are built.

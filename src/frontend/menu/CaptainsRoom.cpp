@@ -2,6 +2,7 @@
 
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
+#include "frontend/adaptation/SetAlphaHitMinimumThreshold.h"
 #include "frontend/menu/RoomPersonalisation.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/log/Log.h"
@@ -72,6 +73,8 @@ void BuildCaptainsRoom(Scene& scene, const AssetDatabase& assets) {
         picture.Sprite = AuthoredSprite(keepsake.picture).Get();
         picture.Color = {255, 255, 255, 255};
         picture.Visible = false;
+        // The portrait stands over the station's props: taps beside its figure reach them.
+        object.CreateChild(picture.Name).AddComponent<SetAlphaHitMinimumThreshold>(Weak<Image>(&picture));
         RoomPersonalisation::CharacterActionsMenu action{character, {}};
         action.action.AddListener([shown = Weak<Image>(&picture)] {
             if (shown) shown->Visible = true;

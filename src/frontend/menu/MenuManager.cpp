@@ -70,6 +70,12 @@ void MenuManager::Start() {
 }
 
 Routine MenuManager::EnableExitButtonAfterDelay() {
+    // Counted from when the loading curtain has lifted: under it nobody sees the button or reaches it.
+    co_await WaitUntil([] {
+        const auto* game = GameManager::Instance();
+        const auto* loading = game ? game->LoadingManager() : nullptr;
+        return !loading || !loading->CurrentlyLoading();
+    });
     co_await WaitForSeconds(_links.exitButtonDelay);
     if (exitButtonIconManager) exitButtonIconManager->SetInteractable(true);
 }

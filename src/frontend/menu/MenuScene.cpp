@@ -8,6 +8,7 @@
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
+#include "frontend/adaptation/PostprocessSwapper.h"
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/ExitPromptPanel.h"
@@ -16,6 +17,7 @@
 #include "frontend/menu/MenuManager.h"
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/MenuSwitches.h"
+#include "frontend/menu/ModePicker.h"
 #include "frontend/menu/OptionsPanel.h"
 #include "frontend/menu/SaveNoticePanel.h"
 #include "frontend/menu/SkewedImage.h"
@@ -203,8 +205,8 @@ SceneObject* RootNamed(const Scene& scene, std::string_view name) {
     return found != roots.end() ? *found : nullptr;
 }
 
-// The menu camera's field of view follows the window's shape.
-void AddMenuFraming(const Scene& scene) {
+// The menu camera's field of view follows the window's shape; the camera carries the grading.
+void AddMenuFraming(const Scene& scene, const AssetDatabase& assets) {
     auto* object = RootNamed(scene, "MenuCamera");
     auto* camera = object ? object->GetComponent<Camera>() : nullptr;
     if (!camera) {
@@ -212,6 +214,7 @@ void AddMenuFraming(const Scene& scene) {
         return;
     }
     object->AddComponent<FixMenuAspectRatio>(Weak<Camera>(camera));
+    AddMenuPostProcessing(*object, assets);
 }
 
 // Objects named in the scene file, switched for the platform the game is built for.
@@ -337,19 +340,18 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     const auto rect = [](int row) {
         return Rect{BUTTON_LEFT, 380 + row * 110.0f, BUTTON_WIDTH, BUTTON_HEIGHT};
     };
+    const Weak<PickDeruviridodo> picker(&AddModePicker(menu, manager));
     auto& newGame = AddIconButton<IconManagerNewGameClick>(menu, layer, "NewGame", rect(0), "MENU_NEW_GAME");
     newGame.tutorialCompleted = tutorialCompleted;
-    newGame.OnClick.AddListener([target] {
-        if (target) target->StartNewGame();
-    });
+    newGame.OnClick.AddListener([picker] { StartMode(picker, EGameModes::Classic); });
     newGame.OnClickTutorial.AddListener([target] {
         if (target) target->LoadTutorial();
     });
     AddIconButton(menu, layer, "Tutorial", rect(1), "MENU_TUTORIAL").OnClick.AddListener([target] {
         if (target) target->LoadTutorial();
     });
-    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([target] {
-        if (target) target->StartSurvival();
+    AddIconButton(menu, layer, "Survival", rect(2), "MENU_SURVIVAL").OnClick.AddListener([picker] {
+        StartMode(picker, EGameModes::Survival);
     });
     auto& continueButton = AddIconButton(menu, layer, "Continue", rect(3), "MENU_CONTINUE");
     continueButton.OnClick.AddListener([target] {
@@ -394,8 +396,8 @@ void BuildMenuScene(Scene& scene, const AssetDatabase& assets) {
     version.AddComponent<SetGameVersion>(
         SceneSettings(SCENE_FILE, "SetGameVersion").Asset<GameVersion>(assets, "GameVersion"),
         Weak<Label>(&versionLabel));
-    AddMenuAdaptation(scene, menu, title, versionLabel);
-    AddMenuFraming(scene);
+    AddMenuAdaptation(scene, menu, title, versionLabel, assets);
+    AddMenuFraming(scene, assets);
 
     BuildMenuServices(scene, assets);
     auto& prompt = BuildExitPrompt(scene);

@@ -179,4 +179,8 @@ void TooltipController::SendTooltipContentToContentHandler() const {
     if (_settings.Panel && _settings.Content) _settings.Panel->HandleContent(*_settings.Content);
 }
 
+void TooltipController::SetTooltipRect(TooltipContentHandler* panel) {
+    _settings.Panel = panel;
+}
+
 } // namespace quelvar

@@ -46,7 +46,7 @@ class TooltipController : public platform::Component {
 public:
     explicit TooltipController(TooltipControllerSettings settings);
 
-    void SetTooltipRect(TooltipContentHandler* panel) { _settings.Panel = panel; }
+    void SetTooltipRect(TooltipContentHandler* panel);
     void FilteredTagsListUpdated();
     void MouseEnter();
     void MouseExit();

@@ -3,6 +3,7 @@
 #include "graph/errors/GraphExceptions.h"
 #include "graph/errors/Require.h"
 #include "graph/values/NodeList.h"
+#include "survival/crew/Character.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +12,6 @@
 
 namespace quelvar {
 
-class Character;
 class CharacterList;
 
 // The crew list in play of the survival scene's crew manager; without one

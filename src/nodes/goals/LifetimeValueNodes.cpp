@@ -12,53 +12,18 @@
 
 namespace quelvar {
 
-using G = GlobalStats;
-
 StatsManager& RequireJournal(std::string_view nodeId) {
     auto* journal = StatsManager::Instance();
     if (!journal) throw MissingValueException(nodeId, "the scene's StatsManager");
     return *journal;
 }
 
-const std::array<std::string_view, 37> GetGlobalStatNode::KEYS = {
-    G::SURVIVED_DAYS,
-    G::CRAFTED_ITEMS,
-    G::RECYCLED_ITEMS,
-    G::REPAIRED_ITEMS,
-    G::EATEN_SOUP,
-    G::USED_SOCK_PUPPETS,
-    G::CRAFTED_SOCK_PUPPETS,
-    G::EXPEDITIONS_MADE,
-    G::EXPEDITIONS_SUCCESSFUL,
-    G::ITEMS_COLLECTED_ON_EXPEDITIONS,
-    G::ITEMS_COLLECTED_IN_SCAVENGE_MODE,
-    G::CHARACTER_PERISHED_IN_SURVIVAL_MODE,
-    G::TEST_MADE,
-    G::TEST_PASSED,
-    G::TEST_CREW_MADE,
-    G::TEST_CREW_PASSED,
-    G::TEST_STRENGTH_MADE,
-    G::TEST_STRENGTH_PASSED,
-    G::TEST_AGILITY_MADE,
-    G::TEST_AGILITY_PASSED,
-    G::TEST_WITS_MADE,
-    G::TEST_WITS_PASSED,
-    G::SCAVENGED_SOUPS,
-    G::SCAVENGED_ITEMS,
-    G::SUCCESSFUL_EVACUATIONS,
-    G::TOTAL_TRY_EVACUATIONS,
-    G::TOTAL_CHARACTERS_DEAD_ON_SCAVENGE,
-    G::PLANET1_DST_DISCOVERED,
-    G::PLANET2_DST_DISCOVERED,
-    G::PLANET3_DST_DISCOVERED,
-    G::SCAVENGED_ITEMS_IDS,
-    G::UNIQUE_UPGRADED_ITEM_LIST,
-    G::UNIQUE_UPGRADED_SYSTEM_LIST,
-    G::SPACE_ENDINGS,
-    G::PELLRIK_ENDINGS,
-    G::TOVIN_ENDINGS,
-    G::PIPKIN_ENDINGS,
-};
+const std::array<std::string_view, 37> GetGlobalStatNode::KEYS = [] {
+    std::array<std::string_view, 37> keys{};
+    for (const auto& key : GlobalStats::KEYS)
+        if (key.GraphIndex >= 0) keys.at(static_cast<size_t>(key.GraphIndex)) = key.Name;
+    return keys;
+}();
 
 GetGlobalStatNode::GetGlobalStatNode() {
     for (size_t i = 0; i < KEYS.size(); ++i) {

@@ -6,64 +6,10 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quelvar {
 
 namespace {
-
-using G = GlobalStats;
-
-constexpr std::array COUNTER_KEYS{
-    G::SURVIVED_DAYS,
-    G::CRAFTED_ITEMS,
-    G::RECYCLED_ITEMS,
-    G::REPAIRED_ITEMS,
-    G::EATEN_SOUP,
-    G::USED_SOCK_PUPPETS,
-    G::CRAFTED_SOCK_PUPPETS,
-    G::EXPEDITIONS_MADE,
-    G::EXPEDITIONS_SUCCESSFUL,
-    G::ITEMS_COLLECTED_ON_EXPEDITIONS,
-    G::ITEMS_COLLECTED_IN_SCAVENGE_MODE,
-    G::CHARACTER_PERISHED_IN_SURVIVAL_MODE,
-    G::TEST_MADE,
-    G::TEST_PASSED,
-    G::TEST_CREW_MADE,
-    G::TEST_CREW_PASSED,
-    G::TEST_STRENGTH_MADE,
-    G::TEST_STRENGTH_PASSED,
-    G::TEST_AGILITY_MADE,
-    G::TEST_AGILITY_PASSED,
-    G::TEST_WITS_MADE,
-    G::TEST_WITS_PASSED,
-    G::SCAVENGED_SOUPS,
-    G::SCAVENGED_ITEMS,
-    G::SUCCESSFUL_EVACUATIONS,
-    G::TOTAL_TRY_EVACUATIONS,
-    G::TOTAL_CHARACTERS_DEAD_ON_SCAVENGE,
-    G::DAYS_IN_SPACE,
-    G::DAYS_ON_PLANET1,
-    G::DAYS_ON_PLANET2,
-    G::DAYS_ON_PLANET3,
-    G::DAYS_ON_ALL_PLANET,
-    G::UPGRADED_ITEMS,
-    G::UPGRADED_SYSTEMS,
-    G::USED_MEDKIT,
-    G::DEAD_IN_SPACE,
-    G::SOULMATES_FOUNDED,
-    G::PLANET1_DST_DISCOVERED,
-    G::PLANET2_DST_DISCOVERED,
-    G::PLANET3_DST_DISCOVERED,
-};
-
-constexpr std::array LIST_KEYS{
-    G::SCAVENGED_ITEMS_IDS, G::UNIQUE_UPGRADED_ITEM_LIST, G::UNIQUE_UPGRADED_SYSTEM_LIST,
-    G::PLANET1_DST_LIST,    G::PLANET2_DST_LIST,          G::PLANET3_DST_LIST,
-    G::PLANET1_ENDINGS,     G::PLANET2_ENDINGS,           G::PLANET3_ENDINGS,
-    G::SPACE_ENDINGS,       G::PELLRIK_ENDINGS,           G::TOVIN_ENDINGS,
-    G::PIPKIN_ENDINGS,
-};
 
 template <typename Table> auto FindKey(Table& table, std::string_view key) {
     return std::ranges::find_if(table, [key](const auto& entry) { return entry.first == key; });
@@ -104,10 +50,12 @@ void GlobalStats::Clear() {
 
 void GlobalStats::InitDictionary() {
     Clear();
-    for (const auto key : COUNTER_KEYS)
-        _counters.emplace_back(std::string(key), 0);
-    for (const auto key : LIST_KEYS)
-        _lists.emplace_back(std::string(key), std::vector<std::string>{});
+    for (const auto& key : KEYS) {
+        if (key.IsList)
+            _lists.emplace_back(std::string(key.Name), std::vector<std::string>{});
+        else
+            _counters.emplace_back(std::string(key.Name), 0);
+    }
 }
 
 int GlobalStats::GetData(std::string_view key) const {

@@ -5,6 +5,7 @@
 #include "core/save/ISaveable.h"
 #include "platform/json/JsonRecord.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -90,6 +91,69 @@ public:
     static constexpr std::string_view PELLRIK_ENDINGS = "PellrikEndings";
     static constexpr std::string_view TOVIN_ENDINGS = "TovinEndings";
     static constexpr std::string_view PIPKIN_ENDINGS = "PipkinEndings";
+
+    // Every lifetime key once, counters then lists in the save record's order, with
+    // its place in the graph's lifetime-value node (the authored index), or -1.
+    struct Key {
+        std::string_view Name;
+        bool IsList = false;
+        int GraphIndex = -1;
+    };
+    static constexpr std::array<Key, 53> KEYS{{
+        {SURVIVED_DAYS, false, 0},
+        {CRAFTED_ITEMS, false, 1},
+        {RECYCLED_ITEMS, false, 2},
+        {REPAIRED_ITEMS, false, 3},
+        {EATEN_SOUP, false, 4},
+        {USED_SOCK_PUPPETS, false, 5},
+        {CRAFTED_SOCK_PUPPETS, false, 6},
+        {EXPEDITIONS_MADE, false, 7},
+        {EXPEDITIONS_SUCCESSFUL, false, 8},
+        {ITEMS_COLLECTED_ON_EXPEDITIONS, false, 9},
+        {ITEMS_COLLECTED_IN_SCAVENGE_MODE, false, 10},
+        {CHARACTER_PERISHED_IN_SURVIVAL_MODE, false, 11},
+        {TEST_MADE, false, 12},
+        {TEST_PASSED, false, 13},
+        {TEST_CREW_MADE, false, 14},
+        {TEST_CREW_PASSED, false, 15},
+        {TEST_STRENGTH_MADE, false, 16},
+        {TEST_STRENGTH_PASSED, false, 17},
+        {TEST_AGILITY_MADE, false, 18},
+        {TEST_AGILITY_PASSED, false, 19},
+        {TEST_WITS_MADE, false, 20},
+        {TEST_WITS_PASSED, false, 21},
+        {SCAVENGED_SOUPS, false, 22},
+        {SCAVENGED_ITEMS, false, 23},
+        {SUCCESSFUL_EVACUATIONS, false, 24},
+        {TOTAL_TRY_EVACUATIONS, false, 25},
+        {TOTAL_CHARACTERS_DEAD_ON_SCAVENGE, false, 26},
+        {DAYS_IN_SPACE, false, -1},
+        {DAYS_ON_PLANET1, false, -1},
+        {DAYS_ON_PLANET2, false, -1},
+        {DAYS_ON_PLANET3, false, -1},
+        {DAYS_ON_ALL_PLANET, false, -1},
+        {UPGRADED_ITEMS, false, -1},
+        {UPGRADED_SYSTEMS, false, -1},
+        {USED_MEDKIT, false, -1},
+        {DEAD_IN_SPACE, false, -1},
+        {SOULMATES_FOUNDED, false, -1},
+        {PLANET1_DST_DISCOVERED, false, 27},
+        {PLANET2_DST_DISCOVERED, false, 28},
+        {PLANET3_DST_DISCOVERED, false, 29},
+        {SCAVENGED_ITEMS_IDS, true, 30},
+        {UNIQUE_UPGRADED_ITEM_LIST, true, 31},
+        {UNIQUE_UPGRADED_SYSTEM_LIST, true, 32},
+        {PLANET1_DST_LIST, true, -1},
+        {PLANET2_DST_LIST, true, -1},
+        {PLANET3_DST_LIST, true, -1},
+        {PLANET1_ENDINGS, true, -1},
+        {PLANET2_ENDINGS, true, -1},
+        {PLANET3_ENDINGS, true, -1},
+        {SPACE_ENDINGS, true, 33},
+        {PELLRIK_ENDINGS, true, 34},
+        {TOVIN_ENDINGS, true, 35},
+        {PIPKIN_ENDINGS, true, 36},
+    }};
 
     void Load(platform::AssetReader& reader) override;
     void OnEnable() override;

@@ -48,4 +48,6 @@ void EventInstance::Release() const {
     if (_system) _system->Release(_id);
 }
 
+EventInstance::EventInstance(AudioSystem& system, std::uint32_t id) : _system(system), _id(id) {}
+
 } // namespace quelvar::platform

@@ -39,7 +39,7 @@ public:
 
 private:
     friend class AudioSystem;
-    EventInstance(AudioSystem& system, std::uint32_t id) : _system(system), _id(id) {}
+    EventInstance(AudioSystem& system, std::uint32_t id);
 
     Weak<AudioSystem> _system;
     std::uint32_t _id = 0;

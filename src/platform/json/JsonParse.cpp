@@ -1,29 +1,23 @@
 #include "platform/json/JsonParse.h"
 
+#include "platform/json/StructureScan.h"
+
 #include <fmt/format.h>
 
 namespace quelvar::platform::json {
 
 void CheckNestingDepth(std::string_view text) {
     size_t depth = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
+    ScanStructure(text, 0, StringText::Skipped, [&depth](size_t i, char c) {
+        if (c == '{' || c == '[') {
             if (++depth > MAX_JSON_DEPTH)
                 throw JsonDepthException(
                     fmt::format("nested deeper than {} levels at byte {}", MAX_JSON_DEPTH, i + 1));
         } else if ((c == '}' || c == ']') && depth > 0) {
             --depth;
         }
-    }
+        return true;
+    });
 }
 
 std::string ParseErrorText(const nlohmann::json::exception& error) {

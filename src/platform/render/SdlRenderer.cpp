@@ -2,6 +2,7 @@
 
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
+#include "platform/render/PostProcess.h"
 #include "platform/render/SdlHandles.h"
 #include "platform/render/SdlSystem.h"
 #include "platform/render/SdlTextRenderer.h"
@@ -131,7 +132,7 @@ void SdlRenderer::EndFrame() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, _state->Target.get(), nullptr, nullptr);
-    ApplyPostExposure(renderer, PostExposure());
+    ApplyPostExposure(renderer, ShownExposure(*this));
     SDL_RenderPresent(renderer);
     SDL_SetRenderTarget(renderer, _state->Target.get());
     _state->Text.EndFrame();

@@ -1,10 +1,12 @@
 #include "platform/ui/Label.h"
 
+#include "platform/render/FontMaterial.h"
 #include "platform/render/IRenderer.h"
 #include "platform/render/RichText.h"
 #include "platform/ui/Button.h"
 
 #include <numeric>
+#include <utility>
 
 namespace quelvar::platform {
 
@@ -76,7 +78,23 @@ void Label::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, floa
         return;
     }
     TextStyle style = Style;
-    style.Color = (style.Color * ButtonTint(*this)).Faded(alpha);
+    const Color tint = ButtonTint(*this);
+    if (Material && Material->OutlineWidth > 0) {
+        // The outline is the text drawn around the face in every direction.
+        TextStyle outline = Style;
+        outline.Color =
+            (Material->OutlineColor * tint).Faded(alpha * static_cast<float>(Style.Color.A) / 255.0f);
+        const float width = Material->OutlineWidth;
+        if (outline.Color.A > 0)
+            for (const auto& [dx, dy] :
+                 {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+                renderer.DrawText(
+                    ShownText(),
+                    screenRect.MovedBy({static_cast<float>(dx) * width, static_cast<float>(dy) * width}),
+                    outline);
+    }
+    if (Material) style.Color = style.Color * Material->FaceColor;
+    style.Color = (style.Color * tint).Faded(alpha);
     if (style.Color.A > 0) renderer.DrawText(ShownText(), screenRect, style);
 }
 

@@ -7,6 +7,8 @@
 
 namespace quelvar::platform {
 
+class FontMaterial;
+
 // Text aligned inside the widget's rectangle. It lets the pointer through. With wrapping,
 // lines are broken between words to fit the width; with auto height, the rectangle's height
 // follows the text at each layout.
@@ -20,6 +22,8 @@ public:
     bool AutoHeight = false;
     // Draws the tags "<color=...>", "</color>", "<b>" and "</b>" instead of showing them.
     bool RichText = false;
+    // None draws the text in its style's colour alone.
+    const FontMaterial* Material = nullptr;
 
     // The text with the line breaks of the last layout; the text itself when it changed since.
     const std::string& ShownText() const { return _wrappedFrom == Text ? _wrapped : Text; }

@@ -130,7 +130,9 @@ Widget* Widget::HitTest(Point point, Point parentOrigin) {
             if (Widget* hit = (*child)->HitTest(point, screenRect.Origin())) return hit;
         }
     }
-    return BlocksPointer && screenRect.Contains(point) ? this : nullptr;
+    const bool hit = BlocksPointer && screenRect.Contains(point) &&
+                     TakesPointerAt({point.X - screenRect.X, point.Y - screenRect.Y});
+    return hit ? this : nullptr;
 }
 
 void Widget::DrawSelf(IRenderer&, const platform::Rect&, float) const {}

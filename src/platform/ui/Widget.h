@@ -94,6 +94,8 @@ public:
     virtual void Type(std::string_view) {}
 
 protected:
+    // Whether a hit inside the rectangle, at this point from its top-left corner, stops here.
+    virtual bool TakesPointerAt(Point) const { return true; }
     virtual void LayoutSelf(IRenderer&) {}
     virtual void DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const;
     virtual void HandleClick();

@@ -136,7 +136,10 @@ void RegisterOtherActions() {
     RegisterAction<ScreenShakeAction>("ScreenShakeAction", [](Reader& reader, auto& action) {
         action.ShakePresetName = reader.Optional<std::string>("ShakePresetName");
     });
-    RegisterAction<SwapPostProcessAction>("SwapPostProcessAction", [](Reader&, auto&) {});
+    RegisterAction<SwapPostProcessAction>("SwapPostProcessAction", [](Reader& reader, auto& action) {
+        reader.ComponentRef("PostProcessComponent", action.PostProcessComponent);
+        action.ToProfile = reader.Asset<platform::PostProcessProfile>("ToProfile");
+    });
     RegisterAction<SetRichPresenceAction>("SetRichPresenceAction", [](Reader& reader, auto& action) {
         action.richPresenceId = reader.Optional<std::string>("richPresenceId");
     });

@@ -12,6 +12,10 @@ void ScreenShakeAction::Act(const EventActionArgs*) {
     if (ShakePresetName.empty()) platform::Log::Error("ShakePresetName not set in: {0}", Object().Name());
 }
 
+void SwapPostProcessAction::Act(const EventActionArgs*) {
+    if (auto* component = PostProcessComponent.Get()) component->SetProfile(ToProfile);
+}
+
 void SceneEventAction::Act(const EventActionArgs*) {
     for (const auto& call : action)
         call.Invoke();

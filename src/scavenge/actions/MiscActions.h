@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/lifetime/Weak.h"
+#include "platform/render/PostProcess.h"
 #include "scavenge/actions/EventAction.h"
 #include "scavenge/scenes/SceneComponentReader.h"
 
@@ -17,10 +19,13 @@ protected:
     void Act(const EventActionArgs* args) override;
 };
 
-// There is no post-processing in this renderer.
 class SwapPostProcessAction : public EventAction {
+public:
+    platform::Weak<platform::PostProcessComponent> PostProcessComponent;
+    const platform::PostProcessProfile* ToProfile = nullptr;
+
 protected:
-    void Act(const EventActionArgs*) override {}
+    void Act(const EventActionArgs* args) override;
 };
 
 // No rich presence service exists here.

@@ -238,11 +238,12 @@ void BuildScavengeScene(Scene& scene, const ScavengeSceneAssets& assets) {
     transparency._raycastLength = RAY_ORIGIN_DEPTH;
     players.CameraTransparency = &transparency;
 
-    // Authored effects: the pool and the bridges that play them, the clock's ticks, and the resource
-    // station before the pod.
+    // Authored effects: the pool and the bridges that play them, the clock's ticks, the resource
+    // station before the pod and the camera's colour grading.
     auto& templates = Engine::Current().Templates();
     if (templates.Contains("scavenge_effects")) templates.Instantiate("scavenge_effects", scene);
     if (templates.Contains("resource_station")) templates.Instantiate("resource_station", scene);
+    if (templates.Contains("scavenge_grading")) templates.Instantiate("scavenge_grading", camera);
     auto& hud = scene.CreateObject("Hud");
     auto& clock = BuildClock(hud);
     if (templates.Contains("clock_ticks")) templates.Instantiate("clock_ticks", clock.Object());

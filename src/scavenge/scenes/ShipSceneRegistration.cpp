@@ -27,6 +27,7 @@
 #include "scavenge/walls/SpaceDoors.h"
 #include "scavenge/walls/Wall.h"
 #include "scavenge/walls/WallMaterialSetters.h"
+#include "scavenge/world/PostProcessSettingsSelector.h"
 #include "scavenge/world/SpriteZOrder.h"
 #include "survival/items/PlayerResources.h"
 
@@ -106,6 +107,18 @@ void RegisterWorldComponents(SceneComponents& components) {
         auto& order = reader.Object().AddComponent<SpriteZOrder>();
         order.IsStatic = reader.Optional<bool>("IsStatic", true);
         order.AnchorOffset = reader.Optional<float>("AnchorOffset", 0);
+    });
+    components.Register("PostProcessComponent", [](Reader& reader) {
+        reader.Object().AddComponent<platform::PostProcessComponent>().SetProfile(
+            reader.Asset<platform::PostProcessProfile>("Profile"));
+    });
+    components.Register("PostProcessSettingsSelector", [](Reader& reader) {
+        auto& selector = reader.Object().AddComponent<PostProcessSettingsSelector>();
+        reader.ComponentRef("PostProcessComponent", selector.PostProcessComponent);
+        for (auto& row : reader.Settings().NestedList("Levels"))
+            selector.Levels.push_back(
+                {row->Optional<std::string>("Name"), Reader(*row, reader.Object(), reader.Assets())
+                                                         .Asset<platform::PostProcessProfile>("Profile")});
     });
     components.Register("BoxCollider", [](Reader& reader) {
         auto& box = reader.Object().AddComponent<platform::BoxCollider>();

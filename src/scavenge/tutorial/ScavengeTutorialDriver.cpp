@@ -97,4 +97,8 @@ void ScavengeTutorialDriver::OnPickUp(const ScavangeItemData& item, ItemSpawnPoi
     _pickUps.push_back({&item, &point});
 }
 
+void ScavengeTutorialDriver::InitTutorial(ScavengeManager& manager) {
+    _manager = &manager;
+}
+
 } // namespace quelvar

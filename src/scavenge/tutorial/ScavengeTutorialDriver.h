@@ -43,7 +43,7 @@ public:
     void Load() override {}
     void Unload() override {}
 
-    void InitTutorial(ScavengeManager& manager) { _manager = &manager; }
+    void InitTutorial(ScavengeManager& manager);
     platform::Routine TutorialExploration();
     platform::Routine TutorialFailedExploration();
     void NextTask();

@@ -3,6 +3,8 @@
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/walls/RoomMaterialsDatabase.h"
 
+#include <algorithm>
+
 namespace quelvar {
 
 namespace {
@@ -33,6 +35,13 @@ void Wall::SetupMaterials() {
 }
 
 void Wall::SetFace(size_t slot, const Material* transparent, const Material* opaque) {
+    // Before the set-up the faces are the renderer's: one face set then must keep the others.
+    const auto unset = [](const Material* material) { return material == nullptr; };
+    if (!_areMaterialsSetUp && std::ranges::all_of(_opaqueMaterials, unset))
+        if (auto* renderer = MeshRenderer.Get()) {
+            _transparentMaterials = renderer->SharedMaterials();
+            _opaqueMaterials = renderer->SharedMaterials();
+        }
     if (_transparentMaterials.size() <= slot) _transparentMaterials.resize(slot + 1);
     if (_opaqueMaterials.size() <= slot) _opaqueMaterials.resize(slot + 1);
     _transparentMaterials[slot] = transparent;

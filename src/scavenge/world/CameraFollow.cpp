@@ -18,4 +18,8 @@ void CameraFollow::FixedUpdate() {
                            position.Z + (target.Z - position.Z) * t});
 }
 
+void CameraFollow::SetFollowed(platform::SceneObject* followed) {
+    _followed = followed;
+}
+
 } // namespace quelvar

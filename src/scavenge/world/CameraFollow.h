@@ -17,7 +17,7 @@ public:
     float Speed = 5;
     platform::Vector3 Offset;
 
-    void SetFollowed(platform::SceneObject* followed) { _followed = followed; }
+    void SetFollowed(platform::SceneObject* followed);
     platform::SceneObject* Followed() const { return _followed.Get(); }
 
 protected:

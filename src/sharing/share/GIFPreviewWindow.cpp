@@ -60,6 +60,10 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
         // Room under the save bar for the saved file's path.
         y += flow.slider == std::string_view("SaveSlider") ? 70 : 50;
     }
+    // The path is a link: a tap on it reaches the button under it, which opens the saved file.
+    OpenSavedButton = &Add<platform::Button>(canvas, "OpenSaved", {220, 372, 560, 22});
+    OpenSavedButton->Color = {0, 0, 0, 0};
+    OpenSavedButton->Visible = false;
     SavedPath = &Add<platform::Label>(canvas, "SavedPath", {220, 372, 560, 22});
     SavedPath->Style.FontSize = 16;
     SavedPath->Visible = false;
@@ -111,6 +115,7 @@ void GIFPreviewWindow::SetFrame(size_t index) {
 void GIFPreviewWindow::ShowSavedPath(const std::string& path) {
     SavedPath->Text = path;
     SavedPath->Visible = true;
+    OpenSavedButton->Visible = true;
 }
 
 void GIFPreviewWindow::Show() {

@@ -42,6 +42,8 @@ public:
     platform::Label* FailureText = nullptr;
     // Under the save bar once the image is saved: where the file lies.
     platform::Label* SavedPath = nullptr;
+    // Over the path: opens the saved file with the system's program for it.
+    platform::Button* OpenSavedButton = nullptr;
     platform::Button* TextConfirmButton = nullptr;
     platform::Button* TextCancelButton = nullptr;
     platform::Button* PinConfirmButton = nullptr;

@@ -45,6 +45,8 @@ void Share2SocialsManager::Start() {
     }
     auto& window = *_links.Window;
     window.SaveButton->OnClick.AddListener([this] { Save(); });
+    window.OpenSavedButton->OnClick.AddListener(
+        [this] { OpenFileLocation::OpenInExternalApp(_links.Window->SavedPath->Text, _links.Data->Path()); });
     window.FacebookButton->OnClick.AddListener([this] { ShareToFacebook(); });
     window.TwitterButton->OnClick.AddListener([this] { ShareToTwitter(); });
     window.PinConfirmButton->OnClick.AddListener([this] { PinConfirmed(); });

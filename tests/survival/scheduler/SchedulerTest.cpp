@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace quelvar;
 using namespace quelvar::testing;
 using ::testing::ElementsAre;
@@ -87,6 +89,34 @@ TEST_F(SchedulerTest, AForcedPlacementPushesTheConsecutiveDaysBackWithTheirFlags
     EXPECT_THAT(EntriesOf(4), ElementsAre("ev_storm"));
     EXPECT_TRUE(DayNumbered(4)->ForceSchedule());
     EXPECT_THAT(EntriesOf(6), ElementsAre("ev_day"));
+}
+
+// The blocking event comes from the scheduler's asset file; one without it only logs.
+TEST_F(SchedulerTest, TheAuthoredBlockingEventIsScheduledForTheNextDay) {
+    TempFolder authored;
+    const std::string common = R"("_activeDecksListener": "active_decks", "_survivalData": "survival_data",
+        "_endOfDay": "pipeline")";
+    std::ofstream(authored / "schedulers.json")
+        << R"([{"type": "Scheduler", "guid": "scheduler_blocking", "name": "Blocking", "_blockingEvent": "ev_storm", )"
+        << common << R"(}, {"type": "Scheduler", "guid": "scheduler_plain", "name": "Plain", )" << common
+        << "}]";
+    run.database.LoadFolder(authored.Path());
+    ASSERT_TRUE(run.database.Errors().empty()) << run.database.Errors().front();
+
+    auto& blocking = run.Get<Scheduler>("scheduler_blocking");
+    blocking.Clean();
+    blocking.ScheduleBlockingEventOnNextDay();
+    std::vector<std::string> next;
+    for (const auto* day : blocking.Days())
+        if (day->Day() == 2)
+            for (const auto& entry : day->SurvivalEvents())
+                next.push_back(entry.Event->Guid());
+    EXPECT_THAT(next, ElementsAre("ev_storm"));
+
+    auto& plain = run.Get<Scheduler>("scheduler_plain");
+    plain.Clean();
+    plain.ScheduleBlockingEventOnNextDay();
+    EXPECT_TRUE(plain.Days().empty() || plain.Days().front()->SurvivalEvents().empty());
 }
 
 TEST_F(SchedulerTest, AForcedPlacementPassesOverTheBlockingEventsDay) {

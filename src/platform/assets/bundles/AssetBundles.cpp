@@ -6,6 +6,7 @@
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/PicturePixels.h"
 #include "platform/render/PngHeader.h"
 
 #include <nlohmann/json.hpp>
@@ -161,7 +162,9 @@ void AssetBundles::RemoveAtlasRequestedHandler(const AtlasRequestHandler& handle
 }
 
 TextureId AssetBundles::LoadTexture(const std::filesystem::path& file) {
-    return _renderer.LoadTexture(file);
+    const auto texture = _renderer.LoadTexture(file);
+    NoteTextureFile(texture, file);
+    return texture;
 }
 
 std::optional<std::vector<AssetBundle::AtlasEntry>>
