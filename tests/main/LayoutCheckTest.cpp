@@ -19,6 +19,7 @@
 #include "platform/l10n/Localization.h"
 #include "platform/random/Random.h"
 #include "platform/ui/UiInputRouter.h"
+#include "station/helpers/SetScrollRectPosition.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ItemList.h"
 
@@ -75,6 +76,11 @@ public:
     // Lays the screen out as the window draws it, then checks it.
     void Look(const std::string& screen) {
         const auto& [size, language] = GetParam();
+        // Laid out once and the scrollbars refreshed, as the next frame's update does, so a
+        // scrollbar for content grown since is there as a player sees it; the game is not stepped.
+        run->screen.Layout(window.Renderer());
+        for (auto* scrollbar : FindAll<SetScrollRectPosition>())
+            scrollbar->RefreshScrollBarVisibility();
         window.DrawFrame(pilot->Screen().sceneLayer, run->screen,
                          fmt::format("layout-{}-{}x{}-{}.png", screen, size.Width, size.Height, language));
         std::vector<LayoutFinding> fresh;
@@ -266,6 +272,24 @@ TEST_P(LayoutCheck, EveryScreenFits) {
     }
 
     EXPECT_GT(looked, 20);
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// A full crew of four: the station, the journal's crew tab and the end of day's rows.
+TEST_P(LayoutCheck, AFullCrewFits) {
+    pilot->OpenMenu();
+    run->StartNewGame(4);
+    ASSERT_EQ(run->Get<CharacterList>("crew_list").GetCharacterCount(), 4);
+    Look("crew4-station");
+    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+    pilot->TapWidget("StarlogWindow", "Panel/PanelToggles/Crew");
+    run->Step();
+    Look("crew4-journal-Crew");
+    CloseWindow();
+    pilot->TapProp("DayDisplay");
+    Look("crew4-end-of-day");
+    CloseWindow();
+
     EXPECT_TRUE(report.empty()) << report;
 }
 

@@ -36,7 +36,8 @@ constexpr Color PANEL_COLOUR{70, 55, 40, 255};
 constexpr Color PAPER_COLOUR{235, 225, 200, 255};
 constexpr Color BUTTON_COLOUR{110, 80, 50, 255};
 constexpr Color END_DAY_COLOUR{170, 50, 40, 255};
-constexpr Color GLASS_COLOUR{180, 220, 240, 160};
+// Opaque, so the button's own label does not show through under the reason.
+constexpr Color GLASS_COLOUR{180, 220, 240, 255};
 constexpr Color PADLOCK_COLOUR{30, 30, 40, 255};
 constexpr Color TOGGLE_COLOUR{50, 40, 30, 255};
 constexpr Color CHECK_COLOUR{90, 220, 110, 255};
