@@ -1,5 +1,7 @@
 #include "NamesCheck.h"
 
+#include "TermLanguagesCheck.h"
+
 #include "graph/events/EventTag.h"
 #include "graph/events/ExpeditionEvent.h"
 #include "graph/events/SingleGraphEvents.h"
@@ -86,7 +88,8 @@ void ForEachString(const std::vector<fs::path>& folders, const StringVisitor& vi
     }
 }
 
-// Each term has a text in every language, and each term record of the content ("mTerm") is a term.
+// Each term has a text in every language with the same marks, and each term record of the content ("mTerm")
+// is a term.
 void CheckTerms(const fs::path& file, const std::vector<fs::path>& folders, ContentCheckReport& report) {
     std::string error;
     const auto text = platform::files::ReadFile(file, error);
@@ -94,12 +97,7 @@ void CheckTerms(const fs::path& file, const std::vector<fs::path>& folders, Cont
     platform::ContentReport parsed;
     const auto table = platform::TermTable::Parse(*text, file.string(), parsed);
     const auto terms = table.Terms();
-    for (const auto& term : terms) {
-        for (const auto& language : table.Languages()) {
-            if (table.Find(term, language)) continue;
-            report.Warning(fmt::format("{0}: term {1} has no text in {2}", file.string(), term, language));
-        }
-    }
+    CheckTermLanguages(table, file.string(), report);
     ForEachString(folders, [&](const fs::path& source, const std::string& key, const std::string& value) {
         if (key != TERM_KEY || value.empty() || std::binary_search(terms.begin(), terms.end(), value)) return;
         report.Error(fmt::format("{0}: the term {1} is not in {2}, so the term itself shows", source.string(),

@@ -209,7 +209,7 @@ TEST(MenuSceneHelpersTest, TheMenuPlacesItsSwitchesCaptainToggleFramingAndCredit
         EXPECT_EQ(firstScreen->label->Text, "New game\nQuit\n");
 
         auto* toggle = dynamic_cast<Toggle*>(
-            RootNamed(menu, "Menu")->GetComponent<UiLayer>()->Root().Find("CadetPanel/Command"));
+            RootNamed(menu, "Menu")->GetComponent<UiLayer>()->Root().Find("CadetPanel/CommandGroup/Command"));
         ASSERT_NE(toggle, nullptr);
         EXPECT_FALSE(toggle->Interactable) << "the flag is off";
 

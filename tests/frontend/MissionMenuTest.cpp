@@ -106,5 +106,31 @@ TEST_F(MissionMenuTest, AChosenUnlockedMissionStartsTheSurvivalRun) {
         << "the menu's manager is gone before the run's wakes";
 }
 
+// The arrows beside the description page through the missions, and the carousel follows.
+TEST_F(MissionMenuTest, TheDescriptionsArrowsTurnTheDescriptionAndTheCarouselTogether) {
+    Tap("Menu/Missions");
+    const auto before = Text("MissionScreen/DescriptionPanel/Title");
+    Tap("MissionScreen/DescriptionForth");
+    const auto after = Text("MissionScreen/DescriptionPanel/Title");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Text("MissionScreen/CarouselTitle"), after);
+    Tap("MissionScreen/DescriptionBack");
+    EXPECT_EQ(Text("MissionScreen/DescriptionPanel/Title"), before);
+    EXPECT_EQ(Text("MissionScreen/CarouselTitle"), before);
+}
+
+// The quick-start row names each mission of the list; a locked one cannot be pressed, an open
+// one starts its run at once.
+TEST_F(MissionMenuTest, TheQuickStartRowStartsAnOpenMissionAndKeepsALockedOneShut) {
+    Tap("Menu/Missions");
+    EXPECT_EQ(Text("MissionScreen/QuickStart/Mission1/Text"), "MISSION_CAMPAIGN");
+    EXPECT_EQ(Text("MissionScreen/QuickStart/Mission2/Text"), "MISSION_LOCKED");
+    EXPECT_FALSE(Find("MissionScreen/QuickStart/Mission2").IsInteractableInHierarchy());
+    Tap("MissionScreen/QuickStart/Mission1");
+    run.WaitUntilDayStarted();
+    EXPECT_EQ(run.Get<MissionManagerData>("mmd_campaign").CurrentMission(), &run.Get<Mission>("ms_campaign"));
+    EXPECT_TRUE(run.Get<Character>("char_bo").RuntimeData().IsCaptain());
+}
+
 } // namespace
 } // namespace quelvar

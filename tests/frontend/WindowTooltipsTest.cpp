@@ -57,6 +57,12 @@ protected:
         return *widget;
     }
     Point At(const std::string& path) { return Centre(Find(path)); }
+    // The expedition paper's unfolding blocks the window's controls for a moment.
+    void TapWhenReady(const std::string& path) {
+        for (int frame = 0; frame < 120 && !Find(path).IsInteractableInHierarchy(); ++frame)
+            Frame();
+        Tap(At(path));
+    }
     void TapProp(const std::string& prop) {
         sceneLayer.Draw(renderer);
         for (const auto& sprite : sceneLayer.Drawn())
@@ -144,15 +150,18 @@ TEST_F(WindowTooltipsTest, TheExpeditionWindowsButtonCrewAndEquipmentSlotsExplai
     const std::string window = "ExpeditionWindow/Panel/";
     EXPECT_EQ(HeldText(At(window + "Accept"), EXPEDITION_PANEL),
               std::string("Pick a destination on the map first.") + EXPEDITION_HINT);
+    EXPECT_EQ(HeldText(At(window + "DestinationPage/Map/Points/dest_lake"), EXPEDITION_PANEL),
+              "Still lake\nClear water over a muddy bed.")
+        << "a map point names its destination and describes it";
     Tap(At(window + "DestinationPage/Map/Points/dest_cave"));
     EXPECT_EQ(HeldText(At(window + "Accept"), EXPEDITION_PANEL),
               std::string("Go on to the next step.") + EXPEDITION_HINT);
-    Tap(At(window + "Accept"));
+    TapWhenReady(window + "Accept");
 
     // The second slot holds Bo; the lift chooses him.
     EXPECT_EQ(HeldText(At(window + "CharacterPage/Slots/Slot1"), EXPEDITION_PANEL),
               Bo().FullName() + "\nCan go on the expedition.");
-    Tap(At(window + "Accept"));
+    TapWhenReady(window + "Accept");
 
     const auto slot = At(window + "EquipmentPage/ItemSlot0");
     auto& shared = Run().Get<TooltipTerm>("tooltip_term_expedition_item");
@@ -208,7 +217,7 @@ TEST_F(WindowTooltipsTest, TheEntrysCostAndACrewSlotsTooltipDrawOverTheirWindows
 
     TapProp("Map");
     Tap(At("ExpeditionWindow/Panel/DestinationPage/Map/Points/dest_cave"));
-    Tap(At("ExpeditionWindow/Panel/Accept"));
+    TapWhenReady("ExpeditionWindow/Panel/Accept");
     Hold(At("ExpeditionWindow/Panel/CharacterPage/Slots/Slot1"));
     ASSERT_TRUE(Find(EXPEDITION_PANEL).Visible);
     frame = window.DrawFrame(sceneLayer, Run().screen, "expedition-slot-tooltip.png");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace quelvar;
 using namespace quelvar::platform;
 using namespace quelvar::testing;
@@ -30,17 +32,25 @@ TEST(CaptainCursorContentTest, TheCadetPanelsCaptainIsTheCursorWhateverThePrevio
     auto& set = run.Get<CharacterSet>("character_set");
     auto& previous = run.Get<GlobalIntVariable>("var_previous_captain");
     auto& captain = run.Get<Character>("char_captain");
+    auto& nadia = run.Get<Character>("char_nadia");
     auto& tobin = run.Get<Character>("char_tobin");
     ASSERT_NE(CursorSource(captain.StaticData().Icons().CursorIcon()),
               CursorSource(tobin.StaticData().Icons().CursorIcon()));
     // The hand cursor a run left behind, its index naming another member (or, at -1, anyone).
     run.engine.Scenes().ActiveScene()->CreateObject("HandCursor").AddComponent<HandCursor>(&set, &previous);
     previous.Value = set.GetCharacterId(&tobin);
-    ASSERT_TRUE(run.screen.TapWidget("Menu/CadetPanel/NextCaptain"));
-    run.Step();
-    ASSERT_TRUE(captain.RuntimeData().IsCaptain());
-    EXPECT_EQ(CursorSource(run.screen.Cursor().Sprite),
-              CursorSource(captain.StaticData().Icons().CursorIcon()));
+    // ">" hands command to the second captain, "<" back to the first.
+    for (const auto& [button, expected, other] :
+         {std::tuple{"Menu/CadetPanel/NextCaptain", &nadia, &captain},
+          std::tuple{"Menu/CadetPanel/PreviousCaptain", &captain, &nadia}}) {
+        ASSERT_TRUE(run.screen.TapWidget(button));
+        run.Step();
+        EXPECT_TRUE(expected->RuntimeData().IsCaptain()) << button;
+        EXPECT_FALSE(other->RuntimeData().IsCaptain()) << button;
+        EXPECT_EQ(CursorSource(run.screen.Cursor().Sprite),
+                  CursorSource(expected->StaticData().Icons().CursorIcon()))
+            << button;
+    }
 }
 
 } // namespace

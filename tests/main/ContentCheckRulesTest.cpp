@@ -212,7 +212,7 @@ const std::vector<Case>& Cases() {
                      if (term != "QUIET_DAY_BODY") texts["Deutsch"] = "Text";
              });
          },
-         Level::Warning, "l10n/terms.json", "term QUIET_DAY_BODY has no text in Deutsch"},
+         Level::Error, "l10n/terms.json", "term QUIET_DAY_BODY has no text in Deutsch"},
         {"TermNotInTheTerms",
          [](const fs::path& c) {
              EditJson(c / "assets/events.json", [](Json& j) {

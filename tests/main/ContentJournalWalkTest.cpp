@@ -4,12 +4,17 @@
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
+#include "graph/events/SurvivalEvent.h"
 #include "outcomes/endgame/EndGameData.h"
 #include "outcomes/goals/GoalManager.h"
+#include "platform/audio/HeadlessAudioOutput.h"
 #include "platform/l10n/LocalizedString.h"
 #include "platform/loop/Engine.h"
 #include "platform/random/Random.h"
+#include "platform/random/ScriptedRandom.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
@@ -19,10 +24,12 @@
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/items/ItemList.h"
+#include "survival/scheduler/Scheduler.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -284,4 +291,176 @@ TEST_F(ContentJournalWalkTest, TheSuitStandsAboardWithTheCutter) {
     EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit at its level";
     EXPECT_TRUE(pilot->Screen().IsDrawn("StandBase"));
     EXPECT_FALSE(pilot->Screen().IsDrawn("StandEmpty")) << "the suit is aboard";
+}
+
+TEST_F(ContentJournalWalkTest, TheVisitorFidgetsWithoutDrawingFromTheRunsGenerator) {
+    CloseJournal();
+    EXPECT_TRUE(pilot->Screen().IsDrawn("VisitorFigure"));
+    SceneObject* figure = nullptr;
+    for (auto* root : run->engine.Scenes().FindScene("Survival")->Roots())
+        if (root->Name() == "StationVisitor" && !root->Children().empty()) figure = root->Children().front();
+    ASSERT_NE(figure, nullptr);
+    const auto rest = figure->Transform().LocalPosition;
+    bool moved = false;
+    // Any draw from the process's generator throws.
+    ScriptedRandom none{};
+    ScopedRandomSource source(none);
+    // Longer than the longest wait between two fidgets.
+    for (double t = 0; t < 13; t += CampaignRun::FRAME) {
+        run->Step();
+        const auto at = figure->Transform().LocalPosition;
+        moved = moved || at.X != rest.X || at.Y != rest.Y;
+    }
+    EXPECT_TRUE(moved);
+}
+
+TEST_F(ContentJournalWalkTest, TheMedkitOnTheShelfOpensTheWorkshopWhereMedkitsAreMade) {
+    CloseJournal();
+    pilot->TapProp("Medkit");
+    EXPECT_EQ(StationScene::OpenWindow(), "WorkshopWindow");
+}
+
+// One run of the content from the menu to its ending, every day a quiet one the walk books
+// itself, passing each checkpoint in turn.
+TEST_F(ContentJournalWalkTest, OneRunFromTheMenuToItsEndingPassesEveryCheckpoint) {
+    auto& scheduler = run->Get<Scheduler>("scheduler");
+    auto& quiet = run->Get<SurvivalEvent>("event_quiet_day");
+    for (int day = 1; day <= 16; ++day)
+        scheduler.ScheduleEvent(quiet, day, day, true);
+    auto& crew = run->Get<CharacterList>("crew_list");
+    const auto& ending = run->Get<EndGameData>("end_game_data");
+    Character* starving = nullptr;
+    for (auto* aboard : crew.CharactersInGame())
+        if (!starving && aboard != crew.GetCaptain()) starving = aboard;
+    ASSERT_TRUE(starving) << "the crew joins on the first day";
+    // Starving and parched tonight, with too little health left for the night's loss; nights
+    // without rations, which the autopilot would hand out.
+    const auto starveTonight = [&](Character& member, const std::function<bool()>& over) {
+        auto& body = member.RuntimeData();
+        body.SetNeedValue("need_food", 0);
+        body.SetNeedValue("need_water", 0);
+        body.SetNeedValue("need_health", 0.05f);
+        for (int night = 0; night < 4 && !over(); ++night) {
+            run->AcceptCard(0);
+            run->EndDay();
+        }
+    };
+    const auto reportLines = [&](const std::string& part) {
+        std::vector<std::string> lines;
+        for (const auto& text : Texts(std::string(PAGES) + "ReportPanel"))
+            if (text.find(part) != std::string::npos) lines.push_back(text);
+        return lines;
+    };
+    const auto* glow = Journal("Panel/PanelToggles/Goals/GoalsGlow");
+    ASSERT_TRUE(glow);
+
+    const struct {
+        const char* What;
+        std::function<void()> Check;
+    } checkpoints[] = {
+        {"day 1: the Crew tab lists every member aboard, the captain with the goal's description",
+         [&] {
+             OpenJournalTab("Crew");
+             const auto names = Texts(std::string(PAGES) + "CrewPanel");
+             for (const auto* member : crew.CharactersInGame())
+                 EXPECT_THAT(names, Contains(member->FullName()));
+             EXPECT_THAT(names, Contains(HasSubstr("Keep the station going until the eighth morning")));
+         }},
+        {"day 1: Goals shows the goal's name and seven empty pips",
+         [&] {
+             OpenJournalTab("Goals");
+             EXPECT_THAT(Texts(std::string(PAGES) + "GoalsPanel/PersonalGoal"),
+                         Contains(HasSubstr("Survive seven days")));
+             for (int step = 0; step < 7; ++step) {
+                 const auto* pip = Journal(std::string(PAGES) + "GoalsPanel/PersonalGoalProgress/Step" +
+                                           std::to_string(step));
+                 ASSERT_TRUE(pip) << "pip " << step;
+                 EXPECT_TRUE(pip->IsVisibleInHierarchy()) << "pip " << step;
+                 EXPECT_FALSE(pip->Find("Fill")->Visible) << "pip " << step;
+             }
+         }},
+        {"day 2: a report taller than its page scrolls",
+         [&] {
+             CloseJournal();
+             pilot->PlayDay();
+             pilot->EndDay();
+             OpenJournalTab("Report");
+             for (int line = 0; line < 30; ++line)
+                 QuelvarEventManager::Instance()->DisplayGoalsUpdate(LocalizedString{"GOAL_LINE_UPDATED"},
+                                                                     {});
+             LayOut();
+             run->Step();
+             auto* pages = dynamic_cast<ScrollView*>(Journal("Panel/Pages"));
+             auto* scrollbar = dynamic_cast<Slider*>(Journal("Panel/PagesSlider"));
+             ASSERT_TRUE(pages && scrollbar);
+             EXPECT_TRUE(scrollbar->Visible);
+             EXPECT_TRUE(pages->Scroll(-1));
+             EXPECT_GT(scrollbar->Value(), 0);
+             CloseJournal();
+         }},
+        {"a member who starves gets one death line and no wasting line",
+         [&] {
+             const auto first = starving->FullName().substr(0, starving->FullName().find(' '));
+             starveTonight(*starving, [&] { return !starving->RuntimeData().IsAlive(); });
+             ASSERT_FALSE(starving->RuntimeData().IsAlive());
+             EXPECT_EQ(reportLines("has died").size(), 1u);
+             for (const auto& line : reportLines("not enough to go round"))
+                 EXPECT_THAT(line, Not(HasSubstr(first))) << "the dead get no wasting line";
+         }},
+        {"the week's end posts one goal line and lights the Goals tab",
+         [&] {
+             const auto day = PlayUntilReportHas("Goal reached: Survive seven days", 8);
+             ASSERT_TRUE(day) << "no goal line";
+             EXPECT_EQ(*day, 8);
+             EXPECT_EQ(reportLines("Goal reached").size(), 1u);
+             EXPECT_TRUE(glow->Visible);
+             CloseJournal();
+         }},
+        {"the run continued from the menu keeps the Goals tab lit",
+         [&] {
+             pilot->OpenMenu();
+             pilot->TapWidget("Menu", "Continue");
+             run->WaitUntilDayStarted();
+             glow = Journal("Panel/PanelToggles/Goals/GoalsGlow");
+             ASSERT_TRUE(glow);
+             EXPECT_TRUE(glow->Visible) << "the saved glow is lit again";
+         }},
+        {"opening Goals puts the glow out; the Stats rows are filled",
+         [&] {
+             OpenJournalTab("Goals");
+             EXPECT_FALSE(glow->Visible);
+             OpenJournalTab("Stats");
+             for (int row = 0; row < 9; ++row) {
+                 const auto* value = dynamic_cast<const Label*>(
+                     Journal(std::string(PAGES) + "StatsPanel/StatsTable/StatValue" + std::to_string(row)));
+                 ASSERT_TRUE(value) << "row " << row;
+                 EXPECT_FALSE(value->Text.empty()) << "row " << row;
+             }
+             CloseJournal();
+         }},
+        {"a lost run ends on nine statistics rows and the log line, and the lose jingle starts",
+         [&] {
+             starveTonight(*crew.GetCaptain(), [&] { return ending.ShouldEndGame(); });
+             ASSERT_TRUE(ending.ShouldEndGame()) << "the captain did not die";
+             OpenJournalTab("Report");
+             CloseJournal();
+             run->StepSeconds(6);
+             const auto& screen = pilot->Screen();
+             const auto* line = dynamic_cast<const Label*>(screen.WindowWidget("LostPanel", "LogLine"));
+             ASSERT_TRUE(line);
+             EXPECT_FALSE(line->Text.empty());
+             for (int row = 0; row < 9; ++row)
+                 EXPECT_TRUE(screen.WindowWidget("StatsPanel", "StatName" + std::to_string(row)))
+                     << "row " << row;
+             ASSERT_TRUE(run->audioOutput);
+             EXPECT_THAT(run->audioOutput->Played(), Contains("event:/Ending/Jingle/Lost"));
+             EXPECT_THAT(run->audioOutput->Played(), Contains("event:/UI/Survival/EndDay"))
+                 << "the end-day button's click";
+         }},
+    };
+    for (const auto& checkpoint : checkpoints) {
+        SCOPED_TRACE(checkpoint.What);
+        checkpoint.Check();
+        if (HasFatalFailure()) return;
+    }
 }

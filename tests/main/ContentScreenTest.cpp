@@ -12,11 +12,14 @@
 #include "platform/ui/ScrollView.h"
 #include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
+#include "station/expedition/ExpeditionWindow.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/RuntimeCharacterData.h"
+#include "survival/decks/PlanetDeck.h"
 #include "survival/events/QuelvarEventManager.h"
+#include "survival/expeditions/ExpeditionData.h"
 #include "survival/items/GameResource.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/Remedium.h"
@@ -343,4 +346,63 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
     run->StepSeconds(8);
     frame = DrawFrame("end_screen.png");
     EXPECT_GT(Drawn(frame, "LostPanel", "Title"), 1000) << "the lost summary's title";
+}
+
+// The station with its visitor, the map's tooltip, the desk with both papers, and the missions
+// screen. Set QUELVAR_SCREENSHOT_DIR to keep the frames.
+TEST_F(ContentScreenTest, TheDeskHoldsBothPapersTheMapExplainsItsPointsAndTheVisitorStandsBy) {
+    pilot->StartSurvivalFromMenu();
+    if (StationScene::OpenWindow() == "StarlogWindow") pilot->TapWidget("StarlogWindow", "Panel/Close");
+    auto& station = pilot->Screen();
+    EXPECT_TRUE(station.IsDrawn("VisitorFigure"));
+    DrawFrame("station_visitor.png");
+
+    // A workshop job and an expedition planned today, on a planet.
+    run->Get<ExpeditionData>("system_expedition").SetIsAvailable(true);
+    run->Get<PlanetDeck>("planet_deck_1").SetActive(true);
+    pilot->CraftWhenIdle("ITEM_MEDKIT");
+    pilot->PlayDay();
+    pilot->TapProp("Map");
+    ASSERT_EQ(StationScene::OpenWindow(), "ExpeditionWindow");
+    const auto* points = station.WindowWidget("ExpeditionWindow", "Panel/DestinationPage/Map/Points");
+    ASSERT_TRUE(points && !points->Children().empty());
+    const Widget* point = nullptr;
+    for (const auto& child : points->Children())
+        if (!point && child->IsVisibleInHierarchy()) point = child.get();
+    ASSERT_TRUE(point);
+    const auto area = point->ScreenRect();
+    const Point at{area.X + area.Width / 2, area.Y + area.Height / 2};
+    for (int frame = 0; frame < 45; ++frame) {
+        station.input.Next = {{true, at}};
+        station.input.BeginFrame();
+        station.router.Route(station.input, run->screen);
+        station.sceneLayer.Route(station.input, run->screen);
+        run->Step();
+    }
+    const auto* tooltip = run->screen.Find("Tooltips/ExpeditionWindowTooltip");
+    ASSERT_TRUE(tooltip);
+    EXPECT_TRUE(tooltip->Visible) << "the point explains its destination";
+    DrawFrame("map_tooltip.png");
+    station.Tap(at);
+    pilot->TapWidget("ExpeditionWindow", "Panel/Accept");
+    for (const auto& slot : station.WindowWidget("ExpeditionWindow", "Panel/CharacterPage/Slots")->Children())
+        if (slot->IsVisibleInHierarchy()) {
+            pilot->TapWidget("ExpeditionWindow", "Panel/CharacterPage/Slots/" + slot->Name);
+            break;
+        }
+    pilot->TapWidget("ExpeditionWindow", "Panel/Accept");
+    pilot->TapWidget("ExpeditionWindow", "Panel/EquipmentPage/ItemSlot0/Next");
+    pilot->TapWidget("ExpeditionWindow", "Panel/Accept");
+    DrawFrame("expedition_paper.png");
+    run->StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.5);
+    ASSERT_TRUE(run->Get<ExpeditionData>("system_expedition").RuntimeData().IsPlanned);
+    pilot->TapProp("DayDisplay");
+    const auto frame = DrawFrame("desk.png");
+    EXPECT_GT(Drawn(frame, "EndOfDayWindow", "Panel/ExpeditionPaper/DestinationSection/Picture"), 100)
+        << "the destination's picture on the desk";
+    pilot->TapWidget("EndOfDayWindow", "Close");
+
+    pilot->OpenMenu();
+    pilot->TapWidget("Menu", "Missions");
+    DrawFrame("missions.png");
 }

@@ -5,6 +5,7 @@
 #include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 
+#include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
 #include "platform/random/Random.h"
 #include "platform/render/PixelBuffer.h"
@@ -288,6 +289,30 @@ TEST(ContentStoresEvents, TheSpoiledCrateGivesTinsOrCostsWaterToWashOut) {
     ASSERT_NE(saved, washed) << "one outcome line";
     EXPECT_FLOAT_EQ(game.Food().RuntimeData().Amount(), food + (saved ? 3.0f : 0.0f));
     EXPECT_FLOAT_EQ(game.Water().RuntimeData().Amount(), water - (washed ? 2.0f : 0.0f));
+    EXPECT_THAT(game.Errors(), ::testing::IsEmpty());
+}
+
+// The recycler's weekly flush, brought to tonight: a power cell, its line, and the next flush
+// booked a week on.
+TEST(ContentStoresEvents, TheRecyclerFlushTakesAPowerCellAndBooksTheNextOneAWeekOn) {
+    StoresRun game;
+    auto& scheduler = game.run.Get<Scheduler>("scheduler");
+    auto& flush = game.run.Get<SystemEvent>("system_recycler_service");
+    game.NextDayBrings("event_quiet_day");
+    scheduler.ScheduleEvent(flush, 0, 0, true);
+    const auto& power = game.run.Get<Resource>("res_power");
+    const int cells = game.Store().GetResourceValue(power);
+    game.Answer(NO);
+    const auto journal = game.Night();
+    EXPECT_THAT(journal, Contains("The water recycler ran its weekly flush. One power cell, gone."));
+    EXPECT_EQ(game.Store().GetResourceValue(power), cells - 1);
+    // The night books it from the day it opens.
+    const int day = scheduler.CurrentDay();
+    std::vector<int> booked;
+    for (const auto* scheduled : scheduler.Days())
+        for (const auto& entry : scheduled->SystemEvents())
+            if (entry.Event == &flush) booked.push_back(scheduled->Day() - day);
+    EXPECT_THAT(booked, Contains(7));
     EXPECT_THAT(game.Errors(), ::testing::IsEmpty());
 }
 

@@ -33,8 +33,13 @@ using namespace quelvar::testing;
 namespace {
 
 constexpr int DAYS = 60;
-// Between them these runs draw every survival event of the content.
-constexpr std::array SEEDS{1, 2, 13};
+// A seeded run under one of the menu's captains: the first shown, or the one ">" picks.
+struct Seeded {
+    int Seed;
+    bool NextCaptain;
+};
+// Between them these runs draw every survival event of the content, each captain leading one at least.
+constexpr std::array SEEDS{Seeded{1, false}, Seeded{7, true}, Seeded{13, false}};
 
 struct NightSave {
     int Day = 0;
@@ -61,9 +66,9 @@ std::vector<std::string> ErrorsOf(const CampaignRun& run) {
 
 // The menu's survival-only start, then the days: the autopilot plays each
 // day by taps, and each night's save is kept.
-RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
+RunOutcome Play(Seeded seeded, const std::filesystem::path& folder, bool keepSaves) {
     RunOutcome outcome;
-    platform::Random::Seed(seed);
+    platform::Random::Seed(seeded.Seed);
     CampaignRun run(folder, GameContent(), CampaignRun::WITH_MENU);
     SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
@@ -71,7 +76,10 @@ RunOutcome Play(int seed, const std::filesystem::path& folder, bool keepSaves) {
     pilot.CraftWhenIdle("ITEM_PATCH_KIT");
     // The expedition events are reached only by members sent out.
     pilot.SetSendsExpeditions(true);
-    pilot.StartSurvivalFromMenu();
+    pilot.OpenMenu();
+    if (seeded.NextCaptain) pilot.TapWidget("Menu", "CadetPanel/NextCaptain");
+    pilot.TapWidget("Menu", "Survival");
+    run.WaitUntilDayStarted();
     const auto& data = run.Get<SurvivalData>("survival_data");
     const auto& ending = run.Get<EndGameData>("end_game_data");
     for (int day = 1; day <= DAYS && !ending.ShouldEndGame(); ++day) {
@@ -175,7 +183,7 @@ TEST(PlaythroughMenu, TheFirstMissionStartsFromTheMissionScreenAndNothingFails) 
     EXPECT_THAT(ErrorsOf(run), ::testing::IsEmpty());
 }
 
-class Playthrough : public ::testing::TestWithParam<int> {};
+class Playthrough : public ::testing::TestWithParam<Seeded> {};
 
 TEST_P(Playthrough, EveryNightSavesWhatAFreshGameWritesBackAndNothingFails) {
     TempFolder folder;
@@ -203,13 +211,16 @@ TEST_P(Playthrough, EveryNightSavesWhatAFreshGameWritesBackAndNothingFails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, ::testing::ValuesIn(SEEDS));
+INSTANTIATE_TEST_SUITE_P(Seeds, Playthrough, ::testing::ValuesIn(SEEDS), [](const auto& info) {
+    return "Seed" + std::to_string(info.param.Seed) +
+           (info.param.NextCaptain ? "SecondCaptain" : "FirstCaptain");
+});
 
 TEST(PlaythroughCoverage, TheSeededRunsDrawEverySurvivalEvent) {
     std::set<std::string> drawn;
-    for (const int seed : SEEDS) {
+    for (const auto& seeded : SEEDS) {
         TempFolder folder;
-        const auto outcome = Play(seed, folder.Path(), false);
+        const auto outcome = Play(seeded, folder.Path(), false);
         drawn.insert(outcome.Drawn.begin(), outcome.Drawn.end());
     }
     TempFolder folder;

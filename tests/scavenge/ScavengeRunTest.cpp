@@ -1,5 +1,6 @@
 #include "ScavengeRunFixture.h"
 #include "platform/ui/Image.h"
+#include "scavenge/actor/CollectorController.h"
 #include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/HandsController.h"
 #include "scavenge/items/ItemSpawnPoint.h"
@@ -272,6 +273,34 @@ TEST_F(ScavengePickUpFlowTest, AToolPickedUpAndDroppedInThePodIsOwnedAndTheRunIs
     EXPECT_TRUE(tool.RuntimeData().IsAvailable());
     EXPECT_EQ(crew.GetCharacterCount(), 1);
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The avatar's collector trigger goes to the point the arrow keys name and stays there without them.
+TEST_F(ScavengeRunFlowTest, TheCollectorTriggerFollowsTheArrowKeys) {
+    StartRun();
+    ASSERT_TRUE(Explore());
+    auto* collectors = Avatar()->Object().GetComponent<CollectorController>();
+    ASSERT_NE(collectors, nullptr);
+    // Both are the avatar's children, so they are compared where they sit on it.
+    const auto trigger = [collectors] { return collectors->_triggerObject->Transform().LocalPosition; };
+    const struct {
+        Key Held;
+        const Weak<SceneObject>& Point;
+    } keys[] = {{Key::Left, collectors->_leftCollector},
+                {Key::Up, collectors->_topCollector},
+                {Key::Right, collectors->_rightCollector},
+                {Key::Down, collectors->_bottomCollector}};
+    for (const auto& key : keys) {
+        input.Hold(key.Held);
+        Frame();
+        input.Release(key.Held);
+        const auto there = key.Point->Transform().LocalPosition;
+        EXPECT_NEAR(trigger().X, there.X, 1e-4f) << static_cast<int>(key.Held);
+        EXPECT_NEAR(trigger().Y, there.Y, 1e-4f) << static_cast<int>(key.Held);
+        Frame();
+        EXPECT_NEAR(trigger().X, there.X, 1e-4f);
+        EXPECT_NEAR(trigger().Y, there.Y, 1e-4f);
+    }
 }
 
 } // namespace

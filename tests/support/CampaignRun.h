@@ -94,8 +94,10 @@ public:
         if (content.AsStartUp) {
             bundles.emplace(textures ? *textures : renderer);
             mainBundles.emplace(*bundles);
+            auto output = std::make_unique<platform::HeadlessAudioOutput>();
+            audioOutput = output.get();
             audio.emplace(platform::SoundTable::Load(content.Root / "audio" / "events.json"),
-                          std::make_unique<platform::HeadlessAudioOutput>());
+                          std::move(output));
             mainAudio.emplace(*audio);
         }
         platform::files::SetWritableDataFolder(dataFolder);
@@ -236,6 +238,8 @@ public:
     std::optional<platform::AssetBundles> bundles;
     std::optional<platform::ScopedMainBundles> mainBundles;
     std::optional<platform::AudioSystem> audio;
+    // What the run's sounds reached, for a run started as the game starts; owned by `audio`.
+    platform::HeadlessAudioOutput* audioOutput = nullptr;
     std::optional<platform::ScopedMainAudio> mainAudio;
     platform::AssetDatabase database;
     platform::Engine engine;

@@ -30,6 +30,7 @@ constexpr float NEED_TO_RATION = 0.6f;
 // The end-of-day button's fade before the night starts, with room to spare.
 constexpr double END_DAY_FADE_SECONDS = 2.1;
 constexpr const char* EXPEDITION_WINDOW = "ExpeditionWindow";
+constexpr int MAX_BLOCKED_FRAMES = 120;
 
 template <typename Item> bool Helps(const Item& item, const RuntimeCharacterData& member) {
     for (const Influence& influence : item.GetInfluencesForCurrentLevel().Influences()) {
@@ -224,6 +225,9 @@ void SurvivalAutopilot::TapWidget(const std::string& window, const std::string& 
     const auto* widget = _screen.WindowWidget(window, path);
     if (!widget || !widget->IsVisibleInHierarchy())
         throw platform::EngineException(path + " is not shown in " + window);
+    // As a player does, waits while a window's animation blocks its controls.
+    for (int frame = 0; frame < MAX_BLOCKED_FRAMES && !widget->IsInteractableInHierarchy(); ++frame)
+        _run.Step();
     const auto area = widget->ScreenRect();
     _screen.Tap({area.X + area.Width / 2, area.Y + area.Height / 2});
 }

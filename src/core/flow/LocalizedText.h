@@ -14,6 +14,10 @@ class LocalizedText : public platform::Component {
 public:
     LocalizedText(platform::Weak<platform::Label> label, std::string term);
 
+    const std::string& Term() const { return _localized.Term(); }
+    // Shows the new term's text now and at every later localisation.
+    void SetTerm(std::string term) { _localized.SetTerm(std::move(term)); }
+
 private:
     platform::LocalizedLabel _localized;
 };

@@ -1,4 +1,5 @@
 #include "core/flow/FlowScenes.h"
+#include "core/flow/LocalizedText.h"
 #include "core/flow/PosterScreen.h"
 #include "core/flow/ReferenceAssetManager.h"
 #include "core/flow/SceneNames.h"
@@ -15,13 +16,20 @@ using namespace platform;
 
 namespace {
 
-SceneObject& BuildSplashScreen(Scene& scene) {
+struct SplashScreen {
+    SceneObject& Object;
+    LocalizedText& Prompt;
+};
+
+SplashScreen BuildSplashScreen(Scene& scene) {
     auto& splash = scene.CreateObject("SplashScreen");
     auto& layer = splash.AddComponent<UiLayer>("Splash", ScreenLayers::SCENE).Root();
     AddBackground(layer);
     AddText(splash, layer, "Title", Rect{0, 330, layer.Rect.Width, 250}, "GAME_TITLE", 160);
-    AddText(splash, layer, "Prompt", Rect{0, 800, layer.Rect.Width, 80}, "SPLASH_PRESS_ANY_KEY", 48);
-    return splash;
+    // Its own object, so the splash can change its term; it starts as loading.
+    auto& prompt = splash.CreateChild("Prompt");
+    AddText(prompt, layer, "Prompt", Rect{0, 800, layer.Rect.Width, 80}, SplashManager::LOADING_TERM, 48);
+    return {splash, *prompt.GetComponent<LocalizedText>()};
 }
 
 // Drawn over the curtain: it stands while the first transition brings the menu in.
@@ -40,11 +48,12 @@ SceneObject& BuildLoadingScreen(Scene& scene, const DisplayPoster::Links& poster
 void RegisterOpeningScene(SceneManager& scenes, const IInput& input, DisplayPoster::Links posters,
                           std::vector<TZAsset*> references) {
     scenes.RegisterScene(SceneNames::OPENING, [&input, posters, references](Scene& scene) {
-        auto& splash = BuildSplashScreen(scene);
+        const auto splash = BuildSplashScreen(scene);
         auto& loadingScreen = BuildLoadingScreen(scene, posters);
         scene.CreateObject("Splash").AddComponent<SplashManager>(
             ReadSceneSettings<SplashManager::Settings>(SceneNames::OPENING, "SplashManager"),
-            Weak<SceneObject>(&splash), Weak<SceneObject>(&loadingScreen), input);
+            Weak<SceneObject>(&splash.Object), Weak<SceneObject>(&loadingScreen), input,
+            Weak<LocalizedText>(&splash.Prompt));
         scene.CreateObject("References").AddComponent<ReferenceAssetManager>(references);
     });
 }

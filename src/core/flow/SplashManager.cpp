@@ -2,6 +2,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
+#include "core/flow/LocalizedText.h"
 #include "core/flow/SceneSettings.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/IInput.h"
@@ -21,13 +22,21 @@ void SplashManager::Awake() {
 }
 
 void SplashManager::Update() {
-    if (!_splashVisible || !_input.AnyKeyOrButtonOrTouchPressedThisFrame()) return;
+    if (!_splashVisible) return;
     auto* gameManager = GameManager::Instance();
     const auto* loadingManager = gameManager ? gameManager->LoadingManager() : nullptr;
-    if (!loadingManager || !loadingManager->BundlesLoaded()) return;
+    const bool loaded = loadingManager && loadingManager->BundlesLoaded();
+    ShowPrompt(loaded);
+    if (!loaded || !_input.AnyKeyOrButtonOrTouchPressedThisFrame()) return;
     if (auto* splash = _splashScreen.Get()) splash->SetActive(false);
     StartRoutine(ShowLoadingScreen());
     _splashVisible = false;
+}
+
+void SplashManager::ShowPrompt(bool bundlesLoaded) {
+    auto* prompt = _prompt.Get();
+    const char* term = bundlesLoaded ? PRESS_TERM : LOADING_TERM;
+    if (prompt && prompt->Term() != term) prompt->SetTerm(term);
 }
 
 platform::Routine SplashManager::ShowLoadingScreen() {

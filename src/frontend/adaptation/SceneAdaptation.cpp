@@ -15,6 +15,17 @@ namespace quelvar {
 
 using namespace platform;
 
+void AddLanguageTextSize(SceneObject& owner, Label& label, const char* settings) {
+    const SceneSettings file("Menu", settings);
+    int originalFontSize = label.Style.FontSize;
+    int correctFontSize = originalFontSize;
+    file.Read("_originalFontSize", originalFontSize);
+    file.Read("_correctFontSize", correctFontSize);
+    auto& size = owner.AddComponent<LanguageTextSizeController>(Weak<Label>(&label), originalFontSize,
+                                                                correctFontSize);
+    file.Read("_affectedLanguages", size._affectedLanguages);
+}
+
 void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& version,
                        const AssetDatabase& assets) {
     auto& camera = scene.CreateObject("MenuCamera");
@@ -24,15 +35,7 @@ void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& ver
     menu.AddComponent<InterfaceScaler>();
     menu.AddComponent<InterfaceScalerWidthMatchingCorrector>();
 
-    const SceneSettings file("Menu", "LanguageTextSizeController");
-    int originalFontSize = title.Style.FontSize;
-    int correctFontSize = originalFontSize;
-    file.Read("_originalFontSize", originalFontSize);
-    file.Read("_correctFontSize", correctFontSize);
-    auto& size =
-        menu.CreateChild("TitleSize")
-            .AddComponent<LanguageTextSizeController>(Weak<Label>(&title), originalFontSize, correctFontSize);
-    file.Read("_affectedLanguages", size._affectedLanguages);
+    AddLanguageTextSize(menu.CreateChild("TitleSize"), title, "LanguageTextSizeController");
     menu.CreateChild("TitleMaterial")
         .AddComponent<SetFontMaterial>(
             SceneSettings("Menu", "SetFontMaterial").Asset<FontMaterialsForLocalization>(assets, "_fontData"),

@@ -8,6 +8,8 @@
 
 namespace quelvar {
 
+// A menu label's font size for the languages the menu's settings entry lists (longer words).
+void AddLanguageTextSize(platform::SceneObject& owner, platform::Label& label, const char* settings);
 // The menu's camera bars, interface scaler match, and the title's size for the language and
 // font material, from content/scenes/Menu.json.
 void AddMenuAdaptation(platform::Scene& scene, platform::SceneObject& menu, platform::Label& title,

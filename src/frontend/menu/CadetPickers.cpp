@@ -62,6 +62,16 @@ void CadetPanelCharacter::Load(AssetReader& reader) {
     reader.Reference("allCharacters", allCharacters, true);
 }
 
+void CadetPanelIcon::Awake() {
+    Localization::Instance().AddLocalizeTarget(
+        Localization::LocalizeTarget::Bind<&CadetPanelIcon::ShowCadet>(*this));
+}
+
+void CadetPanelIcon::OnDestroy() {
+    Localization::Instance().RemoveLocalizeTarget(
+        Localization::LocalizeTarget::Bind<&CadetPanelIcon::ShowCadet>(*this));
+}
+
 void CadetPanelIcon::OnEnable() {
     if (useToCycle) {
         for (size_t i = 0; i < cadetList.size(); ++i) {
@@ -90,6 +100,12 @@ void CadetPanelIcon::Cycle(int step) {
 
 void CadetPanelIcon::Clicked() {
     if (!cadet || !cadet->character) return;
+    ShowCadet();
+    SetCaptain();
+}
+
+void CadetPanelIcon::ShowCadet() {
+    if (!cadet || !cadet->character) return;
     Show(posture, cadet->posture);
     if (description) {
         description->Text =
@@ -97,7 +113,6 @@ void CadetPanelIcon::Clicked() {
                         Translate(personalGoalText), Translate(cadet->personalGoal));
     }
     ShowStats();
-    SetCaptain();
 }
 
 void CadetPanelIcon::ShowStats() {

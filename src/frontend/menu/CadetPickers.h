@@ -82,9 +82,13 @@ public:
     void SetCaptain();
 
 protected:
+    void Awake() override;
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
+    // The shown candidate's picture and texts, again at a language change.
+    void ShowCadet();
     void ShowStats();
 };
 

@@ -61,6 +61,7 @@ constexpr float PANEL_WIDTH = 760;
 constexpr Color PANEL_COLOR{24, 30, 56, 255};
 constexpr Color PROMPT_SHADE{0, 0, 0, 200};
 constexpr Color BANNER_COLOR{70, 40, 110, 255};
+constexpr Color COMMAND_CHECK_COLOR{220, 200, 120, 255};
 constexpr int BUTTON_TEXT_SIZE = 44;
 constexpr int HALF_BUTTON_LONG_TEXT_SIZE = 38;
 constexpr int STAT_SLOTS = 5;
@@ -129,10 +130,17 @@ Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect r
 // The shown candidate takes command when it is switched on; usable only while captains may be picked.
 void AddCommandToggle(SceneObject& panel, Widget& frame, const AssetDatabase& assets,
                       const Weak<CadetPanelIcon>& target) {
-    auto& toggle = frame.AddChild<Toggle>("Command", Rect{170, 530, 420, 80});
+    // Exclusive, so a second tap leaves the shown candidate in command instead of unticking it.
+    auto& group = frame.AddChild<ToggleGroup>("CommandGroup", Rect{170, 530, 420, 80});
+    auto& toggle = group.AddChild<Toggle>("Command", Rect{0, 0, 420, 80});
     toggle.Color = BUTTON_COLOR;
-    AddText(panel, toggle, "Text", Rect{0, 0, 420, 80}, "MENU_TAKE_COMMAND", 36);
+    auto& check = toggle.AddChild<Image>("Checkmark", Rect{16, 20, 40, 40});
+    check.Color = COMMAND_CHECK_COLOR;
+    toggle.Checkmark = &check;
+    auto& text = AddText(panel, toggle, "Text", Rect{64, 0, 340, 80}, "MENU_TAKE_COMMAND", 36);
+    AddLanguageTextSize(panel.CreateChild("TakeCommandSize"), text, "TakeCommandTextSize");
     toggle.SetIsOnWithoutNotify(true);
+    toggle.SetGroup(&group);
     toggle.OnValueChanged.AddListener([target](bool on) {
         if (on && target) target->SetCaptain();
     });

@@ -4,11 +4,14 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/save/SaveEvent.h"
 #include "frontend/missions/MedalCounterController.h"
+#include "frontend/missions/MissionChangeController.h"
 #include "frontend/missions/MissionDescriptionPanel.h"
 #include "frontend/missions/MissionPanelController.h"
 #include "frontend/missions/MissionSlotController.h"
+#include "frontend/missions/TemporaryMisionList.h"
 #include "frontend/tooltips/MenuAchievements.h"
 #include "graph/variables/GlobalVariables.h"
+#include "outcomes/missions/Mission.h"
 #include "outcomes/missions/MissionManager.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/scene/Scene.h"
@@ -36,6 +39,13 @@ constexpr float SLOT_HEIGHT = 200;
 constexpr float SLOT_STEP = 330;
 constexpr float SLOT_TOP = 150;
 constexpr float GOAL_ROW = 64;
+// Beside the description panel; the quick start between the heading and the medal counters.
+constexpr Rect HEADING{160, 40, 400, 80};
+constexpr Rect DESCRIPTION_BACK{60, 700, 80, 100};
+constexpr Rect DESCRIPTION_FORTH{1780, 700, 80, 100};
+constexpr Rect QUICK_START_TITLE{500, 40, 150, 80};
+constexpr Rect QUICK_START_ROW{660, 50, 560, 60};
+constexpr float QUICK_START_STEP = 186;
 
 struct SlotParts {
     MissionSlotController& Slot;
@@ -90,8 +100,8 @@ MissionManagerData* AddMissionManager(Scene& scene, const AssetDatabase& assets)
     return data;
 }
 
-void BuildCarousel(SceneObject& screen, Widget& layer, MissionManagerData* data,
-                   MissionDescriptionPanelController& description) {
+MissionPanelController& BuildCarousel(SceneObject& screen, Widget& layer, MissionManagerData* data,
+                                      MissionDescriptionPanelController& description) {
     auto& object = screen.CreateChild("MissionPanel");
     auto& panel = object.AddComponent<MissionPanelController>();
     panel._missionManagerData = data;
@@ -132,6 +142,60 @@ void BuildCarousel(SceneObject& screen, Widget& layer, MissionManagerData* data,
         });
     panel.OnCurrentMissionChanged = [shown = Weak<MissionDescriptionPanelController>(&description)] {
         if (shown) shown->SetCurrentMissionDescription();
+    };
+    return panel;
+}
+
+// Arrows beside the description page through the missions; the carousel follows.
+void BuildDescriptionArrows(SceneObject& screen, Widget& layer, MissionManagerData* data,
+                            MissionDescriptionPanelController& description,
+                            MissionPanelController& carousel) {
+    auto& object = screen.CreateChild("MissionChange");
+    auto& change = object.AddComponent<MissionChangeController>();
+    change._missionDescriptionPanel = &description;
+    change._missionManagerData = data;
+    const auto wire = [&](const char* name, Rect rect, const char* term, int step) {
+        AddTextButton(object, layer, name, rect, term)
+            .OnClick.AddListener([target = Weak<MissionChangeController>(&change),
+                                  shown = Weak<MissionPanelController>(&carousel), step] {
+                if (!target) return;
+                if (step > 0)
+                    target->CycleMissionForth();
+                else
+                    target->CycleMissionBack();
+                if (!shown) return;
+                shown->SetIndexOnActiveMission();
+                shown->UpdateMissionDisplay();
+            });
+    };
+    wire("DescriptionBack", DESCRIPTION_BACK, "MISSIONS_PREVIOUS", -1);
+    wire("DescriptionForth", DESCRIPTION_FORTH, "MISSIONS_NEXT", 1);
+}
+
+// A row of plain buttons, one per mission of the list, each starting its mission at once.
+void BuildQuickStart(SceneObject& screen, Widget& layer, const AssetDatabase& assets,
+                     const MissionStartLinks& links) {
+    const SceneSettings file(SCENE_FILE, "TemporaryMisionList");
+    auto* missions = file.Asset<MissionList>(assets, "_missionList");
+    if (!missions) return;
+    AddText(screen, layer, "QuickStartTitle", QUICK_START_TITLE, "MISSIONS_QUICK_START", 24);
+    auto& row = layer.AddChild<Widget>("QuickStart", QUICK_START_ROW);
+    auto& object = screen.CreateChild("QuickStart");
+    auto& list = object.AddComponent<TemporaryMisionList>();
+    list._missionList = missions;
+    list._container = &row;
+    list.Links = links;
+    list._buttonTemplate = [&object](Widget& container, size_t index) -> Button& {
+        const Rect rect{static_cast<float>(index) * QUICK_START_STEP, 0, QUICK_START_STEP - 16,
+                        container.Rect.Height};
+        auto& button = container.AddChild<Button>("Mission" + std::to_string(index), rect);
+        button.Color = BUTTON_COLOR;
+        auto& label = button.AddChild<Label>("Text", Rect{0, 0, rect.Width, rect.Height});
+        label.Style.FontSize = 22;
+        label.Style.Horizontal = HorizontalAlignment::Center;
+        label.Style.Vertical = VerticalAlignment::Middle;
+        label.BlocksPointer = false;
+        return button;
     };
 }
 
@@ -200,9 +264,11 @@ SceneObject& BuildMissionScreen(Scene& scene, const AssetDatabase& assets) {
     auto& layer = screen.AddComponent<UiLayer>("MissionScreen", ScreenLayers::SCENE + 4).Root();
     // The shade takes every tap the screen's controls do not.
     layer.AddChild<Button>("Shade", layer.Rect).Color = SHADE;
-    AddText(screen, layer, "Heading", Rect{160, 40, 800, 80}, "MISSIONS_TITLE", 56);
+    AddText(screen, layer, "Heading", HEADING, "MISSIONS_TITLE", 56);
     auto& description = BuildDescription(screen, layer, assets);
-    BuildCarousel(screen, layer, data, description);
+    auto& carousel = BuildCarousel(screen, layer, data, description);
+    BuildDescriptionArrows(screen, layer, data, description, carousel);
+    BuildQuickStart(screen, layer, assets, description.Links);
     BuildMedalCounters(screen, layer, assets);
     BuildAchievementsRow(screen, layer, assets);
     AddTextButton(screen, layer, "Close", Rect{160, 960, 300, 80}, "MISSIONS_BACK")

@@ -8,6 +8,7 @@
 #include "station/expedition/ExpeditionPlanner.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterStatus.h"
+#include "survival/expeditions/ExpeditionDestination.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 
@@ -61,6 +62,9 @@ void ExpeditionUITooltipContentHandler::HandleContent(const TooltipContent& cont
                 item->AdditionalTooltipContent->SetTerm(chosen.ExpeditionDescription());
         }
         SetText(name + nl + TermLine(item->AdditionalTooltipContent));
+    } else if (const auto* point = dynamic_cast<const ExpeditionDestinationUITooltipContent*>(&content)) {
+        SetText(TermText(point->Destination->DestinationName()) + nl +
+                TermText(point->Destination->Description()));
     } else if (const auto* confirm = dynamic_cast<const ExpeditionButtonUITooltipContent*>(&content)) {
         const auto* widget = _confirmButton.Get();
         const bool active = widget && widget->IsInteractableInHierarchy();

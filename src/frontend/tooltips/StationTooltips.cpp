@@ -49,6 +49,7 @@
 #include "survival/systems/ShipSystem.h"
 #include "survival/systems/SuitData.h"
 
+#include <memory>
 #include <string>
 
 namespace quelvar {
@@ -601,6 +602,32 @@ private:
         if (reactivate)
             AddReactivation(host, *reactivate, terms.ReactivateActiveTerm, terms.ReactivateInactiveTerm,
                             additional, handler);
+        AddMapPoints(host, *view, handler);
+    }
+
+    // The map is built again for each planet: its points' tooltips go with the old map.
+    void AddMapPoints(SceneObject& host, ExpeditionView& view, TooltipContentHandler& handler) const {
+        auto points = std::make_shared<Weak<SceneObject>>();
+        // The builder is gone by the time the map is built.
+        view.SetMapPointsBuilt(
+            [tagData = _tagData, tags = _windowTags, &host, &handler, points](const auto& built) {
+                if (auto* old = points->Get()) Destroy(*old);
+                auto& object = host.CreateChild("MapPointTooltips");
+                *points = &object;
+                auto& owner = object.AddComponent<TooltipOwner>();
+                for (const auto& [toggle, destination] : built) {
+                    LetPointerThrough(*toggle);
+                    auto content = std::make_unique<ExpeditionDestinationUITooltipContent>();
+                    content->Destination = destination;
+                    TooltipControllerSettings settings;
+                    settings.Tags = tags;
+                    settings.TagData = tagData;
+                    settings.Trigger = toggle;
+                    settings.Content = &owner.AddContent(std::move(content));
+                    settings.Panel = &handler;
+                    object.AddComponent<TooltipController>(std::move(settings));
+                }
+            });
     }
 
     Scene& _scene;

@@ -12,6 +12,7 @@ namespace quelvar {
 class CharacterStatus;
 class ChoiceCardController;
 class CraftingData;
+class ExpeditionDestination;
 class ExpeditionPlanner;
 class IItem;
 class ItemList;
@@ -119,6 +120,14 @@ public:
     LocalizedString LockedInactiveConfirmButtonTerm;
     LocalizedString ActiveConfirmButtonTerm;
     TooltipTerm* AdditionalTooltipContent = nullptr;
+};
+
+// A point of the expedition map: its destination's name and description.
+class ExpeditionDestinationUITooltipContent : public TooltipContent {
+public:
+    bool IsValid() const override { return Destination != nullptr; }
+
+    const ExpeditionDestination* Destination = nullptr;
 };
 
 } // namespace quelvar

@@ -57,6 +57,10 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
     return true;
 }
 
+std::string Localization::TranslationOrTerm(std::string_view term) const {
+    return GetTranslation(term).value_or(std::string(term));
+}
+
 std::optional<std::string> Localization::GetTranslation(std::string_view term) const {
     if (term.empty()) return std::nullopt;
     const auto text = _terms.Find(term, _currentLanguage);

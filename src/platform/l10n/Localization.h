@@ -44,6 +44,8 @@ public:
     // The term's text in the current language with its placeholders filled. None for an empty
     // term, and for a term without text in this language (warned once per term).
     std::optional<std::string> GetTranslation(std::string_view term) const;
+    // The translation, or the term itself when there is none, so a missing text stands out.
+    std::string TranslationOrTerm(std::string_view term) const;
 
     // Sources are asked in the order they were added; the first answer wins.
     void AddParameterSource(ParameterSource source);

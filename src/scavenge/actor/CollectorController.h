@@ -9,7 +9,7 @@ namespace quelvar {
 class ScavengeItem;
 
 // Puts the trigger object on the collector the arrow keys point at; without a key it stays.
-// No run uses it.
+// The avatar carries one; nothing in the run reads where its trigger is.
 class CollectorController : public TZBehaviour {
 public:
     platform::Weak<platform::SceneObject> _triggerObject;

@@ -12,6 +12,7 @@
 #include "scavenge/actor/ActorBrain.h"
 #include "scavenge/actor/AvatarAnimator.h"
 #include "scavenge/actor/CharacterAnimationController.h"
+#include "scavenge/actor/CollectorController.h"
 #include "scavenge/actor/HandsController.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/run/ScavengeManager.h"
@@ -28,6 +29,22 @@ namespace {
 
 constexpr float AVATAR_RADIUS = 0.3f;
 constexpr int AVATAR_LAYER = 10;
+
+// Four collector points around the avatar and the trigger that follows the arrow keys between them.
+void BuildCollectors(SceneObject& avatar) {
+    auto& collectors = avatar.AddComponent<CollectorController>();
+    const auto point = [&avatar](const char* name, platform::Vector3 at, float angle) {
+        auto& object = avatar.CreateChild(name);
+        object.Transform().LocalPosition = at;
+        object.Transform().SetAngle(angle);
+        return platform::Weak<SceneObject>(object);
+    };
+    collectors._topCollector = point("TopCollector", {0, AVATAR_RADIUS, 0}, 0);
+    collectors._bottomCollector = point("BottomCollector", {0, -AVATAR_RADIUS, 0}, 180);
+    collectors._leftCollector = point("LeftCollector", {-AVATAR_RADIUS, 0, 0}, 90);
+    collectors._rightCollector = point("RightCollector", {AVATAR_RADIUS, 0, 0}, 270);
+    collectors._triggerObject = point("CollectorTrigger", {0, -AVATAR_RADIUS, 0}, 180);
+}
 
 // The avatar: brain, controller, body, sprite and shadow; the camera target sits at its head.
 PlayerController& BuildAvatar(SceneObject& at, const AvatarTemplate& character) {
@@ -50,6 +67,7 @@ PlayerController& BuildAvatar(SceneObject& at, const AvatarTemplate& character) 
     auto& target = avatar.CreateChild("CameraTarget");
     target.Transform().LocalPosition = {0, 0, 1};
     controller.CameraTarget = &target;
+    BuildCollectors(avatar);
     auto& look = BuildActorSprite(avatar, {230, 191, 51, 255}).Object();
     look.AddComponent<platform::Animator>(AvatarAnimator());
     look.AddComponent<StatePicture>();

@@ -1,5 +1,6 @@
 #include "sharing/share/GIFPreviewWindow.h"
 
+#include "platform/l10n/Localization.h"
 #include "platform/loop/Engine.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void GIFPreviewWindow::Build(platform::Widget& canvas) {
     TweetText->OnSubmit.AddListener([button = TextConfirmButton] { button->Tap(); });
     TwitterPin->OnSubmit.AddListener([button = PinConfirmButton] { button->Tap(); });
     FailureText = &Add<platform::Label>(canvas, "FailureText", {40, 300, 560, 20});
-    FailureText->Text = "The recording could not be made.";
+    FailureText->Text = platform::Localization::Instance().TranslationOrTerm("SHARE_RECORDING_FAILED");
     FailureText->Visible = false;
     HideTextMenu();
     HidePinMenu();

@@ -64,7 +64,7 @@ Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, i
     return label;
 }
 
-Button& AddButton(Widget& parent, const char* name, Rect area, Color colour, const char* text) {
+Button& AddButton(Widget& parent, const char* name, Rect area, Color colour, const std::string& text) {
     auto& button = parent.AddChild<Button>(name, area);
     button.Color = colour;
     AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 40).Style.Horizontal =
@@ -161,7 +161,9 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
     panel.Color = PANEL_COLOUR;
     panel.Visible = false;
     SetPanel(&panel);
-    AddLabel(panel, "Title", {40, 30, 800, 80}, "End of day", 56).Style.Bold = true;
+    AddLabel(panel, "Title", {40, 30, 800, 80},
+             Localization::Instance().TranslationOrTerm("END_OF_DAY_TITLE"), 56)
+        .Style.Bold = true;
     _closeEndDayPanelButton = &AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, BUTTON_COLOUR, "X");
     _closeEndDayPanelButton->OnClick.AddListener([view = Weak<EndOfDayView>(this)] {
         if (auto* found = view.Get()) found->OnCloseWindowButtonPressed();
@@ -217,7 +219,8 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
         _rationingBars.push_back(std::move(bar));
     }
 
-    _endDayButton = &AddButton(panel, "EndDay", END_DAY, END_DAY_COLOUR, "End day");
+    _endDayButton = &AddButton(panel, "EndDay", END_DAY, END_DAY_COLOUR,
+                               Localization::Instance().TranslationOrTerm("END_DAY_BUTTON"));
     _endDayButton->OnClick.AddListener([view = Weak<EndOfDayView>(this)] {
         if (auto* found = view.Get()) found->OnEndDayButtonPressed();
     });

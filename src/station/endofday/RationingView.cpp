@@ -146,9 +146,11 @@ void RationingView::BuildWidgets(Widget& layerRoot) {
         AddLabel(row, "Name", {0, 0, 300, 90}, Localized(item->BaseStaticData().Name(), item->ItemId()), 36);
         _itemValueLabels.push_back(&AddLabel(row, "Count", {310, 0, 100, 90}, "", 36));
         _toggleWidgets.push_back(&AddToggle(row, "Single", {420, 10, TOGGLE_SIZE, TOGGLE_SIZE}));
-        AddLabel(row, "SingleText", {500, 0, 120, 90}, "Ration", 30);
+        AddLabel(row, "SingleText", {500, 0, 120, 90},
+                 Localization::Instance().TranslationOrTerm("RATION_SINGLE"), 30);
         _toggleWidgets.push_back(&AddToggle(row, "All", {640, 10, TOGGLE_SIZE, TOGGLE_SIZE}));
-        AddLabel(row, "AllText", {720, 0, 200, 90}, "Everyone", 30);
+        AddLabel(row, "AllText", {720, 0, 200, 90},
+                 Localization::Instance().TranslationOrTerm("RATION_EVERYONE"), 30);
     }
 }
 

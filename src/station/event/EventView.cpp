@@ -1,6 +1,7 @@
 #include "station/event/EventView.h"
 
 #include "core/content/ContentManager.h"
+#include "platform/l10n/Localization.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,7 +39,7 @@ void SetActive(const Weak<SceneObject>& object, bool active) {
     if (auto* found = object.Get()) found->SetActive(active);
 }
 
-Button& AddTextButton(Widget& parent, const char* name, Rect area, const char* text) {
+Button& AddTextButton(Widget& parent, const char* name, Rect area, const std::string& text) {
     auto& button = parent.AddChild<Button>(name, area);
     button.Color = BUTTON_COLOUR;
     auto& label = button.AddChild<Label>("Text", Rect{0, 0, area.Width, area.Height});
@@ -106,8 +107,8 @@ void EventView::BuildWidgets(Widget& layerRoot) {
     display.Color = DISPLAY_COLOUR;
     _currentChoiceComputer = &display.AddChild<Image>("CurrentChoice", Rect{20, 20, 160, 160});
     _currentChoiceComputer->Color = WHITE;
-    _acceptButton =
-        &AddTextButton(panel, "Accept", {PANEL.Width - 300, PANEL.Height - 110, 260, 80}, "Accept");
+    _acceptButton = &AddTextButton(panel, "Accept", {PANEL.Width - 300, PANEL.Height - 110, 260, 80},
+                                   platform::Localization::Instance().TranslationOrTerm("EVENT_ACCEPT"));
     _acceptButton->OnClick.AddListener([view = Weak<EventView>(this)] {
         if (auto* found = view.Get()) found->OnAcceptButtonPressed();
     });

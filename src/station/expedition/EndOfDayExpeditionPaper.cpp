@@ -27,8 +27,7 @@ Weak<Widget> AddExpeditionPaperToEndOfDayWindow(WindowView& window, Widget& laye
             if (auto* shown = paper.Paper.Get()) shown->Visible = false;
             return;
         }
-        paper.Fill(data.IsPlanned ? data.PlannedExpeditionData : data.OngoingExpeditionData, {true, true},
-                   lengths);
+        paper.FillAll(ShownExpeditionRecord(*bay, false), lengths);
     }));
     return paper.Paper;
 }

@@ -1,6 +1,7 @@
 #include "station/expedition/ExpeditionWindow.h"
 
 #include "core/flow/ScreenWidgets.h"
+#include "platform/animation/Animator.h"
 #include "platform/l10n/Localization.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/Scene.h"
@@ -254,6 +255,8 @@ void ExpeditionView::ResetView() {
     } else if (data.ShouldReactivate) {
         _damaged.RepairExpedition();
     }
+    _shownPlan = {};
+    if (auto* summary = _summary.Get()) summary->ResetSummary();
     if (data.IsOngoing) {
         ShowLight(Light::Yellow);
     } else {
@@ -289,6 +292,7 @@ void ExpeditionView::BuildMap() {
     if (!points) return;
     _blinking = StartRoutine(BlinkUnvisitedMarks());
     auto& group = map->AddChild<ToggleGroup>("Points", Rect{0, 0, map->Rect.Width, map->Rect.Height});
+    std::vector<std::pair<Widget*, const ExpeditionDestination*>> built;
     for (const auto& point : points->MapPoints()) {
         auto* destination = point.Destination;
         if (!destination) continue;
@@ -298,6 +302,7 @@ void ExpeditionView::BuildMap() {
                  Translated(destination->DestinationName().Term), 28);
         auto& unvisited = toggle.AddChild<Image>(UNVISITED_MARK, Rect{POINT_SIZE - 20, -10, 20, 20});
         unvisited.Color = {230, 60, 60, 255};
+        built.emplace_back(&toggle, destination);
         toggle.OnValueChanged.AddListener([this, destination](bool on) {
             const auto& plan = _links.Planner.Expedition->RuntimeData().PlannedExpeditionData;
             if (on) {
@@ -308,6 +313,7 @@ void ExpeditionView::BuildMap() {
             Refresh();
         });
     }
+    if (_mapPointsBuilt) _mapPointsBuilt(built);
 }
 
 void ExpeditionView::Refresh() {
@@ -386,17 +392,27 @@ void ExpeditionView::Refresh() {
     RefreshPaper();
 }
 
-// One section more with each step taken, all of them once the plan is accepted or sent.
+// One section more with each step taken, all of them once the plan is accepted.
 void ExpeditionView::RefreshPaper() {
     using P = EExpeditionPanels;
+    using S = ESummaryState;
+    auto* summary = _summary.Get();
+    if (!summary) return;
     const auto& data = _links.Planner.Expedition->RuntimeData();
+    const auto& plan = data.PlannedExpeditionData;
     const auto page = _planner.CurrentPanel();
-    const bool planned = data.IsPlanned || _accepted;
-    const auto& shownRecord =
-        !planned && data.IsOngoing ? data.OngoingExpeditionData : data.PlannedExpeditionData;
-    _widgets.Paper.Fill(shownRecord,
-                        {page == P::EQUIPMENT || planned || data.IsOngoing, planned || data.IsOngoing},
-                        _links.Lengths);
+    ShownPlan asked{S::HIDDEN, plan.ChosenDestination, plan.ExpeditionCharacter};
+    if (data.IsPlanned || _accepted)
+        asked.State = S::EQUIPMENT;
+    else if (page == P::DESTINATION && plan.ChosenDestination)
+        asked.State = S::DESTINATION;
+    else if (page == P::CHARACTER)
+        asked.State = S::DESTINATION;
+    else if (page == P::EQUIPMENT)
+        asked.State = S::CHARACTER;
+    if (asked == _shownPlan) return;
+    _shownPlan = asked;
+    summary->SetSummaryState(asked.State);
 }
 
 // The planned member's name, the statuses of their needs' bands and their attributes' level icons.
@@ -504,8 +520,13 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
     BuildDamagedPanel(panel, widgets);
     auto& close = AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, "X");
 
+    auto& animator = object.AddComponent<Animator>(ExpeditionSummaryAnimationController::Animation());
+    auto& summary =
+        object.AddComponent<ExpeditionSummaryAnimationController>(ExpeditionSummaryAnimationController::Links{
+            widgets.Paper, links.Planner.Expedition, links.Lengths, &panel, &panel, &animator, PAPER.Height});
     auto* lamps = links.Lamps;
     auto& view = object.AddComponent<ExpeditionView>(std::move(links), panel, widgets);
+    view.SetSummaryAnimation(&summary);
     view.SetPanel(&panel);
     view.SetComputerLampsListenerList(lamps);
     widgets.Accept.Get()->OnClick.AddListener([&view] { view.OnAcceptButtonPressed(); });

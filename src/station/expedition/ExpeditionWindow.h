@@ -6,10 +6,13 @@
 #include "station/expedition/DamagedExpeditionPanel.h"
 #include "station/expedition/ExpeditionPaper.h"
 #include "station/expedition/ExpeditionPlanner.h"
+#include "station/expedition/ExpeditionSummaryAnimationController.h"
 #include "station/windows/WindowView.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quelvar {
@@ -23,6 +26,7 @@ class Toggle;
 class Widget;
 } // namespace platform
 
+class ExpeditionDestination;
 class LampsUpdateNotifier;
 class LengthsRanges;
 class PlayerResources;
@@ -72,7 +76,15 @@ public:
 
     ExpeditionView(ExpeditionWindowLinks links, platform::Widget& panel, Widgets widgets);
 
+    // Called with the map's points each time the map is built for a planet.
+    using MapPointsBuilt =
+        std::function<void(const std::vector<std::pair<platform::Widget*, const ExpeditionDestination*>>&)>;
+
     ExpeditionPlanner& Planner() { return _planner; }
+    void SetSummaryAnimation(platform::Weak<ExpeditionSummaryAnimationController> summary) {
+        _summary = std::move(summary);
+    }
+    void SetMapPointsBuilt(MapPointsBuilt built) { _mapPointsBuilt = std::move(built); }
     // The expedition's paper on the end-of-day desk, shown while one is planned or away.
     void SetExpeditionPaper(platform::Weak<platform::Widget> deskPaper) {
         _expeditionPaper = std::move(deskPaper);
@@ -109,6 +121,15 @@ private:
     ExpeditionPlanner _planner;
     DamagedExpeditionPanel _damaged;
     platform::Weak<platform::Widget> _expeditionPaper;
+    platform::Weak<ExpeditionSummaryAnimationController> _summary;
+    MapPointsBuilt _mapPointsBuilt;
+    // What the paper was last asked to show, so a refresh that changes nothing leaves it still.
+    struct ShownPlan {
+        ESummaryState State = ESummaryState::HIDDEN;
+        const void* Destination = nullptr;
+        const void* Character = nullptr;
+        bool operator==(const ShownPlan&) const = default;
+    } _shownPlan;
     platform::RoutineHandle _blinking;
     platform::Widget& _panel;
     Widgets _widgets;

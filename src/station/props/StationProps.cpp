@@ -2,6 +2,7 @@
 
 #include "core/flow/ScreenWidgets.h"
 #include "platform/animation/Animator.h"
+#include "platform/l10n/Localization.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
@@ -42,7 +43,7 @@ constexpr float HINT_RING_SIZE = 96;
 struct PropKind {
     const char* Object;
     const char* Window;
-    const char* Title;
+    const char* TitleTerm;
     const char* Picture;
     // The term of its name plate: its tooltip's name.
     const char* NameTerm;
@@ -64,7 +65,7 @@ constexpr int DAY_MARK_ORDER = 1;
 constexpr std::array<PropKind, 5> PROPS{{
     {"EventComputer",
      "EventWindow",
-     "Event computer",
+     "TT_EVENT_NAME",
      "survival_event_computer",
      "TT_EVENT_NAME",
      {120, 560, 300, 360},
@@ -72,7 +73,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      CursorTapHereIndicator::EVENT_INDICATOR_INDEX},
     {"StarlogComputer",
      "StarlogWindow",
-     "Journal",
+     "TT_STARLOG_NAME",
      "survival_journal_console",
      "TT_STARLOG_NAME",
      {480, 600, 260, 320},
@@ -80,7 +81,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      CursorTapHereIndicator::STARLOG_INDICATOR_INDEX},
     {"DayDisplay",
      "EndOfDayWindow",
-     "End of day",
+     "TT_END_DAY_NAME",
      "survival_day_display",
      "TT_END_DAY_NAME",
      {820, 160, 280, 200},
@@ -88,7 +89,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX},
     {"Workshop",
      "WorkshopWindow",
-     "Workshop",
+     "SYSTEM_WORKSHOP",
      "survival_workshop",
      "TT_WORKSHOP_L1",
      {1180, 560, 320, 360},
@@ -96,7 +97,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      CursorTapHereIndicator::CRAFTING_INDICATOR_INDEX},
     {"Map",
      "ExpeditionWindow",
-     "Expedition",
+     "SYSTEM_EXPEDITION",
      "survival_map",
      "TT_BAY_L1",
      {1560, 520, 280, 400},
@@ -111,7 +112,7 @@ WindowView& BuildPlaceholderWindow(SceneObject& object, const PropKind& kind,
     auto& panel = layer.AddChild<Image>("Panel", WINDOW_PANEL);
     panel.Color = PANEL;
     auto& title = panel.AddChild<Label>("Title", Rect{0, 40, WINDOW_PANEL.Width, 80});
-    title.Text = kind.Title;
+    title.Text = Localization::Instance().TranslationOrTerm(kind.TitleTerm);
     title.Style.FontSize = 56;
     title.Style.Bold = true;
     title.Style.Horizontal = HorizontalAlignment::Center;

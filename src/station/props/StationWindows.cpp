@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiLayer.h"
 #include "station/cursor/CursorTapHereIndicator.h"
+#include "station/endofday/DayDisplayMotion.h"
 #include "station/endofday/DayDisplayView.h"
 #include "station/endofday/EndOfDayView.h"
 #include "station/endofday/RationingView.h"
@@ -41,6 +42,7 @@ constexpr Color PAPER{245, 240, 220, 255};
 constexpr Color EXPEDITION_PAPER{200, 225, 250, 255};
 constexpr Color CRAFTING_PAPER{250, 225, 190, 255};
 constexpr Color DAY_CLOCK_DIGIT{250, 180, 60, 255};
+constexpr Color LEVER_COLOR{170, 60, 50, 255};
 constexpr Rect RATIONS_AREA{120, 950, 200, 110};
 constexpr float RATIONS_STEP = 240;
 constexpr Color RATIONS_TINT{120, 100, 80, 255};
@@ -70,11 +72,8 @@ DayDisplayView::Clock BuildDayClock(Scene& scene, Rect area) {
         label.Style.Horizontal = HorizontalAlignment::Center;
         label.Style.Vertical = VerticalAlignment::Middle;
         clock.Digits.at(digit) = &label;
-        // The digits have no spin motion yet: each animator holds the trigger alone.
-        clock.DigitsAnimations.at(digit) =
-            &scene.CreateObject("DayClockDigit" + std::to_string(digit))
-                 .AddComponent<Animator>(AnimatorController{
-                     {{DayDisplayView::SPIN_TRIGGER, AnimatorParameterKind::Trigger, 0}}, {}});
+        clock.DigitsAnimations.at(digit) = &scene.CreateObject("DayClockDigit" + std::to_string(digit))
+                                                .AddComponent<Animator>(DayDisplayMotion::DigitAnimation());
         for (int value = 0; value < 10; ++value)
             clock.DigitImages.at(digit).push_back(std::to_string(value));
     }
@@ -153,17 +152,21 @@ Weak<SceneObject> BuildDayDisplay(Scene& scene, const StationProp& display, cons
     auto& window = object.AddComponent<EndOfDayView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
     if (links.OnEndOfDayWindowBuilt) links.OnEndOfDayWindowBuilt(window, layer);
+    const auto clock = BuildDayClock(scene, display.Area);
     auto& controller = display.Object->AddComponent<DayDisplayView>(
-        ConsoleLinks{links.Data, display.Lamps.Light, links.Lamps, hints}, links.EndOfDay,
-        BuildDayClock(scene, display.Area));
+        ConsoleLinks{links.Data, display.Lamps.Light, links.Lamps, hints}, links.EndOfDay, clock);
     controller.SetWindowView(&window);
     controller.SetRunEndingQuery(links.IsRunEnding);
     auto craftingPaper = BuildDayDisplayPapers(*display.Object, display.Area, links, controller);
-    // The lever panel has no motion yet: its controller holds the "Open" state alone.
-    auto& lever = display.Object->CreateChild("LeverPanel")
-                      .AddComponent<Animator>(AnimatorController{
-                          {{DayDisplayView::LEVER_OPEN, AnimatorParameterKind::Bool, 0}}, {}});
+    auto& leverPanel = display.Object->CreateChild("LeverPanel");
+    AddPropSprite(leverPanel, {display.Area.Width - 50, 50, 30, 80}, LEVER_COLOR, PROP_DETAIL_ORDER, nullptr);
+    auto& lever = leverPanel.AddComponent<Animator>(DayDisplayMotion::LeverAnimation());
     controller.SetLeverPanelAnimator(&lever);
+    DayDisplayMotion::Links motion{&lever, &leverPanel, clock.DigitsAnimations, clock.Digits, {}};
+    for (auto* child : display.Object->Children())
+        if (child->Name() == "ExpeditionDisplayPaper" || child->Name() == "CraftingDisplayPaper")
+            motion.Papers.emplace_back(child);
+    display.Object->AddComponent<DayDisplayMotion>(std::move(motion));
     eventView.SetChoiceAcceptedListener([handle = Weak<DayDisplayView>(&controller)] {
         if (auto* found = handle.Get()) found->SetLeverOpen(true);
     });

@@ -15,6 +15,8 @@
 #include "station/shipview/CharacterSlot.h"
 #include "station/shipview/SpaceshipConsumableShelfController.h"
 #include "station/shipview/SpaceshipShelfDoors.h"
+#include "station/visuals/StationVisitor.h"
+#include "station/windows/DisplayViewControllers.h"
 #include "station/workshop/ArmorVisibility.h"
 #include "station/workshop/SuitSystemView.h"
 #include "survival/crew/Character.h"
@@ -210,6 +212,9 @@ void BuildShipView(Scene& scene, const AssetDatabase& assets) {
     settings.Read("_characterSlots", slots);
     for (const auto& slot : slots)
         BuildSlot(scene, common, slot, isRunEnding);
+    BuildStationVisitor(scene);
+    // After the windows and the props above, which it makes open their windows.
+    AddDisplayViewControllers(scene);
 }
 
 } // namespace quelvar

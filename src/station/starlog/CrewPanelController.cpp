@@ -119,8 +119,8 @@ CrewPanelController::CrewPanelController(Widget& panel, CharacterList* crew)
         };
         member.DeceasedText = &marker("Deceased");
         member.MissingText = &marker("Missing");
-        member.DeceasedText->Text = "Deceased";
-        member.MissingText->Text = "Missing";
+        member.DeceasedText->Text = Localization::Instance().TranslationOrTerm("CREW_DECEASED");
+        member.MissingText->Text = Localization::Instance().TranslationOrTerm("CREW_MISSING");
         if (slot + 1 < MAX_CHARACTER_COUNT) {
             auto& separator =
                 panel.AddChild<Image>("Separator" + std::to_string(slot), Rect{0, 0, SLOT_WIDTH, 4});

@@ -1,6 +1,7 @@
 #include "station/starlog/StarlogView.h"
 
 #include "core/content/ContentManager.h"
+#include "platform/l10n/Localization.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -30,6 +31,8 @@ constexpr float SLIDER_WIDTH = 28;
 constexpr Rect CONTENT{40, 180, PANEL.Width - 100 - SLIDER_WIDTH, PANEL.Height - 220};
 constexpr Color TOGGLE_ON_COLOUR{240, 210, 40, 255};
 constexpr std::array<const char*, 4> TOGGLE_NAMES{"Report", "Goals", "Crew", "Stats"};
+constexpr std::array<const char*, 4> TOGGLE_TERMS{"STARLOG_TAB_REPORT", "STARLOG_TAB_GOALS",
+                                                  "STARLOG_TAB_CREW", "STARLOG_TAB_STATS"};
 constexpr Color PANEL_COLOUR{40, 60, 50, 255};
 constexpr Color BUTTON_COLOUR{60, 90, 80, 255};
 constexpr Color WHITE{255, 255, 255, 255};
@@ -39,7 +42,7 @@ constexpr std::string_view KNOB_SPRITE = "starlog_knob";
 using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
 using OnDayStartedCallback = EndOfDayListenerList::OnDayStarted;
 
-Label& AddLabel(Widget& parent, const char* name, Rect area, const char* text, int fontSize) {
+Label& AddLabel(Widget& parent, const char* name, Rect area, const std::string& text, int fontSize) {
     auto& label = parent.AddChild<Label>(name, area);
     label.Text = text;
     label.Style.FontSize = fontSize;
@@ -71,7 +74,8 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     panel.Color = PANEL_COLOUR;
     panel.Visible = false;
     SetPanel(&panel);
-    AddLabel(panel, "Title", {0, 20, PANEL.Width, 70}, "Journal", 52);
+    AddLabel(panel, "Title", {0, 20, PANEL.Width, 70},
+             Localization::Instance().TranslationOrTerm("STARLOG_TITLE"), 52);
     auto& close = AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, "X");
     close.OnClick.AddListener([view = Weak<StarlogView>(this)] {
         if (auto* found = view.Get()) found->OnCloseWindowButton();
@@ -133,7 +137,8 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
             _glowImages.GoalsMark->Color = GOALS_GLOW_COLOUR;
             _glowImages.GoalsMark->BlocksPointer = false;
         }
-        AddLabel(toggle, "Text", {0, 0, 140, 60}, TOGGLE_NAMES[index], 30);
+        AddLabel(toggle, "Text", {0, 0, 140, 60},
+                 Localization::Instance().TranslationOrTerm(TOGGLE_TERMS[index]), 30);
         auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 140, 6});
         mark.Color = TOGGLE_ON_COLOUR;
         toggle.Checkmark = Weak<Widget>(&mark);

@@ -2,7 +2,6 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/loop/Engine.h"
-#include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 
 namespace quelvar {
@@ -34,11 +33,11 @@ void VisitorAnimationTrigger::Trigger(int triggerIndex) {
 }
 
 void VisitorAnimationTrigger::RandomTrigger() {
-    Trigger(platform::Random::Range(0, static_cast<int>(AnimationTriggerNames.size())));
+    Trigger(_random->Range(0, static_cast<int>(AnimationTriggerNames.size())));
 }
 
 void VisitorAnimationTrigger::ScheduleNextTrigger() {
-    _nextTriggerTime = Now() + platform::Random::Range(MinTriggerInterval, MaxTriggerInterval);
+    _nextTriggerTime = Now() + _random->Range(MinTriggerInterval, MaxTriggerInterval);
 }
 
 } // namespace quelvar

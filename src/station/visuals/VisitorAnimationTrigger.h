@@ -2,6 +2,7 @@
 
 #include "core/base/TZBehaviour.h"
 #include "platform/lifetime/Weak.h"
+#include "platform/random/MersenneTwisterRandom.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@ class Animator;
 }
 
 // Makes a visitor on the station fidget: sets an animator trigger of its object at random
-// intervals of game time.
+// intervals of game time. It draws from a generator of its own, so its fidgeting never moves
+// what the process's generator gives the run's events.
 class VisitorAnimationTrigger : public TZBehaviour {
 public:
     static constexpr float DEFAULT_MIN_TRIGGER_INTERVAL = 5;
@@ -29,6 +31,9 @@ public:
     // a new random interval in any case.
     void Trigger(int triggerIndex);
     void RandomTrigger();
+    // Where the intervals and indices come from instead of its own generator; it must outlive
+    // the visitor.
+    void SetRandomSource(platform::IRandomSource& source) { _random = &source; }
 
     std::vector<std::string> AnimationTriggerNames;
     float MinTriggerInterval;
@@ -43,6 +48,8 @@ private:
     bool _started = false;
     double _nextTriggerTime = 0;
     platform::Weak<platform::Animator> _animator;
+    platform::MersenneTwisterRandom _ownRandom;
+    platform::IRandomSource* _random = &_ownRandom;
 };
 
 } // namespace quelvar

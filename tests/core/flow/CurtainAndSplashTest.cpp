@@ -7,9 +7,12 @@
 #include "platform/animation/Animator.h"
 #include "platform/files/DataFolders.h"
 #include "platform/input/IInput.h"
+#include "platform/l10n/Localization.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/EngineTest.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiLayer.h"
 #include "platform/ui/UiRoot.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +78,7 @@ protected:
     SplashTest() {
         StorageManager::ResetState();
         files::SetReadOnlyDataFolder(QUELVAR_CONTENT_DIR);
+        Localization::Instance().LoadTerms(QUELVAR_CONTENT_DIR "/l10n/terms.json");
         RegisterOpeningScene(engine.Scenes(), input);
         engine.Scenes().RegisterScene("Target", [](Scene&) {});
         // Built as the template builds it: the game manager finds its neighbours once they are all there.
@@ -117,6 +121,12 @@ protected:
         throw EngineException(std::string("no ") + name);
     }
 
+    std::string Prompt() {
+        auto* layer = OpeningObject("SplashScreen").GetComponent<UiLayer>();
+        const auto* label = layer ? dynamic_cast<const Label*>(layer->Root().Find("Prompt")) : nullptr;
+        return label ? label->Text : "(no prompt)";
+    }
+
     UiRoot screen;
     PressInput input;
     LoadingManager* loading = nullptr;
@@ -127,14 +137,17 @@ TEST_F(SplashTest, TheSplashWaitsForTheAssetStepsAndThenForAPress) {
     FramesFor(1.5);
     ASSERT_TRUE(IsLoaded(SceneNames::OPENING));
     ASSERT_FALSE(loading->BundlesLoaded());
+    EXPECT_EQ(Prompt(), "Loading...") << "no press is taken yet, so none is asked for";
     Frame(true);
     EXPECT_TRUE(SplashManager::Instance()->SplashVisible()) << "a press during the asset steps is ignored";
+    EXPECT_EQ(Prompt(), "Loading...");
 
     stepMayEnd = true;
     FramesFor(0.2);
     ASSERT_TRUE(loading->BundlesLoaded());
     FramesFor(1);
     EXPECT_FALSE(IsLoaded("Target")) << "the target waits for the splash";
+    EXPECT_EQ(Prompt(), "Press any key");
 
     Frame(true);
     EXPECT_FALSE(SplashManager::Instance()->SplashVisible());

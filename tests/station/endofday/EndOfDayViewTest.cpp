@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "station/endofday/DayDisplayMotion.h"
 #include "station/endofday/DayDisplayView.h"
 #include "station/props/SignalCampaign.h"
 #include "support/ScreenWindow.h"
@@ -15,6 +16,8 @@
 #include "survival/items/Resource.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <filesystem>
@@ -248,11 +251,40 @@ TEST_F(EndOfDayViewTest, TheLeverOpensWithTheAcceptedCardAndClosesAtNight) {
     for (const auto* animator : FindAll<Animator>())
         if (animator->Object().Name() == "LeverPanel") lever = animator;
     ASSERT_TRUE(lever);
+    const auto& panel = lever->Object().Transform();
+    const float closed = panel.LocalPosition.Y;
     ReadJournal();
     EXPECT_FALSE(lever->GetBool(DayDisplayView::LEVER_OPEN));
     Answer("Card2");
     EXPECT_TRUE(lever->GetBool(DayDisplayView::LEVER_OPEN)) << "the day's card is accepted";
+    run.StepSeconds(DayDisplayMotion::SLIDE_SECONDS + 0.1);
+    EXPECT_FLOAT_EQ(panel.LocalPosition.Y, closed - DayDisplayMotion::LEVER_TRAVEL) << "slid up";
     station.TapProp("DayDisplay");
     EndDayByTaps();
     EXPECT_FALSE(lever->GetBool(DayDisplayView::LEVER_OPEN)) << "a new day";
+    EXPECT_FLOAT_EQ(panel.LocalPosition.Y, closed) << "slid back down";
+}
+
+// The night spins the clock: each digit rolls and comes to rest where it stood.
+TEST_F(EndOfDayViewTest, TheClockDigitsRollWhileTheySpinAndRestAfterwards) {
+    auto* digit = station.WindowWidget("DayClock", "Digit2");
+    ASSERT_TRUE(digit);
+    const float rest = digit->Rect.Y;
+    ReadJournal();
+    Answer("Card2");
+    station.TapProp("DayDisplay");
+    station.TapWidget(WINDOW, "EndDay");
+    float lowest = rest;
+    const auto watch = [&] {
+        run.Step();
+        lowest = std::max(lowest, digit->Rect.Y);
+    };
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && (frame < 200 || run.DayCycle().NightRunning());
+         ++frame)
+        watch();
+    // The spin comes as the night ends.
+    for (double t = 0; t < DayDisplayView::SPIN_SECONDS + 0.2; t += CampaignRun::FRAME)
+        watch();
+    EXPECT_GT(lowest, rest + DayDisplayMotion::ROLL / 2) << "the digit rolled";
+    EXPECT_FLOAT_EQ(digit->Rect.Y, rest);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiInputRouter.h"
 #include "platform/ui/UiRoot.h"
+#include "station/endofday/DayDisplayMotion.h"
 #include "station/expedition/ExpeditionSystemView.h"
 #include "station/expedition/ExpeditionWindow.h"
 #include "support/FreshProcess.h"
@@ -25,6 +26,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -56,6 +58,9 @@ public:
         return *widget;
     }
     void TapWidget(const std::string& path) {
+        // The paper's unfolding blocks the window's controls for a moment.
+        for (int frame = 0; frame < 120 && !Get(path).IsInteractableInHierarchy(); ++frame)
+            Run().Step();
         const auto area = Get(path).ScreenRect();
         Tap({area.X + area.Width / 2, area.Y + area.Height / 2});
     }
@@ -121,8 +126,8 @@ TEST_F(ExpeditionScreenTest, AMemberSentByTapsWithAnItemComesBackWithItThreeNigh
     Run().EndDay(); // the station lands
     PlanByTaps();
     EXPECT_TRUE(Bay().RuntimeData().IsPlanned);
-    EXPECT_EQ(Text("ExpeditionPaper/Destination"), "DEST_CAVE");
-    EXPECT_EQ(Text("ExpeditionPaper/Character"), Bo().FullName());
+    EXPECT_EQ(Text("ExpeditionPaper/DestinationSection/Destination"), "DEST_CAVE");
+    EXPECT_EQ(Text("ExpeditionPaper/CharacterSection/Character"), Bo().FullName());
     Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
     EXPECT_FALSE(Run().screen.Find(WINDOW)->IsVisibleInHierarchy()) << "closed after the delay";
 
@@ -238,9 +243,12 @@ TEST_F(ExpeditionScreenTest, TheWindowsLampsAndTheDeskPaperFollowThePlanAndTheTr
     Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
     TapProp("DayDisplay");
     ASSERT_TRUE(DeskPaper().IsVisibleInHierarchy()) << "planned";
-    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("Destination")).Text, "DEST_CAVE");
-    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("Character")).Text, Bo().FullName());
-    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("Items")).Text, "Knife ");
+    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("DestinationSection/Destination")).Text, "DEST_CAVE");
+    EXPECT_EQ(dynamic_cast<Label&>(*DeskPaper().Find("CharacterSection/Character")).Text, Bo().FullName());
+    EXPECT_EQ(dynamic_cast<Image&>(*DeskPaper().Find("EquipmentSection/Item0")).Color.A, 255) << "the knife";
+    EXPECT_EQ(dynamic_cast<Image&>(*DeskPaper().Find("EquipmentSection/Item1")).Color.A, 0)
+        << "no second item";
+    EXPECT_EQ(DeskPaper().Find("DestinationSection/Hazards")->Children().size(), 1u) << "the gas";
     Tap({5, 5});
     Run().EndDay();
     ASSERT_TRUE(Manager().IsExpeditionOngoing());
@@ -254,6 +262,27 @@ TEST_F(ExpeditionScreenTest, TheWindowsLampsAndTheDeskPaperFollowThePlanAndTheTr
     EXPECT_EQ(WindowLight(), "YellowLight");
     Run().EndDay();
     EXPECT_EQ(WindowLight(), "RedLight");
+}
+
+// The night pins the planned trip's paper on the day display: it slides up into its place.
+TEST_F(ExpeditionScreenTest, TheDayDisplaysPaperSlidesIntoPlaceWhenPinned) {
+    StartOnPlanet();
+    Run().EndDay(); // the station lands
+    PlanByTaps();
+    Run().StepSeconds(ExpeditionView::CLOSE_WINDOW_DELAY + 0.2);
+    auto& paper = Child(Root("DayDisplay"), "ExpeditionDisplayPaper");
+    const float rest = paper.Transform().LocalPosition.Y;
+    float lowest = rest;
+    Run().DayCycle().EndOfDay();
+    for (int frame = 0; frame < CampaignRun::MAX_FRAMES && (frame < 10 || Run().DayCycle().NightRunning());
+         ++frame) {
+        Run().Step();
+        if (paper.ActiveSelf()) lowest = std::max(lowest, paper.Transform().LocalPosition.Y);
+    }
+    Run().StepSeconds(0.5);
+    ASSERT_TRUE(paper.ActiveSelf()) << "pinned while the trip is on";
+    EXPECT_GT(lowest, rest + DayDisplayMotion::PIN_DROP / 2) << "it came from below";
+    EXPECT_FLOAT_EQ(paper.Transform().LocalPosition.Y, rest);
 }
 
 TEST_F(ExpeditionScreenTest, TheDamagedBaysReactivationReservesTheWholeRequirementAndRepairsAtNight) {

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(VisitorAnimationTriggerTest, TheFirstTriggerWaitsADrawnIntervalFromTheFirstUpdate) {
     ScriptedRandom intervals{2.5, 10};
-    ScopedRandomSource source(intervals);
+    trigger->SetRandomSource(intervals);
     const double start = engine.Clock().GameTime();
     const double moved = SecondsUntilMoving(5);
     ASSERT_GT(moved, 0);
@@ -66,7 +66,7 @@ TEST_F(VisitorAnimationTriggerTest, TheFirstTriggerWaitsADrawnIntervalFromTheFir
 
 TEST_F(VisitorAnimationTriggerTest, ARandomTriggerPicksAnyNameAndAnIndexBeyondTheListSetsNothing) {
     ScriptedRandom draws{100, 1, 100, 100};
-    ScopedRandomSource source(draws);
+    trigger->SetRandomSource(draws);
     Step();
     trigger->RandomTrigger();
     Step();
@@ -78,6 +78,15 @@ TEST_F(VisitorAnimationTriggerTest, ARandomTriggerPicksAnyNameAndAnIndexBeyondTh
     Step();
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
     EXPECT_EQ(draws.Remaining(), 0u) << "every trigger draws the next interval";
+}
+
+TEST_F(VisitorAnimationTriggerTest, ItsOwnGeneratorLeavesTheProcesssDrawsAlone) {
+    ScriptedRandom none{};
+    ScopedRandomSource source(none);
+    EXPECT_GT(SecondsUntilMoving(5), 0) << "it fidgets all the same";
+    for (int frame = 0; frame < 600; ++frame)
+        Step();
+    EXPECT_EQ(none.Remaining(), 0u);
 }
 
 } // namespace
