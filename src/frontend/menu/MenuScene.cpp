@@ -7,7 +7,6 @@
 #include "core/version/GameVersion.h"
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 #include "core/version/SetGameVersion.h"
-#include "frontend/adaptation/LanguageTextControllers.h"
 #include "frontend/adaptation/PostprocessSwapper.h"
 #include "frontend/adaptation/SceneAdaptation.h"
 #include "frontend/menu/CadetPickers.h"
@@ -63,7 +62,6 @@ constexpr Color PROMPT_SHADE{0, 0, 0, 200};
 constexpr Color BANNER_COLOR{70, 40, 110, 255};
 constexpr Color COMMAND_CHECK_COLOR{220, 200, 120, 255};
 constexpr int BUTTON_TEXT_SIZE = 44;
-constexpr int HALF_BUTTON_LONG_TEXT_SIZE = 38;
 constexpr int STAT_SLOTS = 5;
 // The slots span the card between the steps' column and its right margin.
 constexpr float STAT_SLOT_WIDTH = 112;
@@ -115,11 +113,7 @@ Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect r
     icon.TextLabel =
         &AddText(object, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, BUTTON_TEXT_SIZE);
     // A half-width button gives the languages of longer words a smaller size; English keeps its own.
-    if (rect.Width < BUTTON_WIDTH) {
-        auto& size = object.AddComponent<LanguageTextSizeController>(
-            Weak<Label>(icon.TextLabel), BUTTON_TEXT_SIZE, HALF_BUTTON_LONG_TEXT_SIZE);
-        size._affectedLanguages = {"German"};
-    }
+    if (rect.Width < BUTTON_WIDTH) AddLanguageTextSize(object, *icon.TextLabel, "HalfButtonTextSize");
     const Weak<Icon> target(&icon);
     button.OnClick.AddListener([target] {
         if (target) target->Click();
@@ -139,6 +133,8 @@ void AddCommandToggle(SceneObject& panel, Widget& frame, const AssetDatabase& as
     toggle.Checkmark = &check;
     auto& text = AddText(panel, toggle, "Text", Rect{64, 0, 340, 80}, "MENU_TAKE_COMMAND", 36);
     AddLanguageTextSize(panel.CreateChild("TakeCommandSize"), text, "TakeCommandTextSize");
+    // A longer language's words may still need a second line.
+    text.Wrap = true;
     toggle.SetIsOnWithoutNotify(true);
     toggle.SetGroup(&group);
     toggle.OnValueChanged.AddListener([target](bool on) {
