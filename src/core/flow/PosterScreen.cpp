@@ -14,9 +14,11 @@ using namespace platform;
 
 namespace {
 
-Label& AddPosterText(Widget& layer, std::string name, float top) {
-    auto& label = layer.AddChild<Label>(std::move(name), Rect{160, top, 1600, 90});
+// A tip longer than the screen is wide wraps onto the lines below it.
+Label& AddPosterText(Widget& layer, std::string name, float top, float height) {
+    auto& label = layer.AddChild<Label>(std::move(name), Rect{160, top, 1600, height});
     label.Style.FontSize = 48;
+    label.Wrap = true;
     label.Style.Horizontal = HorizontalAlignment::Center;
     label.Style.Vertical = VerticalAlignment::Middle;
     return label;
@@ -33,9 +35,9 @@ SceneObject& AddView(SceneObject& screen, const char* name, int sortOrder, Widge
 Weak<PosterController> AddPosterView(SceneObject& screen, const char* name, int sortOrder) {
     Widget* layer = nullptr;
     auto& view = AddView(screen, name, sortOrder, layer);
-    auto& topText = AddPosterText(*layer, "TopText", 150);
+    auto& topText = AddPosterText(*layer, "TopText", 150, 120);
     auto& picture = layer->AddChild<Image>("Picture", Rect{660, 280, 600, 600});
-    auto& bottomText = AddPosterText(*layer, "BottomText", 900);
+    auto& bottomText = AddPosterText(*layer, "BottomText", 890, 170);
     return Weak<PosterController>(&view.AddComponent<PosterController>(
         Weak<Label>(&topText), Weak<Label>(&bottomText), Weak<Image>(&picture)));
 }

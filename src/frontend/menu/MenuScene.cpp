@@ -61,8 +61,10 @@ constexpr Color PANEL_COLOR{24, 30, 56, 255};
 constexpr Color PROMPT_SHADE{0, 0, 0, 200};
 constexpr Color BANNER_COLOR{70, 40, 110, 255};
 constexpr Color COMMAND_CHECK_COLOR{220, 200, 120, 255};
+constexpr int BUTTON_TEXT_SIZE = 44;
 constexpr int STAT_SLOTS = 5;
-constexpr float STAT_SLOT_WIDTH = 84;
+// The slots span the card between the steps' column and its right margin.
+constexpr float STAT_SLOT_WIDTH = 112;
 
 // The scene's wiring on its first frame, ahead of the menu's start-up.
 class StartWiring : public Component {
@@ -108,7 +110,10 @@ Icon& AddIconButton(SceneObject& owner, Widget& parent, const char* name, Rect r
     auto& icon = object.AddComponent<Icon>();
     auto& button = parent.AddChild<Button>(name, rect);
     button.Color = BUTTON_COLOR;
-    icon.TextLabel = &AddText(object, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, 44);
+    icon.TextLabel =
+        &AddText(object, button, "Text", Rect{0, 0, rect.Width, rect.Height}, term, BUTTON_TEXT_SIZE);
+    // A half-width button gives the languages of longer words a smaller size; English keeps its own.
+    if (rect.Width < BUTTON_WIDTH) AddLanguageTextSize(object, *icon.TextLabel, "HalfButtonTextSize");
     const Weak<Icon> target(&icon);
     button.OnClick.AddListener([target] {
         if (target) target->Click();
@@ -128,6 +133,8 @@ void AddCommandToggle(SceneObject& panel, Widget& frame, const AssetDatabase& as
     toggle.Checkmark = &check;
     auto& text = AddText(panel, toggle, "Text", Rect{64, 0, 340, 80}, "MENU_TAKE_COMMAND", 36);
     AddLanguageTextSize(panel.CreateChild("TakeCommandSize"), text, "TakeCommandTextSize");
+    // A longer language's words may still need a second line.
+    text.Wrap = true;
     toggle.SetIsOnWithoutNotify(true);
     toggle.SetGroup(&group);
     toggle.OnValueChanged.AddListener([target](bool on) {
@@ -151,8 +158,8 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     auto& posture = frame.AddChild<Image>("Posture", Rect{30, 30, 200, 300});
     posture.Color = {255, 255, 255, 255};
     panel.posture = &posture;
-    auto& description = frame.AddChild<Label>("Description", Rect{260, 30, PANEL_WIDTH - 290, 360});
-    description.Style.FontSize = 36;
+    auto& description = frame.AddChild<Label>("Description", Rect{260, 30, PANEL_WIDTH - 290, 350});
+    description.Style.FontSize = 30;
     description.Wrap = true;
     panel.description = &description;
     const Weak<CadetPanelIcon> target(&panel);
@@ -169,7 +176,8 @@ void BuildCaptainPanel(SceneObject& menu, Widget& layer, const AssetDatabase& as
     addStep("NextCaptain", PANEL_WIDTH - 150, 1, "MENU_NEXT_CAPTAIN");
     for (int i = 0; i < STAT_SLOTS; ++i) {
         const float left = 170 + static_cast<float>(i) * STAT_SLOT_WIDTH;
-        auto& icon = frame.AddChild<Image>("Stat" + std::to_string(i), Rect{left + 14, 400, 56, 56});
+        auto& icon = frame.AddChild<Image>("Stat" + std::to_string(i),
+                                           Rect{left + (STAT_SLOT_WIDTH - 56) / 2, 400, 56, 56});
         icon.Color = {255, 255, 255, 255};
         icon.Visible = false;
         panel.stats.emplace_back(&icon);

@@ -90,11 +90,17 @@ SceneObject& BuildCreditsPanel(Scene& scene) {
     arrow.BlocksPointer = false;
     credits.SkipButton = &skip;
     const Weak<CreditsManager> target(&credits);
-    skip.OnClick.AddListener([target] {
-        if (target) target->Skip();
+    const Weak<SceneObject> self(&object);
+    // On the last page the arrow closes the credits instead.
+    skip.OnClick.AddListener([target, self, last = static_cast<int>(screens.size()) - 1] {
+        if (!target) return;
+        if (target->CurrentScreen() < last) {
+            target->Skip();
+        } else if (self) {
+            self->SetActive(false);
+        }
     });
     // A tap beside the skip button closes the credits.
-    const Weak<SceneObject> self(&object);
     shade.OnClick.AddListener([self] {
         if (self) self->SetActive(false);
     });

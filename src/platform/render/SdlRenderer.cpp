@@ -277,6 +277,10 @@ Size SdlRenderer::ScreenSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+void SdlRenderer::SetWindowSize(Size size) {
+    SDL_SetWindowSize(_state->Window.get(), static_cast<int>(size.Width), static_cast<int>(size.Height));
+}
+
 bool SdlRenderer::ApplyFullScreen(bool fullScreen) {
     if (SDL_SetWindowFullscreen(_state->Window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("The window could not switch full screen: {0}", SDL_GetError());

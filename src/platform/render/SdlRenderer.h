@@ -41,6 +41,8 @@ public:
     // The same pixels as a PNG file; false (with a warning) when it cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path) override;
     Size ScreenSize() const override;
+    // Resizes the window (the frame keeps the reference resolution).
+    void SetWindowSize(Size size);
 
 protected:
     bool ApplyFullScreen(bool fullScreen) override;

@@ -3,6 +3,7 @@
 #include "platform/render/FontMaterial.h"
 #include "platform/render/IRenderer.h"
 #include "platform/render/RichText.h"
+#include "platform/ui/Button.h"
 
 #include <numeric>
 #include <utility>
@@ -36,6 +37,17 @@ void WrapLine(IRenderer& renderer, std::string_view line, const TextStyle& style
     out += current;
 }
 
+constexpr Color UNTINTED{255, 255, 255, 255};
+
+// A label on a button that cannot be used dims with the button's fill, so a locked button's
+// text does not read as ready.
+Color ButtonTint(const Widget& label) {
+    for (const Widget* at = label.Parent(); at; at = at->Parent())
+        if (const auto* button = dynamic_cast<const Button*>(at))
+            return button->IsInteractableInHierarchy() ? UNTINTED : Button::DISABLED_TINT;
+    return UNTINTED;
+}
+
 } // namespace
 
 std::string WrapText(IRenderer& renderer, std::string_view text, const TextStyle& style, float width,
@@ -66,10 +78,12 @@ void Label::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, floa
         return;
     }
     TextStyle style = Style;
+    const Color tint = ButtonTint(*this);
     if (Material && Material->OutlineWidth > 0) {
         // The outline is the text drawn around the face in every direction.
         TextStyle outline = Style;
-        outline.Color = Material->OutlineColor.Faded(alpha * static_cast<float>(Style.Color.A) / 255.0f);
+        outline.Color =
+            (Material->OutlineColor * tint).Faded(alpha * static_cast<float>(Style.Color.A) / 255.0f);
         const float width = Material->OutlineWidth;
         if (outline.Color.A > 0)
             for (const auto& [dx, dy] :
@@ -80,13 +94,14 @@ void Label::DrawSelf(IRenderer& renderer, const platform::Rect& screenRect, floa
                     outline);
     }
     if (Material) style.Color = style.Color * Material->FaceColor;
-    style.Color = style.Color.Faded(alpha);
+    style.Color = (style.Color * tint).Faded(alpha);
     if (style.Color.A > 0) renderer.DrawText(ShownText(), screenRect, style);
 }
 
 // Run by run, each in its own colour and weight, lines aligned as a whole.
 void Label::DrawRichText(IRenderer& renderer, const platform::Rect& screenRect, float alpha) const {
     const auto lines = ParseRichText(ShownText(), Style.Color, Style.Bold);
+    const Color tint = ButtonTint(*this);
     const float lineHeight = renderer.MeasureText("A", Style).Height;
     const float total = lineHeight * static_cast<float>(lines.size());
     float y = screenRect.Y;
@@ -107,7 +122,7 @@ void Label::DrawRichText(IRenderer& renderer, const platform::Rect& screenRect, 
             TextStyle style = Style;
             style.Bold = line[i].Bold;
             // The label's own alpha fades every run.
-            style.Color = line[i].Tint.Faded(alpha * static_cast<float>(Style.Color.A) / 255.0f);
+            style.Color = (line[i].Tint * tint).Faded(alpha * static_cast<float>(Style.Color.A) / 255.0f);
             style.Horizontal = HorizontalAlignment::Left;
             style.Vertical = VerticalAlignment::Top;
             if (style.Color.A > 0) renderer.DrawText(line[i].Text, {x, y, widths[i], lineHeight}, style);

@@ -30,6 +30,8 @@ public:
     // Destroys the layer and its widgets; false when it is not one of this root's layers.
     bool RemoveLayer(const Widget& layer);
 
+    // Every layer, as the children of one full-screen widget.
+    const Widget& Layers() const { return _layers; }
     // A layer or widget by name or "a/b/c" path, as Widget::Find.
     Widget* Find(std::string_view path) const;
 

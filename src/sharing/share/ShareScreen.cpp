@@ -37,7 +37,9 @@ void ShowServiceOff(SceneObject& owner, Label& caption, Slider& bar, const char*
     caption.Style.Color = OFF_TEXT_COLOR;
     bar.Visible = false;
     auto& line =
-        AddText(owner, *bar.Parent(), name, {bar.Rect.X, bar.Rect.Y - 10, bar.Rect.Width, 40}, term, 20);
+        AddText(owner, *bar.Parent(), name, {bar.Rect.X, bar.Rect.Y - 14, bar.Rect.Width, 50}, term, 20);
+    // A longer language's sentence takes a second line.
+    line.Wrap = true;
     line.Style.Horizontal = HorizontalAlignment::Left;
     line.Style.Color = OFF_TEXT_COLOR;
 }

@@ -189,9 +189,10 @@ private:
 
 void AddSummaryTitle(SceneObject& owner, Widget& panel, const char* term, Color colour,
                      const SummaryTitleSettings& texts) {
-    auto& title = AddText(owner, panel, "Title", {0, 40, 1920, 120}, term, 72);
+    // The left column, clear of the statistics on the right.
+    auto& title = AddText(owner, panel, "Title", {80, 40, 1100, 110}, term, 72);
     owner.CreateChild("TitleColour").AddComponent<FontColorSetter>(Weak<Label>(&title), colour);
-    auto& line = AddValueLabel(panel, "LogLine", {160, 160, 1600, 60}, 32);
+    auto& line = AddValueLabel(panel, "LogLine", {80, 150, 1100, 80}, 32);
     line.Wrap = true;
     if (texts.LogLine)
         owner.CreateChild("LogLineText")
@@ -246,8 +247,8 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     settings.LostPanel = root.Children().back();
 
     auto& days = AddPanel(root, "DayCountPanel", 2, false);
-    AddText(*root.Children().back(), days, "Caption", {80, 200, 1000, 80}, "ENDING_DAYS_SURVIVED", 40);
-    auto& dayCount = AddValueLabel(days, "DayCount", {80, 290, 1000, 160}, 120);
+    AddText(*root.Children().back(), days, "Caption", {80, 240, 1000, 70}, "ENDING_DAYS_SURVIVED", 40);
+    auto& dayCount = AddValueLabel(days, "DayCount", {80, 310, 1000, 140}, 120);
     settings.DayCountPanel = root.Children().back();
 
     auto& medals = AddPanel(root, "MedalPanel", 2, false);

@@ -22,6 +22,7 @@
 #include "survival/rationing/RationingListenerList.h"
 #include "survival/rationing/RationingManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quelvar {
@@ -30,20 +31,29 @@ using namespace platform;
 
 namespace {
 
-constexpr Rect PANEL{360, 60, 1200, 960};
+constexpr Rect PANEL{160, 60, 1600, 960};
 constexpr Color PANEL_COLOUR{70, 55, 40, 255};
 constexpr Color PAPER_COLOUR{235, 225, 200, 255};
 constexpr Color BUTTON_COLOUR{110, 80, 50, 255};
 constexpr Color END_DAY_COLOUR{170, 50, 40, 255};
-constexpr Color GLASS_COLOUR{180, 220, 240, 160};
+// Opaque, so the button's own label does not show through under the reason.
+constexpr Color GLASS_COLOUR{180, 220, 240, 255};
+constexpr Color PADLOCK_COLOUR{30, 30, 40, 255};
 constexpr Color TOGGLE_COLOUR{50, 40, 30, 255};
 constexpr Color CHECK_COLOUR{90, 220, 110, 255};
 constexpr Color WHITE{255, 255, 255, 255};
 constexpr Rect END_DAY{PANEL.Width - 360, PANEL.Height - 150, 320, 110};
+constexpr const char* NOT_READY_TERM = "TT_NOT_READY";
 constexpr float ROW_TOP = 130;
-constexpr float ROW_HEIGHT = 150;
+// Item columns, each headed by its icon and name, right of the members' portraits and names.
+constexpr float ROWS_LEFT = 320;
+constexpr float COLUMNS_LEFT = 370;
+constexpr float COLUMNS_WIDTH = PANEL.Width - ROWS_LEFT - COLUMNS_LEFT - 40;
+constexpr float MAX_COLUMN_STEP = 220;
+constexpr float HEADER_HEIGHT = 130;
+constexpr float HEADER_ICON = 64;
+constexpr float ROW_HEIGHT = 130;
 constexpr float TOGGLE_SIZE = 90;
-constexpr float TOGGLE_STEP = 250;
 
 Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, int fontSize) {
     auto& label = parent.AddChild<Label>(name, area);
@@ -60,6 +70,21 @@ Button& AddButton(Widget& parent, const char* name, Rect area, Color colour, con
     AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 40).Style.Horizontal =
         HorizontalAlignment::Center;
     return button;
+}
+
+// A shackle over a body, drawn from plain rectangles, so a blocked End day reads as locked.
+void AddPadlock(Widget& parent, Rect area) {
+    auto& lock = parent.AddChild<Widget>("Padlock", area);
+    const float bar = area.Width / 6;
+    const float shackleHeight = area.Height * 0.45f;
+    for (const Rect& part : {Rect{bar, 0, area.Width - 2 * bar, bar}, Rect{bar, 0, bar, shackleHeight},
+                             Rect{area.Width - 2 * bar, 0, bar, shackleHeight},
+                             Rect{0, shackleHeight, area.Width, area.Height - shackleHeight}}) {
+        auto& piece = lock.AddChild<Image>("Part", part);
+        piece.Color = PADLOCK_COLOUR;
+        // The glass under it takes the blocked press.
+        piece.BlocksPointer = false;
+    }
 }
 
 std::string ItemName(const IItem& item) {
@@ -150,26 +175,45 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
     _choiceImage = &paper.AddChild<Image>("ChoiceImage", Rect{30, 40, 180, 180});
     _choiceImage->Color = WHITE;
 
+    const float step = std::min(
+        MAX_COLUMN_STEP, COLUMNS_WIDTH / static_cast<float>(std::max<size_t>(1, _links.RationItems.size())));
+    auto& columns = panel.AddChild<Widget>(
+        "Columns", Rect{ROWS_LEFT + COLUMNS_LEFT, ROW_TOP, COLUMNS_WIDTH, HEADER_HEIGHT});
+    for (size_t item = 0; item < _links.RationItems.size(); ++item) {
+        auto& column = columns.AddChild<Widget>(
+            "Column" + std::to_string(item), Rect{static_cast<float>(item) * step, 0, step, HEADER_HEIGHT});
+        auto& icon =
+            column.AddChild<Image>("Icon", Rect{(step - HEADER_ICON) / 2, 0, HEADER_ICON, HEADER_ICON});
+        icon.Color = WHITE;
+        _columnIcons.push_back(&icon);
+        auto& name = AddLabel(column, "Name", {0, HEADER_ICON + 4, step, HEADER_HEIGHT - HEADER_ICON - 4},
+                              ItemName(*_links.RationItems[item]), 24);
+        name.Style.Horizontal = HorizontalAlignment::Center;
+        name.Style.Vertical = VerticalAlignment::Top;
+        name.Wrap = true;
+    }
+
     for (int index = 0; index < ROW_COUNT; ++index) {
         RationingBar bar;
-        bar.Row =
-            &panel.AddChild<Widget>("Row" + std::to_string(index),
-                                    Rect{320, ROW_TOP + ROW_HEIGHT * static_cast<float>(index), 820, 130});
-        bar.CharacterIcon = &bar.Row->AddChild<Image>("Icon", Rect{0, 10, 110, 110});
+        bar.Row = &panel.AddChild<Widget>(
+            "Row" + std::to_string(index),
+            Rect{ROWS_LEFT, ROW_TOP + HEADER_HEIGHT + ROW_HEIGHT * static_cast<float>(index),
+                 PANEL.Width - ROWS_LEFT - 40, ROW_HEIGHT - 10});
+        bar.CharacterIcon = &bar.Row->AddChild<Image>("Icon", Rect{0, 5, 110, 110});
         bar.CharacterIcon->Color = WHITE;
-        bar.CharacterName = &AddLabel(*bar.Row, "Name", {130, 10, 210, 110}, "", 36);
-        bar.Rations = &bar.Row->AddChild<Widget>("Rations", Rect{350, 0, 500, 130});
+        bar.CharacterName = &AddLabel(*bar.Row, "Name", {125, 5, COLUMNS_LEFT - 135, 110}, "", 30);
+        bar.CharacterName->Wrap = true;
+        bar.Rations =
+            &bar.Row->AddChild<Widget>("Rations", Rect{COLUMNS_LEFT, 0, COLUMNS_WIDTH, ROW_HEIGHT - 10});
         for (size_t item = 0; item < _links.RationItems.size(); ++item) {
-            const Rect area{static_cast<float>(item) * TOGGLE_STEP, 20, TOGGLE_SIZE, TOGGLE_SIZE};
+            const Rect area{static_cast<float>(item) * step + (step - TOGGLE_SIZE) / 2, 15, TOGGLE_SIZE,
+                            TOGGLE_SIZE};
             auto& toggle = bar.Rations->AddChild<Toggle>("Ration" + std::to_string(item), area);
             toggle.Color = TOGGLE_COLOUR;
             auto& check = toggle.AddChild<Image>("Check", Rect{15, 15, TOGGLE_SIZE - 30, TOGGLE_SIZE - 30});
             check.Color = CHECK_COLOUR;
             check.BlocksPointer = false;
             toggle.Checkmark = &check;
-            AddLabel(*bar.Rations, "Item",
-                     {area.X + TOGGLE_SIZE + 10, 20, TOGGLE_STEP - TOGGLE_SIZE - 20, TOGGLE_SIZE},
-                     ItemName(*_links.RationItems[item]), 26);
             bar.ToggleWidgets.push_back(&toggle);
         }
         _rationingBars.push_back(std::move(bar));
@@ -185,6 +229,10 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
     glass.Color = GLASS_COLOUR;
     glass.Visible = false;
     _endOfDayButtonGlass = &glass;
+    AddPadlock(glass, {24, 20, 56, 70});
+    _notReadyText = &AddLabel(glass, "NotReady", {96, 0, END_DAY.Width - 106, END_DAY.Height}, "", 26);
+    _notReadyText->Style.Color = PADLOCK_COLOUR;
+    _notReadyText->Wrap = true;
 }
 
 void EndOfDayView::CustomAwake() {
@@ -215,6 +263,10 @@ void EndOfDayView::OnShow() {
     _choiceCardPaper->Visible = chosen != nullptr;
     _choiceImage->Sprite = chosen ? chosen->GetCurrentImage() : std::nullopt;
     _endOfDayButtonGlass->Visible = !resolved;
+    _notReadyText->Text = Localization::Instance().GetTranslation(NOT_READY_TERM).value_or("");
+    // Pictures come with the bundles, after the window was built.
+    for (size_t item = 0; item < _columnIcons.size(); ++item)
+        _columnIcons[item]->Sprite = _links.RationItems[item]->BaseStaticData().IconJournal();
     for (int index = 0; index < ROW_COUNT; ++index)
         RefreshRationingBar(index);
     _allowEndOfDayClick = true;

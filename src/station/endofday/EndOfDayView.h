@@ -106,6 +106,9 @@ private:
     platform::Button* _closeEndDayPanelButton = nullptr;
     platform::Widget* _endOfDayButtonGlass = nullptr;
     std::vector<RationingBar> _rationingBars;
+    platform::Label* _notReadyText = nullptr;
+    // One per ration item, heading its column.
+    std::vector<platform::Image*> _columnIcons;
     bool _allowEndOfDayClick = false;
 };
 

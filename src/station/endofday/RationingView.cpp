@@ -143,8 +143,8 @@ void RationingView::BuildWidgets(Widget& layerRoot) {
         auto& row = panel.AddChild<Widget>("Item" + std::to_string(index),
                                            Rect{40, itemTop + 100 * static_cast<float>(index), 920, 90});
         const auto* item = _links.RationItems[index];
-        AddLabel(row, "Name", {0, 0, 260, 90}, Localized(item->BaseStaticData().Name(), item->ItemId()), 36);
-        _itemValueLabels.push_back(&AddLabel(row, "Count", {270, 0, 120, 90}, "", 36));
+        AddLabel(row, "Name", {0, 0, 300, 90}, Localized(item->BaseStaticData().Name(), item->ItemId()), 36);
+        _itemValueLabels.push_back(&AddLabel(row, "Count", {310, 0, 100, 90}, "", 36));
         _toggleWidgets.push_back(&AddToggle(row, "Single", {420, 10, TOGGLE_SIZE, TOGGLE_SIZE}));
         AddLabel(row, "SingleText", {500, 0, 120, 90},
                  Localization::Instance().TranslationOrTerm("RATION_SINGLE"), 30);

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
 #include "station/cursor/CursorTapHereIndicator.h"
 #include "station/event/EventContent.h"
 #include "survival/events/QuelvarEventManager.h"
@@ -27,7 +28,8 @@ constexpr Color PICKED_COLOUR{60, 220, 110, 255};
 constexpr Color BUTTON_COLOUR{60, 70, 110, 255};
 constexpr Color DISPLAY_COLOUR{20, 30, 40, 255};
 constexpr Color WHITE{255, 255, 255, 255};
-constexpr Rect SCROLL{40, 100, 1120, 440};
+constexpr float SCROLLBAR_WIDTH = 28;
+constexpr Rect SCROLL{40, 100, 1120 - SCROLLBAR_WIDTH - 12, 440};
 constexpr float CARD_TOP = 570;
 constexpr Size CARD_SIZE{200, 240};
 constexpr float CARD_STEP = 225;
@@ -73,6 +75,16 @@ void EventView::BuildWidgets(Widget& layerRoot) {
     holder.Spacing = CONTENT_SPACING;
     holder.FitToContent = true;
     _contentHolder = &holder;
+    // Shown by its SetScrollRectPosition while a long event needs scrolling.
+    auto& scrollbar = panel.AddChild<Slider>(
+        "ScrollSlider", Rect{SCROLL.X + SCROLL.Width + 12, SCROLL.Y, SCROLLBAR_WIDTH, SCROLL.Height});
+    scrollbar.Color = CARD_COLOUR;
+    scrollbar.Direction = SliderDirection::TopToBottom;
+    scrollbar.Visible = false;
+    auto& handle = scrollbar.AddChild<Image>("Handle", Rect{0, 0, SCROLLBAR_WIDTH, 80});
+    handle.Color = BUTTON_COLOUR;
+    scrollbar.Handle = &handle;
+    _scrollbar = &scrollbar;
 
     for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position) {
         auto& widgets = _cardWidgets.at(static_cast<size_t>(position));

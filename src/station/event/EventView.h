@@ -18,6 +18,7 @@ class Button;
 class Image;
 class ScrollView;
 class SceneObject;
+class Slider;
 class Widget;
 } // namespace platform
 
@@ -46,6 +47,9 @@ public:
 
     ChoiceCardsController& Cards() { return _choiceCardsController; }
     const std::vector<platform::Weak<EventContent>>& CurrentContent() const { return _currentContent; }
+    // The records' scroll view and its scrollbar, for the window's SetScrollRectPosition.
+    platform::ScrollView& ContentScroll() const { return *_scrollSlider; }
+    platform::Slider& ContentScrollbar() const { return *_scrollbar; }
 
     // IEventView: the widget of the record's kind; choice records only go to the day log.
     void AddContent(const EventContentData& content) override;
@@ -97,6 +101,7 @@ private:
     ChoiceCardsController _choiceCardsController;
     platform::Widget* _contentHolder = nullptr;
     platform::ScrollView* _scrollSlider = nullptr;
+    platform::Slider* _scrollbar = nullptr;
     platform::Image* _currentChoiceComputer = nullptr;
     platform::Button* _acceptButton = nullptr;
     std::array<CardWidgets, ChoiceCardsController::CARD_COUNT> _cardWidgets{};

@@ -46,9 +46,16 @@ Rect Scaled(Rect designed, float scale) {
     return {designed.X * scale, designed.Y * scale, designed.Width * scale, designed.Height * scale};
 }
 
+// A line of the font is about this many times its size tall.
+constexpr float LINE_PER_FONT_SIZE = 1.2f;
+
 Label& AddInk(Widget& parent, const char* name, Rect area, int size, float scale) {
-    auto& label = parent.AddChild<Label>(name, Scaled(area, scale));
-    label.Style.FontSize = std::max(SMALLEST_FONT, static_cast<int>(static_cast<float>(size) * scale));
+    const int fontSize = std::max(SMALLEST_FONT, static_cast<int>(static_cast<float>(size) * scale));
+    Rect placed = Scaled(area, scale);
+    // On the desk's small paper the smallest font is still a whole line tall.
+    placed.Height = std::max(placed.Height, static_cast<float>(fontSize) * LINE_PER_FONT_SIZE);
+    auto& label = parent.AddChild<Label>(name, placed);
+    label.Style.FontSize = fontSize;
     label.Style.Color = INK;
     label.Style.Vertical = VerticalAlignment::Middle;
     return label;

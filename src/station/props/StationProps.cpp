@@ -10,9 +10,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
 #include "station/cursor/CursorTapHereIndicator.h"
+#include "station/cursor/HintRingPulse.h"
 #include "station/expedition/ExpeditionSystemView.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/PropLampsController.h"
+#include "station/props/PropNamePlate.h"
 #include "station/props/PropSprites.h"
 #include "station/props/StationWindows.h"
 #include "station/windows/DisplayView.h"
@@ -35,12 +37,16 @@ constexpr Color HINT{255, 255, 255, 255};
 constexpr Rect WINDOW_PANEL{460, 140, 1000, 640};
 constexpr Size HINT_SIZE{64, 64};
 constexpr int HINT_ORDER = 2;
+constexpr Color HINT_RING{255, 210, 80, 255};
+constexpr float HINT_RING_SIZE = 96;
 
 struct PropKind {
     const char* Object;
     const char* Window;
     const char* TitleTerm;
     const char* Picture;
+    // The term of its name plate: its tooltip's name.
+    const char* NameTerm;
     Rect Area;
     Color Tint;
     int HintIndex;
@@ -61,6 +67,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      "EventWindow",
      "TT_EVENT_NAME",
      "survival_event_computer",
+     "TT_EVENT_NAME",
      {120, 560, 300, 360},
      {120, 130, 150, 255},
      CursorTapHereIndicator::EVENT_INDICATOR_INDEX},
@@ -68,6 +75,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      "StarlogWindow",
      "TT_STARLOG_NAME",
      "survival_journal_console",
+     "TT_STARLOG_NAME",
      {480, 600, 260, 320},
      {110, 140, 120, 255},
      CursorTapHereIndicator::STARLOG_INDICATOR_INDEX},
@@ -75,6 +83,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      "EndOfDayWindow",
      "TT_END_DAY_NAME",
      "survival_day_display",
+     "TT_END_DAY_NAME",
      {820, 160, 280, 200},
      {150, 130, 110, 255},
      CursorTapHereIndicator::ENDOFDAY_INDICATOR_INDEX},
@@ -82,6 +91,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      "WorkshopWindow",
      "SYSTEM_WORKSHOP",
      "survival_workshop",
+     "TT_WORKSHOP_L1",
      {1180, 560, 320, 360},
      {140, 120, 100, 255},
      CursorTapHereIndicator::CRAFTING_INDICATOR_INDEX},
@@ -89,6 +99,7 @@ constexpr std::array<PropKind, 5> PROPS{{
      "ExpeditionWindow",
      "SYSTEM_EXPEDITION",
      "survival_map",
+     "TT_BAY_L1",
      {1560, 520, 280, 400},
      {100, 120, 150, 255},
      CursorTapHereIndicator::EXPEDITION_INDICATOR_INDEX},
@@ -110,6 +121,16 @@ WindowView& BuildPlaceholderWindow(SceneObject& object, const PropKind& kind,
     window.SetPanel(&panel);
     window.SetComputerLampsListenerList(links.Lamps);
     return window;
+}
+
+// The cursor icon of a tap-here hint sits inside a pulsing ring, so it reads as a hint and not
+// as the pointer; the ring is a child of the hint, shown and hidden with it.
+void AddHintRing(SceneObject& hint) {
+    auto& ring = hint.CreateChild("HintRing");
+    const float margin = (HINT_RING_SIZE - HINT_SIZE.Width) / 2;
+    auto& sprite = AddPropSprite(ring, {-margin, -margin, HINT_RING_SIZE, HINT_RING_SIZE}, HINT_RING,
+                                 HINT_ORDER - 1, "survival_lamp");
+    ring.AddComponent<HintRingPulse>(Weak<SpriteRenderer>(&sprite));
 }
 
 // Props whose systems do not exist yet show yellow.
@@ -180,11 +201,13 @@ void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
     for (const auto& kind : PROPS) {
         auto& prop = scene.CreateObject(kind.Object);
         AddPropSprite(prop, kind.Area, kind.Tint, 0, kind.Picture);
+        AddPropNamePlate(prop, {kind.Area.Width, kind.Area.Height}, kind.NameTerm);
         auto& hint = prop.CreateChild("TapHere");
         hintLinks.SystemsIndicatorImages[static_cast<size_t>(kind.HintIndex)] = &AddPropSprite(
             hint,
             {kind.Area.Width / 2 - HINT_SIZE.Width / 2, -HINT_SIZE.Height, HINT_SIZE.Width, HINT_SIZE.Height},
             HINT, HINT_ORDER, nullptr);
+        AddHintRing(hint);
         props.push_back({kind.Window, kind.Area, &prop, BuildPropLamps(prop)});
     }
     hintLinks.Data = links.Data;

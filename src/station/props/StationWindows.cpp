@@ -123,6 +123,8 @@ EventView& BuildEventWindow(Scene& scene, const StationProp& computer, const Sta
     auto& layer = object.AddComponent<UiLayer>(computer.Window, ScreenLayers::WINDOWS).Root();
     auto& window = object.AddComponent<EventView>(std::move(windowLinks), layer);
     window.SetComputerLampsListenerList(links.Lamps);
+    object.AddComponent<SetScrollRectPosition>(&window.ContentScroll(), &window.ContentScrollbar(), false,
+                                               EScrollbarBehaviour::AUTO_HIDE);
 
     auto& controller = computer.Object->AddComponent<EventComputerController>(
         ConsoleLinks{links.Data, computer.Lamps.Light, links.Lamps, hints});

@@ -18,7 +18,12 @@ using namespace platform;
 namespace {
 
 constexpr float SLOT_WIDTH = 1180;
-constexpr float SLOT_HEIGHT = 150;
+constexpr float SLOT_HEIGHT = 230;
+constexpr float PORTRAIT = 150;
+constexpr float TEXT_LEFT = 170;
+constexpr float TEXT_WIDTH = SLOT_WIDTH - TEXT_LEFT;
+// Two attributes a line, so a long level name has room.
+constexpr float ATTRIBUTE_WIDTH = TEXT_WIDTH / 2;
 constexpr Color TEXT{235, 235, 225, 255};
 constexpr Color MARKER{230, 90, 80, 255};
 
@@ -90,19 +95,31 @@ CrewPanelController::CrewPanelController(Widget& panel, CharacterList* crew)
         auto& root =
             panel.AddChild<Widget>("Member" + std::to_string(slot), Rect{0, 0, SLOT_WIDTH, SLOT_HEIGHT});
         member.Root = &root;
-        member.PortraitImage = &root.AddChild<Image>("Portrait", Rect{0, 0, SLOT_HEIGHT, SLOT_HEIGHT});
+        member.PortraitImage = &root.AddChild<Image>("Portrait", Rect{0, 0, PORTRAIT, PORTRAIT});
         member.PortraitImage->Color = {255, 255, 255, 255};
-        member.NameField = &AddLabel(root, "Name", {170, 0, 500, 44}, 36);
+        member.NameField = &AddLabel(root, "Name", {TEXT_LEFT, 0, 500, 44}, 36);
         member.NameField->Style.Bold = true;
+        member.UpdateField = &AddLabel(root, "Update", {TEXT_LEFT + 510, 0, TEXT_WIDTH - 510, 44}, 22);
+        member.UpdateField->Style.Vertical = VerticalAlignment::Middle;
         for (size_t k = 0; k < member.AttributesField.size(); ++k)
-            member.AttributesField[k] = &AddLabel(root, "Attribute" + std::to_string(k),
-                                                  {170 + 250 * static_cast<float>(k), 50, 240, 30}, 24);
-        member.TopDescriptionField = &AddLabel(root, "Description", {170, 84, 1000, 30}, 22);
-        member.PersonalGoalField = &AddLabel(root, "PersonalGoal", {170, 114, 1000, 30}, 22);
-        member.UpdateField = &AddLabel(root, "Update", {700, 0, 480, 44}, 22);
-        member.DeceasedText = &AddLabel(root, "Deceased", {700, 0, 300, 44}, 32, MARKER);
+            member.AttributesField[k] =
+                &AddLabel(root, "Attribute" + std::to_string(k),
+                          {TEXT_LEFT + ATTRIBUTE_WIDTH * static_cast<float>(k % 2),
+                           50 + 32 * static_cast<float>(k / 2), ATTRIBUTE_WIDTH - 10, 30},
+                          24);
+        member.TopDescriptionField = &AddLabel(root, "Description", {TEXT_LEFT, 116, TEXT_WIDTH, 56}, 22);
+        member.TopDescriptionField->Wrap = true;
+        member.PersonalGoalField = &AddLabel(root, "PersonalGoal", {TEXT_LEFT, 172, TEXT_WIDTH, 56}, 22);
+        member.PersonalGoalField->Wrap = true;
+        // Under the portrait, clear of the name and the update line.
+        const auto marker = [&root](const char* name) -> Label& {
+            auto& label = AddLabel(root, name, {0, PORTRAIT + 5, PORTRAIT, 44}, 26, MARKER);
+            label.Style.Horizontal = HorizontalAlignment::Center;
+            return label;
+        };
+        member.DeceasedText = &marker("Deceased");
+        member.MissingText = &marker("Missing");
         member.DeceasedText->Text = Localization::Instance().TranslationOrTerm("CREW_DECEASED");
-        member.MissingText = &AddLabel(root, "Missing", {700, 0, 300, 44}, 32, MARKER);
         member.MissingText->Text = Localization::Instance().TranslationOrTerm("CREW_MISSING");
         if (slot + 1 < MAX_CHARACTER_COUNT) {
             auto& separator =

@@ -31,7 +31,11 @@ public:
         Color Tint;
     };
     void FillRect(const Rect& rect, Color color) override { Fills.push_back({rect, color}); }
+    void DrawText(std::string_view, const Rect&, const TextStyle& style) override {
+        TextColours.push_back(style.Color);
+    }
     std::vector<Fill> Fills;
+    std::vector<Color> TextColours;
     std::vector<std::optional<Rect>> Clips;
 
 protected:
@@ -301,6 +305,47 @@ TEST(FadedGroups, FadeTheirSubtreeAndGateItsTapsAndDisabledButtonsDrawDimmed) {
     group.Interactable = true;
     EXPECT_TRUE(root.TapWidget("Accept"));
     EXPECT_EQ(clicks, 1);
+}
+
+// A locked button's text must not read as ready: its label dims with the fill, whichever of the
+// button or a group above locks it, plain or rich text; a label beside the button keeps its colour.
+TEST(DisabledButtons, DimTheirLabelsWithTheirFill) {
+    constexpr Color WHITE{255, 255, 255, 255};
+    constexpr Color DIMMED{200, 200, 200, 128};
+    struct Case {
+        const char* Name;
+        bool ButtonInteractable;
+        bool GroupInteractable;
+        bool RichText;
+        Color OnButton;
+    };
+    const std::vector<Case> cases{
+        {"usable", true, true, false, WHITE},
+        {"button locked", false, true, false, DIMMED},
+        {"group locked", true, false, false, DIMMED},
+        {"rich text on a locked button", false, true, true, DIMMED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UiRoot root;
+        auto& group = root.AddLayer("Window", 0).AddChild<FadedGroup>("Group", Rect{0, 0, 400, 400});
+        auto& button = group.AddChild<Button>("Start", Rect{0, 0, 300, 100});
+        auto& text = button.AddChild<Label>("Text", Rect{0, 0, 300, 100});
+        text.Text = "Start mission";
+        text.RichText = c.RichText;
+        text.Style.Color = WHITE;
+        auto& beside = group.AddChild<Label>("Beside", Rect{0, 200, 300, 100});
+        beside.Text = "Locked";
+        beside.Style.Color = WHITE;
+        button.Interactable = c.ButtonInteractable;
+        group.Interactable = c.GroupInteractable;
+
+        FillRecorder renderer;
+        renderer.Draw(root);
+        ASSERT_EQ(renderer.TextColours.size(), 2u);
+        EXPECT_EQ(renderer.TextColours[0], c.OnButton);
+        EXPECT_EQ(renderer.TextColours[1], WHITE);
+    }
 }
 
 TEST(Pointer, HoverEntersAndLeavesTheTopmostWidgetAndTheCursorFollows) {

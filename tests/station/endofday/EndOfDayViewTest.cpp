@@ -116,6 +116,34 @@ TEST_F(EndOfDayViewTest, TheGlassKeepsAnUnansweredDayOpenAndADoublePressEndsTheD
     EXPECT_FALSE(run.DayCycle().NightRunning());
 }
 
+// Four items at a fixed step once ran past the panel and the window: each item now heads a column
+// of its own, and every member's box for it sits under its heading, inside the panel.
+TEST_F(EndOfDayViewTest, EachRationItemHeadsAColumnWithEveryMembersBoxUnderIt) {
+    ReadJournal();
+    station.TapProp("DayDisplay");
+    // The fixture's items have no name terms, so they show their ids.
+    const std::vector<std::string> names{"item_soup", "item_medkit"};
+    const auto panel = station.WindowWidget(WINDOW, "Panel")->ScreenRect();
+    float previousRight = 0;
+    for (size_t item = 0; item < names.size(); ++item) {
+        SCOPED_TRACE(names[item]);
+        const auto column = "Columns/Column" + std::to_string(item);
+        const auto* name = dynamic_cast<Label*>(station.WindowWidget(WINDOW, column + "/Name"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->Text, names[item]);
+        const auto heading = station.WindowWidget(WINDOW, column)->ScreenRect();
+        EXPECT_GE(heading.X, previousRight) << "columns side by side";
+        previousRight = heading.X + heading.Width;
+        EXPECT_LE(heading.X + heading.Width, panel.X + panel.Width);
+        for (int row = 0; row < 2; ++row) {
+            const auto box = RationToggle(row, static_cast<int>(item)).ScreenRect();
+            EXPECT_GE(box.X, heading.X) << "row " << row;
+            EXPECT_LE(box.X + box.Width, heading.X + heading.Width) << "row " << row;
+            EXPECT_GT(box.Y, heading.Y + heading.Height) << "row " << row;
+        }
+    }
+}
+
 TEST_F(EndOfDayViewTest, ThreeDaysPlayedByTapsFollowTheRationsAndTheAnswers) {
     ReadJournal();
     EXPECT_EQ(Clock(), "001");
