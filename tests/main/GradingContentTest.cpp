@@ -10,13 +10,11 @@
 #include "graph/variables/GlobalVariables.h"
 #include "platform/render/PostProcess.h"
 #include "platform/render/QualitySettings.h"
-#include "platform/ui/UiInputRouter.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/run/ScavengeManager.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 using namespace quelvar;
@@ -37,29 +35,17 @@ protected:
     GradingContent() { RegisterHuntScenes(run.engine, run.database); }
     ~GradingContent() override { platform::QualitySettings::SetLevel(0); }
 
-    void Frame() {
-        keys.BeginFrame();
-        router.Route(keys, run.screen);
-        run.Step();
-    }
-    bool StepUntil(const std::function<bool()>& condition, int frames) {
-        for (int frame = 0; frame < frames && !condition(); ++frame)
-            Frame();
-        return condition();
-    }
-
     TempFolder folder;
     CampaignRun run{folder.Path(), GameContent(), CampaignRun::WITH_MENU, nullptr};
     SurvivalAutopilot pilot{run, {}};
-    ScriptedKeyboard keys;
-    platform::UiInputRouter router;
+    KeyboardLoop loop{run};
 };
 
 TEST_F(GradingContent, TheMenuHasItsProfileAndTheShipTheQualitysThenTheHuntsOnceTheAlarmSounds) {
     ASSERT_TRUE(platform::QualitySettings::SetLevel(1));
     pilot.OpenMenu();
     run.Get<GlobalBoolVariable>("var_tutorial_completed").Value = true;
-    ASSERT_TRUE(StepUntil(
+    ASSERT_TRUE(loop.StepUntil(
         [this] {
             return !run.Game().LoadingManager()->CurrentlyLoading() && run.screen.Find("Menu/NewGame");
         },
@@ -72,12 +58,12 @@ TEST_F(GradingContent, TheMenuHasItsProfileAndTheShipTheQualitysThenTheHuntsOnce
         const auto* manager = RunningScavengeManager();
         return manager ? manager->ScavengeState() : ScavengeState::Loading;
     };
-    ASSERT_TRUE(StepUntil(
+    ASSERT_TRUE(loop.StepUntil(
         [&] { return state() == ScavengeState::Exploration && platform::FindFirst<PlayerController>(); },
         LOAD_FRAMES));
     EXPECT_EQ(LiveProfile(), "pp_scavenge_medium");
-    ASSERT_TRUE(StepUntil([&] { return state() == ScavengeState::Hunt; }, HUNT_FRAMES));
-    Frame();
+    ASSERT_TRUE(loop.StepUntil([&] { return state() == ScavengeState::Hunt; }, HUNT_FRAMES));
+    loop.Frame();
     EXPECT_EQ(LiveProfile(), "pp_scavenge_hunt");
 }
 

@@ -17,7 +17,6 @@
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiInputRouter.h"
 #include "scavenge/actor/AvatarAnimator.h"
 #include "scavenge/actor/HandUI.h"
 #include "scavenge/actor/PlayerController.h"
@@ -64,19 +63,8 @@ public:
         return manager && manager != left.Get() && manager->ScavengeState() == ScavengeState::Exploration &&
                platform::FindFirst<PlayerController>() && !run.Game().LoadingManager()->CurrentlyLoading();
     }
-    // As the game's loop: the frame's keys reach the interface, then the engine steps.
-    void Frame() {
-        keys.BeginFrame();
-        router.Route(keys, run.screen);
-        run.Step();
-    }
-    bool StepUntil(const std::function<bool()>& condition, int frames) {
-        for (int frame = 0; frame < frames && !condition(); ++frame)
-            Frame();
-        return condition();
-    }
     void StartFromMenu() {
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(loop.StepUntil(
             [this] {
                 return !run.Game().LoadingManager()->CurrentlyLoading() && run.screen.Find("Menu/NewGame");
             },
@@ -91,8 +79,8 @@ public:
         ASSERT_TRUE(button->Tap()) << name;
     }
     void OpenPauseMenu() {
-        keys.Press(Key::Escape);
-        ASSERT_TRUE(StepUntil(
+        loop.keys.Press(Key::Escape);
+        ASSERT_TRUE(loop.StepUntil(
             [this] {
                 const auto* panel = run.screen.Find("QuitToMenu");
                 return panel && panel->IsVisibleInHierarchy();
@@ -139,8 +127,7 @@ public:
                     windowOpen ? &window.Renderer() : nullptr};
     SurvivalAutopilot pilot{run, {}};
     // Made after the autopilot's tap input, so the game reads its keys from this one.
-    ScriptedKeyboard keys;
-    platform::UiInputRouter router;
+    KeyboardLoop loop{run};
 };
 
 struct Way {
@@ -165,21 +152,21 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
         // Lost in the corridor: the summary has Try again selected, and Return presses it.
         {"Return on the lost summary", "replay",
          [](SecondHunt& test) {
-             ASSERT_TRUE(test.StepUntil(
+             ASSERT_TRUE(test.loop.StepUntil(
                  [&test] {
                      const auto* manager = test.Manager();
                      return manager && manager->ScavengeState() == ScavengeState::Summary;
                  },
                  LOST_RUN_FRAMES));
              // The summary fills itself on its first frame.
-             test.StepUntil([&test] { return test.run.screen.Selected() != nullptr; }, 5);
+             test.loop.StepUntil([&test] { return test.run.screen.Selected() != nullptr; }, 5);
              auto* replay = dynamic_cast<platform::Button*>(test.run.screen.Find("Summary/Replay"));
              ASSERT_NE(replay, nullptr);
              EXPECT_EQ(test.run.screen.Selected(), replay);
              EXPECT_TRUE(replay->Selected());
              EXPECT_FALSE(test.run.screen.Find("Summary/Survive")->Visible);
              test.Keep("lost-summary.png");
-             test.keys.Press(Key::Return);
+             test.loop.keys.Press(Key::Return);
          }},
     };
     pilot.OpenMenu();
@@ -196,13 +183,13 @@ TEST_F(SecondHunt, EveryWayToASecondHuntShowsItsPicturesWithoutAnErrorOrACursor)
     for (const auto& way : ways) {
         SCOPED_TRACE(way.Name);
         StartFromMenu();
-        ASSERT_TRUE(StepUntil([this] { return Exploring({}); }, LOAD_FRAMES));
+        ASSERT_TRUE(loop.StepUntil([this] { return Exploring({}); }, LOAD_FRAMES));
         EXPECT_EQ(WithoutPictures(), std::vector<std::string>{});
         EXPECT_FALSE(run.screen.Cursor().Visible) << "the hunt's load hides the hand cursor";
         Keep(std::string("first-hunt-") + way.Shot + ".png");
         const platform::Weak<ScavengeManager> first(Manager());
         way.Leave(*this);
-        ASSERT_TRUE(StepUntil([this, &first] { return Exploring(first); }, LOAD_FRAMES)) << [this] {
+        ASSERT_TRUE(loop.StepUntil([this, &first] { return Exploring(first); }, LOAD_FRAMES)) << [this] {
             std::string all;
             for (const auto& entry : run.log.Entries())
                 all += entry.Text + "\n";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "support/CampaignRun.h"
+
 #include "platform/assets/AssetDatabase.h"
 #include "platform/input/IInput.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/Find.h"
+#include "platform/ui/UiInputRouter.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
 #include "scavenge/run/ScavengeScene.h"
@@ -11,6 +14,7 @@
 #include "scavenge/scenes/ShipSceneRegistration.h"
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace quelvar::testing {
@@ -41,6 +45,31 @@ private:
     std::set<platform::Key> _down;
     std::set<platform::Key> _presses;
     std::set<platform::Key> _pressed;
+};
+
+// The game's loop as a test plays it from the keyboard: the frame's keys reach the interface,
+// then the engine steps. The game reads its keys from the loop made last.
+class KeyboardLoop {
+public:
+    explicit KeyboardLoop(CampaignRun& run) : _run(run) {}
+
+    void Frame() {
+        keys.BeginFrame();
+        _router.Route(keys, _run.screen);
+        _run.Step();
+    }
+    // False when the condition did not come within the frames.
+    bool StepUntil(const std::function<bool()>& condition, int frames) {
+        for (int frame = 0; frame < frames && !condition(); ++frame)
+            Frame();
+        return condition();
+    }
+
+    ScriptedKeyboard keys;
+
+private:
+    CampaignRun& _run;
+    platform::UiInputRouter _router;
 };
 
 // The hunt's scene and the shipped ship's scene files, for a run that reaches the hunt from the menu.
