@@ -3,6 +3,7 @@
 // keep the frames.
 #include "main/LayoutFindings.h"
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/HuntFromMenu.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
@@ -16,9 +17,12 @@
 #include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/endgame/EndGameData.h"
+#include "outcomes/missions/MissionManagerData.h"
 #include "platform/l10n/Localization.h"
 #include "platform/random/Random.h"
 #include "platform/ui/UiInputRouter.h"
+#include "scavenge/actor/PlayerController.h"
+#include "scavenge/items/RescurePodEntrance.h"
 #include "station/helpers/SetScrollRectPosition.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ItemList.h"
@@ -107,18 +111,44 @@ public:
         run->Step();
     }
 
-    // Each poster of the loading screen's pool in turn, in the view the screen shows them in.
+    // The loading screen's poster view of that name, shown alone as the screen picks it.
+    PosterController* ShowPosterView(const std::string& name) {
+        // Found while the screen's own pick is active; the views hidden since are found through it.
+        if (!posterScreen)
+            for (auto* controller : FindAll<PosterController>())
+                if (controller->Object().Name() == "Poster") posterScreen = controller->Object().Parent();
+        if (!posterScreen) return nullptr;
+        PosterController* shown = nullptr;
+        for (auto* controller : posterScreen->GetComponentsInChildren<PosterController>(true)) {
+            const bool it = controller->Object().Name() == name;
+            controller->Object().SetActive(it);
+            if (it) shown = controller;
+        }
+        return shown;
+    }
+
+    // Each poster of the loading screen's pool in turn, then every mission's and the tutorial's,
+    // each in the view the screen shows it in.
     void LookAtEveryPoster() {
         const auto pool = ReadSceneSettings<DisplayPoster::Settings>(SceneNames::LOADING, "DisplayPoster");
-        PosterController* view = nullptr;
-        for (auto* controller : FindAll<PosterController>())
-            if (controller->Object().Name() == "Poster") view = controller;
+        auto* view = ShowPosterView("Poster");
         ASSERT_NE(view, nullptr);
         ASSERT_FALSE(pool.Posters.empty());
         for (size_t index = 0; index < pool.Posters.size(); ++index) {
             view->SetPoster(pool.Posters[index]);
             Look(fmt::format("loading{}", index));
         }
+        auto* missionView = ShowPosterView("MissionPoster");
+        ASSERT_NE(missionView, nullptr);
+        int missionPosters = 0;
+        for (const auto* mission : run->Get<MissionManagerData>("mission_data").GetAllMissions())
+            if (const auto* poster = mission ? mission->Poster() : nullptr) {
+                missionView->SetPoster(*poster);
+                Look(fmt::format("mission-loading{}", missionPosters++));
+            }
+        EXPECT_GT(missionPosters, 0) << "no mission has a loading poster";
+        ASSERT_NE(ShowPosterView("TutorialPoster"), nullptr);
+        Look("tutorial-loading");
     }
 
     // The loading screen once its poster shows.
@@ -133,6 +163,57 @@ public:
                 }
         }
         ADD_FAILURE() << "no loading poster showed";
+    }
+
+    // The bay's destinations, its crew page for the first shown point and its equipment page for
+    // the first shown member; then back to the destinations with nothing picked, so the day's
+    // plan is the autopilot's.
+    void LookAtTheBaysPages() {
+        Look("bay-destinations");
+        const auto firstShown = [this](const std::string& group) -> Widget* {
+            if (auto* parent = Find("ExpeditionWindow/Panel/" + group))
+                for (const auto& child : parent->Children())
+                    if (child->IsVisibleInHierarchy()) return child.get();
+            return nullptr;
+        };
+        auto* point = firstShown("DestinationPage/Map/Points");
+        ASSERT_NE(point, nullptr) << "no destination shown";
+        pilot->TapWidget("ExpeditionWindow", "DestinationPage/Map/Points/" + point->Name);
+        pilot->TapWidget("ExpeditionWindow", "Accept");
+        Look("bay-crew");
+        auto* slot = firstShown("CharacterPage/Slots");
+        ASSERT_NE(slot, nullptr) << "no member shown";
+        pilot->TapWidget("ExpeditionWindow", "CharacterPage/Slots/" + slot->Name);
+        pilot->TapWidget("ExpeditionWindow", "Accept");
+        const auto* equipment = Find("ExpeditionWindow/Panel/EquipmentPage");
+        EXPECT_TRUE(equipment && equipment->IsVisibleInHierarchy()) << "the bay's equipment page";
+        Look("bay-equipment");
+        pilot->TapWidget("ExpeditionWindow", "Back");
+        pilot->TapWidget("ExpeditionWindow", "Back");
+        pilot->TapWidget("ExpeditionWindow", "DestinationPage/Map/Points/" + point->Name);
+    }
+
+    bool ShareShown() const {
+        const auto* share = Find("EndOfGameButtons/Share");
+        return share && share->IsVisibleInHierarchy();
+    }
+
+    // The ending follows the last night's journal; its summary is done once it offers to share.
+    void LookAtTheEnding(const std::string& screen) {
+        if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
+        CloseWindow();
+        // A won ending's slides wait for Next; each is looked at before it is passed.
+        int slide = 0;
+        for (double seconds = 0; seconds < SUMMARY_SECONDS && !ShareShown(); seconds += CampaignRun::FRAME) {
+            run->Step();
+            const auto* next = Find("EndOfGameEnding/Next");
+            if (next && next->IsVisibleInHierarchy() && next->IsInteractableInHierarchy()) {
+                Look(fmt::format("{}-slide{}", screen, slide++));
+                Tap("EndOfGameEnding/Next");
+            }
+        }
+        Look(screen);
+        EXPECT_TRUE(ShareShown()) << screen << ": the summary's share button never showed";
     }
 
     void Tap(const std::string& path) {
@@ -150,6 +231,7 @@ public:
     std::set<std::string> reported;
     std::string report;
     int looked = 0;
+    const SceneObject* posterScreen = nullptr;
 };
 
 } // namespace
@@ -234,7 +316,7 @@ TEST_P(LayoutCheck, EveryScreenFits) {
             pilot->TapProp("Map");
             const auto* page = Find("ExpeditionWindow/Panel/DestinationPage");
             bayLooked = page && page->IsVisibleInHierarchy();
-            if (bayLooked) Look("bay-destinations");
+            if (bayLooked) LookAtTheBaysPages();
             CloseWindow();
         }
         pilot->PlayDay();
@@ -254,21 +336,10 @@ TEST_P(LayoutCheck, EveryScreenFits) {
         run->AcceptCard(0);
         run->EndDay();
     }
-    // The ending follows the last night's journal.
-    if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
-    CloseWindow();
-    const auto shareShown = [this] {
-        const auto* share = Find("EndOfGameButtons/Share");
-        return share && share->IsVisibleInHierarchy();
-    };
-    for (double seconds = 0; seconds < SUMMARY_SECONDS && !shareShown(); seconds += CampaignRun::FRAME)
-        run->Step();
-    Look("end-of-game");
-    if (shareShown()) {
+    LookAtTheEnding("end-of-game");
+    if (ShareShown()) {
         Tap("EndOfGameButtons/Share");
         Look("share");
-    } else {
-        ADD_FAILURE() << "the summary's share button never showed";
     }
 
     EXPECT_GT(looked, 20);
@@ -334,6 +405,51 @@ TEST_P(LayoutCheck, TheHuntFits) {
     ASSERT_TRUE(stepUntil([&] { return state() == ScavengeState::Summary; }, HUNT_FRAMES));
     stepUntil([this] { return run->screen.Selected() != nullptr; }, 5);
     Look("hunt-lost");
+
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// A won run's summary: the distress call on day one, and yes to it and to its reply, the rescue.
+TEST_P(LayoutCheck, TheWonRunFits) {
+    pilot->AnswerYesTo({"event_distress_call", "event_distress_reply"});
+    StartWithFirstDay(
+        *run, [this] { pilot->StartSurvivalFromMenu(); }, "event_distress_call");
+    const auto& ending = run->Get<EndGameData>("end_game_data");
+    for (int day = 1; day <= DAYS && !ending.ShouldEndGame(); ++day) {
+        pilot->PlayDay();
+        pilot->EndDay();
+    }
+    ASSERT_TRUE(ending.ShouldEndGame()) << "no rescue in " << DAYS << " days";
+    ASSERT_TRUE(ending.IsGameWon());
+    LookAtTheEnding("end-of-game-won");
+
+    EXPECT_TRUE(report.empty()) << report;
+}
+
+// The hunt won: the captain waits in the pod until the clock runs out, then its summary.
+TEST_P(LayoutCheck, TheWonHuntFits) {
+    RegisterHuntScenes(run->engine, run->database);
+    KeyboardLoop loop(*run);
+    pilot->OpenMenu();
+    run->Get<GlobalBoolVariable>("var_tutorial_completed").Value = true;
+    Tap("Menu/NewGame");
+    const auto state = [] {
+        const auto* manager = RunningScavengeManager();
+        return manager ? manager->ScavengeState() : ScavengeState::Intro;
+    };
+    ASSERT_TRUE(loop.StepUntil(
+        [&] {
+            return state() == ScavengeState::Exploration &&
+                   !run->Game().LoadingManager()->CurrentlyLoading() && FindFirst<PlayerController>() &&
+                   FindFirst<RescurePodEntrance>();
+        },
+        HUNT_FRAMES));
+    FindFirst<PlayerController>()->Object().Transform().SetPosition(
+        FindFirst<RescurePodEntrance>()->Object().Transform().Position());
+    ASSERT_TRUE(loop.StepUntil([&] { return state() == ScavengeState::Summary; }, HUNT_FRAMES));
+    ASSERT_TRUE(RunningScavengeManager()->GameWon());
+    loop.StepUntil([this] { return run->screen.Selected() != nullptr; }, 5);
+    Look("hunt-won");
 
     EXPECT_TRUE(report.empty()) << report;
 }

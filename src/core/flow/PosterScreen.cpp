@@ -49,6 +49,8 @@ Weak<PosterController> AddTutorialView(SceneObject& screen, int sortOrder) {
     auto& topText = AddText(view, *layer, "TopText", Rect{160, 380, 1600, 120}, "POSTER_TUTORIAL_TOP", 64);
     auto& bottomText =
         AddText(view, *layer, "BottomText", Rect{160, 540, 1600, 200}, "POSTER_TUTORIAL_BOTTOM", 44);
+    // The hint is longer than the screen is wide.
+    bottomText.Wrap = true;
     return Weak<PosterController>(
         &view.AddComponent<PosterController>(Weak<Label>(&topText), Weak<Label>(&bottomText), nullptr));
 }
