@@ -51,6 +51,10 @@ constexpr int HUNT_FRAMES = 9000;
 // The last night, the ending's slides and the summary's fade.
 constexpr double SUMMARY_SECONDS = 60;
 constexpr int STARVING_NIGHTS = 10;
+// The ending's first slide fading in, and each next one.
+constexpr double ENDING_FADE_SECONDS = 6;
+constexpr double SLIDE_SECONDS = 2;
+constexpr int MAX_SLIDES = 8;
 const std::vector<Size> WINDOW_SIZES{{1920, 1080}, {1440, 1080}, {2520, 1080}};
 
 // The languages the game's terms list, so a language added there is checked too.
@@ -202,16 +206,22 @@ public:
     void LookAtTheEnding(const std::string& screen) {
         if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
         CloseWindow();
-        // A won ending's slides wait for Next; each is looked at before it is passed.
-        int slide = 0;
-        for (double seconds = 0; seconds < SUMMARY_SECONDS && !ShareShown(); seconds += CampaignRun::FRAME) {
-            run->Step();
-            const auto* next = Find("EndOfGameEnding/Next");
-            if (next && next->IsVisibleInHierarchy() && next->IsInteractableInHierarchy()) {
-                Look(fmt::format("{}-slide{}", screen, slide++));
-                Tap("EndOfGameEnding/Next");
-            }
+        // A won ending's slides wait for the player: each is looked at once it has faded in, before
+        // Next passes it; the last one's button leads to the summary.
+        const auto usable = [this](const char* path) {
+            const auto* button = Find(path);
+            return button && button->IsVisibleInHierarchy() && button->IsInteractableInHierarchy();
+        };
+        run->StepSeconds(ENDING_FADE_SECONDS);
+        for (int slide = 0; slide < MAX_SLIDES && !ShareShown(); ++slide) {
+            const bool next = usable("EndOfGameEnding/Next");
+            if (!next && !usable("EndOfGameEnding/HideEnding")) break;
+            Look(fmt::format("{}-slide{}", screen, slide));
+            pilot->TapWidget("EndingPanel", next ? "Next" : "HideEnding");
+            run->StepSeconds(SLIDE_SECONDS);
         }
+        for (double seconds = 0; seconds < SUMMARY_SECONDS && !ShareShown(); seconds += CampaignRun::FRAME)
+            run->Step();
         Look(screen);
         EXPECT_TRUE(ShareShown()) << screen << ": the summary's share button never showed";
     }
