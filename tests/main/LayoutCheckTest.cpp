@@ -206,7 +206,7 @@ public:
     void LookAtTheEnding(const std::string& screen) {
         if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
         CloseWindow();
-        // A won ending's slides wait for the player: each is looked at once it has faded in, before
+        // A won ending's slides wait for the player: each is looked at with its text shown, before
         // Next passes it; the last one's button leads to the summary.
         const auto usable = [this](const char* path) {
             const auto* button = Find(path);
@@ -216,6 +216,11 @@ public:
         for (int slide = 0; slide < MAX_SLIDES && !ShareShown(); ++slide) {
             const bool next = usable("EndOfGameEnding/Next");
             if (!next && !usable("EndOfGameEnding/HideEnding")) break;
+            // Its text shows when asked for.
+            if (usable("EndOfGameEnding/ShowText")) {
+                pilot->TapWidget("EndingPanel", "ShowText");
+                run->StepSeconds(SLIDE_SECONDS);
+            }
             Look(fmt::format("{}-slide{}", screen, slide));
             pilot->TapWidget("EndingPanel", next ? "Next" : "HideEnding");
             run->StepSeconds(SLIDE_SECONDS);
