@@ -270,6 +270,10 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
         AddTextButton(buttonsObject, buttons, "ExitToMenu", {810, 960, 300, 90}, "ENDING_TO_MENU", 34);
     exit.Visible = false;
     settings.ExitToMenuButton = &exit;
+    auto& playAgain =
+        AddTextButton(buttonsObject, buttons, "PlayAgain", {460, 960, 300, 90}, "ENDING_PLAY_AGAIN", 34);
+    playAgain.Visible = false;
+    settings.PlayAgainButton = &playAgain;
     auto& shareButton =
         AddTextButton(buttonsObject, buttons, "Share", {1160, 960, 300, 90}, "ENDING_SHARE", 34);
     shareButton.Visible = false;
@@ -286,6 +290,7 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
 
     auto& view = root.AddComponent<EndOfGameViewManager>(std::move(settings));
     Wire(exit, view, &EndOfGameViewManager::OnReturnToMenuButtonClick);
+    Wire(playAgain, view, &EndOfGameViewManager::OnPlayAgainButtonClick);
     Wire(static_cast<Button&>(*slides.ShowText.Get()), view, &EndOfGameViewManager::OnShowTextButtonClicked);
     Wire(static_cast<Button&>(*slides.Previous.Get()), view, &EndOfGameViewManager::OnPreviousButtonClick);
     Wire(static_cast<Button&>(*slides.Next.Get()), view, &EndOfGameViewManager::OnNextButtonClick);

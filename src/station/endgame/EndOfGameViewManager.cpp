@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/endgame/SummaryPanelAnimationController.h"
+#include "station/helpers/NewRun.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 
@@ -299,9 +300,19 @@ platform::Routine EndOfGameViewManager::ShowWinLoseSummary() {
         Log::Error("Failed to save global game data");
     }
     SetVisible(_settings.ExitToMenuButton, true);
+    SetVisible(_settings.PlayAgainButton, true);
     SetVisible(_settings.ShareToSocialButton, true);
     SetActive(_settings.StatsPanel, true);
     co_await platform::NextFrame();
+}
+
+GameManager::SceneList EndOfGameViewManager::ScenesToUnload() const {
+    auto& scenes = platform::Engine::Current().Scenes();
+    GameManager::SceneList unload;
+    for (const auto& name : _settings.ScenesToUnload) {
+        if (auto* scene = scenes.FindScene(name)) unload.emplace_back(scene);
+    }
+    return unload;
 }
 
 void EndOfGameViewManager::OnReturnToMenuButtonClick() {
@@ -310,12 +321,17 @@ void EndOfGameViewManager::OnReturnToMenuButtonClick() {
         Log::Error("There is no game manager to return to the menu");
         return;
     }
-    auto& scenes = platform::Engine::Current().Scenes();
-    GameManager::SceneList unload;
-    for (const auto& name : _settings.ScenesToUnload) {
-        if (auto* scene = scenes.FindScene(name)) unload.emplace_back(scene);
+    game->LoadMenu(ScenesToUnload());
+}
+
+void EndOfGameViewManager::OnPlayAgainButtonClick() {
+    auto* game = GameManager::Instance();
+    if (!game) {
+        Log::Error("There is no game manager to start a new run");
+        return;
     }
-    game->LoadMenu(std::move(unload));
+    RequestNewRun();
+    game->StartSurvival(ScenesToUnload());
 }
 
 void EndOfGameViewManager::PlayJingle(const SoundSlot* slot) {

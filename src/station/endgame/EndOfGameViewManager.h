@@ -22,6 +22,7 @@ class SoundSlot;
 namespace platform {
 class FadedGroup;
 class Image;
+class Scene;
 class SceneObject;
 class Widget;
 } // namespace platform
@@ -40,6 +41,7 @@ struct EndOfGameViewSettings {
     platform::Weak<platform::Widget> NextButton;
     platform::Weak<platform::Widget> HideEndingButton;
     platform::Weak<platform::Widget> ExitToMenuButton;
+    platform::Weak<platform::Widget> PlayAgainButton;
     // None until sharing exists.
     platform::Weak<platform::Widget> ShareToSocialButton;
     platform::Weak<LoadingObscurerController> ObscurerController;
@@ -58,7 +60,7 @@ struct EndOfGameViewSettings {
     std::function<void()> UpdateAllVisuals;
     // The lifetime file saved at the end of the summary.
     std::string GlobalDataFile = "GlobalGameData";
-    // The scenes the menu button unloads.
+    // The scenes the menu and play-again buttons unload.
     std::vector<std::string> ScenesToUnload;
 };
 
@@ -81,6 +83,8 @@ public:
     void OnShowTextButtonClicked();
     void OnHideEndingButtonClick();
     void OnReturnToMenuButtonClick();
+    // The same mission with the same captain, started by the station scene itself.
+    void OnPlayAgainButtonClick();
     void TurnOnWinLosePanel();
 
     void SetupSlideList();
@@ -108,6 +112,7 @@ private:
 
     static inline platform::Weak<EndOfGameViewManager> _instance;
 
+    std::vector<platform::Weak<platform::Scene>> ScenesToUnload() const;
     void RegisterTextControllers();
     void ClearTexts();
     void ResetVisuals() const;
