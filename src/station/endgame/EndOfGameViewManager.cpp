@@ -180,8 +180,19 @@ platform::Routine EndOfGameViewManager::RefreshEndingSlideshowDisplay() {
     co_await StartRoutine(HideObscurer());
 }
 
+void EndOfGameViewManager::ShowStageOf(const EndGameCanvas* slide) const {
+    bool staged = false;
+    for (const auto& stage : _settings.SlideStages) {
+        const bool shown = stage.Slide && stage.Slide == slide;
+        staged = staged || shown;
+        if (auto* object = stage.Stage.Get()) object->SetActive(shown);
+    }
+    SetVisible(_settings.SlideBackdrop, !staged);
+}
+
 void EndOfGameViewManager::RunCurrentSlide() {
     auto* slide = _slideList[static_cast<size_t>(_currentSlide)];
+    ShowStageOf(slide);
     // A failing slide would otherwise leave the curtain down and the player stuck.
     try {
         slide->Run();

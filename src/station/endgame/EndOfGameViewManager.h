@@ -3,6 +3,7 @@
 #include "core/base/TZBehaviour.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
+#include "station/endgame/ConcertStage.h"
 
 #include <functional>
 #include <string>
@@ -49,6 +50,9 @@ struct EndOfGameViewSettings {
     platform::Weak<platform::Widget> ShowTextButton;
     float TextFadeInTime = 1;
     platform::Weak<platform::SceneObject> EndingPanel;
+    // The slide panel's own backdrop, hidden while a slide shows a stage of its own.
+    platform::Weak<platform::Widget> SlideBackdrop;
+    std::vector<SlideStage> SlideStages;
     platform::Weak<platform::SceneObject> WinPanel;
     platform::Weak<platform::SceneObject> LostPanel;
     platform::Weak<platform::SceneObject> StatsPanel;
@@ -119,6 +123,7 @@ private:
     void UpdateVisuals() const;
     // Runs the current slide; a slide that fails is logged and the slideshow goes on.
     void RunCurrentSlide();
+    void ShowStageOf(const EndGameCanvas* slide) const;
     platform::Routine ShowObscurer();
     platform::Routine HideObscurer();
     platform::Routine RevealText();
