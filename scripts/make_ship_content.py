@@ -11,9 +11,11 @@ storage files a scene's atlases under "Scavenge_start" by these parts of the nam
 
 Rooms are made from their slot's outline: every type gets a room of every
 shape, told apart by its furniture, spawn points and tints; cafeterias have a
-soup machine. Rooms are tinted rectangles, one colour per room type; items,
-crew, the soup machine and the pod show the placeholder pictures of the
-scavenge atlas (scripts/make_placeholder_art.py).
+soup machine. Floors, walls, doors and furniture show grey pictures of the
+scavenge atlas that their material (which carries the picture) or tint colours,
+one colour per room type;
+items, crew, the soup machine and the pod have pictures in their own colours
+(art/Scavenge, packed by scripts/make_art.py).
 
 Standard library only.
 """
@@ -74,6 +76,7 @@ def wall_template(name, length, vertical, panel_tint):
     """A wall piece: slots 0 back face, 1 front face, 2 top, 3 sides."""
     size = (WALL_T, length) if vertical else (length, WALL_T)
     front_width = WALL_T if vertical else length
+    # The faces' picture comes with their material.
     parts = [
         obj("Back", (0, WALL_T / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0))}),
         obj("Front", (0, -size[1] / 2, 0), {"SpriteRenderer": sprite((front_width, WALL_H), (255, 255, 255), pivot=(0.5, 0)),
@@ -300,13 +303,13 @@ def spawn_point(name, pos, kind):
     }, layer=13)
 
 
-def furniture(name, pos, size, tint, container=None, soup_machine=False):
+def furniture(name, pos, size, tint, picture, container=None, soup_machine=False):
     children = []
     if container:
         children.append(spawn_point("Spawn", (0, -size[1] / 2 - 0.35, 0), container))
     components = {
         "Furniture": {}, "BoxCollider": {"Size": list(size)},
-        "SpriteRenderer": sprite((size[0], 1.0), tint, pivot=(0.5, 0)),
+        "SpriteRenderer": dict(sprite((size[0], 1.0), tint, pivot=(0.5, 0)), Sprite=picture),
         "SpriteZOrder": {"AnchorOffset": -size[1] / 2},
         "CameraTransparencyObject": {},
     }
@@ -318,13 +321,19 @@ def furniture(name, pos, size, tint, container=None, soup_machine=False):
     return obj(name, pos, components, children, layer=12, tag="Enviroment")
 
 
+# Furniture layout -> the grey picture its tint colours.
+FURNITURE_PICTURES = {"desks": "scavenge_desk", "tables": "scavenge_table", "stalls": "scavenge_stall",
+                      "benches": "scavenge_bench", "beds": "scavenge_bed", "machines": "scavenge_machine"}
+
+
 def room(type_name, shape):
     accent, _, container, layout = TYPES[type_name]
     dark = tuple(int(c * 0.6) for c in accent)
     hw, hd = ROOM_W / 2, ROOM_D / 2
     right = shape.endswith("Right")
     outer = 1 if right else -1  # the side away from the corridor
-    children = [obj("Emblem", (0, 0, 0), {"SpriteRenderer": sprite((2.4, 1.6), accent + (110,), flat=True, layer=-2)})]
+    children = [obj("Emblem", (0, 0, 0), {"SpriteRenderer": dict(sprite((2.4, 1.6), accent + (110,), flat=True, layer=-2),
+                                                                 Sprite=f"scavenge_emblem_{type_name.lower()}")})]
     layouts = {
         "desks": [((-3, 1.5), (2.0, 0.8)), ((0, 1.5), (2.0, 0.8)), ((3, 1.5), (2.0, 0.8))],
         "tables": [((-2.5, 0.5), (1.6, 1.6)), ((2.5, 0.5), (1.6, 1.6))],
@@ -334,8 +343,10 @@ def room(type_name, shape):
         "machines": [((-3, 1.6), (2.2, 1.8)), ((3.2, -1.6), (1.6, 1.6))],
     }
     for i, ((x, y), size) in enumerate(layouts[layout]):
+        # Each piece's picture is drawn at its width: the small machine has one of its own.
+        picture = FURNITURE_PICTURES[layout] + ("_small" if layout == "machines" and size[0] < 2 else "")
         children.append(furniture(f"Furniture{i}", (x * outer * -1 if right else x, y, 0), size, accent if i % 2 == 0 else dark,
-                                  container if i == 0 else None, soup_machine=i == 0 and type_name == "Cafeteria"))
+                                  picture, container if i == 0 else None, soup_machine=i == 0 and type_name == "Cafeteria"))
     for i, (x, y) in enumerate([(-1.5, -1.8), (1.5, -2.2), (outer * 3.8, -0.2)]):
         children.append(spawn_point(f"Floor{i}", (x, y, 0), "Standard"))
     children.append(spawn_point("WallShelf", (-outer * 1.0, hd - 0.5, 0), "Wall"))
@@ -352,7 +363,8 @@ def room(type_name, shape):
 
 
 def corridor(name, pillar_tint):
-    children = [obj("Floor", (0, 0, 0), {"SpriteRenderer": sprite((CORRIDOR_W, 2 * HULL_Y - 0.5), (46, 50, 62), flat=True, layer=-3)}),
+    children = [obj("Floor", (0, 0, 0), {"SpriteRenderer": dict(sprite((CORRIDOR_W, 2 * HULL_Y - 0.5), (46, 50, 62), flat=True, layer=-3),
+                                                                Sprite="scavenge_corridor_floor")}),
                 spawn_point("Floor0", (0.8, 6, 0), "Standard"), spawn_point("Floor1", (-0.8, -3, 0), "Standard")]
     for i, x in enumerate([-1.6, 1.6]):
         children.append(obj(f"Partition{i}", (x, -6.5, 0), {
@@ -369,20 +381,28 @@ def corridor(name, pillar_tint):
 
 # ---- assets ---------------------------------------------------------------
 
-def material(guid, tint):
-    return {"type": "Material", "guid": guid, "name": guid, "Tint": list(tint) + [255]}
+def material(guid, tint, picture=None):
+    """A tint, and the grey picture it colours (wall faces' bands run across, so the narrow faces
+    of the side walls take the same picture)."""
+    asset = {"type": "Material", "guid": guid, "name": guid, "Tint": list(tint) + [255]}
+    if picture:
+        asset["Sprite"] = picture
+    return asset
 
 
 def ship_assets(rooms, corridors):
-    assets = [material("mat_top", (40, 42, 54)), material("mat_hull", (84, 90, 110)), material("mat_corridor", (120, 130, 150)),
-              material("mat_door_working", (120, 200, 255)), material("mat_door_damaged", (255, 120, 60)),
-              material("mat_door_closed", (90, 90, 90)), material("mat_pod_bay", (70, 150, 110)),
+    assets = [material("mat_top", (40, 42, 54)), material("mat_hull", (84, 90, 110), "scavenge_wall"),
+              material("mat_corridor", (120, 130, 150), "scavenge_partition"),
+              material("mat_door_working", (120, 200, 255), "scavenge_door"),
+              material("mat_door_damaged", (255, 120, 60), "scavenge_door"),
+              material("mat_door_closed", (90, 90, 90), "scavenge_door"), material("mat_pod_bay", (70, 150, 110)),
               material("mat_pod_bay_seethrough", (100, 190, 140))]
     databases = {"ship_materials_inside": {}, "ship_materials_seethrough": {}, "ship_materials_floor": {}}
     for type_name, (accent, floor, _, _) in TYPES.items():
         wall = tuple(min(255, int(c * 0.45 + 60)) for c in accent)
-        assets += [material(f"mat_wall_{type_name}", wall), material(f"mat_wall_{type_name}_light", tuple(min(255, c + 30) for c in wall)),
-                   material(f"mat_floor_{type_name}", floor)]
+        assets += [material(f"mat_wall_{type_name}", wall, "scavenge_wall"),
+                   material(f"mat_wall_{type_name}_light", tuple(min(255, c + 30) for c in wall), "scavenge_wall"),
+                   material(f"mat_floor_{type_name}", floor, "scavenge_floor")]
         databases["ship_materials_inside"][type_name] = [f"mat_wall_{type_name}", f"mat_wall_{type_name}_light"]
         databases["ship_materials_seethrough"][type_name] = [f"mat_wall_{type_name}", f"mat_wall_{type_name}_light"]
         databases["ship_materials_floor"][type_name] = [f"mat_floor_{type_name}"]

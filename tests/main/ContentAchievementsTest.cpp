@@ -1,5 +1,6 @@
 // The game's content unlocks its achievements: a won hunt, and a week survived by the captain.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -73,22 +74,25 @@ TEST(ContentAchievements, AWonHuntUnlocksDontPanicReportedOnceAndSavedWithTheLif
 TEST(ContentAchievements, TheCaptainsSeventhNightAchievesHerGoalAndUnlocksTheWeek) {
     ScopedAchievementService service;
     TempFolder folder;
-    Random::Seed(2);
+    Random::Seed(quelvar::testing::TestSeed(2));
     quelvar::testing::CampaignRun run(folder.Path(), quelvar::testing::GameContent(),
                                       quelvar::testing::CampaignRun::WITH_MENU);
     quelvar::testing::SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                                     &run.Get<CharacterList>("crew_list"),
                                                     &run.Get<ItemList>("item_list")});
-    pilot.StartSurvivalFromMenu();
+    quelvar::testing::StartWithFirstDay(run, [&pilot] { pilot.StartSurvivalFromMenu(); });
     auto& week = run.Get<Goal>("goal_first_week");
     auto& achievement = run.Get<Achievement>("achievement_first_week");
     EXPECT_TRUE(GoalManager::Get().IsGoalActive(week));
+    // Quiet days, so that no drawn event ends the week early or unlocks another achievement.
     for (int day = 1; day <= 6; ++day) {
+        quelvar::testing::NameTomorrow(run);
         pilot.PlayDay();
         pilot.EndDay();
     }
     EXPECT_FALSE(achievement.IsAchieved()) << "six nights";
     EXPECT_TRUE(Reports(service.Service()).empty());
+    quelvar::testing::NameTomorrow(run);
     pilot.PlayDay();
     pilot.EndDay();
     EXPECT_TRUE(GoalManager::Get().IsGoalAchieved(week));

@@ -3,6 +3,7 @@
 // the tap.
 #include "station/starlog/JournalPage.h"
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -129,10 +130,9 @@ protected:
         : run(folder.Path(), GameContent()),
           pilot(run, {&run.Get<SurvivalData>("survival_data"), &run.Get<CharacterList>("crew_list"),
                       &run.Get<ItemList>("item_list")}) {
-        platform::Random::Seed(5);
-        run.StartNewGame();
+        platform::Random::Seed(TestSeed(5));
+        StartWithFirstDay(run, [this] { run.StartNewGame(); });
     }
-
 
     int Stored(const std::string& resource) {
         return run.Get<PlayerResources>("player_resources").GetResourceValue(run.Get<Resource>(resource));

@@ -3,6 +3,7 @@
 // radio and the trip log, and the ridge trip that a dust storm robs.
 #include "station/starlog/JournalPage.h"
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -39,10 +40,7 @@ using ::testing::Not;
 
 namespace {
 
-// Day one draws from another deck than the surface one.
 constexpr int SEED = 5;
-const std::vector<std::string> SURFACE_EVENTS{"event_beacon_ping", "event_surface_storm",
-                                              "event_dust_goggles", "event_bay_radio", "event_trip_log"};
 constexpr const char* YES = "Card2";
 constexpr const char* NO = "Card3";
 
@@ -59,15 +57,11 @@ protected:
         : run(folder.Path(), GameContent(), CampaignRun::WITH_MENU),
           pilot(run, {&run.Get<SurvivalData>("survival_data"), &run.Get<CharacterList>("crew_list"),
                       &run.Get<ItemList>("item_list")}) {
-        platform::Random::Seed(SEED);
-        pilot.StartSurvivalFromMenu();
+        platform::Random::Seed(TestSeed(SEED));
+        StartWithFirstDay(run, [this] { pilot.StartSurvivalFromMenu(); });
         // Only the events a test schedules come from the surface deck.
         run.Get<Deck>("deck_surface").SetActive(false);
-        if (std::ranges::count(SURFACE_EVENTS, run.TodaysEvent()) > 0)
-            ADD_FAILURE() << "day one drew " << run.TodaysEvent()
-                          << ", which the autopilot would answer: pick another SEED";
     }
-
 
     // The event on tomorrow's page, answered with the card; today is played by the autopilot.
     Played Play(const std::string& event, const char* card) {
@@ -210,6 +204,7 @@ TEST_P(ContentRidgeTrip, TheDustStormTakesTheMedkitUnlessTheVisorsAreOn) {
     EXPECT_THAT(radio.Journal, Contains("They have the medkit with them. Good."));
 
     for (int night = 0; night < 6 && ExpeditionManager::Instance()->IsExpeditionOngoing(); ++night) {
+        NameTomorrow(run);
         pilot.PlayDay();
         pilot.EndDay();
     }

@@ -9,6 +9,7 @@
 #include "station/event/EventView.h"
 #include "station/starlog/JournalPage.h"
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 #include "survival/crew/CharacterList.h"
@@ -104,8 +105,8 @@ TEST_F(ContentGuide, TheGuidesEventPlaysItsPhases) {
                     {content, {content / "assets", content / "bundles"}, content / "l10n/terms.json", true});
     SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
-    platform::Random::Seed(5);
-    run.StartNewGame();
+    platform::Random::Seed(TestSeed(5));
+    StartWithFirstDay(run, [&run] { run.StartNewGame(); });
     run.Get<Scheduler>("scheduler")
         .ScheduleEvent(run.Get<SurvivalEvent>(event["guid"].get<std::string>()), 1, 1, true);
     pilot.PlayDay();

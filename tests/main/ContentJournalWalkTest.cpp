@@ -1,6 +1,7 @@
 // The game's own content through the journal, by taps: the first day's crew and goals, the
 // report's scrollbar, the goal lines with the goals tab's glow, the statistics and the crew lines.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -59,12 +60,12 @@ void CollectTexts(const Widget& widget, std::vector<std::string>& texts) {
 class ContentJournalWalkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Random::Seed(5);
+        Random::Seed(TestSeed(5));
         run.emplace(folder.Path(), GameContent(), CampaignRun::WITH_MENU);
         pilot.emplace(*run, SurvivalAutopilotLinks{&run->Get<SurvivalData>("survival_data"),
                                                    &run->Get<CharacterList>("crew_list"),
                                                    &run->Get<ItemList>("item_list")});
-        pilot->StartSurvivalFromMenu();
+        StartWithFirstDay(*run, [this] { pilot->StartSurvivalFromMenu(); });
     }
 
     // The screen lays its widgets out as it draws; twice, so that sizes reach the scroll views.
@@ -96,6 +97,7 @@ protected:
     std::optional<int> PlayUntilReportHas(const std::string& part, int days) {
         auto& data = run->Get<SurvivalData>("survival_data");
         for (int day = 0; day < days; ++day) {
+            NameTomorrow(*run);
             pilot->PlayDay();
             pilot->EndDay();
             for (const auto& text : Texts(std::string(PAGES) + "ReportPanel"))
@@ -177,6 +179,7 @@ TEST_F(ContentJournalWalkTest, TheWeekPostsTheGoalLineLightsTheTabAndTheTabPutsI
 
 TEST_F(ContentJournalWalkTest, AReportTallerThanThePageScrollsWithItsScrollbar) {
     CloseJournal();
+    NameTomorrow(*run);
     pilot->PlayDay();
     pilot->EndDay();
     OpenJournalTab("Report");
@@ -216,6 +219,7 @@ TEST_F(ContentJournalWalkTest, AMemberWhoStarvesGetsOneDeathLineAndNoWastingLine
     body.SetNeedValue("need_health", 0.05f);
     // Nights without rations: the autopilot would feed them.
     for (int night = 0; night < 4 && body.IsAlive(); ++night) {
+        NameTomorrow(*run);
         run->AcceptCard(0);
         run->EndDay();
     }
@@ -231,6 +235,7 @@ TEST_F(ContentJournalWalkTest, AMemberWhoStarvesGetsOneDeathLineAndNoWastingLine
     EXPECT_EQ(died.size(), 1u);
     EXPECT_THAT(wasting, IsEmpty()) << "the dead get no wasting line";
 
+    NameTomorrow(*run);
     run->AcceptCard(0);
     run->EndDay();
     for (const auto& text : Texts(std::string(PAGES) + "ReportPanel"))
@@ -246,6 +251,7 @@ TEST_F(ContentJournalWalkTest, ALostRunEndsOnASummaryWithItsStatisticsTheLogLine
     body.SetNeedValue("need_health", 0.05f);
     const auto& ending = run->Get<EndGameData>("end_game_data");
     for (int night = 0; night < 4 && !ending.ShouldEndGame(); ++night) {
+        NameTomorrow(*run);
         run->AcceptCard(0);
         run->EndDay();
     }

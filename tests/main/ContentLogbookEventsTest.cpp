@@ -3,6 +3,7 @@
 // the gossip on the band draws tomorrow's rumour from a deck of its own. Also the rescue's
 // place among the lifetime endings.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -37,7 +38,7 @@ using ::testing::Not;
 
 namespace {
 
-// The seed keeps the first days' own draws and picks the same from run to run.
+// Seeded before the run is made, so that its set-up draws the same from run to run.
 struct SeededRandom {
     explicit SeededRandom(int seed) { platform::Random::Seed(seed); }
 };
@@ -45,10 +46,10 @@ struct SeededRandom {
 class ContentLogbookEvents : public ::testing::Test {
 protected:
     ContentLogbookEvents()
-        : seeded(SEED), run(folder.Path(), GameContent(), CampaignRun::WITH_MENU),
+        : seeded(TestSeed(SEED)), run(folder.Path(), GameContent(), CampaignRun::WITH_MENU),
           pilot(run, {&run.Get<SurvivalData>("survival_data"), &run.Get<CharacterList>("crew_list"),
                       &run.Get<ItemList>("item_list")}) {
-        pilot.StartSurvivalFromMenu();
+        StartWithFirstDay(run, [this] { pilot.StartSurvivalFromMenu(); });
     }
 
     int Today() const { return run.Get<SurvivalData>("survival_data").CurrentDay; }
@@ -269,8 +270,10 @@ TEST_F(ContentLogbookEvents, TheRescueIsRecordedAmongTheSpaceEndings) {
     PlayDayAnswering(true);
     ASSERT_EQ(run.TodaysEvent(), "event_distress_call");
     PlayDayAnswering(true);
-    for (int day = 0; day < 4 && run.TodaysEvent() != "event_distress_reply"; ++day)
+    for (int day = 0; day < 4 && run.TodaysEvent() != "event_distress_reply"; ++day) {
+        NameTomorrow(run);
         PlayDayAnswering(false);
+    }
     ASSERT_EQ(run.TodaysEvent(), "event_distress_reply");
     PlayDayAnswering(true);
     ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame()) << "the rescue ends the run";
@@ -286,6 +289,7 @@ TEST_F(ContentLogbookEvents, TheReckoningAndARumourShareADayAndTheDayMovesOn) {
     ForceTomorrow("event_recycler_pledge");
     PlayDayAnswering(true);
     ASSERT_EQ(run.TodaysEvent(), "event_recycler_pledge");
+    NameTomorrow(run);
     PlayDayAnswering(true);
     ForceTomorrow("event_radio_gossip");
     PlayDayAnswering(true);

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "station/props/StationScene.h"
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -45,17 +46,16 @@ namespace {
 constexpr const char* YES = "Card2";
 constexpr const char* NO = "Card3";
 
-// A survival-only run of the game's content with the captain and one member aboard; the first
-// day's drawn event is answered yes, and the event under test comes on the day after.
+// A survival-only run of the game's content with the captain and one member aboard; a quiet
+// first day is answered yes, and the event under test comes on the day after.
 class LogbookEvents : public ::testing::Test {
 protected:
     explicit LogbookEvents(const char* event, const char* mission = nullptr)
         : run(folder.Path(), GameContent()), station(run) {
-        // A fixed draw for the first day: a quiet one.
-        Random::Seed(4);
+        Random::Seed(TestSeed(4));
         if (mission)
             run.Get<MissionManagerData>("mission_data").SetCurrentMission(&run.Get<Mission>(mission));
-        run.StartNewGame();
+        StartWithFirstDay(run, [this] { run.StartNewGame(); });
         Tomorrow(event);
         station.TapProp("StarlogComputer");
         station.Tap(BESIDE_WINDOWS);

@@ -1,6 +1,7 @@
 // The game's own content in a window: the menu, the journal, the event window with its cards
 // and the rationing window, reached by taps. Set QUELVAR_SCREENSHOT_DIR to keep the frames.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
@@ -45,11 +46,16 @@ class ContentScreenTest : public ::testing::Test {
 public:
     void SetUp() override {
         if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
-        Random::Seed(2);
+        Random::Seed(TestSeed(2));
         run.emplace(folder.Path(), GameContent(), CampaignRun::WITH_MENU, &window.Renderer());
         pilot.emplace(*run, SurvivalAutopilotLinks{&run->Get<SurvivalData>("survival_data"),
                                                    &run->Get<CharacterList>("crew_list"),
                                                    &run->Get<ItemList>("item_list")});
+    }
+
+    // The menu's survival-only start, on a quiet first day.
+    void StartSurvival() {
+        StartWithFirstDay(*run, [this] { pilot->StartSurvivalFromMenu(); });
     }
 
     PixelBuffer DrawFrame(const std::string& keepAs) {
@@ -120,7 +126,7 @@ std::vector<int32_t> CardsWithoutPicture(ContentScreenTest& test, EventView& win
 } // namespace
 
 TEST_F(ContentScreenTest, EachKindOfCardShowsItsPictureAndACardThatCannotBePickedIsDimmed) {
-    pilot->StartSurvivalFromMenu();
+    StartSurvival();
     pilot->TapProp("StarlogComputer");
     pilot->TapWidget("StarlogWindow", "Close");
     pilot->TapProp("EventComputer");
@@ -166,7 +172,8 @@ TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndT
     const std::vector<std::string> names{"Strength", "Wits", "Salvage", "Haul", "Speed"};
     for (size_t i = 0; i < names.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(Drawn(frame, "Menu", "CadetPanel/Stat" + std::to_string(i)), 1000);
+        // An icon stands on no plate, so it covers only part of its square.
+        EXPECT_GT(Drawn(frame, "Menu", "CadetPanel/Stat" + std::to_string(i)), 500);
         const auto* label = dynamic_cast<const Label*>(
             pilot->Screen().WindowWidget("Menu", "CadetPanel/StatLabel" + std::to_string(i)));
         ASSERT_NE(label, nullptr);
@@ -174,8 +181,10 @@ TEST_F(ContentScreenTest, AttributeLevelsShowTheirIconsOnThePanelAndTheCardsAndT
     }
     EXPECT_GT(Drawn(frame, "Menu", "TitleBanner"), 1000) << "the skewed banner behind the title";
 
-    pilot->TapWidget("Menu", "Survival");
-    run->WaitUntilDayStarted();
+    StartWithFirstDay(*run, [this] {
+        pilot->TapWidget("Menu", "Survival");
+        run->WaitUntilDayStarted();
+    });
     const auto* keepsake = pilot->Screen().WindowWidget("CaptainsRoom", "Keepsake_char_captain");
     ASSERT_NE(keepsake, nullptr);
     EXPECT_TRUE(keepsake->Visible) << "the run's captain is Maren";
@@ -226,7 +235,7 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
     };
     // The brightness of each option's picture where its card could be picked.
     std::map<std::string, long> brightPicture;
-    pilot->StartSurvivalFromMenu();
+    StartSurvival();
     // One event a day from day two, so that no other event changes the shelves between them.
     auto& scheduler = run->Get<Scheduler>("scheduler");
     scheduler.ScheduleEvent(run->Get<SurvivalEvent>(days.front().Event), 1, 1, true);
@@ -294,7 +303,7 @@ TEST_F(ContentScreenTest, TheChoiceEventsShowTheirCardsAndDimWhatCannotBePicked)
 }
 
 TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledReport) {
-    pilot->StartSurvivalFromMenu();
+    StartSurvival();
     if (StationScene::OpenWindow() != "StarlogWindow") pilot->TapProp("StarlogComputer");
     pilot->TapWidget("StarlogWindow", "Panel/PanelToggles/Crew");
     auto frame = DrawFrame("journal_day1_crew.png");
@@ -309,6 +318,7 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
     EXPECT_TRUE(pilot->Screen().IsDrawn("Suit1")) << "the suit on its stand";
 
     for (int day = 1; day <= 7; ++day) {
+        NameTomorrow(*run);
         pilot->PlayDay();
         pilot->EndDay();
     }
@@ -338,6 +348,7 @@ TEST_F(ContentScreenTest, TheJournalShowsTheCrewTheGoalTheGoalLineAndAScrolledRe
         captain.SetNeedValue(need, 0);
     captain.SetNeedValue("need_health", 0.05f);
     for (int night = 0; night < 4 && captain.IsAlive(); ++night) {
+        NameTomorrow(*run);
         run->AcceptCard(0);
         run->EndDay();
     }

@@ -62,7 +62,9 @@ const std::set<std::string, std::less<>> SPRITE_KEYS = {"_sprite",
                                                         "lights"};
 
 // Sprites the game's code asks for by name.
-const std::vector<std::string> CODE_SPRITES = {"crafting_time_icon", "survival_lamp"};
+const std::vector<std::string> CODE_SPRITES = {
+    "crafting_time_icon", "survival_lamp",   "survival_rations", "starlog_knob",     "station_backdrop",
+    "landing_planet",     "landing_station", "credits_skip",     "achievement_slot", "mission_lock"};
 
 std::vector<fs::path> FilesUnder(const fs::path& folder) {
     std::vector<fs::path> files;

@@ -1,6 +1,7 @@
 // The game's own station in a window: a held workshop and a held crew member show their tooltip
 // panels over the station. Set QUELVAR_SCREENSHOT_DIR to keep the frames.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
@@ -24,12 +25,12 @@ namespace {
 TEST(ContentStationTooltipsScreen, AHeldWorkshopAndAHeldCrewMemberShowTheirPanels) {
     ScreenWindow window;
     if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
-    Random::Seed(2);
+    Random::Seed(TestSeed(2));
     TempFolder folder;
     CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU, &window.Renderer());
     SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
-    pilot.StartSurvivalFromMenu();
+    StartWithFirstDay(run, [&pilot] { pilot.StartSurvivalFromMenu(); });
     std::string member;
     for (auto* root : run.engine.Scenes().FindScene("Survival")->Roots())
         if (const auto* slot = root->GetComponent<CharacterSlot>(); slot && slot->ShownCharacter())

@@ -2,6 +2,7 @@
 // locker, the stock check, the tool rack) played on the station by taps: what each answer
 // leaves in the stores and the gear, and what the night's journal page says of it.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 
@@ -42,8 +43,8 @@ public:
     // The content's pictures go to `textures` when given (a window's renderer).
     explicit StoresRun(IRenderer* textures = nullptr)
         : run(folder.Path(), GameContent(), false, textures), station(run) {
-        Random::Seed(4);
-        run.StartNewGame();
+        Random::Seed(TestSeed(4));
+        StartWithFirstDay(run, [this] { run.StartNewGame(); });
     }
 
     // Today's event answered no and the night played, with `event` on the next day and a quiet
@@ -326,12 +327,13 @@ TEST(ContentStoresScreen, TheRackShowsTheDamagedCutterInTheWindow) {
     game.Night();
     const auto frame = window.DrawFrame(game.station.sceneLayer, game.run.screen, "stores-rack.png");
     const auto prop = *game.station.AreaOf("CutterDamaged");
-    // The damaged plate's grey under the rack's rust tint, left of its crack.
+    // The damaged plate's left half, drawn in the light grey 179, under the rack's rust tint
+    // {255, 150, 90}.
     const auto plate =
         frame.At(static_cast<int>(prop.X + prop.Width / 8), static_cast<int>(prop.Y + prop.Height / 2));
-    EXPECT_NEAR(plate.R, 110, 3);
-    EXPECT_NEAR(plate.G, 62, 3);
-    EXPECT_NEAR(plate.B, 35, 3);
+    EXPECT_NEAR(plate.R, 179, 3);
+    EXPECT_NEAR(plate.G, 105, 3);
+    EXPECT_NEAR(plate.B, 63, 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The workshop's events in the game's content: the power cut, the suit's overhaul, the fire
 // on the bench and the quartermaster's count, each put on tomorrow and answered by taps.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
 
@@ -45,9 +46,8 @@ protected:
         : run(folder.Path(), GameContent()),
           pilot(run, {&run.Get<SurvivalData>("survival_data"), &run.Get<CharacterList>("crew_list"),
                       &run.Get<ItemList>("item_list")}) {
-        // The first day's draw is the same in every run of the test.
-        platform::Random::Seed(SEED);
-        run.StartNewGame();
+        platform::Random::Seed(TestSeed(SEED));
+        StartWithFirstDay(run, [this] { run.StartNewGame(); });
     }
 
     // Makes the event tomorrow's only one, plays today by the autopilot's rule and runs the
@@ -79,13 +79,15 @@ protected:
         return shown;
     }
 
-    // Answers by taps and runs the night: the journal lines the night wrote, which open the new day's page.
+    // Answers by taps and runs the night, with a quiet day after it unless one is planned: the
+    // journal lines the night wrote, which open the new day's page.
     std::vector<std::string> Answer(const char* card) {
         pilot.TapProp("StarlogComputer");
         pilot.TapWidget("StarlogWindow", "Close");
         pilot.TapProp("EventComputer");
         pilot.TapWidget("EventWindow", card);
         pilot.TapWidget("EventWindow", "Accept");
+        NameTomorrow(run);
         pilot.EndDay();
         return JournalOf(Day());
     }

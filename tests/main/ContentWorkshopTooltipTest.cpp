@@ -1,6 +1,7 @@
 // The game's own workshop in a window: an entry held shows its cost panel with the duration marks
 // drawn. Set QUELVAR_SCREENSHOT_DIR to keep the frame.
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
@@ -28,14 +29,12 @@ constexpr const char* TIME_MARKS = "Tooltips/WorkshopEntryTooltip/Time";
 TEST(ContentWorkshopTooltip, AHeldEntrysCostPanelDrawsItsDurationMarks) {
     ScreenWindow window;
     if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
-    Random::Seed(2);
+    Random::Seed(TestSeed(2));
     TempFolder folder;
     CampaignRun run(folder.Path(), GameContent(), CampaignRun::WITH_MENU, &window.Renderer());
     SurvivalAutopilot pilot(run, {&run.Get<SurvivalData>("survival_data"),
                                   &run.Get<CharacterList>("crew_list"), &run.Get<ItemList>("item_list")});
-    pilot.OpenMenu();
-    pilot.TapWidget("Menu", "Survival");
-    run.WaitUntilDayStarted();
+    StartWithFirstDay(run, [&pilot] { pilot.StartSurvivalFromMenu(); });
     pilot.TapProp("Workshop");
     CraftingView* workshop = nullptr;
     for (auto* root : run.engine.Scenes().FindScene("Survival")->Roots())

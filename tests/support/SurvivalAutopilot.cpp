@@ -61,8 +61,9 @@ std::string RationingWindow(int slot) {
 SurvivalAutopilot::SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links)
     : _run(run), _screen(run), _links(links) {}
 
-void SurvivalAutopilot::StartSurvivalFromMenu() {
+void SurvivalAutopilot::StartSurvivalFromMenu(bool secondCaptain) {
     OpenMenu();
+    if (secondCaptain) TapWidget("Menu", "CadetPanel/NextCaptain");
     TapWidget("Menu", "Survival");
     _run.WaitUntilDayStarted();
 }
@@ -98,7 +99,12 @@ void SurvivalAutopilot::PickCard() {
     for (int32_t position = 0; position < ChoiceCardsController::CARD_COUNT; ++position)
         if (cards.Card(position).Enabled() && cards.Card(position).Interactable())
             pickable.push_back(position);
-    if (!pickable.empty()) {
+    const auto yes = std::ranges::find_if(pickable, [&cards](int32_t position) {
+        return cards.Card(position).GetChoiceType() == EPlayerChoice::YES;
+    });
+    if (yes != pickable.end() && _answerYes.contains(_run.TodaysEvent())) {
+        TapWidget("EventWindow", "Card" + std::to_string(*yes));
+    } else if (!pickable.empty()) {
         const auto turn = static_cast<size_t>(_links.Data->CurrentDay +
                                               SchedulerManager::Instance()->GetCurrentSurvivalEventIndex());
         TapWidget("EventWindow", "Card" + std::to_string(pickable[turn % pickable.size()]));
@@ -109,7 +115,7 @@ void SurvivalAutopilot::PickCard() {
 void SurvivalAutopilot::Ration() {
     for (int slot = 0; slot < _links.Crew->GetCharacterCount(); ++slot) {
         const auto& member = _links.Crew->CharactersInGame()[static_cast<size_t>(slot)]->RuntimeData();
-        if (member.IsAlive()) RationMember(slot);
+        if (member.IsAlive() && (_feedsCaptain || !member.IsCaptain())) RationMember(slot);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "station/props/StationScene.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace quelvar {
@@ -29,13 +30,14 @@ struct SurvivalAutopilotLinks {
 // dimmed) and the accept; at each member's rations, every item that raises a need of theirs
 // below 0.6 or removes a status they have; then the day display's end of day. Opted in, it also
 // plans one workshop job a day, and with expeditions on, one expedition whenever the bay takes
-// a plan (see PlanExpedition).
+// a plan (see PlanExpedition); it can also leave the captain unfed, and answer yes on named events.
 class SurvivalAutopilot {
 public:
     SurvivalAutopilot(CampaignRun& run, const SurvivalAutopilotLinks& links);
 
-    // From the start of the game to the first day of a survival-only run.
-    void StartSurvivalFromMenu();
+    // From the start of the game to the first day of a survival-only run, under the
+    // captain first shown or the one '>' picks.
+    void StartSurvivalFromMenu(bool secondCaptain = false);
     // The main menu, loaded and ready for taps.
     void OpenMenu();
     void PlayDay();
@@ -46,6 +48,10 @@ public:
     void EndDay();
     // Off by default, so that the runs of other tests keep their days.
     void SetSendsExpeditions(bool sends) { _sendsExpeditions = sends; }
+    // The captain's rations window is left shut: she starves.
+    void SetFeedsCaptain(bool feeds) { _feedsCaptain = feeds; }
+    // On these events' days the first yes card is picked, where one can be.
+    void AnswerYesTo(std::set<std::string> events) { _answerYes = std::move(events); }
 
     StationScene& Screen() { return _screen; }
     // Throw EngineException when the prop is not drawn or the widget not shown.
@@ -68,6 +74,8 @@ private:
     SurvivalAutopilotLinks _links;
     std::string _craftEntry;
     bool _sendsExpeditions = false;
+    bool _feedsCaptain = true;
+    std::set<std::string> _answerYes;
 };
 
 // Calls its action on every survival scene that loads, before the scene's first

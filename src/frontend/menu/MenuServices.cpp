@@ -1,5 +1,6 @@
 #include "frontend/menu/MenuServices.h"
 
+#include "core/content/ContentManager.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "frontend/dev/ScreenshotHelper.h"
@@ -82,6 +83,11 @@ SceneObject& BuildCreditsPanel(Scene& scene) {
     }
     auto& skip = layer.AddChild<Button>("Skip", Rect{1700, 900, 120, 120});
     skip.Color = BUTTON_COLOR;
+    auto& arrow = skip.AddChild<Image>("Arrow", Rect{10, 10, 100, 100});
+    arrow.Sprite = ContentManager::GetSprite("credits_skip");
+    arrow.Color = {255, 255, 255, arrow.Sprite ? uint8_t{255} : uint8_t{0}};
+    // Taps go to the button.
+    arrow.BlocksPointer = false;
     credits.SkipButton = &skip;
     const Weak<CreditsManager> target(&credits);
     skip.OnClick.AddListener([target] {

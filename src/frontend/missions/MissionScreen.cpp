@@ -1,5 +1,6 @@
 #include "frontend/missions/MissionScreen.h"
 
+#include "core/content/ContentManager.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "core/save/SaveEvent.h"
@@ -33,6 +34,7 @@ constexpr const char* SCENE_FILE = "Menu";
 constexpr Color SHADE{8, 10, 24, 255};
 constexpr Color FRAME_COLOR{24, 30, 56, 255};
 constexpr Color LOCK_SHADE{0, 0, 0, 170};
+constexpr Color WHITE{255, 255, 255, 255};
 constexpr Color CENTRE_MARK{230, 170, 60, 255};
 constexpr float SLOT_WIDTH = 300;
 constexpr float SLOT_HEIGHT = 200;
@@ -60,7 +62,8 @@ SlotParts AddSlot(SceneObject& object, Widget& parent, const std::string& name, 
     auto& image = frame.AddChild<Image>("Image", Rect{4, 4, rect.Width - 8, rect.Height - 8});
     slot._missionImage = &image;
     auto& lock = frame.AddChild<Image>("Locked", Rect{0, 0, rect.Width, rect.Height});
-    lock.Color = LOCK_SHADE;
+    lock.Sprite = ContentManager::GetSprite("mission_lock");
+    lock.Color = lock.Sprite ? WHITE : LOCK_SHADE;
     auto& medal = lock.AddChild<Image>("Medal", Rect{rect.Width / 2 - 90, rect.Height / 2 - 40, 80, 80});
     slot._medalImage = &medal;
     auto& count = lock.AddChild<Label>("Count", Rect{rect.Width / 2, rect.Height / 2 - 40, 100, 80});

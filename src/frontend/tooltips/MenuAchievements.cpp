@@ -1,5 +1,6 @@
 #include "frontend/tooltips/MenuAchievements.h"
 
+#include "core/content/ContentManager.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "frontend/adaptation/RatioCorrectors.h"
@@ -28,6 +29,7 @@ constexpr Rect ROW{520, 960, 1240, 80};
 constexpr float SLOT = 80;
 constexpr float SLOT_SPACING = 20;
 constexpr Color SLOT_COLOR{40, 46, 70, 255};
+constexpr Color WHITE{255, 255, 255, 255};
 constexpr float ICON_INSET = 8;
 
 // Each icon shows on the row's first frame, once the screen first opens.
@@ -61,7 +63,9 @@ void BuildAchievementsRow(SceneObject& screen, Widget& layer, const AssetDatabas
     for (auto* achievement : list->Achievements()) {
         if (!achievement) continue;
         auto& slot = row.AddChild<Image>(achievement->Guid(), Rect{x, 0, SLOT, SLOT});
-        slot.Color = SLOT_COLOR;
+        // An empty socket until the achievement's icon covers it; flat while no atlas is loaded.
+        slot.Sprite = ContentManager::GetSprite("achievement_slot");
+        slot.Color = slot.Sprite ? WHITE : SLOT_COLOR;
         auto& icon = slot.AddChild<Image>(
             "Icon", Rect{ICON_INSET, ICON_INSET, SLOT - 2 * ICON_INSET, SLOT - 2 * ICON_INSET});
         icon.Color = {255, 255, 255, 255};

@@ -1,5 +1,6 @@
 #include "station/expedition/PlanetLandingScreen.h"
 
+#include "core/content/ContentManager.h"
 #include "core/flow/ScreenWidgets.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -91,9 +92,12 @@ PlanetLandingController& BuildPlanetLanding(SceneObject& object, Weak<MusicManag
                                                                  static_cast<float>((i * 251) % 600), 4, 4});
         star.Color = STAR;
     }
+    // The planet's picture is drawn grey, so that its index's colour tints it.
     auto& planet = sky.AddChild<Image>("Planet", Rect{-200, 700, 2320, 900});
+    planet.Sprite = ContentManager::GetSprite("landing_planet");
     auto& station = sky.AddChild<Image>("Station", Rect{760, -260, 400, 160});
-    station.Color = STATION;
+    station.Sprite = ContentManager::GetSprite("landing_station");
+    station.Color = station.Sprite ? Color{255, 255, 255, 255} : STATION;
 
     auto& sequence = object.CreateChild("LandingSequence");
     auto& landing = sequence.AddComponent<Animator>(LandingSequence("PlanetLanding_Normal"));

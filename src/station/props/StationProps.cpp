@@ -170,7 +170,10 @@ void AddExpeditionProp(const StationProp& prop, ExpeditionView& window, const St
 } // namespace
 
 void BuildStationProps(Scene& scene, const StationPropsLinks& links) {
-    AddPropSprite(scene.CreateObject("StationWall"), {0, 0, 1920, 1080}, WALL, -1, nullptr);
+    auto& wall =
+        AddPropSprite(scene.CreateObject("StationWall"), {0, 0, 1920, 1080}, WALL, -1, "station_backdrop");
+    // The drawn backdrop carries its own colours; the flat wall stays while no atlas is loaded.
+    if (wall.Picture) wall.Tint = {255, 255, 255, 255};
     CursorTapHereIndicator::Links hintLinks;
     hintLinks.SystemsIndicatorImages.resize(PROPS.size());
     std::vector<StationProp> props;

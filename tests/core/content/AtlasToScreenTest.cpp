@@ -14,7 +14,8 @@ using namespace quelvar::platform;
 
 namespace {
 
-constexpr Color COMMON_BLUE{70, 150, 230, 255};
+// The power icon's bolt, in the palette's yellow.
+constexpr Color BOLT_YELLOW{245, 200, 66, 255};
 
 } // namespace
 
@@ -57,16 +58,16 @@ TEST(AtlasToScreen, AShippedSpriteReachesTheScreen) {
         engine.Step(0.02);
     ASSERT_EQ(load.Status(), RoutineStatus::Completed);
 
-    content->Object().AddComponent<UseAtlasReference>(Weak<Image>(&icon), "common_square");
+    content->Object().AddComponent<UseAtlasReference>(Weak<Image>(&icon), "icon_power");
     ASSERT_TRUE(icon.Sprite.has_value());
     renderer->BeginFrame();
     renderer->Draw(screen);
     renderer->EndFrame();
     const PixelBuffer pixels = renderer->ReadPixels();
-    // The square fills the middle half of its cell, and its border the edge.
-    EXPECT_EQ(pixels.At(132, 132), COMMON_BLUE);
-    EXPECT_EQ(pixels.At(101, 132), COMMON_BLUE);
-    EXPECT_NE(pixels.At(110, 132), COMMON_BLUE);
+    // The bolt crosses the middle of its cell; its corners stay clear.
+    EXPECT_EQ(pixels.At(132, 132), BOLT_YELLOW);
+    EXPECT_NE(pixels.At(102, 102), BOLT_YELLOW);
+    EXPECT_NE(pixels.At(161, 161), BOLT_YELLOW);
 
     engine.Scenes().UnloadAll();
     database.Shutdown();

@@ -133,8 +133,8 @@ TEST_F(StartupTest, AFirstLaunchWithoutSavesReachesTheMenu) {
     ExpectMenuReached();
     EXPECT_TRUE(Errors().empty()) << Errors().front();
     EXPECT_TRUE(settingsMember->Received.empty());
-    EXPECT_TRUE(ContentManager::GetSprite("common_square")) << "the common atlases stay loaded";
-    EXPECT_TRUE(ContentManager::GetSprite("menu_square"));
+    EXPECT_TRUE(ContentManager::GetSprite("icon_power")) << "the common atlases stay loaded";
+    EXPECT_TRUE(ContentManager::GetSprite("posture_captain")) << "and the menu's";
 }
 
 TEST_F(StartupTest, TheSettingsAndTheLifetimeStatisticsReachTheirMembers) {

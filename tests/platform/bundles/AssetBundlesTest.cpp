@@ -60,14 +60,15 @@ TEST_F(AssetBundlesTest, AShippedBundleLoadsItsAtlasWithNamedSprites) {
     // The station's props, among the content's pictures.
     EXPECT_THAT(
         atlas->SpriteNames(),
-        IsSupersetOf({"survival_circle", "survival_cross", "survival_day_display", "survival_event_computer",
-                      "survival_journal_console", "survival_lamp", "survival_map", "survival_square",
-                      "survival_triangle", "survival_workshop", "icon_food", "event_quiet_day"}));
-    const auto circle = atlas->GetSprite("survival_circle");
-    ASSERT_TRUE(circle.has_value());
-    EXPECT_EQ(circle->Texture, renderer.LoadTexture(SHIPPED / "survival_atlases.low.png"));
-    EXPECT_EQ(circle->Source, (Rect{32, 0, 32, 32}));
-    EXPECT_FALSE(atlas->GetSprite("common_circle").has_value());
+        IsSupersetOf({"survival_day_display", "survival_event_computer", "survival_journal_console",
+                      "survival_lamp", "survival_map", "survival_workshop", "icon_food", "event_quiet_day"}));
+    const auto lamp = atlas->GetSprite("survival_lamp");
+    ASSERT_TRUE(lamp.has_value());
+    EXPECT_EQ(lamp->Texture, renderer.LoadTexture(SHIPPED / "survival_atlases.low.png"));
+    // Drawn at the lamp's size on the station.
+    EXPECT_EQ(lamp->Source->Width, 36);
+    EXPECT_EQ(lamp->Source->Height, 36);
+    EXPECT_FALSE(atlas->GetSprite("icon_power").has_value()) << "a common picture";
 
     // The same object again, by name or with all the others.
     EXPECT_EQ(Await(bundle->LoadAssetAsync("SurvivalAtlas")).front(), assets[0]);
@@ -110,7 +111,7 @@ TEST_F(AssetBundlesTest, UnloadingDestroysOrKeepsTheLoadedObjects) {
 
     bundles.Unload(*menu, true);
     EXPECT_TRUE(menuAtlas->IsDestroyed());
-    EXPECT_FALSE(std::static_pointer_cast<SpriteAtlas>(menuAtlas)->GetSprite("menu_circle").has_value());
+    EXPECT_FALSE(std::static_pointer_cast<SpriteAtlas>(menuAtlas)->GetSprite("posture_captain").has_value());
 
     bundles.Unload(*common, false);
     EXPECT_THAT(bundles.LoadedBundles(), IsEmpty());
@@ -120,7 +121,7 @@ TEST_F(AssetBundlesTest, UnloadingDestroysOrKeepsTheLoadedObjects) {
     engine.Step(FRAME_SECONDS);
     engine.Step(FRAME_SECONDS);
     EXPECT_EQ(held.Status(), RoutineStatus::Completed);
-    EXPECT_TRUE(std::static_pointer_cast<SpriteAtlas>(commonAtlas)->GetSprite("common_circle").has_value());
+    EXPECT_TRUE(std::static_pointer_cast<SpriteAtlas>(commonAtlas)->GetSprite("icon_power").has_value());
     commonAtlas.reset();
     EXPECT_TRUE(commonHandle.IsAlive());
     bundles.UnloadUnusedAssetsAsync();

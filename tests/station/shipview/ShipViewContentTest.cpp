@@ -4,6 +4,7 @@
 #include "platform/random/Random.h"
 #include "station/props/StationScene.h"
 #include "support/CampaignRun.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "support/SurvivalAutopilot.h"
 #include "support/TempFolder.h"
@@ -28,12 +29,12 @@ namespace {
 class ShipViewContentTest : public ::testing::Test {
 protected:
     void Start(IRenderer* textures = nullptr) {
-        Random::Seed(5);
+        Random::Seed(TestSeed(5));
         run.emplace(folder.Path(), GameContent(), CampaignRun::WITH_MENU, textures);
         pilot.emplace(*run, SurvivalAutopilotLinks{&run->Get<SurvivalData>("survival_data"),
                                                    &run->Get<CharacterList>("crew_list"),
                                                    &run->Get<ItemList>("item_list")});
-        pilot->StartSurvivalFromMenu();
+        StartWithFirstDay(*run, [this] { pilot->StartSurvivalFromMenu(); });
     }
     void TearDown() override {
         if (HasFailure() && run)
@@ -56,6 +57,7 @@ protected:
         Captain().RuntimeData().AddStatus(&run->Get<CharacterStatus>("status_wounded"));
         Food().RuntimeData().SetAmount(4.5f);
         Medkit().RuntimeData().SetIsAvailable(false);
+        NameTomorrow(*run);
         run->EndDay();
     }
 

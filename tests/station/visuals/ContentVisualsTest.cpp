@@ -2,6 +2,7 @@
 #include "platform/random/Random.h"
 #include "platform/render/PixelBuffer.h"
 #include "station/props/StationScene.h"
+#include "support/FirstDay.h"
 #include "support/ScreenWindow.h"
 #include "survival/scheduler/Scheduler.h"
 
@@ -21,9 +22,8 @@ class ContentVisualsTest : public ::testing::Test {
 protected:
     explicit ContentVisualsTest(const CampaignContent& content = GameContent())
         : run(folder.Path(), content), station(run) {
-        // Day one's event is drawn: a fixed draw keeps the greenhouse for day two.
-        Random::Seed(3);
-        run.StartNewGame();
+        Random::Seed(TestSeed(3));
+        StartWithFirstDay(run, [this] { run.StartNewGame(); });
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("event_greenhouse"), 1, 1, true);
         station.TapProp("StarlogComputer");
         station.Tap(BESIDE_WINDOWS);
@@ -99,6 +99,7 @@ protected:
 // Set QUELVAR_SCREENSHOT_DIR to keep the frame for a look.
 TEST_F(ContentVisualsScreenTest, TheStationShowsTheChosenVariants) {
     Answer("Card3");
+    NameTomorrow(run);
     run.EndDay();
     run.StepSeconds(0.2);
     station.Tap(BESIDE_WINDOWS);
