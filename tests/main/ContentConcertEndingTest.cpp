@@ -5,10 +5,14 @@
 #include "outcomes/endgame/EndGameData.h"
 #include "platform/random/Random.h"
 #include "platform/scene/Find.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiLayer.h"
 #include "station/props/StationScene.h"
 #include "support/CampaignRun.h"
+#include "support/ScreenWindow.h"
 #include "support/TempFolder.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -18,6 +22,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,7 +40,10 @@ const std::vector<std::string> PICTURES{"crew_pose_well", "portrait_captain", "p
 
 class ContentConcertEndingTest : public ::testing::TestWithParam<bool> {
 protected:
-    ContentConcertEndingTest() : run(folder.Path(), GameContent()), station(run) {}
+    // Drawn in a window when there is SDL video (QUELVAR_SCREENSHOT_DIR keeps the frame), else headless.
+    ContentConcertEndingTest()
+        : noVideo(window.Open()),
+          run(folder.Path(), GameContent(), false, noVideo ? nullptr : &window.Renderer()), station(run) {}
 
     void Tomorrow(const char* event) {
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(event), 1, 1, true);
@@ -71,6 +79,17 @@ protected:
             }
             shown.push_back(name);
         }
+        return shown;
+    }
+
+    ScreenWindow window;
+    std::optional<std::string> noVideo;
+    static int StationLayersShown() {
+        int shown = 0;
+        for (auto* layer : FindAll<UiLayer>())
+            if (layer->Object().OwningScene().Name() == "Survival" && layer->Layer() &&
+                layer->Layer()->Visible)
+                ++shown;
         return shown;
     }
 
@@ -120,10 +139,16 @@ TEST_P(ContentConcertEndingTest, TheRescueStagesScreensShowTheLivingCast) {
     }
     // The slide panel's own backdrop gives way to the stage's.
     EXPECT_FALSE(station.WindowWidget("EndingPanel", "Background")->Visible);
+    if (!noVideo)
+        window.DrawFrame(station.sceneLayer, run.screen,
+                         tobinDies ? "concert_tobin_dead.png" : "concert.png");
+
+    EXPECT_EQ(StationLayersShown(), 0) << "the station's interface stays under the stage";
 
     station.TapWidget("EndingPanel", "Next");
     run.StepSeconds(2);
     EXPECT_TRUE(ScreenPictures().empty()) << "the next slide has no stage";
+    EXPECT_GT(StationLayersShown(), 0) << "the station's interface is back with the panel's backdrop";
 }
 
 INSTANTIATE_TEST_SUITE_P(TobinDiesBeforeTheEnd, ContentConcertEndingTest, ::testing::Bool());

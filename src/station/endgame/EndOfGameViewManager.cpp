@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/FadedGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiLayer.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/endgame/SummaryPanelAnimationController.h"
 #include "station/helpers/NewRun.h"
@@ -180,7 +181,7 @@ platform::Routine EndOfGameViewManager::RefreshEndingSlideshowDisplay() {
     co_await StartRoutine(HideObscurer());
 }
 
-void EndOfGameViewManager::ShowStageOf(const EndGameCanvas* slide) const {
+void EndOfGameViewManager::ShowStageOf(const EndGameCanvas* slide) {
     bool staged = false;
     for (const auto& stage : _settings.SlideStages) {
         const bool shown = stage.Slide && stage.Slide == slide;
@@ -188,6 +189,17 @@ void EndOfGameViewManager::ShowStageOf(const EndGameCanvas* slide) const {
         if (auto* object = stage.Stage.Get()) object->SetActive(shown);
     }
     SetVisible(_settings.SlideBackdrop, !staged);
+    // Without the backdrop the interface of the scenes below would show over the stage's sprites.
+    for (auto& layer : _layersHiddenForStage)
+        SetVisible(layer, true);
+    _layersHiddenForStage.clear();
+    if (!staged) return;
+    for (auto* layer : platform::FindAll<platform::UiLayer>()) {
+        auto* root = layer->Layer();
+        if (!root || !root->Visible || &layer->Object().OwningScene() == &Object().OwningScene()) continue;
+        root->Visible = false;
+        _layersHiddenForStage.emplace_back(root);
+    }
 }
 
 void EndOfGameViewManager::RunCurrentSlide() {
@@ -282,6 +294,7 @@ platform::Routine EndOfGameViewManager::ShowWinLoseSummary() {
     const bool won = _settings.Data && _settings.Data->IsGameWon();
     SetActive(won ? _settings.WinPanel : _settings.LostPanel, true);
     SetActive(won ? _settings.LostPanel : _settings.WinPanel, false);
+    ShowStageOf(nullptr);
     SetActive(_settings.EndingPanel, false);
     ResetVisuals();
     UpdateVisuals();

@@ -123,7 +123,7 @@ private:
     void UpdateVisuals() const;
     // Runs the current slide; a slide that fails is logged and the slideshow goes on.
     void RunCurrentSlide();
-    void ShowStageOf(const EndGameCanvas* slide) const;
+    void ShowStageOf(const EndGameCanvas* slide);
     platform::Routine ShowObscurer();
     platform::Routine HideObscurer();
     platform::Routine RevealText();
@@ -134,6 +134,7 @@ private:
     EndOfGameViewSettings _settings;
     std::vector<EndGameCanvas*> _slideList;
     int _currentSlide = 0;
+    std::vector<platform::Weak<platform::Widget>> _layersHiddenForStage;
     bool _showTextButtonClicked = false;
     bool _summaryStarted = false;
     std::unordered_map<const EndGameTextId*, platform::Weak<EndGameTextController>, TextIdHash, TextIdEqual>
