@@ -1,21 +1,28 @@
-// Node executions per second: a flow chain of 1,000 nodes, and a value pulled
-// through a chain of 20 nodes, both through the real loader; the same chains
-// as Lua 5.4 closures and as plain virtual calls, so the graph's rate can be
-// read against its peers measured in this process; and the load of a canvas
-// of 1,000 and 8,000 nodes from its text.
+// Node executions per second: flow chains of 10 to 10,000 nodes and value
+// chains of 10 to 1,000 nodes, all through the real loader; the same chains as
+// Lua 5.4 closures and as plain virtual calls, so the graph's rate can be read
+// against its peers measured in this process; and the load of a canvas of
+// 1,000 and 8,000 nodes from its text.
 
 #include "graph/events/EntryNodes.h"
 #include "graph/model/NodeCanvas.h"
 #include "graph/model/NodeRegistry.h"
 #include "platform/assets/JsonAssetReader.h"
+#include "platform/json/FlatJson.h"
 
 #include <benchmark/benchmark.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -24,16 +31,20 @@ using nlohmann::ordered_json;
 using quelvar::NodeCanvas;
 using quelvar::NodeValue;
 
-constexpr int FLOW_CHAIN_LENGTH = 1000;
-constexpr int PULL_CHAIN_LENGTH = 20;
-
-// Hands the flow on while its output is connected.
+// Hands the flow on, as every flow node ends.
 class BenchStepNode : public quelvar::FlowNode {
 public:
     std::string_view GetID() const override { return "BENCH_StepNode"; }
-    void Execute(NodeCanvas& canvas) override {
-        if (Output(OUTPUT_OUT_INDEX).IsConnected()) ContinueFlow(OUTPUT_OUT_INDEX, canvas);
-    }
+    void Execute(NodeCanvas& canvas) override { ContinueFlow(OUTPUT_OUT_INDEX, canvas); }
+};
+
+// The end of a chain: counts the runs that got there.
+class BenchEndNode : public quelvar::FlowNode {
+public:
+    std::string_view GetID() const override { return "BENCH_EndNode"; }
+    void Execute(NodeCanvas&) override { ++Reached; }
+
+    static inline int64_t Reached = 0;
 };
 
 // Input 0 plus one; 1 at the end of the chain.
@@ -72,8 +83,9 @@ ordered_json FlowChain(int length) {
                      {"name", "On Action"},
                      {"outputs", ordered_json::array({Port("Out", "Flow", PortKind::Output, 1)})}});
     for (int i = 1; i <= length; ++i) {
-        nodes.push_back({{"class", "BenchStepNode"},
-                         {"id", "BENCH_StepNode"},
+        const bool last = i == length;
+        nodes.push_back({{"class", last ? "BenchEndNode" : "BenchStepNode"},
+                         {"id", last ? "BENCH_EndNode" : "BENCH_StepNode"},
                          {"name", "Step"},
                          {"inputs", ordered_json::array({Port("In", "Flow", PortKind::MultiInput, i - 1)})},
                          {"outputs", ordered_json::array({Port("Out", "Flow", PortKind::Output,
@@ -97,13 +109,15 @@ ordered_json PullChain(int length) {
     return {{"nodes", nodes}};
 }
 
-std::unique_ptr<NodeCanvas> LoadCanvas(const ordered_json& record) {
+std::unique_ptr<NodeCanvas> LoadCanvas(const quelvar::platform::json::FlatJson& document) {
     auto& registry = quelvar::NodeRegistry::Instance();
     registry.Register<quelvar::OnActionNode>("OnActionNode");
     registry.Register<BenchStepNode>("BenchStepNode");
+    registry.Register<BenchEndNode>("BenchEndNode");
     registry.Register<BenchAddNode>("BenchAddNode");
     quelvar::platform::ContentReport report;
-    quelvar::platform::JsonAssetReader reader(record, "bench", "bench-canvas", report);
+    quelvar::platform::JsonAssetReader reader(document, quelvar::platform::json::FlatJson::ROOT, "bench",
+                                              "bench-canvas", report);
     auto canvas = std::make_unique<NodeCanvas>();
     canvas->Load(reader);
     reader.ReportUnreadKeys();
@@ -112,23 +126,33 @@ std::unique_ptr<NodeCanvas> LoadCanvas(const ordered_json& record) {
     return canvas;
 }
 
-// The graph's chains, run as the game runs them.
-struct GraphChains {
-    std::unique_ptr<NodeCanvas> Flow = LoadCanvas(FlowChain(FLOW_CHAIN_LENGTH));
-    std::unique_ptr<NodeCanvas> Pull = LoadCanvas(PullChain(PULL_CHAIN_LENGTH));
+std::unique_ptr<NodeCanvas> LoadCanvas(const ordered_json& record) {
+    return LoadCanvas(quelvar::platform::json::FlatJson::FromTree(record));
+}
 
-    void RunFlow() { Flow->ExecuteNode("EE_OnActionNode"); }
+// The graph's chains of that many flow steps and pulled values, run as the
+// game runs them.
+class GraphChains {
+public:
+    explicit GraphChains(int length)
+        : _flow(LoadCanvas(FlowChain(length))), _pull(LoadCanvas(PullChain(length))) {}
+
+    void RunFlow() { _flow->ExecuteNode("EE_OnActionNode"); }
     int32_t RunPull() {
-        auto& head = static_cast<BenchAddNode&>(*Pull->Nodes().front());
-        return head.GetValueWithErrorHandling<int32_t>(0, *Pull);
+        auto& head = static_cast<BenchAddNode&>(*_pull->Nodes().front());
+        return head.GetValueWithErrorHandling<int32_t>(0, *_pull);
     }
+
+private:
+    std::unique_ptr<NodeCanvas> _flow;
+    std::unique_ptr<NodeCanvas> _pull;
 };
 
 // The same chains as Lua closures: each step calls the next (not as a tail
 // call, so calls nest as the graph's do); each pull adds one to the next's.
 class LuaChains {
 public:
-    LuaChains() : _state(luaL_newstate()) {
+    explicit LuaChains(int length) : _state(luaL_newstate()) {
         if (!_state) throw std::runtime_error("Lua could not start");
         luaL_openlibs(_state);
         const char* script = R"lua(
@@ -151,8 +175,9 @@ public:
             return flowChain(...), pullChain(select(2, ...))
         )lua";
         if (luaL_loadstring(_state, script) != LUA_OK) throw std::runtime_error(lua_tostring(_state, -1));
-        lua_pushinteger(_state, FLOW_CHAIN_LENGTH + 1);
-        lua_pushinteger(_state, PULL_CHAIN_LENGTH);
+        // The graph's flow chain has its entry node before the steps.
+        lua_pushinteger(_state, length + 1);
+        lua_pushinteger(_state, length);
         if (lua_pcall(_state, 2, 2, 0) != LUA_OK) throw std::runtime_error(lua_tostring(_state, -1));
         _pull = luaL_ref(_state, LUA_REGISTRYINDEX);
         _flow = luaL_ref(_state, LUA_REGISTRYINDEX);
@@ -197,7 +222,8 @@ struct VirtualStep {
 
 class VirtualChains {
 public:
-    VirtualChains() : _flow(FLOW_CHAIN_LENGTH + 1), _pull(PULL_CHAIN_LENGTH) {
+    explicit VirtualChains(int length)
+        : _flow(static_cast<size_t>(length) + 1), _pull(static_cast<size_t>(length)) {
         Link(_flow);
         Link(_pull);
     }
@@ -218,83 +244,158 @@ private:
     Chain _pull;
 };
 
-constexpr double FLOW_STEPS = FLOW_CHAIN_LENGTH + 1;
-constexpr double PULL_STEPS = PULL_CHAIN_LENGTH;
+int ChainLength(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
 
-template <typename Chains> void CheckPull(Chains& chains) {
-    if (chains.RunPull() != PULL_CHAIN_LENGTH) throw std::runtime_error("wrong value pulled");
+// A chain runs once in a check before it is timed; a graph refusing to run
+// it (a chain past its nesting guard) skips the benchmark with its message.
+bool CheckedRun(benchmark::State& state, const std::function<void()>& run) {
+    try {
+        run();
+        return true;
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+        return false;
+    }
+}
+
+template <typename Chains> void CheckFlow(Chains& chains) {
+    const auto reachedBefore = BenchEndNode::Reached;
+    chains.RunFlow();
+    if constexpr (std::is_same_v<Chains, GraphChains>) {
+        if (BenchEndNode::Reached != reachedBefore + 1) throw std::runtime_error("the flow stopped early");
+    }
+}
+
+template <typename Chains> void CheckPull(Chains& chains, int length) {
+    if (chains.RunPull() != length) throw std::runtime_error("wrong value pulled");
 }
 
 template <typename Chains> void FlowChainExecution(benchmark::State& state) {
-    Chains chains;
+    Chains chains(ChainLength(state));
+    if (!CheckedRun(state, [&] { CheckFlow(chains); })) return;
     for (auto _ : state) {
         chains.RunFlow();
     }
-    state.counters["node executions/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * FLOW_STEPS, benchmark::Counter::kIsRate);
+    state.counters["node executions/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * (ChainLength(state) + 1), benchmark::Counter::kIsRate);
 }
-BENCHMARK_TEMPLATE(FlowChainExecution, GraphChains);
-BENCHMARK_TEMPLATE(FlowChainExecution, LuaChains);
-BENCHMARK_TEMPLATE(FlowChainExecution, VirtualChains);
+BENCHMARK_TEMPLATE(FlowChainExecution, GraphChains)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_TEMPLATE(FlowChainExecution, LuaChains)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK_TEMPLATE(FlowChainExecution, VirtualChains)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 
 template <typename Chains> void PullChainValue(benchmark::State& state) {
-    Chains chains;
-    CheckPull(chains);
+    Chains chains(ChainLength(state));
+    if (!CheckedRun(state, [&] { CheckPull(chains, ChainLength(state)); })) return;
     for (auto _ : state) {
         benchmark::DoNotOptimize(chains.RunPull());
     }
-    state.counters["node executions/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * PULL_STEPS, benchmark::Counter::kIsRate);
+    state.counters["node executions/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * ChainLength(state), benchmark::Counter::kIsRate);
 }
-BENCHMARK_TEMPLATE(PullChainValue, GraphChains);
-BENCHMARK_TEMPLATE(PullChainValue, LuaChains);
-BENCHMARK_TEMPLATE(PullChainValue, VirtualChains);
+BENCHMARK_TEMPLATE(PullChainValue, GraphChains)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK_TEMPLATE(PullChainValue, LuaChains)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK_TEMPLATE(PullChainValue, VirtualChains)->Arg(10)->Arg(100)->Arg(1000);
 
-// The graph's rate over Lua's, each run timed in turn within one iteration so
-// that both see the same machine load.
-void GraphToLuaRatio(benchmark::State& state) {
+// The graph's rate over Lua's for one chain length: the graph and Lua timed
+// in turn within each iteration, so that both see the same machine load. A
+// timed block runs a short chain many times, so the clock's cost stays small.
+template <typename Check, typename Run>
+void GraphToLuaRatio(benchmark::State& state, const char* counter, Check check, Run run) {
     using Clock = std::chrono::steady_clock;
-    GraphChains graph;
-    LuaChains lua;
-    CheckPull(graph);
-    CheckPull(lua);
-    Clock::duration graphFlow{}, luaFlow{}, graphPull{}, luaPull{};
-    const auto timed = [](Clock::duration& total, const auto& run) {
+    const int length = ChainLength(state);
+    GraphChains graph(length);
+    LuaChains lua(length);
+    const int runsPerBlock = std::max(1, 10000 / length);
+    const auto block = [&](auto& chains) {
+        for (int i = 0; i < runsPerBlock; ++i)
+            run(chains);
+    };
+    if (!CheckedRun(state, [&] {
+            check(graph, length);
+            check(lua, length);
+        }))
+        return;
+    Clock::duration graphTime{}, luaTime{};
+    const auto timed = [](Clock::duration& total, const auto& timedBlock) {
         const auto start = Clock::now();
-        run();
+        timedBlock();
         total += Clock::now() - start;
     };
-    constexpr int PULLS_PER_RUN = 50;
     for (auto _ : state) {
-        timed(graphFlow, [&] { graph.RunFlow(); });
-        timed(luaFlow, [&] { lua.RunFlow(); });
-        timed(graphPull, [&] {
-            for (int i = 0; i < PULLS_PER_RUN; ++i)
-                benchmark::DoNotOptimize(graph.RunPull());
-        });
-        timed(luaPull, [&] {
-            for (int i = 0; i < PULLS_PER_RUN; ++i)
-                benchmark::DoNotOptimize(lua.RunPull());
-        });
+        timed(graphTime, [&] { block(graph); });
+        timed(luaTime, [&] { block(lua); });
     }
-    const auto ratio = [](Clock::duration graphTime, Clock::duration luaTime) {
-        return static_cast<double>(luaTime.count()) / static_cast<double>(graphTime.count());
-    };
-    state.counters["flow graph/Lua"] = ratio(graphFlow, luaFlow);
-    state.counters["pull graph/Lua"] = ratio(graphPull, luaPull);
+    state.counters[counter] = static_cast<double>(luaTime.count()) /
+                              static_cast<double>(std::max(graphTime.count(), Clock::rep{1}));
 }
-BENCHMARK(GraphToLuaRatio);
 
-// A flow chain canvas of that many nodes from its text, as the content loader reads it.
+void FlowGraphToLua(benchmark::State& state) {
+    GraphToLuaRatio(
+        state, "flow graph/Lua", [](auto& chains, int) { CheckFlow(chains); },
+        [](auto& chains) { chains.RunFlow(); });
+}
+BENCHMARK(FlowGraphToLua)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+void PullGraphToLua(benchmark::State& state) {
+    GraphToLuaRatio(
+        state, "pull graph/Lua", [](auto& chains, int length) { CheckPull(chains, length); },
+        [](auto& chains) { benchmark::DoNotOptimize(chains.RunPull()); });
+}
+BENCHMARK(PullGraphToLua)->Arg(10)->Arg(100)->Arg(1000);
+
+// A flow chain canvas of that many nodes, loaded from its text as the content loader reads it.
+std::unique_ptr<NodeCanvas> LoadCanvasText(const std::string& text) {
+    return LoadCanvas(quelvar::platform::json::FlatJson::Parse(text));
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+// The whole load beside the parse of the same text alone, each timed in turn.
 void CanvasLoad(benchmark::State& state) {
     const std::string text = FlowChain(static_cast<int>(state.range(0)) - 1).dump();
+    double parse = 0;
     for (auto _ : state) {
-        const auto canvas = LoadCanvas(ordered_json::parse(text));
+        const auto canvas = LoadCanvasText(text);
         benchmark::DoNotOptimize(canvas.get());
+        const double start = ThreadMilliseconds();
+        benchmark::DoNotOptimize(quelvar::platform::json::FlatJson::Parse(text));
+        parse += ThreadMilliseconds() - start;
     }
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                                                    benchmark::Counter::kIsRate);
+    state.counters["parse alone ms"] = parse / static_cast<double>(state.iterations());
+    state.counters["text bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(CanvasLoad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CanvasLoad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// 8,000 and 32,000 nodes loaded in turn, thread CPU time, beside their limits: 8,000 in at most
+// 50 ms, 32,000 in at most four times that.
+void CanvasLoadGrowth(benchmark::State& state) {
+    const std::string small = FlowChain(8000 - 1).dump();
+    const std::string large = FlowChain(32000 - 1).dump();
+    double smallMs = 0, largeMs = 0;
+    const auto timed = [](double& total, const std::string& text) {
+        const double start = ThreadMilliseconds();
+        benchmark::DoNotOptimize(LoadCanvasText(text).get());
+        total += ThreadMilliseconds() - start;
+    };
+    for (auto _ : state) {
+        timed(smallMs, small);
+        timed(largeMs, large);
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["8000 ms"] = smallMs / iterations;
+    state.counters["32000 ms"] = largeMs / iterations;
+    state.counters["32000/8000"] = largeMs / smallMs;
+    state.counters["limit: 8000 ms"] = 50;
+    state.counters["limit: 32000/8000"] = 4;
+}
+BENCHMARK(CanvasLoadGrowth)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -195,7 +195,8 @@ void RepeatJournalDay(StatsManager& journal, int day) {
 }
 
 // A run of the game's content played for its first nights, its days then repeated in turn
-// up to the day asked for: the day log and the journal hold that many days.
+// up to the day asked for: the day log and the journal hold that many days. The last day is
+// always a copy of the same played day, so every saved day re-writes a day of one size.
 void ReachDay(NightFixture& night, int day) {
     for (int played = 0; played < std::min(PLAYED_NIGHTS, day - 1) && !night.Ended(); ++played)
         night.PlayDay();
@@ -204,7 +205,7 @@ void ReachDay(NightFixture& night, int day) {
     auto& journal = *StatsManager::Instance();
     const int playedDays = data.CurrentDay;
     for (int next = data.CurrentDay + 1; next <= day; ++next) {
-        const int source = (next - 1) % playedDays + 1;
+        const int source = playedDays - (day - next) % playedDays;
         data.CurrentDay = next;
         if (static_cast<size_t>(source) > events.DayEventContentLists().size()) continue;
         // A copy: the day log grows under the loop.
@@ -274,13 +275,13 @@ void BM_NightSave(benchmark::State& state) {
     size_t textBytes = 0;
     for (auto _ : state) {
         QuelvarEventManager::Instance()->SetDayParameters();
-        const auto timed = [](double& total, const auto& step) {
+        const auto timed = [](double& total, const auto& step) -> decltype(auto) {
             const double start = ThreadSeconds();
-            auto result = step();
+            decltype(auto) result = step();
             total += ThreadSeconds() - start;
             return result;
         };
-        const auto text = timed(collect, [&] { return (*survival)->CollectData(); });
+        const auto& text = timed(collect, [&]() -> const std::string& { return (*survival)->CollectData(); });
         const auto bytes = timed(encrypt, [&] { return store.Encrypt(text); });
         const auto wallStart = std::chrono::steady_clock::now();
         timed(write, [&] { return platform::files::WriteFileReplacing(path, bytes); });

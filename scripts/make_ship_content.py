@@ -100,6 +100,7 @@ def item_template(name, size, picture, extra=None):
         "SpriteRenderer": dict(sprite(size, (255, 255, 255), pivot=(0.5, 0)), Sprite=picture),
         "SpriteZOrder": {"IsStatic": True},
         "ScavengeItem": {"outline": f"{name}/Outline", "PickUpSoundPath": "event:/Scavenge/SFX/Action/PickUp"},
+        "ScavangeItemController": {"_outline": f"{name}/Outline"},
     }, children=children + (extra or []))]}
 
 

@@ -9,6 +9,7 @@
 
 #include "core/content/ContentManager.h"
 #include "core/save/JSONUtilities.h"
+#include "core/save/SaveEvent.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/menu/IconManager.h"
 #include "frontend/menu/MenuManager.h"
@@ -27,6 +28,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -127,14 +129,22 @@ RunOutcome Play(const RunRule& rule, const std::filesystem::path& folder, bool k
         outcome.Landed = outcome.Landed || data.LandedOnPlanet;
         if (keepSaves) {
             outcome.Saves.push_back({data.CurrentDay, run.RunFileText(), ending.ShouldEndGame()});
-            // The night's save spliced the texts it kept; they must read as the whole record.
-            if (const auto* events = QuelvarEventManager::Instance()) {
-                EXPECT_EQ(events->Serialize(), WholeRecordText(*events))
-                    << "day log, day " << data.CurrentDay;
+            // The run's file text splices the texts the members kept; they must read as the whole record.
+            const auto& events = run.Store().SaveEventList();
+            const auto survival = std::ranges::find_if(events, [](const SaveEvent* event) {
+                return event->DataTag() == StorageDataManager::SURVIVAL_FILENAME;
+            });
+            const auto records =
+                JSONUtilities::SplitJSON(survival == events.end() ? "{}" : (*survival)->CollectData());
+            const auto inFile = [&records](const ISaveable& member) {
+                const auto* record = records.Find(member.ID());
+                return record ? *record : std::string("(not in the file)");
+            };
+            if (const auto* log = QuelvarEventManager::Instance()) {
+                EXPECT_EQ(inFile(*log), WholeRecordText(*log)) << "day log, day " << data.CurrentDay;
             }
             if (const auto* journal = StatsManager::Instance()) {
-                EXPECT_EQ(journal->Serialize(), WholeRecordText(*journal))
-                    << "journal, day " << data.CurrentDay;
+                EXPECT_EQ(inFile(*journal), WholeRecordText(*journal)) << "journal, day " << data.CurrentDay;
             }
         }
         if (ending.ShouldEndGame())

@@ -8,6 +8,7 @@
 #include "scavenge/generation/RoomSlot.h"
 #include "scavenge/generation/ShipModule.h"
 #include "scavenge/items/ItemSpawnPoint.h"
+#include "scavenge/items/ScavangeItemController.h"
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/walls/SpaceDoors.h"
 
@@ -174,6 +175,35 @@ TEST_F(ShippedShipContent, EverySceneFileLoadsWithoutAReport) {
     EXPECT_GT(files.size(), 40u);
     EXPECT_TRUE(log.Texts(LogLevel::Error).empty()) << log.Texts(LogLevel::Error).front();
     EXPECT_TRUE(log.Texts(LogLevel::Warning).empty()) << log.Texts(LogLevel::Warning).front();
+}
+
+// Every shipped item shows its outline red while its controller is active, and the outline's own
+// colour after.
+TEST_F(ShippedShipContent, EveryItemsControllerTurnsItsOutlineRedAndBack) {
+    RegisterGameTypes(assets);
+    assets.LoadFolder(std::filesystem::path(QUELVAR_CONTENT_DIR) / "assets");
+    RegisterShipSceneComponents();
+    const auto files = RegisterShipSceneFiles(std::filesystem::path(QUELVAR_CONTENT_DIR) / "scavenge",
+                                              engine.Scenes(), engine.Templates(), assets);
+    int checked = 0;
+    for (const auto& file : files) {
+        const auto name = std::filesystem::path(file).stem().string();
+        if (!name.starts_with("item_")) continue;
+        auto& item = engine.Templates().Instantiate(name, engine.Scenes().PersistentScene());
+        engine.Step(FRAME_SECONDS);
+        auto* controller = item.GetComponent<ScavangeItemController>();
+        ASSERT_NE(controller, nullptr) << name;
+        auto* outline = controller->_outline.Get();
+        ASSERT_NE(outline, nullptr) << name;
+        const auto own = outline->Tint;
+        controller->Activate(true);
+        EXPECT_EQ(outline->Tint, ScavangeItemController::ACTIVE_COLOR) << name;
+        controller->Activate(false);
+        EXPECT_EQ(outline->Tint, own) << name;
+        EXPECT_NE(own, ScavangeItemController::ACTIVE_COLOR) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 } // namespace

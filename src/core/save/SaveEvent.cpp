@@ -52,13 +52,14 @@ void SaveEvent::UnregisterListener(const ISaveable& observer) {
     std::erase_if(_observators, [&observer](const Member& member) { return member.Saveable == &observer; });
 }
 
-std::string SaveEvent::CollectData() const {
+const std::string& SaveEvent::CollectData() const {
     DropGoneMembers();
-    std::string text = "{";
+    auto& text = _collected;
+    text.assign(1, '{');
     for (const auto& member : _observators) {
         text += member.Id;
         text += ':';
-        text += member.Saveable->Serialize();
+        member.Saveable->AppendSerialized(text);
         text += ',';
     }
     if (_settings.AddSaveFileVersion) {

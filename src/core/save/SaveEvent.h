@@ -46,7 +46,9 @@ public:
     void RegisterListener(ISaveable& observer);
     void UnregisterListener(const ISaveable& observer);
 
-    std::string CollectData() const;
+    // The file's text, valid until the next collect: every night's text is written into the
+    // room the last one left, so a save that grows with the run takes no fresh memory.
+    const std::string& CollectData() const;
     // Splits a loaded text and builds the reference table; throws
     // SaveTextException and leaves everything as it was when the text does not split.
     void SetLoadedData(std::string_view jsonData);
@@ -110,6 +112,7 @@ private:
     std::unordered_set<std::string> _readWhole;
     bool _saveLoaded = false;
     mutable std::vector<Member> _observators;
+    mutable std::string _collected;
     SaveRecords _loadedData;
 };
 

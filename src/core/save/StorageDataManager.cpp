@@ -114,7 +114,7 @@ std::optional<std::string> StorageDataManager::CollectFileText(const std::string
         return std::nullopt;
     }
     try {
-        auto text = event->CollectData();
+        const auto& text = event->CollectData();
         return event->UseEncryption() ? Encrypt(text) : text;
     } catch (...) {
         Log::Error("Unable to collect save data of " + tag + ": " +

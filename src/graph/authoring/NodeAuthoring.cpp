@@ -77,6 +77,7 @@ void Node::RemoveCreatedPorts() {
     _inputs.clear();
     _outputs.clear();
     _nodeKnobs.clear();
+    RunTable::NoteLinksChanged();
 }
 
 bool Node::InitBase(NodeCanvas& canvas) {
@@ -119,6 +120,7 @@ void Node::RemoveKnob(NodeKnob& knob) {
         static_cast<NodeInput&>(knob).RemoveConnection();
     }
     std::erase_if(_nodeKnobs, [&knob](const auto& owned) { return owned.get() == &knob; });
+    RunTable::NoteLinksChanged();
 }
 
 void Node::Recreate() {
@@ -141,6 +143,7 @@ void Node::Recreate() {
     for (size_t i = 0; i < _outputs.size(); ++i) {
         _outputs[i]->_portIndex = static_cast<int32_t>(i);
     }
+    RunTable::NoteLinksChanged();
     // The node now has the kind's layout; a second migration would find nothing to do.
     _nodeVersion = GetCurrentNodeVersion();
     RecordRecreation(fmt::format("Recreation of node {0} finished", GetID()));

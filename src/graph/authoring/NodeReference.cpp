@@ -36,6 +36,10 @@ public:
         Note(field);
         return nullptr;
     }
+    std::optional<platform::json::FlatValue> Member(std::string_view field) override {
+        Note(field);
+        return std::nullopt;
+    }
     std::unique_ptr<AssetReader> Nested(std::string_view field) override {
         Note(field);
         return _inner.Nested(field);

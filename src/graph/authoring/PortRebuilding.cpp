@@ -21,6 +21,7 @@ void Node::RemoveInputs() {
     std::erase_if(_nodeKnobs,
                   [](const auto& knob) { return dynamic_cast<NodeInput*>(knob.get()) != nullptr; });
     _inputs.clear();
+    RunTable::NoteLinksChanged();
 }
 
 void Node::AddVariableInput(int32_t& counter) {
@@ -35,6 +36,7 @@ void Node::RemoveVariableInput(int32_t& counter, size_t fixedInputs) {
     last->RemoveConnection();
     _inputs.pop_back();
     std::erase_if(_nodeKnobs, [last](const auto& knob) { return knob.get() == last; });
+    RunTable::NoteLinksChanged();
     --counter;
 }
 

@@ -7,23 +7,27 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
-#include <set>
 #include <type_traits>
 #include <utility>
 
 namespace quelvar {
 
-using nlohmann::ordered_json;
+using platform::json::FlatValue;
 
 namespace {
 
-bool IsIndex(const ordered_json& value) {
-    return value.is_number_integer() && value.get<int64_t>() >= 0;
+bool IsIndex(FlatValue value) {
+    return value.IsInteger() && value.Integer() >= 0;
 }
 
-bool IsPortReference(const ordered_json& entry) {
-    return entry.is_array() && entry.size() == 2 && IsIndex(entry[0]) && IsIndex(entry[1]);
+bool IsPortReference(FlatValue entry) {
+    return entry.IsArray() && entry.Size() == 2 && IsIndex(entry.Entry(0)) && IsIndex(entry.Entry(1));
+}
+
+size_t IndexAt(FlatValue entry, size_t place) {
+    return static_cast<size_t>(entry.Entry(place).Integer());
 }
 
 } // namespace
@@ -57,22 +61,22 @@ void CanvasLoader::Error(platform::AssetReader& reader, std::string_view field, 
 
 template <typename T>
 std::optional<T> CanvasLoader::Read(platform::AssetReader& reader, std::string_view field, bool required) {
-    const auto* value = reader.Field(field);
+    const auto value = reader.Member(field);
     if (!value) {
         if (required) Error(reader, field, "missing mandatory field");
         return std::nullopt;
     }
     if constexpr (std::is_same_v<T, std::string>) {
-        if (value->is_string()) return value->get<std::string>();
+        if (value->IsString()) return std::string(value->String());
         Error(reader, field, "must be a string");
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (value->is_boolean()) return value->get<bool>();
+        if (value->IsBoolean()) return value->Boolean();
         Error(reader, field, "must be true or false");
     } else {
         static_assert(std::is_same_v<T, int32_t>);
-        if (value->is_number_integer() && value->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-            value->get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-            return value->get<int32_t>();
+        if (value->IsInteger() && value->Integer() >= std::numeric_limits<int32_t>::min() &&
+            value->Integer() <= std::numeric_limits<int32_t>::max()) {
+            return static_cast<int32_t>(value->Integer());
         }
         Error(reader, field, "must be a 32-bit integer");
     }
@@ -80,41 +84,43 @@ std::optional<T> CanvasLoader::Read(platform::AssetReader& reader, std::string_v
 }
 
 NodeRect CanvasLoader::ReadRect(platform::AssetReader& reader) {
-    const auto* value = reader.Field("rect");
+    const auto value = reader.Member("rect");
     if (!value) return {};
-    const bool fourNumbers = value->is_array() && value->size() == 4 && (*value)[0].is_number() &&
-                             (*value)[1].is_number() && (*value)[2].is_number() && (*value)[3].is_number();
+    const bool fourNumbers = value->IsArray() && value->Size() == 4 && value->Entry(0).IsNumber() &&
+                             value->Entry(1).IsNumber() && value->Entry(2).IsNumber() &&
+                             value->Entry(3).IsNumber();
     if (!fourNumbers) {
         Error(reader, "rect", "must be [x, y, width, height]");
         return {};
     }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(),
-            (*value)[3].get<float>()};
+    const auto at = [&](size_t place) { return static_cast<float>(value->Entry(place).Float()); };
+    return {at(0), at(1), at(2), at(3)};
 }
 
-const ordered_json* CanvasLoader::List(platform::AssetReader& reader, std::string_view field, bool required) {
-    const auto* value = reader.Field(field);
+std::optional<FlatValue> CanvasLoader::List(platform::AssetReader& reader, std::string_view field,
+                                            bool required) {
+    const auto value = reader.Member(field);
     if (!value) {
         if (required) Error(reader, field, "missing mandatory field");
-        return nullptr;
+        return std::nullopt;
     }
-    if (!value->is_array()) {
+    if (!value->IsArray()) {
         Error(reader, field, "must be a list");
-        return nullptr;
+        return std::nullopt;
     }
     return value;
 }
 
 std::optional<CanvasLoader::Readers> CanvasLoader::ObjectList(platform::AssetReader& reader,
                                                               std::string_view field, bool required) {
-    const auto* list = List(reader, field, required);
+    const auto list = List(reader, field, required);
     if (!list) return std::nullopt;
     bool wellFormed = true;
-    for (size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i].is_object()) continue;
+    list->ForEachEntry([&](size_t i, FlatValue entry) {
+        if (entry.IsObject()) return;
         Error(reader, platform::AssetReader::IndexedField(field, i), "must be an object");
         wellFormed = false;
-    }
+    });
     if (!wellFormed) return std::nullopt;
     return reader.NestedList(field);
 }
@@ -133,7 +139,7 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
         if (className) Error(reader, "class", fmt::format("no node class '{}' is registered", *className));
         // The rest of the record cannot be read without its class; it is not a typo.
         for (const char* unread : {"inputs", "outputs", "fields"}) {
-            reader.Field(unread);
+            reader.Member(unread);
         }
         return nullptr;
     }
@@ -148,14 +154,14 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
     node->_rect = rect;
     BuildPorts(pending, *node);
 
-    const auto* fields = reader.Field("fields");
-    if (fields && !fields->is_object()) {
+    const auto fields = reader.Member("fields");
+    if (fields && !fields->IsObject()) {
         Error(reader, "fields", "must be an object");
     } else {
         // A field the node could not read would leave it running on a default.
         const size_t errorsBefore = reader.ErrorCount();
         auto authored = std::make_shared<AuthoredFields>();
-        authored->Record = fields ? *fields : nlohmann::ordered_json::object();
+        authored->Record = fields ? fields->ToTree() : nlohmann::ordered_json::object();
         try {
             const auto fieldsReader = reader.Nested("fields");
             platform::RecordingAssetReader recording(*fieldsReader, authored->References);
@@ -196,13 +202,13 @@ void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
 
 template <typename Knob>
 Knob* CanvasLoader::Target(const std::vector<PendingNode>& pending, platform::AssetReader& reader,
-                           std::string_view field, const ordered_json& entry) {
+                           std::string_view field, FlatValue entry) {
     if (!IsPortReference(entry)) {
         Error(reader, field, "must be [node index, port index]");
         return nullptr;
     }
-    const auto nodeIndex = entry[0].get<size_t>();
-    const auto portIndex = entry[1].get<size_t>();
+    const auto nodeIndex = IndexAt(entry, 0);
+    const auto portIndex = IndexAt(entry, 1);
     if (nodeIndex >= pending.size()) {
         Error(reader, field, fmt::format("there is no node {} on this canvas", nodeIndex));
         return nullptr;
@@ -232,18 +238,17 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
     std::vector<Listed> fromInputs;
     // Adds the target named at one end to that end's list of what it lists.
     const auto noteListed = [&](std::vector<Listed>& listed, NodeKnob& from, platform::AssetReader& reader,
-                                const std::string& field, const ordered_json& entry, auto* target) {
+                                const std::string& field, FlatValue entry, auto* target) {
         if (!target) return false;
-        listed.push_back({&from, target, &reader, field, entry[0].template get<size_t>(),
-                          entry[1].template get<size_t>()});
+        listed.push_back({&from, target, &reader, field, IndexAt(entry, 0), IndexAt(entry, 1)});
         return true;
     };
     const auto eachEntry = [this](platform::AssetReader& reader, const auto& add) {
-        const auto* entries = List(reader, "connections", false);
+        const auto entries = List(reader, "connections", false);
         if (!entries) return;
-        for (size_t i = 0; i < entries->size(); ++i) {
-            add(platform::AssetReader::IndexedField("connections", i), (*entries)[i]);
-        }
+        entries->ForEachEntry([&](size_t i, FlatValue entry) {
+            add(platform::AssetReader::IndexedField("connections", i), entry);
+        });
     };
     for (const auto& node : pending) {
         if (!node.Built) continue;
@@ -251,7 +256,7 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
             auto& reader = *node.Inputs[i];
             NodeInput& input = *node.Built->Inputs()[i];
             if (auto* multi = dynamic_cast<NodeMultiInput*>(&input)) {
-                eachEntry(reader, [&](const std::string& field, const ordered_json& entry) {
+                eachEntry(reader, [&](const std::string& field, FlatValue entry) {
                     auto* source = Target<NodeOutput>(pending, reader, field, entry);
                     if (noteListed(fromInputs, input, reader, field, entry, source)) {
                         multi->_connections.push_back(source);
@@ -261,10 +266,10 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
                     NodeKnob::AcrossTo(multi->_connections.empty() ? nullptr : multi->_connections.front());
                 continue;
             }
-            if (reader.Field("connections")) {
+            if (reader.Member("connections")) {
                 Error(reader, "connections", "a single input takes one \"connection\", not a list");
             }
-            if (const auto* entry = reader.Field("connection"); entry && !entry->is_null()) {
+            if (const auto entry = reader.Member("connection"); entry && !entry->IsNull()) {
                 input._connection = Target<NodeOutput>(pending, reader, "connection", *entry);
                 noteListed(fromInputs, input, reader, "connection", *entry, input._connection);
                 input._across = NodeKnob::AcrossTo(input._connection);
@@ -273,7 +278,7 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
         for (size_t i = 0; i < node.Outputs.size(); ++i) {
             auto& reader = *node.Outputs[i];
             NodeOutput& output = *node.Built->Outputs()[i];
-            eachEntry(reader, [&](const std::string& field, const ordered_json& entry) {
+            eachEntry(reader, [&](const std::string& field, FlatValue entry) {
                 auto* target = Target<NodeInput>(pending, reader, field, entry);
                 if (noteListed(fromOutputs, output, reader, field, entry, target)) {
                     output._connections.push_back(target);
@@ -288,23 +293,28 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
 
 void CanvasLoader::CheckLinks(const std::vector<Listed>& fromOutputs, const std::vector<Listed>& fromInputs) {
     using Link = std::pair<const NodeKnob*, const NodeKnob*>;
-    // Both kept as (output, input).
-    std::set<Link> outputEnds;
-    std::set<Link> inputEnds;
-    for (const auto& listed : fromOutputs) {
-        outputEnds.emplace(listed.From, listed.To);
-    }
+    // Both kept as (output, input), sorted: one allocation each, however many links.
+    const auto ends = [](const std::vector<Listed>& listed, bool fromOutput) {
+        std::vector<Link> links;
+        links.reserve(listed.size());
+        for (const auto& end : listed)
+            links.emplace_back(fromOutput ? end.From : end.To, fromOutput ? end.To : end.From);
+        std::sort(links.begin(), links.end());
+        return links;
+    };
+    const auto outputEnds = ends(fromOutputs, true);
+    const auto inputEnds = ends(fromInputs, false);
+    const auto contains = [](const std::vector<Link>& links, Link link) {
+        return std::binary_search(links.begin(), links.end(), link);
+    };
     for (const auto& listed : fromInputs) {
-        inputEnds.emplace(listed.To, listed.From);
-    }
-    for (const auto& listed : fromInputs) {
-        if (outputEnds.contains({listed.To, listed.From})) continue;
+        if (contains(outputEnds, {listed.To, listed.From})) continue;
         Error(
             *listed.Reader, listed.Field,
             fmt::format("output {} of node {} does not list this connection", listed.ToPort, listed.ToNode));
     }
     for (const auto& listed : fromOutputs) {
-        if (!inputEnds.contains({listed.From, listed.To})) {
+        if (!contains(inputEnds, {listed.From, listed.To})) {
             Error(*listed.Reader, listed.Field,
                   fmt::format("input {} of node {} does not list this connection", listed.ToPort,
                               listed.ToNode));

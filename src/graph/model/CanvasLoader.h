@@ -46,7 +46,8 @@ private:
     std::optional<T> Read(platform::AssetReader& reader, std::string_view field, bool required);
     NodeRect ReadRect(platform::AssetReader& reader);
     // A list under the key; none (reported) when it is not one.
-    const nlohmann::ordered_json* List(platform::AssetReader& reader, std::string_view field, bool required);
+    std::optional<platform::json::FlatValue> List(platform::AssetReader& reader, std::string_view field,
+                                                  bool required);
     // One reader per object of the list; none (reported) when malformed.
     std::optional<Readers> ObjectList(platform::AssetReader& reader, std::string_view field, bool required);
 
@@ -73,7 +74,7 @@ private:
     // feed, inputs an output of the node they read.
     template <typename Knob>
     Knob* Target(const std::vector<PendingNode>& pending, platform::AssetReader& reader,
-                 std::string_view field, const nlohmann::ordered_json& entry);
+                 std::string_view field, platform::json::FlatValue entry);
 
     platform::AssetReader& _reader;
     const NodeRegistry& _registry;

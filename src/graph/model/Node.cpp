@@ -41,7 +41,12 @@ template <typename Knob, typename List> Knob& Node::AddKnob(List& list, std::uni
     Knob& added = *knob;
     _nodeKnobs.push_back(std::move(knob));
     list.push_back(&added);
+    RunTable::NoteLinksChanged();
     return added;
+}
+
+void Node::RefreshRunTable() {
+    if (_runOwner) _runOwner->BuildRunTable();
 }
 
 NodeInput& Node::CreateInput(std::string name, std::string typeID, NodeSide side, float position) {

@@ -2,6 +2,7 @@
 
 #include "graph/authoring/NodeMessageLog.h"
 #include "graph/model/NodeKnob.h"
+#include "graph/model/RunTable.h"
 #include "platform/math/Vector.h"
 
 #include <cstdint>
@@ -143,7 +144,32 @@ protected:
     // in that list) the stored index.
     int32_t GetNodeNumber(bool force, const NodeCanvas* canvas) const;
 
-    void SetParentCanvas(NodeCanvas& canvas) { _parentCanvas = &canvas; }
+    // Written only on a change, so that a run does not dirty every node it passes.
+    void SetParentCanvas(NodeCanvas& canvas) {
+        if (_parentCanvas != &canvas) _parentCanvas = &canvas;
+    }
+
+    // The run table's link of output k; none for an output the node does not
+    // have, or while the node has no table. Inline: every flow step asks for one.
+    const RunLink* RunOutput(int32_t index) {
+        if (_runRevision != RunTable::Revision()) RefreshRunTable();
+        if (_runRevision != RunTable::Revision() || static_cast<uint32_t>(index) >= _runOutputCount)
+            return nullptr;
+        return _runLinks + _runInputCount + index;
+    }
+    // The run table's link of one of this node's inputs, found by the knob's
+    // place among the inputs; none for a knob of another node, or while the
+    // node has no table.
+    const RunLink* RunInput(const NodeInput& input) {
+        if (_runRevision != RunTable::Revision()) RefreshRunTable();
+        if (_runRevision != RunTable::Revision()) return nullptr;
+        for (uint32_t k = 0; k < _runInputCount; ++k) {
+            if (_inputs[k] == &input) return _runLinks + k;
+        }
+        return nullptr;
+    }
+    // After an edit: has the canvas whose table the node is in build it again.
+    [[gnu::cold]] void RefreshRunTable();
 
     NodeInput& CreateInput(std::string name, std::string typeID, NodeSide side = NodeSide::Left,
                            float position = DEFAULT_SIDE_POSITION);
@@ -154,6 +180,7 @@ protected:
 
 private:
     friend class CanvasLoader;
+    friend class RunTable;
 
     template <typename Knob, typename List> Knob& AddKnob(List& list, std::unique_ptr<Knob> knob);
     [[noreturn]] void ThrowNoPort(std::string_view kind, int32_t index) const;
@@ -161,9 +188,14 @@ private:
     void RemoveKnob(NodeKnob& knob);
 
     // What every step and pull touches comes first, on the cache line of the vtable pointer.
+    const RunLink* _runLinks = nullptr;
+    uint64_t _runRevision = 0;
+    uint32_t _runInputCount = 0;
+    uint32_t _runOutputCount = 0;
+    NodeCanvas* _parentCanvas = nullptr;
     std::vector<NodeInput*> _inputs;
     std::vector<NodeOutput*> _outputs;
-    NodeCanvas* _parentCanvas = nullptr;
+    NodeCanvas* _runOwner = nullptr;
     std::string _name;
     NodeRect _rect;
     platform::Vector2 _contentOffset{10, 0};

@@ -21,6 +21,7 @@ Node* NodeCanvas::GetNodeOfIndex(int32_t index) const {
 Node* NodeCanvas::AddNode(std::unique_ptr<Node> node) {
     if (!node->InitBase(*this)) return nullptr;
     Node& added = *_nodes.emplace_back(std::move(node));
+    RunTable::NoteLinksChanged();
     NodeEditorCallbacks::IssueOnAddNode(added);
     return &added;
 }
@@ -39,8 +40,13 @@ void NodeCanvas::Load(platform::AssetReader& reader) {
     auto loaded = CanvasLoader(reader, NodeRegistry::Instance()).LoadNodes();
     _loadFailed = loaded.Failed;
     (_loadFailed ? _rejectedNodes : _nodes) = std::move(loaded.Nodes);
+    BuildRunTable();
     if (const auto* states = reader.Field("editorStates"); states && states->is_array())
         _editorStates.assign(states->begin(), states->end());
+}
+
+void NodeCanvas::BuildRunTable() {
+    _runTable.Build(_nodes, *this);
 }
 
 void NodeCanvas::OnEnable() {

@@ -41,6 +41,9 @@ public:
     void ExecuteNode(std::string_view id);
 
     void Load(platform::AssetReader& reader) override;
+    // Copies the nodes' links into the run table again; a node asks for it
+    // when it runs after an edit.
+    void BuildRunTable();
     void OnEnable() override;
 
     // The editor's saved views of the canvas, kept as authored.
@@ -48,6 +51,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Node>> _nodes;
+    RunTable _runTable;
     std::vector<nlohmann::ordered_json> _editorStates;
     // The nodes of a failed load: never run, only kept alive because the
     // database may still bind references into their fields.

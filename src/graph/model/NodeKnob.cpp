@@ -11,6 +11,7 @@ void NodeOutput::Forget(const NodeInput& input) {
     std::erase(_connections, &input);
     _firstAcross = AcrossTo(_connections.empty() ? nullptr : _connections.front());
     if (_connections.empty()) _isConnected = false;
+    RunTable::NoteLinksChanged();
 }
 
 void NodeInput::RemoveConnection() {
@@ -23,6 +24,7 @@ void NodeInput::RemoveConnection() {
     _connection = nullptr;
     _across = {};
     _isConnected = false;
+    RunTable::NoteLinksChanged();
 }
 
 void NodeMultiInput::RemoveConnection() {
@@ -34,6 +36,7 @@ void NodeMultiInput::RemoveConnection() {
     _connections.clear();
     _firstAcross = {};
     _isConnected = false;
+    RunTable::NoteLinksChanged();
 }
 
 void NodeOutput::RemoveConnections() {

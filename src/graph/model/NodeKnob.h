@@ -90,6 +90,7 @@ public:
 private:
     friend class CanvasLoader;
     friend class NodeOutput;
+    friend class RunTable;
 
     NodeOutput* _connection = nullptr;
     Across _across;
@@ -136,6 +137,7 @@ public:
 private:
     friend class CanvasLoader;
     friend class Node;
+    friend class RunTable;
     friend class NodeInput;
     friend class NodeMultiInput;
 

@@ -39,25 +39,13 @@ NodeValue QuelvarNode::GetValue(int32_t, NodeCanvas&) {
     throw FunctionNotImplementedException("GetValue<T>", GetID());
 }
 
-// The two wrappers stay plain functions: every nested node adds their frames
-// to the stack.
+// A plain function: a flow step ends in a tail call to the next node's, so a
+// flow chain nests one call per node.
 void QuelvarNode::ExecuteWithErrorHandling(NodeCanvas& canvas) {
     SetParentCanvas(canvas);
     try {
         NestingGuard guard;
         Execute(canvas);
-    } catch (const QuelvarNodeExecutionException&) {
-        throw;
-    } catch (...) {
-        ThrowWrapped(std::current_exception());
-    }
-}
-
-NodeValue QuelvarNode::PullWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas) {
-    SetParentCanvas(canvas);
-    try {
-        NestingGuard guard;
-        return GetValue(outputIndex, canvas);
     } catch (const QuelvarNodeExecutionException&) {
         throw;
     } catch (...) {
@@ -82,6 +70,12 @@ void QuelvarNode::CheckAreAllFlowOutputsConnected() const {
             throw NodeOutputNotFoundException(static_cast<int32_t>(i), GetID());
         }
     }
+}
+
+void QuelvarNode::ContinueFlowThroughKnob(int32_t outputIndex, NodeCanvas& canvas) {
+    auto* next = Output(outputIndex).GetCustomNodeAcrossConnection<QuelvarNode>();
+    if (!next) ThrowOutputNotFound(outputIndex);
+    next->ExecuteWithErrorHandling(canvas);
 }
 
 void QuelvarNode::ThrowOutputNotFound(int32_t outputIndex) const {

@@ -42,33 +42,43 @@ public:
 
     void ExecuteWithErrorHandling(NodeCanvas& canvas);
 
-    template <NodeReadable T> T GetValueWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas) {
-        const NodeValue value = PullWithErrorHandling(outputIndex, canvas);
-        // A value of the wrong type is this node's failure, wrapped like any other.
+    // Inline, so that a pull nests one call per node: a chain of pulls then
+    // returns through a single return address, which the processor predicts
+    // however deep the chain. A value of the wrong type is this node's
+    // failure, wrapped like any other.
+    template <NodeReadable T>
+    [[gnu::always_inline]] T GetValueWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas) {
+        SetParentCanvas(canvas);
         try {
-            return CastValue<T>(value);
+            NestingGuard guard;
+            return CastValue<T>(GetValue(outputIndex, canvas));
+        } catch (const QuelvarNodeExecutionException&) {
+            throw;
         } catch (...) {
             ThrowWrapped(std::current_exception());
         }
     }
 
     // Default read: an unconnected input gives T's default.
-    template <NodeReadable T> T GetInputValue(const NodeInput& input, NodeCanvas& canvas) {
-        if (!input.IsConnected()) return T{};
-        auto [source, outputIndex] = SourceOf(input);
-        return source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    template <NodeReadable T>
+    [[gnu::always_inline]] T GetInputValue(const NodeInput& input, NodeCanvas& canvas) {
+        const RunLink* link = RunInput(input);
+        if (!InputConnected(link, input)) return T{};
+        return ReadSource<T>(link, input, canvas);
     }
     // Fallback read: an unconnected input gives the current value.
-    template <NodeReadable T> T GetInputValue(const NodeInput& input, const T& current, NodeCanvas& canvas) {
-        if (!input.IsConnected()) return current;
-        auto [source, outputIndex] = SourceOf(input);
-        return source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    template <NodeReadable T>
+    [[gnu::always_inline]] T GetInputValue(const NodeInput& input, const T& current, NodeCanvas& canvas) {
+        const RunLink* link = RunInput(input);
+        if (!InputConnected(link, input)) return current;
+        return ReadSource<T>(link, input, canvas);
     }
     // Field read: a connected input overwrites the field, an unconnected one leaves it.
-    template <NodeReadable T> void GetInputValue(const NodeInput& input, T& field, NodeCanvas& canvas) {
-        if (!input.IsConnected()) return;
-        auto [source, outputIndex] = SourceOf(input);
-        field = source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    template <NodeReadable T>
+    [[gnu::always_inline]] void GetInputValue(const NodeInput& input, T& field, NodeCanvas& canvas) {
+        const RunLink* link = RunInput(input);
+        if (!InputConnected(link, input)) return;
+        field = ReadSource<T>(link, input, canvas);
     }
 
     // Position of the input's connection among its node's outputs; an input
@@ -83,9 +93,11 @@ protected:
 
     // Runs the node across output k, the step every flow node ends with.
     void ContinueFlow(int32_t outputIndex, NodeCanvas& canvas) {
-        auto* next = Output(outputIndex).GetCustomNodeAcrossConnection<QuelvarNode>();
-        if (!next) ThrowOutputNotFound(outputIndex);
-        next->ExecuteWithErrorHandling(canvas);
+        if (const RunLink* link = RunOutput(outputIndex); link && link->Across) {
+            link->Across->ExecuteWithErrorHandling(canvas);
+            return;
+        }
+        ContinueFlowThroughKnob(outputIndex, canvas);
     }
 
 private:
@@ -93,6 +105,27 @@ private:
         QuelvarNode& SourceNode;
         int32_t OutputIndex;
     };
+    // The input's connected flag, from the run table when the input has a link there.
+    static bool InputConnected(const RunLink* link, const NodeInput& input) {
+        return link ? link->Connected : input.IsConnected();
+    }
+    // Pulls the source of a connected input across the run table's link.
+    // Inline all the way into the reading node, so that a chain of pulls
+    // nests one call per node.
+    template <NodeReadable T>
+    [[gnu::always_inline]] static T ReadSource(const RunLink* link, const NodeInput& input,
+                                               NodeCanvas& canvas) {
+        if (link && link->Across)
+            return link->Across->template GetValueWithErrorHandling<T>(link->Port, canvas);
+        return ReadSourceThroughKnob<T>(input, canvas);
+    }
+    // The same through the knob: for a node whose run table is out of date,
+    // and the one that reports a missing or foreign source.
+    template <NodeReadable T>
+    [[gnu::noinline]] static T ReadSourceThroughKnob(const NodeInput& input, NodeCanvas& canvas) {
+        auto [source, outputIndex] = SourceOf(input);
+        return source.template GetValueWithErrorHandling<T>(outputIndex, canvas);
+    }
     // Read through the input's single connection; a connected multi-input
     // has none. Inline, as are the guard and the ports: every pull passes here.
     static Source SourceOf(const NodeInput& input) {
@@ -101,6 +134,9 @@ private:
         return {*source, input.Connection()->PortIndex()};
     }
     [[noreturn]] static void ThrowMissingSource(const NodeInput& input);
+    // The flow step for a node whose run table is out of date, and the one
+    // that reports a missing or foreign node across.
+    void ContinueFlowThroughKnob(int32_t outputIndex, NodeCanvas& canvas);
     [[noreturn]] void ThrowOutputNotFound(int32_t outputIndex) const;
 
     // Counts the nesting of wrapped calls; refuses to go past the limit.
@@ -119,7 +155,6 @@ private:
     };
     static inline thread_local int32_t _nestingDepth = 0;
 
-    NodeValue PullWithErrorHandling(int32_t outputIndex, NodeCanvas& canvas);
     [[noreturn]] void ThrowWrapped(std::exception_ptr error) const;
 };
 

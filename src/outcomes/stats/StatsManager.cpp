@@ -93,15 +93,16 @@ void StatsManager::ResetData() {
     Deserialize("{}");
 }
 
+std::string StatsManager::Serialize() const {
+    std::string text;
+    AppendSerialized(text);
+    return text;
+}
+
 // The record's text, field by field as StatsManagerRecord writes it; only entries added since
 // the last save are written anew.
-std::string StatsManager::Serialize() const {
-    // The record grows with every day played: room for what was saved last, in one allocation.
-    size_t size = 64 * LIST_COUNT;
-    for (const auto& kept : _keptTexts)
-        size += kept.Text.size();
-    std::string text;
-    text.reserve(size);
+void StatsManager::AppendSerialized(std::string& text) const {
+    const size_t start = text.size();
     text += '{';
     size_t field = 0;
     const auto append = [&](std::string_view key, const auto& list) {
@@ -111,7 +112,7 @@ std::string StatsManager::Serialize() const {
             kept.Text += platform::json::DumpCompact(platform::json::Json(list[i]));
         }
         kept.Count = list.size();
-        if (text.size() > 1) text += ',';
+        if (text.size() > start + 1) text += ',';
         text += '"';
         text += key;
         text += "\":[";
@@ -130,7 +131,6 @@ std::string StatsManager::Serialize() const {
     append("AvailableDestintionsStatsEntries", _lists.AvailableDestintionsStatsEntries);
     append("YesNoDecisionsEntries", _lists.YesNoDecisionsEntries);
     text += '}';
-    return text;
 }
 
 void StatsManager::Deserialize(const std::string& jsonData) {

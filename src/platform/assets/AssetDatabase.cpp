@@ -14,19 +14,33 @@
 namespace quelvar::platform {
 
 namespace fs = std::filesystem;
-using nlohmann::ordered_json;
 
 struct AssetDatabase::Batch {
     // Readers point into these, so they must not move.
-    std::deque<ordered_json> Documents;
+    std::deque<json::FlatJson> Documents;
     std::vector<std::unique_ptr<JsonAssetReader>> Readers;
 };
 
 namespace {
 
-bool IsString(const ordered_json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string();
+// Files are read in place: a node graph's thousands of values never become a tree.
+std::optional<json::FlatJson> TryParseFlat(std::string_view text, std::string& error) {
+    try {
+        return json::FlatJson::Parse(text);
+    } catch (const nlohmann::json::exception& parseError) {
+        error = json::ParseErrorText(parseError);
+    } catch (const json::JsonDepthException& depthError) {
+        error = depthError.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> StringField(const json::FlatJson& document, json::FlatJson::Index record,
+                                            std::string_view key) {
+    const auto member = document.Find(record, key);
+    if (!member || document.KindOf(document.ValueOf(*member)) != json::FlatJson::Kind::String)
+        return std::nullopt;
+    return document.String(document.ValueOf(*member));
 }
 
 } // namespace
@@ -89,42 +103,46 @@ void AssetDatabase::LoadFile(const fs::path& path, Batch& batch) {
         _report.Error(ContentReport::Describe(file, {}, {}, "cannot be read: " + error));
         return;
     }
-    auto parsed = json::TryParse<ordered_json>(*text, error);
+    auto parsed = TryParseFlat(*text, error);
     if (!parsed) {
         _report.Error(ContentReport::Describe(file, {}, {}, "bad JSON: " + error));
         return;
     }
     const auto& document = batch.Documents.emplace_back(std::move(*parsed));
-    if (document.is_object()) {
-        LoadRecord(document, file, batch);
-    } else if (!document.is_array()) {
+    const json::FlatValue root{&document, json::FlatJson::ROOT};
+    if (root.IsObject()) {
+        LoadRecord(document, json::FlatJson::ROOT, file, batch);
+    } else if (!root.IsArray()) {
         _report.Error(ContentReport::Describe(file, {}, {}, "must hold an asset object or a list of them"));
     } else {
-        for (size_t i = 0; i < document.size(); ++i) {
-            if (document[i].is_object()) {
-                LoadRecord(document[i], file, batch);
+        root.ForEachEntry([&](size_t i, json::FlatValue entry) {
+            if (entry.IsObject()) {
+                LoadRecord(document, entry.At, file, batch);
             } else {
                 _report.Error(
                     ContentReport::Describe(file, {}, {}, fmt::format("entry {} is not an asset object", i)));
             }
-        }
+        });
     }
 }
 
-void AssetDatabase::LoadRecord(const ordered_json& record, const std::string& file, Batch& batch) {
-    const std::string guid = IsString(record, "guid") ? record.at("guid").get<std::string>() : std::string();
-    auto reader = std::make_unique<JsonAssetReader>(record, file, guid, _report);
+void AssetDatabase::LoadRecord(const json::FlatJson& document, json::FlatJson::Index record,
+                               const std::string& file, Batch& batch) {
+    const auto guidField = StringField(document, record, "guid");
+    const std::string guid(guidField.value_or(""));
+    auto reader = std::make_unique<JsonAssetReader>(document, record, file, guid, _report);
     const auto type = reader->Required<std::string>("type");
     reader->Required<std::string>("guid");
     const auto name = reader->Required<std::string>("name");
 
     const auto creator = _creators.find(type);
     if (creator == _creators.end()) {
-        if (IsString(record, "type")) reader->Error("type", fmt::format("unknown type '{}'", type));
+        if (StringField(document, record, "type"))
+            reader->Error("type", fmt::format("unknown type '{}'", type));
         return;
     }
     if (guid.empty()) {
-        if (IsString(record, "guid")) reader->Error("guid", "must not be empty");
+        if (guidField) reader->Error("guid", "must not be empty");
         return;
     }
     // The first asset keeps the guid: there is only ever one instance per asset.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,6 +15,10 @@
 #include <vector>
 
 namespace quelvar::platform {
+
+namespace json {
+class FlatJson;
+}
 
 // Owns every data asset: builds them from the JSON files of content folders
 // through factories registered per type name, resolves their references to
@@ -92,7 +97,7 @@ private:
 
     void AddAsset(std::unique_ptr<DataAsset> asset);
     void LoadFile(const std::filesystem::path& file, Batch& batch);
-    void LoadRecord(const nlohmann::ordered_json& record, const std::string& file, Batch& batch);
+    void LoadRecord(const json::FlatJson& document, uint32_t record, const std::string& file, Batch& batch);
     void Enable(size_t index);
 
     std::map<std::string, Creator, std::less<>> _creators;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/DataAsset.h"
+#include "platform/json/FlatJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +37,8 @@ public:
 
     // The raw field, or none when absent. Marks the field as read.
     virtual const nlohmann::ordered_json* Field(std::string_view field) = 0;
+    // The same field read in place, without building its tree: for large records (node graphs).
+    virtual std::optional<json::FlatValue> Member(std::string_view field) = 0;
 
     // A reader over an object field whose reports name "field.key". An absent
     // field reads as an empty object; a field of another kind is reported and

@@ -25,17 +25,47 @@ std::string JoinPath(std::string_view prefix, std::string_view field) {
 
 JsonAssetReader::JsonAssetReader(const nlohmann::ordered_json& record, std::string file, std::string guid,
                                  ContentReport& report)
-    : _shared(std::make_shared<Shared>(Shared{&report, std::move(file), std::move(guid), {}, {}, {}, {}})),
-      _scope(0) {
-    _shared->Scopes.push_back({&record, {}, {}});
-    _shared->ScopeByPath.emplace(std::string(), 0);
+    : _shared(std::make_shared<Shared>()), _scope(0) {
+    _shared->Report = &report;
+    _shared->File = std::move(file);
+    _shared->Guid = std::move(guid);
+    _shared->Owned = json::FlatJson::FromTree(record);
+    _shared->Document = &*_shared->Owned;
+    Open(json::FlatJson::ROOT);
+}
+
+JsonAssetReader::JsonAssetReader(const json::FlatJson& document, Index record, std::string file,
+                                 std::string guid, ContentReport& report)
+    : _shared(std::make_shared<Shared>()), _scope(0) {
+    _shared->Report = &report;
+    _shared->File = std::move(file);
+    _shared->Guid = std::move(guid);
+    _shared->Document = &document;
+    Open(record);
+}
+
+void JsonAssetReader::Open(Index record) {
+    _shared->First = record;
+    _shared->States.resize(_shared->Document->End(record) - record);
+    _shared->Scopes.push_back({record, 0, {}, {}});
+    StateOf(record).Scope = 0;
 }
 
 JsonAssetReader::JsonAssetReader(std::shared_ptr<Shared> shared, size_t scope)
     : _shared(std::move(shared)), _scope(scope) {}
 
+const nlohmann::ordered_json& JsonAssetReader::TreeOf(Index value) const {
+    auto& state = StateOf(value);
+    if (state.Tree == NONE) {
+        state.Tree = static_cast<Index>(_shared->Trees.size());
+        _shared->Trees.push_back(_shared->Document->ToTree(value));
+    }
+    return _shared->Trees[state.Tree];
+}
+
 const nlohmann::ordered_json& JsonAssetReader::Record() const {
-    return *OwnScope().Object;
+    const auto value = OwnScope().Value;
+    return value == NONE ? EmptyObject() : TreeOf(value);
 }
 const std::string& JsonAssetReader::File() const {
     return _shared->File;
@@ -56,38 +86,50 @@ size_t JsonAssetReader::ErrorCount() const {
     return _shared->ErrorCount;
 }
 
+std::optional<JsonAssetReader::Index> JsonAssetReader::FindMember(std::string_view field) {
+    const auto object = OwnScope().Value;
+    const auto& document = *_shared->Document;
+    if (object == NONE || document.KindOf(object) != json::FlatJson::Kind::Object) return std::nullopt;
+    const auto member = document.Find(object, field);
+    if (member) StateOf(*member).Read = true;
+    return member;
+}
+
 const nlohmann::ordered_json* JsonAssetReader::Field(std::string_view field) {
-    auto& scope = OwnScope();
-    if (!scope.Object->is_object()) return nullptr;
-    const auto found = scope.Object->find(std::string(field));
-    if (found == scope.Object->end()) return nullptr;
-    scope.ReadKeys.emplace(field);
-    return &*found;
+    const auto member = FindMember(field);
+    return member ? &TreeOf(_shared->Document->ValueOf(*member)) : nullptr;
+}
+
+std::optional<json::FlatValue> JsonAssetReader::Member(std::string_view field) {
+    const auto member = FindMember(field);
+    if (!member) return std::nullopt;
+    return json::FlatValue{_shared->Document, _shared->Document->ValueOf(*member)};
 }
 
 std::unique_ptr<AssetReader> JsonAssetReader::Nested(std::string_view field) {
-    const auto* value = Field(field);
-    if (value && !value->is_object()) {
+    const auto member = FindMember(field);
+    auto value = member ? _shared->Document->ValueOf(*member) : NONE;
+    if (value != NONE && _shared->Document->KindOf(value) != json::FlatJson::Kind::Object) {
         Error(field, "must be an object");
-        value = nullptr;
+        value = NONE;
     }
-    return ReaderOver(value ? value : &EmptyObject(), PathOf(field));
+    return ReaderOver(value, value == NONE ? field : _shared->Document->Key(value), NO_ENTRY);
 }
 
 std::vector<std::unique_ptr<AssetReader>> JsonAssetReader::NestedList(std::string_view field) {
     std::vector<std::unique_ptr<AssetReader>> readers;
-    const auto* value = Field(field);
-    if (!value) return readers;
-    if (!value->is_array()) {
+    const auto list = Member(field);
+    if (!list) return readers;
+    if (!list->IsArray()) {
         Error(field, "must be a list of objects");
         return readers;
     }
-    for (size_t i = 0; i < value->size(); ++i) {
-        const auto& entry = (*value)[i];
-        const auto entryField = IndexedField(field, i);
-        if (!entry.is_object()) Error(entryField, "must be an object");
-        readers.push_back(ReaderOver(entry.is_object() ? &entry : &EmptyObject(), PathOf(entryField)));
-    }
+    readers.reserve(list->Size());
+    const auto key = _shared->Document->Key(list->At);
+    list->ForEachEntry([&](size_t index, json::FlatValue entry) {
+        if (!entry.IsObject()) Error(AssetReader::IndexedField(field, index), "must be an object");
+        readers.push_back(ReaderOver(entry.IsObject() ? entry.At : NONE, key, index));
+    });
     return readers;
 }
 
@@ -105,13 +147,16 @@ void JsonAssetReader::ResolveReferences(const std::function<DataAsset*(std::stri
 }
 
 void JsonAssetReader::ReportUnreadKeys() {
-    for (const auto& scope : _shared->Scopes) {
-        if (!scope.Object->is_object()) continue;
-        for (auto entry = scope.Object->begin(); entry != scope.Object->end(); ++entry) {
-            if (scope.ReadKeys.contains(entry.key())) continue;
-            _shared->Report->Warning(ContentReport::Describe(_shared->File, _shared->Guid,
-                                                             JoinPath(scope.Path, entry.key()),
-                                                             "unknown field, nothing reads it"));
+    const auto& document = *_shared->Document;
+    for (size_t scope = 0; scope < _shared->Scopes.size(); ++scope) {
+        const auto object = _shared->Scopes[scope].Value;
+        if (object == NONE || document.KindOf(object) != json::FlatJson::Kind::Object) continue;
+        for (auto member = document.FirstMember(object); member;
+             member = document.NextMember(object, *member)) {
+            if (StateOf(*member).Read) continue;
+            _shared->Report->Warning(ContentReport::Describe(
+                _shared->File, _shared->Guid, JoinPath(ScopePath(scope), document.Key(*member)),
+                "unknown field, nothing reads it"));
         }
     }
 }
@@ -125,17 +170,32 @@ void JsonAssetReader::ReportError(std::string_view path, std::string_view messag
     _shared->Report->Error(ContentReport::Describe(_shared->File, _shared->Guid, path, message));
 }
 
-std::string JsonAssetReader::PathOf(std::string_view field) const {
-    return JoinPath(OwnScope().Path, field);
+std::string JsonAssetReader::ScopePath(size_t scope) const {
+    if (scope == 0) return {};
+    const auto& opened = _shared->Scopes[scope];
+    const auto name = opened.Entry == NO_ENTRY ? std::string(opened.Key)
+                                               : AssetReader::IndexedField(opened.Key, opened.Entry);
+    return JoinPath(ScopePath(opened.Parent), name);
 }
 
-std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(const nlohmann::ordered_json* value,
-                                                         std::string path) {
+std::string JsonAssetReader::PathOf(std::string_view field) const {
+    return JoinPath(ScopePath(_scope), field);
+}
+
+std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(Index value, std::string_view key, size_t entry) {
     auto& scopes = _shared->Scopes;
     // Opening the same record twice shares one record of read keys.
-    const auto [found, added] = _shared->ScopeByPath.try_emplace(path, scopes.size());
-    if (added) scopes.push_back({value, std::move(path), {}});
-    return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, found->second));
+    if (value != NONE && StateOf(value).Scope != NONE)
+        return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, StateOf(value).Scope));
+    auto& scope = scopes.emplace_back(Scope{value, _scope, key, {}, entry});
+    // A found record's key lives in the document; the caller's may not outlive the call.
+    if (value == NONE) {
+        scope.OwnKey = std::string(key);
+        scope.Key = scope.OwnKey;
+    } else {
+        StateOf(value).Scope = static_cast<Index>(scopes.size() - 1);
+    }
+    return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, scopes.size() - 1));
 }
 
 } // namespace quelvar::platform

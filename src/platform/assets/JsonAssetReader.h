@@ -2,27 +2,30 @@
 
 #include "platform/assets/AssetReader.h"
 #include "platform/assets/ContentReport.h"
+#include "platform/json/FlatJson.h"
 
 #include <deque>
 #include <functional>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace quelvar::platform {
 
-// The reader over one JSON record. The database gives one to each asset's
-// Load; other loaders (node graphs) use it on their own records to get the
-// same reports. Readers nested in it share its reports, its queued references
-// and its record of which keys were read.
+// The reader over one JSON record, read in place from its document: a field's tree is built
+// only when asked for. The database gives one to each asset's Load; other loaders (node
+// graphs) use it on their own records to get the same reports. Readers nested in it share
+// its reports, its queued references and its record of which keys were read.
 class JsonAssetReader : public AssetReader {
 public:
-    // The record must outlive this reader and every reader nested in it.
+    // Over a tree, through a flat copy of it.
     JsonAssetReader(const nlohmann::ordered_json& record, std::string file, std::string guid,
                     ContentReport& report);
+    // Over one value of a document, which must outlive this reader and every reader nested in it.
+    JsonAssetReader(const json::FlatJson& document, json::FlatJson::Index record, std::string file,
+                    std::string guid, ContentReport& report);
 
     const nlohmann::ordered_json& Record() const override;
     const std::string& File() const override;
@@ -31,6 +34,7 @@ public:
     void Warning(std::string_view field, std::string_view message) override;
     size_t ErrorCount() const override;
     const nlohmann::ordered_json* Field(std::string_view field) override;
+    std::optional<json::FlatValue> Member(std::string_view field) override;
     std::unique_ptr<AssetReader> Nested(std::string_view field) override;
     std::vector<std::unique_ptr<AssetReader>> NestedList(std::string_view field) override;
 
@@ -45,10 +49,26 @@ protected:
     void Defer(std::string_view field, std::string guid, std::function<bool(DataAsset*)> bind) override;
 
 private:
+    using Index = json::FlatJson::Index;
+    static constexpr Index NONE = ~Index{0};
+    static constexpr size_t NO_ENTRY = ~size_t{0};
+
+    // A record opened; its path is built from its parent's when a report needs it.
     struct Scope {
-        const nlohmann::ordered_json* Object;
-        std::string Path;
-        std::set<std::string, std::less<>> ReadKeys;
+        // The record's value, or NONE for a record that is missing or not an object.
+        Index Value;
+        size_t Parent;
+        // Its key in the parent, in the document (or in OwnKey when there is none there).
+        std::string_view Key;
+        std::string OwnKey;
+        // Its place in the list under Key, or NO_ENTRY.
+        size_t Entry = NO_ENTRY;
+    };
+    // What the readers know of one value of the record.
+    struct ValueState {
+        bool Read = false;
+        Index Scope = NONE;
+        Index Tree = NONE;
     };
     struct PendingReference {
         std::string Field;
@@ -59,19 +79,29 @@ private:
         ContentReport* Report;
         std::string File;
         std::string Guid;
+        std::optional<json::FlatJson> Owned;
+        const json::FlatJson* Document = nullptr;
+        Index First = 0;
+        std::vector<ValueState> States;
         std::deque<Scope> Scopes;
-        // Scope index by path, so opening a record again finds its scope at once.
-        std::unordered_map<std::string, size_t> ScopeByPath;
+        // Trees built for Field and Record; they stay while the readers do.
+        std::deque<nlohmann::ordered_json> Trees;
         size_t ErrorCount = 0;
         std::vector<PendingReference> References;
     };
 
     JsonAssetReader(std::shared_ptr<Shared> shared, size_t scope);
+    void Open(Index record);
 
     Scope& OwnScope() const { return _shared->Scopes[_scope]; }
+    ValueState& StateOf(Index value) const { return _shared->States[value - _shared->First]; }
+    const nlohmann::ordered_json& TreeOf(Index value) const;
+    // The member under the key, marked as read; none when the record has none.
+    std::optional<Index> FindMember(std::string_view field);
+    std::string ScopePath(size_t scope) const;
     std::string PathOf(std::string_view field) const;
     void ReportError(std::string_view path, std::string_view message);
-    std::unique_ptr<AssetReader> ReaderOver(const nlohmann::ordered_json* value, std::string path);
+    std::unique_ptr<AssetReader> ReaderOver(Index value, std::string_view key, size_t entry);
 
     std::shared_ptr<Shared> _shared;
     size_t _scope;

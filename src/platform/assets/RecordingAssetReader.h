@@ -28,6 +28,7 @@ public:
     }
     size_t ErrorCount() const override { return _inner.ErrorCount(); }
     const nlohmann::ordered_json* Field(std::string_view field) override { return _inner.Field(field); }
+    std::optional<json::FlatValue> Member(std::string_view field) override { return _inner.Member(field); }
     std::unique_ptr<AssetReader> Nested(std::string_view field) override;
     std::vector<std::unique_ptr<AssetReader>> NestedList(std::string_view field) override;
 

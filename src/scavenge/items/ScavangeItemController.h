@@ -7,21 +7,21 @@
 
 namespace quelvar {
 
-// Shows an item's outline red while active; no run uses it.
+// Shows an item's outline red while active. Every hunt item carries one; nothing in
+// the run activates it.
 class ScavangeItemController : public TZBehaviour {
 public:
     static constexpr platform::Color ACTIVE_COLOR{255, 0, 0, 255};
 
-    explicit ScavangeItemController(platform::Weak<platform::SpriteRenderer> outline) : _outline(outline) {}
-
     void Activate(bool active);
+
+    platform::Weak<platform::SpriteRenderer> _outline;
 
 protected:
     // The outline's own colour, to go back to.
     void CustomAwake() override;
 
 private:
-    platform::Weak<platform::SpriteRenderer> _outline;
     platform::Color _color{};
 };
 

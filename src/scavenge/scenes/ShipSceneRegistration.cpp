@@ -14,6 +14,7 @@
 #include "scavenge/items/ItemSpawnPoint.h"
 #include "scavenge/items/RescurePodEntrance.h"
 #include "scavenge/items/ResourceStation.h"
+#include "scavenge/items/ScavangeItemController.h"
 #include "scavenge/items/ScavangeItemData.h"
 #include "scavenge/items/ScavangeItemsDatabase.h"
 #include "scavenge/items/ScavengeItem.h"
@@ -248,6 +249,9 @@ void RegisterItemComponents(SceneComponents& components) {
         auto& item = reader.Object().AddComponent<ScavengeItem>();
         reader.ComponentRef("outline", item.outline);
         item.PickUpSoundPath = reader.Optional<std::string>("PickUpSoundPath");
+    });
+    components.Register("ScavangeItemController", [](Reader& reader) {
+        reader.ComponentRef("_outline", reader.Object().AddComponent<ScavangeItemController>()._outline);
     });
     Plain<RescurePodEntrance>("RescurePodEntrance");
     components.Register("ResourceStation", [](Reader& reader) {

@@ -289,14 +289,14 @@ ChoiceCardController* QuelvarEventManager::GetPlayerChoice() {
     return view ? view->GetPlayerChoice() : nullptr;
 }
 
-// The record {"List": [days], "ReportCount": n}, spliced from the days' kept texts.
 std::string QuelvarEventManager::Serialize() const {
-    size_t size = 32;
-    for (const auto& entry : _dayEventContentLists)
-        size += entry.SavedText().size() + 1;
-    // One allocation: the record grows with every day played.
     std::string text;
-    text.reserve(size);
+    AppendSerialized(text);
+    return text;
+}
+
+// The record {"List": [days], "ReportCount": n}, spliced from the days' kept texts.
+void QuelvarEventManager::AppendSerialized(std::string& text) const {
     text += "{\"List\":[";
     for (const auto& entry : _dayEventContentLists) {
         if (&entry != &_dayEventContentLists.front()) text += ',';
@@ -305,7 +305,6 @@ std::string QuelvarEventManager::Serialize() const {
     text += "],\"ReportCount\":";
     text += std::to_string(_reportLastDayCounter);
     text += '}';
-    return text;
 }
 
 void QuelvarEventManager::Deserialize(const std::string& jsonData) {

@@ -120,6 +120,10 @@ void TestProbeNode::Execute(NodeCanvas& canvas) {
     if (Output(OUTPUT_OUT_INDEX).IsConnected()) ContinueFlow(OUTPUT_OUT_INDEX, canvas);
 }
 
+NodeValue TestMigratedNode::GetValue(int32_t outputIndex, NodeCanvas&) {
+    return outputIndex;
+}
+
 void TestMigratedNode::OnRecreate(NodeRect) {
     RecreateOutput("Item", "Item");
     RecreateOutput("Was Item Found", "Bool", "Found");

@@ -122,11 +122,13 @@ private:
 };
 
 // A kind now at version 2: its migration keeps "Item" and renames "Found" to
-// "Was Item Found", in that order; any other output goes.
+// "Was Item Found", in that order; any other output goes. Each output hands
+// out its own index, so a read shows which port it reached.
 class TestMigratedNode : public CalculationNode {
 public:
     std::string_view GetID() const override { return "TEST_MigratedNode"; }
     int32_t GetCurrentNodeVersion() const override { return 2; }
+    NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
 
 protected:
     void OnRecreate(NodeRect position) override;
