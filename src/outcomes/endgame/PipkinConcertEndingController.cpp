@@ -17,14 +17,7 @@ namespace {
 
 using View = PipkinConcertEndingController::EConcertView;
 
-struct CastMember {
-    std::string_view Guid;
-    View Solo;
-};
-
-constexpr std::array CAST{CastMember{"char_rr", View::Brask},  CastMember{"char_yy", View::Ysolde},
-                          CastMember{"char_ii", View::Ilvane}, CastMember{"char_oo", View::Orrin},
-                          CastMember{"char_xx", View::Bex},    CastMember{"char_cc", View::Corvay}};
+constexpr int VIEW_COUNT = static_cast<int>(View::Pipkin) + 1;
 
 struct Duet {
     View First;
@@ -38,6 +31,17 @@ constexpr std::array DUETS{
     Duet{View::Ilvane, View::Ysolde, View::IlvaneYsolde}, Duet{View::Corvay, View::Bex, View::CorvayBex}};
 
 } // namespace
+
+std::vector<PipkinConcertEndingController::CastMember> PipkinConcertEndingController::DefaultCast() {
+    return {{"char_rr", View::Brask}, {"char_yy", View::Ysolde}, {"char_ii", View::Ilvane},
+            {"char_oo", View::Orrin}, {"char_xx", View::Bex},    {"char_cc", View::Corvay}};
+}
+
+std::optional<View> PipkinConcertEndingController::ViewNamed(std::string_view name) {
+    for (int view = 0; view < VIEW_COUNT; ++view)
+        if (ViewName(static_cast<View>(view)) == name) return static_cast<View>(view);
+    return std::nullopt;
+}
 
 std::string_view PipkinConcertEndingController::ViewName(EConcertView view) {
     switch (view) {
@@ -71,8 +75,8 @@ std::vector<View> PipkinConcertEndingController::GetPossibleConcertViews() const
     std::vector<View> views{View::Pipkin};
     if (_characterList) {
         for (const auto* character : _characterList->GetLiveCharacters()) {
-            const auto member = std::ranges::find(CAST, character->Guid(), &CastMember::Guid);
-            if (member != CAST.end()) views.push_back(member->Solo);
+            const auto member = std::ranges::find(_cast, character->Guid(), &CastMember::Guid);
+            if (member != _cast.end()) views.push_back(member->Solo);
         }
     }
     for (const auto& duet : DUETS) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,17 @@ public:
         std::optional<platform::Sprite> ViewSprite;
     };
 
+    // Which crew member sings which solo; the band's own members unless an ending names its cast.
+    struct CastMember {
+        std::string Guid;
+        EConcertView Solo = EConcertView::Pipkin;
+    };
+    static std::vector<CastMember> DefaultCast();
+    // The view of that name; none for a name no view has.
+    static std::optional<EConcertView> ViewNamed(std::string_view name);
+
     CharacterList* _characterList = nullptr;
+    std::vector<CastMember> _cast = DefaultCast();
     std::vector<platform::Weak<platform::SpriteRenderer>> _concertScreensRenderers;
     std::vector<ConcertViewSpritePair> _concertViewsSprites;
 

@@ -24,6 +24,7 @@
 #include "sharing/capture/GrabRecorderDataSystem.h"
 #include "sharing/share/Share2SocialsManager.h"
 #include "sharing/share/ShareScreen.h"
+#include "station/endgame/ConcertStage.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/endgame/EndOfGameStatsViewManager.h"
 #include "station/endgame/EndOfGameViewManager.h"
@@ -89,13 +90,16 @@ struct SlidePanel {
     Weak<FadedGroup> Text;
     Weak<Image> Background;
     Weak<Widget> ShowText, Previous, Next, HideEnding;
+    Weak<Widget> Backdrop;
 };
 
 SlidePanel BuildSlidePanel(SceneObject& root, const SceneSettings& file, const AssetDatabase& assets) {
     auto& object = root.CreateChild("EndingPanel");
     auto& layer = object.AddComponent<UiLayer>("EndOfGameEnding", END_OF_GAME_LAYER).Root();
-    AddBackground(layer).Color = PANEL_COLOR;
     SlidePanel panel;
+    auto& backdrop = AddBackground(layer);
+    backdrop.Color = PANEL_COLOR;
+    panel.Backdrop = &backdrop;
     auto& background = layer.AddChild<Image>("TextBackground", Rect{160, 560, 1600, 400});
     background.Color = TEXT_BACKGROUND_COLOR;
     panel.Background = &background;
@@ -227,6 +231,8 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     root.AddComponent<EndGameRaycastCatcher>();
     const auto slides = BuildSlidePanel(root, file, assets);
     settings.EndingPanel = root.Children().back();
+    settings.SlideBackdrop = slides.Backdrop;
+    settings.SlideStages.push_back(BuildConcertStage(*settings.EndingPanel.Get(), assets));
     settings.EndingUiCanvasGroup = slides.Text;
     settings.QuestSlideTextBackground = slides.Background;
     settings.ShowTextButton = slides.ShowText;
@@ -271,6 +277,10 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
         AddTextButton(buttonsObject, buttons, "ExitToMenu", {810, 960, 300, 90}, "ENDING_TO_MENU", 34);
     exit.Visible = false;
     settings.ExitToMenuButton = &exit;
+    auto& playAgain =
+        AddTextButton(buttonsObject, buttons, "PlayAgain", {460, 960, 300, 90}, "ENDING_PLAY_AGAIN", 34);
+    playAgain.Visible = false;
+    settings.PlayAgainButton = &playAgain;
     auto& shareButton =
         AddTextButton(buttonsObject, buttons, "Share", {1160, 960, 300, 90}, "ENDING_SHARE", 34);
     shareButton.Visible = false;
@@ -287,6 +297,7 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
 
     auto& view = root.AddComponent<EndOfGameViewManager>(std::move(settings));
     Wire(exit, view, &EndOfGameViewManager::OnReturnToMenuButtonClick);
+    Wire(playAgain, view, &EndOfGameViewManager::OnPlayAgainButtonClick);
     Wire(static_cast<Button&>(*slides.ShowText.Get()), view, &EndOfGameViewManager::OnShowTextButtonClicked);
     Wire(static_cast<Button&>(*slides.Previous.Get()), view, &EndOfGameViewManager::OnPreviousButtonClick);
     Wire(static_cast<Button&>(*slides.Next.Get()), view, &EndOfGameViewManager::OnNextButtonClick);

@@ -17,8 +17,10 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/FadedGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiLayer.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/endgame/SummaryPanelAnimationController.h"
+#include "station/helpers/NewRun.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 
@@ -179,8 +181,30 @@ platform::Routine EndOfGameViewManager::RefreshEndingSlideshowDisplay() {
     co_await StartRoutine(HideObscurer());
 }
 
+void EndOfGameViewManager::ShowStageOf(const EndGameCanvas* slide) {
+    bool staged = false;
+    for (const auto& stage : _settings.SlideStages) {
+        const bool shown = stage.Slide && stage.Slide == slide;
+        staged = staged || shown;
+        if (auto* object = stage.Stage.Get()) object->SetActive(shown);
+    }
+    SetVisible(_settings.SlideBackdrop, !staged);
+    // Without the backdrop the interface of the scenes below would show over the stage's sprites.
+    for (auto& layer : _layersHiddenForStage)
+        SetVisible(layer, true);
+    _layersHiddenForStage.clear();
+    if (!staged) return;
+    for (auto* layer : platform::FindAll<platform::UiLayer>()) {
+        auto* root = layer->Layer();
+        if (!root || !root->Visible || &layer->Object().OwningScene() == &Object().OwningScene()) continue;
+        root->Visible = false;
+        _layersHiddenForStage.emplace_back(root);
+    }
+}
+
 void EndOfGameViewManager::RunCurrentSlide() {
     auto* slide = _slideList[static_cast<size_t>(_currentSlide)];
+    ShowStageOf(slide);
     // A failing slide would otherwise leave the curtain down and the player stuck.
     try {
         slide->Run();
@@ -270,6 +294,7 @@ platform::Routine EndOfGameViewManager::ShowWinLoseSummary() {
     const bool won = _settings.Data && _settings.Data->IsGameWon();
     SetActive(won ? _settings.WinPanel : _settings.LostPanel, true);
     SetActive(won ? _settings.LostPanel : _settings.WinPanel, false);
+    ShowStageOf(nullptr);
     SetActive(_settings.EndingPanel, false);
     ResetVisuals();
     UpdateVisuals();
@@ -299,9 +324,19 @@ platform::Routine EndOfGameViewManager::ShowWinLoseSummary() {
         Log::Error("Failed to save global game data");
     }
     SetVisible(_settings.ExitToMenuButton, true);
+    SetVisible(_settings.PlayAgainButton, true);
     SetVisible(_settings.ShareToSocialButton, true);
     SetActive(_settings.StatsPanel, true);
     co_await platform::NextFrame();
+}
+
+GameManager::SceneList EndOfGameViewManager::ScenesToUnload() const {
+    auto& scenes = platform::Engine::Current().Scenes();
+    GameManager::SceneList unload;
+    for (const auto& name : _settings.ScenesToUnload) {
+        if (auto* scene = scenes.FindScene(name)) unload.emplace_back(scene);
+    }
+    return unload;
 }
 
 void EndOfGameViewManager::OnReturnToMenuButtonClick() {
@@ -310,12 +345,17 @@ void EndOfGameViewManager::OnReturnToMenuButtonClick() {
         Log::Error("There is no game manager to return to the menu");
         return;
     }
-    auto& scenes = platform::Engine::Current().Scenes();
-    GameManager::SceneList unload;
-    for (const auto& name : _settings.ScenesToUnload) {
-        if (auto* scene = scenes.FindScene(name)) unload.emplace_back(scene);
+    game->LoadMenu(ScenesToUnload());
+}
+
+void EndOfGameViewManager::OnPlayAgainButtonClick() {
+    auto* game = GameManager::Instance();
+    if (!game) {
+        Log::Error("There is no game manager to start a new run");
+        return;
     }
-    game->LoadMenu(std::move(unload));
+    RequestNewRun();
+    game->StartSurvival(ScenesToUnload());
 }
 
 void EndOfGameViewManager::PlayJingle(const SoundSlot* slot) {

@@ -3,6 +3,7 @@
 #include "core/base/TZBehaviour.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
+#include "station/endgame/ConcertStage.h"
 
 #include <functional>
 #include <string>
@@ -22,6 +23,7 @@ class SoundSlot;
 namespace platform {
 class FadedGroup;
 class Image;
+class Scene;
 class SceneObject;
 class Widget;
 } // namespace platform
@@ -40,6 +42,7 @@ struct EndOfGameViewSettings {
     platform::Weak<platform::Widget> NextButton;
     platform::Weak<platform::Widget> HideEndingButton;
     platform::Weak<platform::Widget> ExitToMenuButton;
+    platform::Weak<platform::Widget> PlayAgainButton;
     // None until sharing exists.
     platform::Weak<platform::Widget> ShareToSocialButton;
     platform::Weak<LoadingObscurerController> ObscurerController;
@@ -47,6 +50,9 @@ struct EndOfGameViewSettings {
     platform::Weak<platform::Widget> ShowTextButton;
     float TextFadeInTime = 1;
     platform::Weak<platform::SceneObject> EndingPanel;
+    // The slide panel's own backdrop, hidden while a slide shows a stage of its own.
+    platform::Weak<platform::Widget> SlideBackdrop;
+    std::vector<SlideStage> SlideStages;
     platform::Weak<platform::SceneObject> WinPanel;
     platform::Weak<platform::SceneObject> LostPanel;
     platform::Weak<platform::SceneObject> StatsPanel;
@@ -58,7 +64,7 @@ struct EndOfGameViewSettings {
     std::function<void()> UpdateAllVisuals;
     // The lifetime file saved at the end of the summary.
     std::string GlobalDataFile = "GlobalGameData";
-    // The scenes the menu button unloads.
+    // The scenes the menu and play-again buttons unload.
     std::vector<std::string> ScenesToUnload;
 };
 
@@ -81,6 +87,8 @@ public:
     void OnShowTextButtonClicked();
     void OnHideEndingButtonClick();
     void OnReturnToMenuButtonClick();
+    // The same mission with the same captain, started by the station scene itself.
+    void OnPlayAgainButtonClick();
     void TurnOnWinLosePanel();
 
     void SetupSlideList();
@@ -108,12 +116,14 @@ private:
 
     static inline platform::Weak<EndOfGameViewManager> _instance;
 
+    std::vector<platform::Weak<platform::Scene>> ScenesToUnload() const;
     void RegisterTextControllers();
     void ClearTexts();
     void ResetVisuals() const;
     void UpdateVisuals() const;
     // Runs the current slide; a slide that fails is logged and the slideshow goes on.
     void RunCurrentSlide();
+    void ShowStageOf(const EndGameCanvas* slide);
     platform::Routine ShowObscurer();
     platform::Routine HideObscurer();
     platform::Routine RevealText();
@@ -124,6 +134,7 @@ private:
     EndOfGameViewSettings _settings;
     std::vector<EndGameCanvas*> _slideList;
     int _currentSlide = 0;
+    std::vector<platform::Weak<platform::Widget>> _layersHiddenForStage;
     bool _showTextButtonClicked = false;
     bool _summaryStarted = false;
     std::unordered_map<const EndGameTextId*, platform::Weak<EndGameTextController>, TextIdHash, TextIdEqual>

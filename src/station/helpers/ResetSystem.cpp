@@ -8,6 +8,7 @@ void ResetSystem::CustomUpdate() {
     if (_done) return;
     _done = true;
     if (_resetSaveEvent) _resetSaveEvent->ResetGame();
+    if (_afterReset) _afterReset();
 }
 
 } // namespace quelvar

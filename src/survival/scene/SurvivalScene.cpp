@@ -43,6 +43,8 @@
 #include "station/expedition/PlanetLandingController.h"
 #include "station/expedition/PlanetLandingScreen.h"
 #include "station/helpers/LocalizationGlobalVariables.h"
+#include "station/helpers/NewRun.h"
+#include "station/helpers/ResetSystem.h"
 #include "station/lamps/ComputerLampsListenerList.h"
 #include "station/props/StationProps.h"
 #include "station/shipview/ShipViewScene.h"
@@ -546,7 +548,24 @@ void AddFrameGrabber(Scene& scene, const AssetDatabase& assets, EndOfDayListener
     capture.AddComponent<sharing::GrabRecorderAdder>(std::move(links));
 }
 
+// A new run asked for on the end screen: the first object, so that the ended run's save is reset
+// before anything of the scene's first frame reads it.
+void AddNewRunReset(Scene& scene, const AssetDatabase& assets) {
+    // Read on every build, so that the content check sees the setting checked.
+    auto* save = ComponentSettings(assets, "ResetSystem").Asset<SaveEvent>("_resetSaveEvent");
+    if (!TakeNewRunRequest()) return;
+    const ComponentSettings scheduler(assets, "SchedulerManager");
+    const RunStartLinks links{
+        scheduler.Asset<CharacterList>("_characterList"), scheduler.Asset<Scheduler>("_scheduler"),
+        ComponentSettings(assets, "MissionManager").Asset<MissionManagerData>("_missionManagerData"),
+        scheduler.Asset<GlobalBoolVariable>("_survivalOnly")};
+    scene.CreateObject("ResetSystem").AddComponent<ResetSystem>(save, [links, start = ReadRunStart(links)] {
+        RestoreRunStart(start, links);
+    });
+}
+
 void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
+    AddNewRunReset(scene, assets);
     // Gameplay once the loading routine has brought the scene in: the pause action works from then on.
     scene.CreateObject("SetMenuState").AddComponent<SetMenuState>(PauseMenu::EGameState::GamePlay);
     BindCurrentPlanet(assets);

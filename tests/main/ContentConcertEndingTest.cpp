@@ -1,0 +1,156 @@
+// The rescue ending names its cast: its stage's four screens show the living crew, friends
+// merged into duets, and the visitor; a member who died before the end sings on no screen.
+#include "core/content/ContentManager.h"
+#include "graph/events/SurvivalEvent.h"
+#include "outcomes/endgame/EndGameData.h"
+#include "platform/random/Random.h"
+#include "platform/scene/Find.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sprites/SpriteRenderer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiLayer.h"
+#include "station/props/StationScene.h"
+#include "support/CampaignRun.h"
+#include "support/ScreenWindow.h"
+#include "support/TempFolder.h"
+#include "survival/crew/Character.h"
+#include "survival/crew/CharacterList.h"
+#include "survival/crew/RuntimeCharacterData.h"
+#include "survival/scheduler/Scheduler.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace quelvar;
+using namespace quelvar::platform;
+using namespace quelvar::testing;
+using ::testing::UnorderedElementsAreArray;
+
+namespace {
+
+constexpr const char* YES = "Card2";
+const std::vector<std::string> PICTURES{"crew_pose_well", "portrait_captain", "portrait_tobin",
+                                        "portrait_ilse", "portrait_corwin"};
+
+class ContentConcertEndingTest : public ::testing::TestWithParam<bool> {
+protected:
+    // Drawn in a window when there is SDL video (QUELVAR_SCREENSHOT_DIR keeps the frame), else headless.
+    ContentConcertEndingTest()
+        : noVideo(window.Open()),
+          run(folder.Path(), GameContent(), false, noVideo ? nullptr : &window.Renderer()), station(run) {}
+
+    void Tomorrow(const char* event) {
+        run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(event), 1, 1, true);
+    }
+
+    void Answer(const char* card) {
+        station.TapProp("EventComputer");
+        station.TapWidget("EventWindow", card);
+        station.TapWidget("EventWindow", "Accept");
+        station.Tap(BESIDE_WINDOWS);
+    }
+
+    void Night() {
+        run.EndDay();
+        run.StepSeconds(0.2);
+        station.Tap(BESIDE_WINDOWS);
+    }
+
+    // The picture names the stage's screens show, by the content's sprites.
+    std::vector<std::string> ScreenPictures() {
+        std::vector<std::string> shown;
+        for (auto* renderer : FindAll<SpriteRenderer>()) {
+            if (!renderer->Object().Name().starts_with("Screen") ||
+                renderer->Object().Name().starts_with("ScreenFrame") ||
+                !renderer->Object().ActiveInHierarchy())
+                continue;
+            std::string name = "<other>";
+            for (const auto& picture : PICTURES) {
+                const auto sprite = ContentManager::GetSprite(picture);
+                if (sprite && renderer->Picture && sprite->Texture == renderer->Picture->Texture &&
+                    sprite->Source == renderer->Picture->Source)
+                    name = picture;
+            }
+            shown.push_back(name);
+        }
+        return shown;
+    }
+
+    ScreenWindow window;
+    std::optional<std::string> noVideo;
+    static int StationLayersShown() {
+        int shown = 0;
+        for (auto* layer : FindAll<UiLayer>())
+            if (layer->Object().OwningScene().Name() == "Survival" && layer->Layer() &&
+                layer->Layer()->Visible)
+                ++shown;
+        return shown;
+    }
+
+    TempFolder folder;
+    CampaignRun run;
+    StationScene station;
+};
+
+// The captain (Ysolde's part), Tobin (Orrin), Ilse (Ilvane) and Corwin (Corvay) aboard: Ilse and
+// the captain sing as a duet, shown by Ilse's portrait; Tobin alive or dead before the end.
+TEST_P(ContentConcertEndingTest, TheRescueStagesScreensShowTheLivingCast) {
+    const bool tobinDies = GetParam();
+    Random::Seed(4);
+    run.StartNewGame(4);
+    auto& crew = run.Get<CharacterList>("crew_list");
+    auto& tobin = run.Get<Character>("char_tobin");
+    ASSERT_EQ(crew.CharactersInGame().size(), 4u);
+    Tomorrow("event_distress_call");
+    station.TapProp("StarlogComputer");
+    station.Tap(BESIDE_WINDOWS);
+    Answer(YES);
+    Night();
+    Tomorrow("event_distress_reply");
+    Answer(YES);
+    if (tobinDies) tobin.RuntimeData().SetNeedValue("need_health", 0);
+    Night();
+    ASSERT_EQ(tobin.RuntimeData().IsAlive(), !tobinDies);
+    Answer(YES);
+    Night();
+    ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame());
+    station.TapProp("StarlogComputer");
+    station.TapWidget("StarlogWindow", "Close");
+    run.StepSeconds(6);
+    const auto* title =
+        dynamic_cast<const Label*>(station.WindowWidget("EndingPanel", "SlideText/SlideTitle"));
+    ASSERT_TRUE(title);
+    ASSERT_EQ(title->Text, "The rescuers came");
+    const auto shown = ScreenPictures();
+    ASSERT_EQ(shown.size(), 4u);
+    if (!tobinDies) {
+        EXPECT_THAT(shown, UnorderedElementsAreArray(std::vector<std::string>{
+                               "crew_pose_well", "portrait_tobin", "portrait_ilse", "portrait_corwin"}));
+    } else {
+        const std::set<std::string> distinct(shown.begin(), shown.end());
+        EXPECT_EQ(distinct, (std::set<std::string>{"crew_pose_well", "portrait_ilse", "portrait_corwin"}))
+            << "three views, one screen repeating one of them";
+    }
+    // The slide panel's own backdrop gives way to the stage's.
+    EXPECT_FALSE(station.WindowWidget("EndingPanel", "Background")->Visible);
+    if (!noVideo)
+        window.DrawFrame(station.sceneLayer, run.screen,
+                         tobinDies ? "concert_tobin_dead.png" : "concert.png");
+
+    EXPECT_EQ(StationLayersShown(), 0) << "the station's interface stays under the stage";
+
+    station.TapWidget("EndingPanel", "Next");
+    run.StepSeconds(2);
+    EXPECT_TRUE(ScreenPictures().empty()) << "the next slide has no stage";
+    EXPECT_GT(StationLayersShown(), 0) << "the station's interface is back with the panel's backdrop";
+}
+
+INSTANTIATE_TEST_SUITE_P(TobinDiesBeforeTheEnd, ContentConcertEndingTest, ::testing::Bool());
+
+} // namespace
