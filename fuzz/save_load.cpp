@@ -4,10 +4,9 @@
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
 #include "platform/files/DataFolders.h"
+#include "platform/json/JsonRecord.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,18 +26,18 @@ public:
     JsonMember(SaveEvent& event, std::string id) : _event(event), _id(std::move(id)) {}
     std::string Serialize() const override { return _state.dump(); }
     void Deserialize(const std::string& jsonData) override {
-        _state = nlohmann::json::parse(jsonData);
-        _state.at("n").get<int>();
+        _state = platform::json::Parse(jsonData);
+        platform::json::ReadRequired<int>(_state, "n");
     }
     void Register() override { _event.RegisterListener(*this); }
     void Unregister() override { _event.UnregisterListener(*this); }
     std::string ID() const override { return _id; }
-    void ResetData() override { _state = nlohmann::json::object(); }
+    void ResetData() override { _state = platform::json::Json::object(); }
 
 private:
     SaveEvent& _event;
     std::string _id;
-    nlohmann::json _state;
+    platform::json::Json _state;
 };
 
 class World {

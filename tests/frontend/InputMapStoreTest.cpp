@@ -188,14 +188,22 @@ TEST_F(InputMapStoreTest, AMapSavedBeforeAnActionExistedGetsItsDefaultsThatDoNot
 }
 
 TEST_F(InputMapStoreTest, UnreadableStoredTextsAreSkippedAndTheDefaultsStay) {
-    Record().SetString(KEYBOARD_MAP_KEY, "{not json");
-    Record().SetString("Input_ControllerAssignments", "[1,2");
-    Record().SetString("Input|playerName=Player0|dataType=InputBehavior|id=0", "{\"id\":0}");
-    InputMapper fresh{Configuration()};
-    AddStore();
-    const auto* map = fresh.FindPlayer(0)->FindMap(ControllerType::Keyboard, 0, 3, 0);
-    EXPECT_EQ(KeysOf(*map, 2), (std::vector<Key>{Key::A, Key::D}));
-    EXPECT_FLOAT_EQ(fresh.FindPlayer(0)->FindBehavior(0)->joystickAxisSensitivity, 1);
+    // The second map's action number fits no int: it must be refused, not converted.
+    for (const char* stored :
+         {"{not json", R"({"id":0,"categoryId":3,"layoutId":0,"controllerType":0,"bindings":[)"
+                       R"({"elementMapId":1,"controllerType":0,"elementType":1,"key":"G",)"
+                       R"("actionId":2e40,"axisContribution":0}]})"}) {
+        SCOPED_TRACE(stored);
+        Record().SetString(KEYBOARD_MAP_KEY, stored);
+        Record().SetString("Input_ControllerAssignments", "[1,2");
+        Record().SetString("Input|playerName=Player0|dataType=InputBehavior|id=0", "{\"id\":0}");
+        InputMapper fresh{Configuration()};
+        auto& store = AddStore();
+        const auto* map = fresh.FindPlayer(0)->FindMap(ControllerType::Keyboard, 0, 3, 0);
+        EXPECT_EQ(KeysOf(*map, 2), (std::vector<Key>{Key::A, Key::D}));
+        EXPECT_FLOAT_EQ(fresh.FindPlayer(0)->FindBehavior(0)->joystickAxisSensitivity, 1);
+        store.Object().SetActive(false);
+    }
 }
 
 TEST_F(InputMapStoreTest, SavedJoystickAssignmentsAreMatchedByInstanceThenByIdentifier) {

@@ -115,14 +115,24 @@ TEST_F(GifUploadTest, NineMillionBytesGoInThreeSlicesWithProgressBeforeEach) {
         EXPECT_NEAR(progress[i], expected[i], 1e-6) << i;
 }
 
-TEST_F(GifUploadTest, ProcessingWaitsTheServicesDelayInGameTimeThenChecksStatus) {
+struct ProcessingDelay {
+    const char* name;
+    const char* checkAfter;
+    double waited;
+};
+
+class ProcessingDelayTest : public GifUploadTest, public ::testing::WithParamInterface<ProcessingDelay> {};
+
+TEST_P(ProcessingDelayTest, WaitsTheServicesDelayInGameTimeWithinItsBoundsThenChecksStatus) {
     MakeFile(1000);
     server.Expect("POST", MEDIA, {200, "{\"media_id_string\":\"M1\"}"});
     server.Expect("POST", MEDIA, {204, ""});
     server.Expect(
         "POST", MEDIA,
         {200,
-         "{\"media_id_string\":\"M1\",\"processing_info\":{\"state\":\"pending\",\"check_after_secs\":5}}"});
+         std::string(
+             "{\"media_id_string\":\"M1\",\"processing_info\":{\"state\":\"pending\",\"check_after_secs\":") +
+             GetParam().checkAfter + "}}"});
     server.Expect("GET", MEDIA,
                   {200, "{\"media_id_string\":\"M1\",\"processing_info\":{\"state\":\"succeeded\"}}"});
     auto tweet = Prepare();
@@ -132,13 +142,20 @@ TEST_F(GifUploadTest, ProcessingWaitsTheServicesDelayInGameTimeThenChecksStatus)
     ASSERT_TRUE(Pump([&] { return log.Contains(LogLevel::Info, "UploadFinalize _mediaID: M1"); }));
     const double finalized = engine.Clock().GameTime();
     ASSERT_TRUE(Pump([&] { return log.Contains(LogLevel::Info, "CheckStatus URL: "); }));
-    EXPECT_NEAR(engine.Clock().GameTime() - finalized, 5.0, 2 * FRAME_SECONDS);
+    EXPECT_NEAR(engine.Clock().GameTime() - finalized, GetParam().waited, 2 * FRAME_SECONDS);
     ASSERT_TRUE(Pump([&] { return finished.has_value(); }));
     EXPECT_TRUE(*finished);
     const auto status = server.Requests().at(3);
     EXPECT_EQ(status.Target, std::string(MEDIA) + "?command=STATUS&media_id=M1");
     EXPECT_NE(status.Header("Authorization").find("oauth_token=\"t\""), std::string::npos);
 }
+
+// A number past an int's range is clamped, not converted.
+INSTANTIATE_TEST_SUITE_P(Cases, ProcessingDelayTest,
+                         ::testing::Values(ProcessingDelay{"FiveSeconds", "5", 5.0},
+                                           ProcessingDelay{"FarTooLong", "1e40", 60.0},
+                                           ProcessingDelay{"FarBelowZero", "-1e40", 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UploadFailure {
     const char* name;

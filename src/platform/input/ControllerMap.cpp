@@ -26,7 +26,7 @@ ControllerType ReadControllerType(int value) {
 }
 
 template <typename E> E ReadChoice(const Json& value, const char* key, int count) {
-    const int number = value.at(key).get<int>();
+    const int number = json::ReadRequired<int>(value, key);
     if (number < 0 || number >= count) throw std::invalid_argument(std::string("bad ") + key);
     return static_cast<E>(number);
 }
@@ -111,27 +111,27 @@ std::optional<ControllerMap> ControllerMap::FromText(std::string_view text, std:
     try {
         const auto value = Json::parse(text);
         ControllerMap map;
-        map.id = value.at("id").get<int>();
-        map.categoryId = value.at("categoryId").get<int>();
-        map.layoutId = value.at("layoutId").get<int>();
-        map.controllerType = ReadControllerType(value.at("controllerType").get<int>());
-        map.enabled = value.value("enabled", true);
+        map.id = json::ReadRequired<int>(value, "id");
+        map.categoryId = json::ReadRequired<int>(value, "categoryId");
+        map.layoutId = json::ReadRequired<int>(value, "layoutId");
+        map.controllerType = ReadControllerType(json::ReadRequired<int>(value, "controllerType"));
+        map.enabled = json::ReadOptional<bool>(value, "enabled", true);
         for (const auto& item : value.at("bindings")) {
             ActionElementMap binding;
-            binding.elementMapId = item.at("elementMapId").get<int>();
-            binding.controllerType = ReadControllerType(item.at("controllerType").get<int>());
+            binding.elementMapId = json::ReadRequired<int>(item, "elementMapId");
+            binding.controllerType = ReadControllerType(json::ReadRequired<int>(item, "controllerType"));
             binding.elementType = ReadChoice<ElementType>(item, "elementType", 2);
-            binding.elementId = item.value("elementId", 0);
-            binding.axisRange = item.value("axisRange", 0);
+            binding.elementId = json::ReadOptional<int>(item, "elementId", 0);
+            binding.axisRange = json::ReadOptional<int>(item, "axisRange", 0);
             const auto key = item.value("key", std::string());
             if (!key.empty()) {
                 binding.keyCode = ParseKey(key);
                 if (!binding.keyCode) throw std::invalid_argument("unknown key " + key);
             }
-            binding.modifierKeys = item.value("modifierKeys", 0);
-            binding.actionId = item.at("actionId").get<int>();
+            binding.modifierKeys = json::ReadOptional<int>(item, "modifierKeys", 0);
+            binding.actionId = json::ReadRequired<int>(item, "actionId");
             binding.axisContribution = ReadChoice<Pole>(item, "axisContribution", 2);
-            binding.invert = item.value("invert", false);
+            binding.invert = json::ReadOptional<bool>(item, "invert", false);
             map.bindings.push_back(binding);
         }
         return map;

@@ -14,8 +14,8 @@ using json::Json;
 std::vector<InputCategory> ReadCategories(const Json& list) {
     std::vector<InputCategory> categories;
     for (const auto& item : list)
-        categories.push_back({item.at("id").get<int>(), item.at("name").get<std::string>(),
-                              item.value("userAssignable", true)});
+        categories.push_back({json::ReadRequired<int>(item, "id"), item.at("name").get<std::string>(),
+                              json::ReadOptional<bool>(item, "userAssignable", true)});
     return categories;
 }
 
@@ -59,15 +59,16 @@ std::optional<InputConfiguration> InputConfiguration::FromText(std::string_view 
         const auto value = Json::parse(text);
         InputConfiguration configuration;
         for (const auto& item : value.at("players"))
-            configuration.players.push_back({item.at("id").get<int>(), item.at("name").get<std::string>()});
+            configuration.players.push_back(
+                {json::ReadRequired<int>(item, "id"), item.at("name").get<std::string>()});
         for (const auto& item : value.at("actions")) {
             InputAction action;
-            action.id = item.at("id").get<int>();
+            action.id = json::ReadRequired<int>(item, "id");
             action.name = item.at("name").get<std::string>();
             action.type =
                 item.value("type", std::string("Button")) == "Axis" ? ElementType::Axis : ElementType::Button;
-            action.categoryId = item.value("categoryId", 0);
-            action.userAssignable = item.value("userAssignable", true);
+            action.categoryId = json::ReadOptional<int>(item, "categoryId", 0);
+            action.userAssignable = json::ReadOptional<bool>(item, "userAssignable", true);
             action.descriptiveName = item.value("descriptiveName", action.name);
             action.positiveDescriptiveName = item.value("positiveDescriptiveName", action.name);
             action.negativeDescriptiveName = item.value("negativeDescriptiveName", action.name);
@@ -76,7 +77,7 @@ std::optional<InputConfiguration> InputConfiguration::FromText(std::string_view 
         configuration.actionCategories = ReadCategories(value.at("actionCategories"));
         configuration.mapCategories = ReadCategories(value.at("mapCategories"));
         for (const auto& item : value.at("layouts")) {
-            InputLayout layout{item.at("id").get<int>(), item.at("name").get<std::string>()};
+            InputLayout layout{json::ReadRequired<int>(item, "id"), item.at("name").get<std::string>()};
             const auto type = item.at("controllerType").get<std::string>();
             if (type == "Keyboard")
                 layout.controllerType = ControllerType::Keyboard;
@@ -96,7 +97,7 @@ std::optional<InputConfiguration> InputConfiguration::FromText(std::string_view 
             if (!map) throw std::invalid_argument("default map: " + mapError);
             configuration.defaultMaps.push_back(std::move(*map));
         }
-        configuration.autoAssignJoysticks = value.value("autoAssignJoysticks", true);
+        configuration.autoAssignJoysticks = json::ReadOptional<bool>(value, "autoAssignJoysticks", true);
         return configuration;
     } catch (const std::exception& failure) {
         error = failure.what();

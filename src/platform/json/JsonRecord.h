@@ -71,6 +71,20 @@ template <typename T> void ReadValue(const Json& value, const char* key, T& memb
     }
 }
 
+// A field the record must have, read as ReadValue reads it.
+template <typename T> T ReadRequired(const Json& record, const char* key) {
+    T member{};
+    ReadValue(record.at(key), key, member);
+    return member;
+}
+
+// A field read as ReadValue reads it, or the fallback when it is absent or null.
+template <typename T> T ReadOptional(const Json& record, const char* key, T fallback) {
+    const auto field = record.find(key);
+    if (field != record.end() && !field->is_null()) ReadValue(*field, key, fallback);
+    return fallback;
+}
+
 // While one lives on this thread, a field that cannot be read keeps its value and
 // its error is kept here instead of thrown: a save record read under it costs only
 // its bad fields, not every field read after them.

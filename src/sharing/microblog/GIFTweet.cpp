@@ -212,8 +212,11 @@ bool API::GIFTweet::ReadProcessing(const std::string& answer, const char* step) 
         return false;
     }
     const auto checkAfter = info->find("check_after_secs");
-    const int seconds = checkAfter != info->end() && checkAfter->is_number() ? checkAfter->get<int>() : 0;
-    _checkAfterSeconds = std::clamp(seconds, MIN_CHECK_AFTER_SECONDS, MAX_CHECK_AFTER_SECONDS);
+    // Clamped as a double: the peer's number may not fit an int.
+    const double seconds =
+        checkAfter != info->end() && checkAfter->is_number() ? checkAfter->get<double>() : 0;
+    _checkAfterSeconds = static_cast<int>(
+        std::clamp(seconds, double(MIN_CHECK_AFTER_SECONDS), double(MAX_CHECK_AFTER_SECONDS)));
     _processing = true;
     return true;
 }
