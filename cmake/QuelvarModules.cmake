@@ -1,7 +1,7 @@
 # Every folder of src/ is one static library whose sources are found by glob,
 # so adding a file never means editing a build script.
 
-set(QUELVAR_SUBSYSTEMS core survival graph nodes/crew nodes/world nodes/items nodes/crafting nodes/goals nodes/endgame nodes/visuals station outcomes scavenge frontend sharing)
+set(QUELVAR_SUBSYSTEMS core survival graph nodes/crew nodes/world nodes/items nodes/crafting nodes/goals nodes/endgame nodes/visuals station outcomes scavenge frontend sharing scenes)
 set(QUELVAR_GAME_LIBRARIES "" CACHE INTERNAL "")
 
 function(quelvar_target_name folder out)

@@ -1,4 +1,3 @@
-#include "core/flow/FlowScenes.h"
 #include "core/flow/ManagerSpawners.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiLayer.h"
+#include "scenes/flow/FlowScenes.h"
 
 namespace quelvar {
 
