@@ -4,6 +4,7 @@
 #include "core/flow/ScreenWidgets.h"
 #include "core/flow/StartupConsoleManager.h"
 #include "core/flow/StartupLogoManager.h"
+#include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneManager.h"
@@ -48,7 +49,8 @@ void RegisterStartupScene(SceneManager& scenes, const AssetDatabase& assets) {
     scenes.RegisterScene(SceneNames::STARTUP, [&assets](Scene& scene) {
         auto& managers = scene.CreateObject("StartupManagers");
         managers.AddComponent<ManagerSpawners>(
-            ReadSceneSettings<ManagerSpawners::Settings>(SceneNames::STARTUP, "ManagerSpawners"));
+            ReadSceneSettings<ManagerSpawners::Settings>(SceneNames::STARTUP, "ManagerSpawners"),
+            [] { return PauseMenu::Instance() != nullptr; });
         managers.AddComponent<StartupConsoleManager>();
         const SceneSettings logoSettings(SceneNames::STARTUP, "StartupLogoManager");
         BuildLogo(scene.CreateObject("Logo"),
