@@ -1,10 +1,11 @@
-# Every folder of src/ is one static library whose sources are found by glob,
+# Every layer of src/ is one static library whose sources are found by glob,
 # so adding a file never means editing a build script. The nodes/ folders make
 # one library: within a layer anything goes.
 #
 # The layers, bottom to top, as scripts/check_layers.sh holds them. Each
 # library links PUBLIC the libraries below it that it uses, so the linker
-# takes them in this order and a call upward fails to link.
+# takes them in this order and a call upward fails to link (unless an object
+# above already brought in what it calls; the layer script sees every include).
 set(QUELVAR_LAYERS core graph survival outcomes sharing station scavenge frontend nodes scenes)
 set(QUELVAR_USES_core)
 set(QUELVAR_USES_graph core)
