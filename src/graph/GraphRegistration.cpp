@@ -146,7 +146,6 @@ void RegisterUtilityNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DebugLogNode>("DebugLogNode");
     nodes.Register<PauseEditorExecutionNode>("PauseEditorExecutionNode");
     nodes.Register<CommentNode>("CommentNode");
-    nodes.Register<ConsumableNode>("ConsumableNode");
     nodes.Register<ExpeditionEventNode>("ExpeditionEventNode");
     nodes.Register<SurvivalEventNode>("SurvivalEventNode");
     nodes.Register<GetCurrentDayNode>("GetCurrentDayNode");
