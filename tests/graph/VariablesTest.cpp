@@ -4,9 +4,9 @@
 #include "graph/support/TestNodes.h"
 #include "graph/variables/GlobalVariables.h"
 #include "graph/variables/VariableReferenceList.h"
-#include "survival/crew/CharacterVariables.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "survival/crew/CharacterVariables.h"
 
 #include <functional>
 #include <string>
