@@ -20,8 +20,7 @@ set(QUELVAR_USES_scenes core frontend graph outcomes scavenge sharing station su
 # Uses that still run upward, each named by scripts/check_layers.sh: an entry
 # goes with the last of its includes. Until then CMake repeats the cycle they
 # make on the link line.
-set(QUELVAR_UPWARD_USES_core graph)
-set(QUELVAR_UPWARD_USES_graph nodes outcomes station survival)
+set(QUELVAR_UPWARD_USES_graph survival)
 set(QUELVAR_UPWARD_USES_survival outcomes station)
 set(QUELVAR_UPWARD_USES_outcomes frontend scavenge)
 set(QUELVAR_UPWARD_USES_scavenge frontend)
