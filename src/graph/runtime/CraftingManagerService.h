@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/runtime/SceneService.h"
-#include "outcomes/stats/StatsEntry.h"
+#include "survival/stats/StatsEntry.h"
 
 namespace quelvar {
 
