@@ -21,10 +21,6 @@ set(QUELVAR_USES_scenes core frontend graph outcomes scavenge sharing station su
 # goes with the last of its includes. Until then CMake repeats the cycle they
 # make on the link line.
 set(QUELVAR_UPWARD_USES_graph survival)
-set(QUELVAR_UPWARD_USES_survival outcomes station)
-set(QUELVAR_UPWARD_USES_outcomes frontend scavenge)
-set(QUELVAR_UPWARD_USES_scavenge frontend)
-set(QUELVAR_UPWARD_USES_station frontend)
 # What the executables and test programs link: the layers no other layer uses.
 set(QUELVAR_TOP_LAYERS nodes scenes)
 set(QUELVAR_GAME_LIBRARIES "" CACHE INTERNAL "")
