@@ -27,8 +27,6 @@ constexpr Color SCREEN_FRAME_COLOR{40, 44, 70, 255};
 constexpr float SCREEN_SIZE = 340;
 constexpr float SCREEN_GAP = 60;
 constexpr float SCREEN_TOP = 150;
-// Above every station sprite, which the backdrop hides.
-constexpr int STAGE_LAYER = 10;
 
 struct CastRecord {
     std::string Guid;
@@ -51,17 +49,6 @@ std::optional<View> ReadView(const std::string& name, const char* key) {
     return view;
 }
 
-SpriteRenderer& AddStageSprite(SceneObject& parent, const char* name, Rect area, Color tint, int order) {
-    auto& object = parent.CreateChild(name);
-    object.Transform().LocalPosition = {area.X, area.Y, 0};
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.Size = {area.Width, area.Height};
-    sprite.Tint = tint;
-    sprite.SortingLayer = STAGE_LAYER;
-    sprite.OrderInLayer = order;
-    return sprite;
-}
-
 } // namespace
 
 SlideStage BuildConcertStage(SceneObject& root, const AssetDatabase& assets) {
@@ -73,9 +60,9 @@ SlideStage BuildConcertStage(SceneObject& root, const AssetDatabase& assets) {
     const float left = (1920 - 4 * SCREEN_SIZE - 3 * SCREEN_GAP) / 2;
     for (int i = 0; i < 4; ++i) {
         const float x = left + static_cast<float>(i) * (SCREEN_SIZE + SCREEN_GAP);
-        AddStageSprite(object, ("ScreenFrame" + std::to_string(i)).c_str(),
+        AddStageSprite(object, "ScreenFrame" + std::to_string(i),
                        {x - 10, SCREEN_TOP - 10, SCREEN_SIZE + 20, SCREEN_SIZE + 20}, SCREEN_FRAME_COLOR, 1);
-        screens.emplace_back(&AddStageSprite(object, ("Screen" + std::to_string(i)).c_str(),
+        screens.emplace_back(&AddStageSprite(object, "Screen" + std::to_string(i),
                                              {x, SCREEN_TOP, SCREEN_SIZE, SCREEN_SIZE},
                                              Color{255, 255, 255, 255}, 2));
     }

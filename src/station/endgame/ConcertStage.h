@@ -1,21 +1,13 @@
 #pragma once
 
-#include "platform/lifetime/Weak.h"
+#include "station/endgame/SlideStage.h"
 
 namespace quelvar {
-
-class EndGameCanvas;
 
 namespace platform {
 class AssetDatabase;
 class SceneObject;
 } // namespace platform
-
-// The pictures one ending slide shows above its text, its object active only while that slide is.
-struct SlideStage {
-    const EndGameCanvas* Slide = nullptr;
-    platform::Weak<platform::SceneObject> Stage;
-};
 
 // The concert stage of the slide EndOfGame.json names: four screens showing the living cast,
 // set when the slide first shows.

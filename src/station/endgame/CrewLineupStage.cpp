@@ -28,26 +28,12 @@ constexpr Color BACKDROP_COLOR{14, 18, 30, 255};
 constexpr Color FLOOR_COLOR{44, 48, 66, 255};
 constexpr Size FIGURE_SIZE{150, 300};
 constexpr float FIGURE_TOP = 190;
-// Above every station sprite, which the backdrop hides.
-constexpr int STAGE_LAYER = 10;
 
 struct FigureRecord {
     std::string Guid;
     std::string Sprite;
     QUELVAR_JSON_RECORD(FigureRecord, Guid, Sprite)
 };
-
-SpriteRenderer& AddStageSprite(SceneObject& parent, const std::string& name, Rect area, Color tint,
-                               int order) {
-    auto& object = parent.CreateChild(name);
-    object.Transform().LocalPosition = {area.X, area.Y, 0};
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.Size = {area.Width, area.Height};
-    sprite.Tint = tint;
-    sprite.SortingLayer = STAGE_LAYER;
-    sprite.OrderInLayer = order;
-    return sprite;
-}
 
 } // namespace
 

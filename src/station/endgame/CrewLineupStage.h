@@ -1,8 +1,12 @@
 #pragma once
 
-#include "station/endgame/ConcertStage.h"
+#include "station/endgame/SlideStage.h"
 
 namespace quelvar {
+
+namespace platform {
+class AssetDatabase;
+} // namespace platform
 
 // The crew line-up of the slide EndOfGame.json names: a figure for each member it lists,
 // standing only while that member is aboard and alive, put at the set places in random order
