@@ -281,17 +281,19 @@ void BM_NightSave(benchmark::State& state) {
             total += ThreadSeconds() - start;
             return result;
         };
-        const auto& text = timed(collect, [&]() -> const std::string& { return (*survival)->CollectData(); });
+        const auto& text = timed(collect, [&]() -> const SaveText& { return (*survival)->CollectText(); });
         const auto bytes = timed(encrypt, [&] { return store.Encrypt(text); });
+        // The limit enciphers the same text whole.
+        const auto joined = text.Joined();
         const auto wallStart = std::chrono::steady_clock::now();
         timed(write, [&] { return platform::files::WriteFileReplacing(path, bytes); });
         writeWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        timed(floorEncipher, [&] { return PlainEncipher(text); });
+        timed(floorEncipher, [&] { return PlainEncipher(joined); });
         const auto floorStart = std::chrono::steady_clock::now();
         PlainWriteReplace(path, bytes);
         floorWriteWall +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
-        textBytes = text.size();
+        textBytes = joined.size();
     }
     const double perNight = 1e3 / static_cast<double>(state.iterations());
     const auto report = [&](const char* name, double seconds) {
@@ -305,6 +307,13 @@ void BM_NightSave(benchmark::State& state) {
     state.counters["limit: encipher ms"] = floorEncipher * perNight;
     state.counters["limit: write wall ms"] = floorWriteWall * perNight;
     state.counters["text bytes"] = static_cast<double>(textBytes);
+    // Day 100 beside the day 30 measured before it in this run.
+    static double day30Collect = 0;
+    if (state.range(0) == 30) day30Collect = collect * perNight;
+    if (state.range(0) == 100 && day30Collect > 0) {
+        state.counters["collect/day 30"] = collect * perNight / day30Collect;
+        state.counters["limit: collect/day 30"] = 1.2;
+    }
 }
 BENCHMARK(BM_NightSave)->Arg(1)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
