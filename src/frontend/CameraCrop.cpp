@@ -27,6 +27,15 @@ void CameraCrop::SetCrop(platform::Size screen, CameraViewport& viewport) {
     }
 }
 
+platform::Size CameraCrop::VisibleFraction(platform::Size screen) {
+    const float aspect = AspectOf(screen);
+    const float min = AspectOf(targetAspectMin);
+    const float max = AspectOf(targetAspectMax);
+    if (aspect > max) return {max / aspect, 1};
+    if (aspect < min && !Approximately(aspect, min)) return {1, aspect / min};
+    return {1, 1};
+}
+
 void CameraCrop::OnEnable() {
     // Without a camera the shared values are still computed for their readers.
     CameraViewport unused;

@@ -26,6 +26,9 @@ public:
 
     // Computes the statics for the screen; the viewport is unchanged between 4:3 and 16:9.
     static void SetCrop(platform::Size screen, CameraViewport& viewport);
+    // The share of the screen's width and height the cropped view takes, worked out for this
+    // screen alone (the statics keep an earlier screen's between 4:3 and 16:9).
+    static platform::Size VisibleFraction(platform::Size screen);
 
     bool CropSet() const { return _cropSet; }
 

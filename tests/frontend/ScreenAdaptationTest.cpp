@@ -1,8 +1,9 @@
 #include "frontend/CameraCrop.h"
-#include "frontend/adaptation/RatioCorrectors.h"
-#include "frontend/adaptation/WideScenery.h"
+#include "frontend/adaptation/CameraAspect.h"
 #include "frontend/adaptation/FloatingObject.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
+#include "frontend/adaptation/RatioCorrectors.h"
+#include "frontend/adaptation/WideScenery.h"
 #include "frontend/menu/MenuManager.h"
 #include "platform/files/Files.h"
 #include "platform/l10n/Localization.h"
@@ -11,9 +12,11 @@
 #include "platform/random/Random.h"
 #include "platform/random/ScriptedRandom.h"
 #include "platform/render/HeadlessRenderer.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/scene/Find.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sprites/SceneLayer.h"
+#include "platform/sprites/ScenePixels.h"
 #include "platform/ui/InterfaceScaler.h"
 #include "support/CampaignRun.h"
 #include "support/TempFolder.h"
@@ -188,6 +191,79 @@ TEST_F(ScreenTest, AWindowWithNoAreaReadsAsTheReferenceFrame) {
     EXPECT_FLOAT_EQ(CameraCrop::barSideScreenThickness, 0);
 }
 
+// A 1600 x 900 background at (160, 90) under a cropped camera, window after window in one
+// process, as the station is built: the view takes the picture's width, so the picture fills
+// the frame at every size; the 4:3 rows follow a wide one, whose kept crop must not narrow them.
+TEST_F(ScreenTest, TheViewFitsTheBackgroundsWidthAndTheSceneLayerDrawsItAcrossTheFrame) {
+    struct Case {
+        Size window;
+        float screenWidth;
+        float screenHeight;
+        float orthographicSize;
+        float pixelsPerUnit;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1920, 1080, 450, 1.2f},
+        {{1280, 720}, 1280, 720, 450, 0.8f},
+        // Bars at the sides: 1920 of the 2520 pixels show.
+        {{2520, 1080}, 1920, 1080, 450, 1.2f},
+        {{960, 720}, 960, 720, 600, 0.6f},
+        {{1440, 1080}, 1440, 1080, 600, 0.9f},
+        // Bars above and below: 960 of the 1024 rows show.
+        {{1280, 1024}, 1280, 960, 600, 0.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.window.Width << "x" << c.window.Height);
+        renderer.SetScreenSize(c.window);
+        auto& station = Create("Station");
+        auto& background = station.CreateChild("Background");
+        background.Transform().LocalPosition = {160, 90, 0};
+        background.AddComponent<SpriteRenderer>().Size = {1600, 900};
+        auto& view = station.CreateChild("View");
+        view.AddComponent<CameraCrop>();
+        auto& camera = view.AddComponent<Camera>();
+        auto& aspect = view.AddComponent<CameraAspect>(
+            Weak<SpriteRenderer>(background.GetComponent<SpriteRenderer>()), Weak<Camera>(&camera));
+        EXPECT_FLOAT_EQ(aspect.screenWidth, c.screenWidth);
+        EXPECT_FLOAT_EQ(aspect.screenHeight, c.screenHeight);
+        EXPECT_FLOAT_EQ(camera.OrthographicSize, c.orthographicSize);
+        ASSERT_TRUE(ScenePixels::PixelsPerUnit());
+        EXPECT_FLOAT_EQ(*ScenePixels::PixelsPerUnit(), c.pixelsPerUnit);
+        SceneLayer layer;
+        layer.Draw(renderer);
+        ASSERT_EQ(layer.Drawn().size(), 1u);
+        const Rect drawn = layer.Drawn()[0].Area;
+        EXPECT_NEAR(drawn.X, 0, 1e-3f);
+        EXPECT_NEAR(drawn.Y, 0, 1e-3f);
+        EXPECT_NEAR(drawn.Width, 1920, 1e-3f);
+        EXPECT_NEAR(drawn.Height, 1080, 1e-3f);
+        Destroy(station);
+        engine.Step(FRAME);
+        EXPECT_FALSE(ScenePixels::PixelsPerUnit()) << "let go with its scene";
+    }
+}
+
+// The scene layer draws by the fit, so a window resized after the scene began (or turned full
+// screen) is fitted again on the next frame instead of zooming the picture past the frame.
+TEST_F(ScreenTest, AResizedWindowIsFittedAgainOnTheNextFrame) {
+    renderer.SetScreenSize({1280, 720});
+    auto& background = Create("Background");
+    background.AddComponent<SpriteRenderer>().Size = {1600, 900};
+    auto& view = Create("View");
+    auto& camera = view.AddComponent<Camera>();
+    view.AddComponent<CameraAspect>(Weak<SpriteRenderer>(background.GetComponent<SpriteRenderer>()),
+                                    Weak<Camera>(&camera));
+    engine.Step(FRAME);
+    EXPECT_FLOAT_EQ(*ScenePixels::PixelsPerUnit(), 0.8f);
+    renderer.SetScreenSize({960, 720});
+    engine.Step(FRAME);
+    EXPECT_FLOAT_EQ(*ScenePixels::PixelsPerUnit(), 0.6f);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, 600);
+    Destroy(view);
+    engine.Step(FRAME);
+    EXPECT_FALSE(ScenePixels::PixelsPerUnit());
+}
+
 // Offsets drawn in order: start 0.5, X 1, Y 2, Z 3.
 TEST_F(ScreenTest, AFloatingObjectSwingsAboutItsStartOnGameTime) {
     ScriptedRandom draws{0.5, 1, 2, 3};
@@ -320,7 +396,8 @@ TEST(SceneAdaptationTest, TheMenuAndTheStationFitAWideWindow) {
         auto* menuCamera = Root(*run.engine.Scenes().FindScene("Menu"), "MenuCamera");
         ASSERT_NE(menuCamera, nullptr);
         EXPECT_FLOAT_EQ(menuCamera->GetComponent<Camera>()->Viewport.Width, 1920.0f / 2160);
-        EXPECT_FLOAT_EQ(FindFirst<MenuManager>()->Object().GetComponent<InterfaceScaler>()->MatchWidthOrHeight, 0.5f);
+        EXPECT_FLOAT_EQ(
+            FindFirst<MenuManager>()->Object().GetComponent<InterfaceScaler>()->MatchWidthOrHeight, 0.5f);
 
         FindFirst<MenuManager>()->StartSurvival();
         run.WaitUntilDayStarted();
@@ -329,7 +406,18 @@ TEST(SceneAdaptationTest, TheMenuAndTheStationFitAWideWindow) {
         // The 1920 wide wall and 2 units for the aspect beyond 1.8, at half the height over width.
         EXPECT_NEAR(stationCamera->GetComponent<Camera>()->OrthographicSize, 1922 * 0.25f, 1e-3f);
         EXPECT_FLOAT_EQ(CameraCrop::barSideScreenThickness, 120);
+        // The view the station draws by: the wall's 1920 units over the 1920 pixels between
+        // the bars, the frame's own size in the window.
+        auto* view = Root(*run.engine.Scenes().FindScene("Survival"), "StationView");
+        ASSERT_NE(view, nullptr);
+        EXPECT_FLOAT_EQ(view->GetComponent<Camera>()->OrthographicSize, 540);
+        EXPECT_EQ(ScenePixels::PixelsPerUnit(), 1.0f);
+        EXPECT_EQ(Root(*run.engine.Scenes().FindScene("Survival"), "StationWall")
+                      ->GetComponent<SpriteRenderer>()
+                      ->ScreenRect(),
+                  (Rect{0, 0, 1920, 1080}));
     }
+    EXPECT_FALSE(ScenePixels::PixelsPerUnit());
     SetActiveRenderer(nullptr);
     CameraCrop::barSideScreenThickness = 0;
     CameraCrop::barThickness = 0;

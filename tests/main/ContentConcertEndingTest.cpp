@@ -1,5 +1,6 @@
 // The rescue ending names its cast: its stage's four screens show the living crew, friends
-// merged into duets, and the visitor; a member who died before the end sings on no screen.
+// merged into duets, and the visitor, and its last day's slide lines up the living crew's
+// figures; a member who died before the end sings on no screen and stands nowhere.
 #include "core/content/ContentManager.h"
 #include "graph/events/SurvivalEvent.h"
 #include "outcomes/endgame/EndGameData.h"
@@ -82,6 +83,39 @@ protected:
         return shown;
     }
 
+    // Books the distress call and its reply, answers yes and plays on to the rescue's slide,
+    // Tobin's health run out before the last night when he is to die.
+    void PlayToTheRescueSlide(bool tobinDies) {
+        Random::Seed(4);
+        run.StartNewGame(4);
+        auto& crew = run.Get<CharacterList>("crew_list");
+        auto& tobin = run.Get<Character>("char_tobin");
+        ASSERT_EQ(crew.CharactersInGame().size(), 4u);
+        Tomorrow("event_distress_call");
+        station.TapProp("StarlogComputer");
+        station.Tap(BESIDE_WINDOWS);
+        Answer(YES);
+        Night();
+        Tomorrow("event_distress_reply");
+        Answer(YES);
+        if (tobinDies) tobin.RuntimeData().SetNeedValue("need_health", 0);
+        Night();
+        ASSERT_EQ(tobin.RuntimeData().IsAlive(), !tobinDies);
+        Answer(YES);
+        Night();
+        ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame());
+        station.TapProp("StarlogComputer");
+        station.TapWidget("StarlogWindow", "Close");
+        run.StepSeconds(6);
+        ASSERT_EQ(SlideTitle(), "The rescuers came");
+    }
+
+    std::string SlideTitle() {
+        const auto* title =
+            dynamic_cast<const Label*>(station.WindowWidget("EndingPanel", "SlideText/SlideTitle"));
+        return title ? title->Text : "<no title>";
+    }
+
     ScreenWindow window;
     std::optional<std::string> noVideo;
     static int StationLayersShown() {
@@ -102,31 +136,7 @@ protected:
 // the captain sing as a duet, shown by Ilse's portrait; Tobin alive or dead before the end.
 TEST_P(ContentConcertEndingTest, TheRescueStagesScreensShowTheLivingCast) {
     const bool tobinDies = GetParam();
-    Random::Seed(4);
-    run.StartNewGame(4);
-    auto& crew = run.Get<CharacterList>("crew_list");
-    auto& tobin = run.Get<Character>("char_tobin");
-    ASSERT_EQ(crew.CharactersInGame().size(), 4u);
-    Tomorrow("event_distress_call");
-    station.TapProp("StarlogComputer");
-    station.Tap(BESIDE_WINDOWS);
-    Answer(YES);
-    Night();
-    Tomorrow("event_distress_reply");
-    Answer(YES);
-    if (tobinDies) tobin.RuntimeData().SetNeedValue("need_health", 0);
-    Night();
-    ASSERT_EQ(tobin.RuntimeData().IsAlive(), !tobinDies);
-    Answer(YES);
-    Night();
-    ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame());
-    station.TapProp("StarlogComputer");
-    station.TapWidget("StarlogWindow", "Close");
-    run.StepSeconds(6);
-    const auto* title =
-        dynamic_cast<const Label*>(station.WindowWidget("EndingPanel", "SlideText/SlideTitle"));
-    ASSERT_TRUE(title);
-    ASSERT_EQ(title->Text, "The rescuers came");
+    ASSERT_NO_FATAL_FAILURE(PlayToTheRescueSlide(tobinDies));
     const auto shown = ScreenPictures();
     ASSERT_EQ(shown.size(), 4u);
     if (!tobinDies) {
@@ -149,6 +159,40 @@ TEST_P(ContentConcertEndingTest, TheRescueStagesScreensShowTheLivingCast) {
     run.StepSeconds(2);
     EXPECT_TRUE(ScreenPictures().empty()) << "the next slide has no stage";
     EXPECT_GT(StationLayersShown(), 0) << "the station's interface is back with the panel's backdrop";
+}
+
+// The session slide lines up the figures of the living crew at the first of its places, from the
+// middle outwards, in random order; a member who died before the end stands nowhere.
+TEST_P(ContentConcertEndingTest, TheLastDaysSlideLinesUpTheLivingCrewAtItsPlaces) {
+    const bool tobinDies = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheRescueSlide(tobinDies));
+    // The captain's epilogue comes between.
+    for (int slide = 0; slide < 3 && SlideTitle() != "The last day aboard"; ++slide) {
+        station.TapWidget("EndingPanel", "Next");
+        run.StepSeconds(2);
+    }
+    ASSERT_EQ(SlideTitle(), "The last day aboard");
+
+    std::set<std::string> standing;
+    std::multiset<float> places;
+    for (auto* figure : FindAll<SpriteRenderer>()) {
+        const auto& name = figure->Object().Name();
+        if (!name.starts_with("Figure_") || !figure->Object().ActiveInHierarchy()) continue;
+        standing.insert(name.substr(7));
+        places.insert(figure->Object().Transform().Position().X);
+        EXPECT_EQ(figure->Object().Transform().Position().Y, 190) << name << " keeps its height";
+    }
+    if (!tobinDies) {
+        EXPECT_EQ(standing,
+                  (std::set<std::string>{"char_captain", "char_tobin", "char_ilse", "char_corwin"}));
+        EXPECT_EQ(places, (std::multiset<float>{525, 765, 1005, 1245}));
+    } else {
+        EXPECT_EQ(standing, (std::set<std::string>{"char_captain", "char_ilse", "char_corwin"}));
+        EXPECT_EQ(places, (std::multiset<float>{525, 765, 1005}));
+    }
+    EXPECT_FALSE(station.WindowWidget("EndingPanel", "Background")->Visible);
+    if (!noVideo)
+        window.DrawFrame(station.sceneLayer, run.screen, tobinDies ? "lineup_tobin_dead.png" : "lineup.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(TobinDiesBeforeTheEnd, ContentConcertEndingTest, ::testing::Bool());

@@ -2,11 +2,13 @@
 
 #include "core/flow/SceneSettings.h"
 #include "frontend/CameraCrop.h"
+#include "frontend/adaptation/CameraAspect.h"
 #include "frontend/adaptation/FontMaterials.h"
 #include "frontend/adaptation/LanguageTextControllers.h"
 #include "frontend/adaptation/RatioCorrectors.h"
 #include "frontend/adaptation/SetTextAlignment.h"
 #include "frontend/adaptation/WideScenery.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/InterfaceScaler.h"
@@ -47,10 +49,32 @@ void AddMenuAdaptation(Scene& scene, SceneObject& menu, Label& title, Label& ver
     alignment._horizontalAlignmentOptions = HorizontalAlignment::Right;
 }
 
-void AddStationAdaptation(Scene& scene) {
-    SpriteRenderer* wall = nullptr;
+namespace {
+
+SpriteRenderer* RootSprite(Scene& scene, std::string_view name) {
     for (auto* root : scene.Roots())
-        if (root->Name() == "StationWall") wall = root->GetComponent<SpriteRenderer>();
+        if (root->Name() == name) return root->GetComponent<SpriteRenderer>();
+    return nullptr;
+}
+
+// The view that sizes the scene layer's units, fitted to the picture the settings name.
+void AddStationView(Scene& scene) {
+    const SceneSettings file("Survival", "CameraAspect");
+    std::string background;
+    file.Read("_backgroundSprite", background);
+    if (background.empty()) return;
+    auto* sprite = RootSprite(scene, background);
+    if (!sprite)
+        platform::Log::Error("{0}: CameraAspect._backgroundSprite: no sprite '{1}'", file.Path(), background);
+    auto& object = scene.CreateObject("StationView");
+    auto& camera = object.AddComponent<Camera>();
+    object.AddComponent<CameraAspect>(Weak<SpriteRenderer>(sprite), Weak<Camera>(&camera));
+}
+
+} // namespace
+
+void AddStationAdaptation(Scene& scene) {
+    auto* wall = RootSprite(scene, "StationWall");
     auto& object = scene.CreateObject("StationCamera");
     auto& camera = object.AddComponent<Camera>();
     object.AddComponent<CameraCrop>();
@@ -58,6 +82,7 @@ void AddStationAdaptation(Scene& scene) {
     const SceneSettings file("Survival", "NewCameraAspect");
     file.Read("_maxAspectRatio", aspect._maxAspectRatio);
     file.Read("_aspectRatioMultiplier", aspect._aspectRatioMultiplier);
+    AddStationView(scene);
 }
 
 void AddPauseButtonPositioner(SceneObject& object, Widget& button) {

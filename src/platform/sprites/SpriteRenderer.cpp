@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
+#include "platform/sprites/ScenePixels.h"
 #include "platform/sprites/SpriteDrawOrder.h"
 
 namespace quelvar::platform {
@@ -21,7 +22,7 @@ void SpriteRenderer::OnDisable() {
 
 Rect SpriteRenderer::ScreenRect() const {
     const Vector3 position = Object().Transform().Position();
-    return {position.X, position.Y, Size.Width, Size.Height};
+    return ScenePixels::Place({position.X, position.Y, Size.Width, Size.Height});
 }
 
 std::optional<Rect> SpriteRenderer::ScreenRect(const Camera2D* camera) const {

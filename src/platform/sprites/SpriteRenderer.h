@@ -25,11 +25,11 @@ protected:
 };
 
 // A picture of the scene below the interface, drawn while its object is active and the
-// component enabled. An interface-space sprite stands at its transform's x and y in reference
-// coordinates (its top-left corner); a world sprite is placed by the main 2D camera, its size
-// in world units: a flat one lies on the floor (width by depth), a standing one rises from its
-// transform (width by height). The pivot is the share of the picture at the transform, from
-// its left and bottom edges. Sprites draw by sorting layer, then order in the layer, then
+// component enabled. An interface-space sprite stands at its transform's x and y in scene units
+// (its top-left corner), one reference pixel each unless ScenePixels sets their size; a world sprite is
+// placed by the main 2D camera, its size in world units: a flat one lies on the floor (width by depth), a
+// standing one rises from its transform (width by height). The pivot is the share of the picture at the
+// transform, from its left and bottom edges. Sprites draw by sorting layer, then order in the layer, then
 // creation order.
 class SpriteRenderer : public Component {
 public:

@@ -25,6 +25,7 @@
 #include "sharing/share/Share2SocialsManager.h"
 #include "sharing/share/ShareScreen.h"
 #include "station/endgame/ConcertStage.h"
+#include "station/endgame/CrewLineupStage.h"
 #include "station/endgame/EndGameTextControllers.h"
 #include "station/endgame/EndOfGameStatsViewManager.h"
 #include "station/endgame/EndOfGameViewManager.h"
@@ -233,6 +234,7 @@ void BuildEndOfGameScene(Scene& scene, const AssetDatabase& assets) {
     settings.EndingPanel = root.Children().back();
     settings.SlideBackdrop = slides.Backdrop;
     settings.SlideStages.push_back(BuildConcertStage(*settings.EndingPanel.Get(), assets));
+    settings.SlideStages.push_back(BuildCrewLineupStage(*settings.EndingPanel.Get(), assets));
     settings.EndingUiCanvasGroup = slides.Text;
     settings.QuestSlideTextBackground = slides.Background;
     settings.ShowTextButton = slides.ShowText;

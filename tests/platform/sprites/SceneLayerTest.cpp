@@ -5,6 +5,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sprites/Camera2D.h"
+#include "platform/sprites/ScenePixels.h"
 #include "platform/sprites/SceneTapTarget.h"
 #include "platform/sprites/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -295,4 +297,59 @@ TEST_F(SceneLayerTest, TheFramesAnswerForAPointFollowsEveryChangeWithinTheFrame)
         c.undo();
         EXPECT_EQ(SceneLayer::FrameTapTargetAt(c.at), before) << c.what << ", undone";
     }
+}
+
+// The scene's pixels per unit are the window's; the frame is fitted into the window, so a
+// sprite draws scaled by them over the frame's own scale, about the frame's centre, and is
+// tapped where it draws.
+TEST_F(SceneLayerTest, ASpriteDrawsAndIsTappedAtTheScenesPixelsPerUnitForTheWindow) {
+    struct Case {
+        const char* what;
+        Size window;
+        std::optional<float> pixelsPerUnit;
+        Rect drawn;
+        Point tap;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"unset: reference pixels", {960, 720}, std::nullopt, {480, 270, 960, 540}, {500, 300}, true},
+        {"the window's own half: as the frame", {960, 720}, 0.5f, {480, 270, 960, 540}, {100, 100}, false},
+        {"a pixel a unit in a half-size frame: doubled",
+         {960, 720},
+         1.0f,
+         {0, 0, 1920, 1080},
+         {100, 100},
+         true},
+        {"a quarter in a two-thirds frame: 3/8",
+         {1280, 720},
+         0.25f,
+         {780, 438.75f, 360, 202.5f},
+         {500, 300},
+         false},
+    };
+    HeadlessRenderer window;
+    SetActiveRenderer(&window);
+    SpriteRenderer* sprite = nullptr;
+    LoadNow("Station", [&](Scene& scene) {
+        auto& object = scene.CreateObject("Console");
+        sprite = &AddSprite(object, {480, 270, 960, 540}, 0, 0);
+        object.AddComponent<SceneTapTarget>();
+    });
+    const int owner = 0;
+    for (const auto& c : cases) {
+        window.SetScreenSize(c.window);
+        if (c.pixelsPerUnit)
+            ScenePixels::SetPixelsPerUnit(&owner, *c.pixelsPerUnit);
+        else
+            ScenePixels::Release(&owner);
+        layer.Draw(window);
+        ASSERT_EQ(layer.Drawn().size(), 1u) << c.what;
+        EXPECT_EQ(layer.Drawn()[0].Area, c.drawn) << c.what;
+        EXPECT_EQ(SceneLayer::TapTargetAt(c.tap) != nullptr, c.hit) << c.what;
+    }
+    ScenePixels::Release(nullptr);
+    EXPECT_EQ(ScenePixels::PixelsPerUnit(), 0.25f) << "only its setter lets it go";
+    ScenePixels::Release(&owner);
+    SetActiveRenderer(nullptr);
+    EXPECT_EQ(sprite->ScreenRect(), (Rect{480, 270, 960, 540}));
 }
