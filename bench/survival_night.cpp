@@ -21,9 +21,11 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -254,8 +256,19 @@ std::string PlainEncipher(const std::string& text) {
     return encoded;
 }
 
+// Writes more than the last-level cache holds, as a day of play does between two nights.
+void EvictCaches() {
+    static std::vector<char> buffer(std::size_t{64} << 20);
+    static char fill = 0;
+    std::memset(buffer.data(), ++fill, buffer.size());
+    benchmark::ClobberMemory();
+}
+
 // The run file's save at that day. Before each, untimed, the night's own change: the current
-// day's figures set again, so its kept text goes, as a night makes it go.
+// day's figures set again, so its kept text goes, as a night makes it go. Second argument 0:
+// nights back to back, so each collect follows the last night's encryption and writes (a larger
+// text leaves less of the game's state in the caches); 1: the caches evicted first, as a day of
+// play between two nights leaves them, so both days' collects start alike.
 void BM_NightSave(benchmark::State& state) {
     // The same played nights at every run.
     platform::Random::Seed(32);
@@ -275,6 +288,7 @@ void BM_NightSave(benchmark::State& state) {
     size_t textBytes = 0;
     for (auto _ : state) {
         QuelvarEventManager::Instance()->SetDayParameters();
+        if (state.range(1)) EvictCaches();
         const auto timed = [](double& total, const auto& step) -> decltype(auto) {
             const double start = ThreadSeconds();
             decltype(auto) result = step();
@@ -307,14 +321,18 @@ void BM_NightSave(benchmark::State& state) {
     state.counters["limit: encipher ms"] = floorEncipher * perNight;
     state.counters["limit: write wall ms"] = floorWriteWall * perNight;
     state.counters["text bytes"] = static_cast<double>(textBytes);
-    // Day 100 beside the day 30 measured before it in this run.
-    static double day30Collect = 0;
-    if (state.range(0) == 30) day30Collect = collect * perNight;
-    if (state.range(0) == 100 && day30Collect > 0) {
-        state.counters["collect/day 30"] = collect * perNight / day30Collect;
+    // Day 100 beside the mean of this run's day-30 repetitions in the same order.
+    static std::map<int64_t, std::pair<double, int>> day30Collects;
+    auto& [day30Total, day30Runs] = day30Collects[state.range(1)];
+    if (state.range(0) == 30) {
+        day30Total += collect * perNight;
+        ++day30Runs;
+    }
+    if (state.range(0) == 100 && day30Runs > 0) {
+        state.counters["collect/day 30"] = collect * perNight / (day30Total / day30Runs);
         state.counters["limit: collect/day 30"] = 1.2;
     }
 }
-BENCHMARK(BM_NightSave)->Arg(1)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NightSave)->ArgsProduct({{1, 30, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
