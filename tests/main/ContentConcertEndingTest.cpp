@@ -50,19 +50,6 @@ protected:
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(event), 1, 1, true);
     }
 
-    void Answer(const char* card) {
-        station.TapProp("EventComputer");
-        station.TapWidget("EventWindow", card);
-        station.TapWidget("EventWindow", "Accept");
-        station.Tap(BESIDE_WINDOWS);
-    }
-
-    void Night() {
-        run.EndDay();
-        run.StepSeconds(0.2);
-        station.Tap(BESIDE_WINDOWS);
-    }
-
     // The picture names the stage's screens show, by the content's sprites.
     std::vector<std::string> ScreenPictures() {
         std::vector<std::string> shown;
@@ -94,15 +81,15 @@ protected:
         Tomorrow("event_distress_call");
         station.TapProp("StarlogComputer");
         station.Tap(BESIDE_WINDOWS);
-        Answer(YES);
-        Night();
+        station.AnswerEvent(YES);
+        station.PlayNight();
         Tomorrow("event_distress_reply");
-        Answer(YES);
+        station.AnswerEvent(YES);
         if (tobinDies) tobin.RuntimeData().SetNeedValue("need_health", 0);
-        Night();
+        station.PlayNight();
         ASSERT_EQ(tobin.RuntimeData().IsAlive(), !tobinDies);
-        Answer(YES);
-        Night();
+        station.AnswerEvent(YES);
+        station.PlayNight();
         ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame());
         station.TapProp("StarlogComputer");
         station.TapWidget("StarlogWindow", "Close");

@@ -59,8 +59,8 @@ protected:
         Tomorrow(event);
         station.TapProp("StarlogComputer");
         station.Tap(BESIDE_WINDOWS);
-        Answer(YES);
-        Night();
+        station.AnswerEvent(YES);
+        station.PlayNight();
         EXPECT_EQ(Calendar().CurrentScheduledDay()->CurrentSurvivalEvent(), &run.Get<SurvivalEvent>(event));
     }
 
@@ -73,20 +73,7 @@ protected:
     void Tomorrow(const char* event) { Calendar().ScheduleEvent(run.Get<SurvivalEvent>(event), 1, 1, true); }
     int Day() { return run.Get<SurvivalData>("survival_data").CurrentDay; }
 
-    void Answer(const char* card) {
-        station.TapProp("EventComputer");
-        station.TapWidget("EventWindow", card);
-        station.TapWidget("EventWindow", "Accept");
-        station.Tap(BESIDE_WINDOWS);
-    }
-
-    void Night() {
-        run.EndDay();
-        run.StepSeconds(0.2);
-        station.Tap(BESIDE_WINDOWS);
-    }
-
-    // A night as Night() plays it, giving the captions its curtain showed, in order.
+    // A night as StationScene::PlayNight plays it, giving the captions its curtain showed, in order.
     std::vector<std::string> NightCaptions() {
         std::vector<std::string> captions;
         auto& dayCycle = run.DayCycle();
@@ -163,16 +150,16 @@ using RecyclerEvents = Answering<RecyclerPledge>;
 // and gives the hint back.
 TEST_P(RecyclerEvents, APledgeIsAGoalThatTheReckoningFinishesAsKeptOrStalled) {
     auto& goals = GoalManager::Get();
-    Answer(YES);
+    station.AnswerEvent(YES);
     Tomorrow("event_recycler_reckoning");
     EXPECT_FALSE(goals.IsGoalActive(Recycler())) << "nothing changes before the night";
-    Night();
+    station.PlayNight();
     EXPECT_TRUE(goals.IsGoalActive(Recycler()));
     EXPECT_TRUE(OnDay(5, "event_recycler_reckoning")) << "three days after the pledge";
     EXPECT_EQ(EndDayHint(), "TT_END_DAY_RECYCLER");
 
-    Answer(Card());
-    Night();
+    station.AnswerEvent(Card());
+    station.PlayNight();
     EXPECT_FALSE(goals.IsGoalActive(Recycler()));
     EXPECT_EQ(goals.IsGoalAchieved(Recycler()), GetParam());
     EXPECT_EQ(goals.IsGoalFailed(Recycler()), !GetParam());
@@ -186,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(Reckoning, RecyclerEvents, ::testing::Bool(), Answered)
 // A pledge made and then dropped leaves no goal, and the next pledge day offers it again.
 TEST_F(RecyclerPledge, ADroppedPledgeIsNoLongerAGoal) {
     auto& goals = GoalManager::Get();
-    Answer(YES);
+    station.AnswerEvent(YES);
     Tomorrow("event_recycler_pledge");
-    Night();
+    station.PlayNight();
     ASSERT_TRUE(goals.IsGoalActive(Recycler()));
-    Answer(NO);
-    Night();
+    station.AnswerEvent(NO);
+    station.PlayNight();
     EXPECT_FALSE(goals.IsGoalActive(Recycler()));
     EXPECT_FALSE(goals.IsGoalAchieved(Recycler()));
     EXPECT_FALSE(goals.IsGoalFailed(Recycler()));
@@ -212,12 +199,12 @@ TEST_F(DarkDrift, TheKeptRecyclerEarnsTheMissionsMedalAndNoDayIsSlept) {
     EXPECT_TRUE(goals.IsGoalActive(recycler)) << "a goal of the mission";
     EXPECT_EQ(mission.GetNumberOfAchievedMedals()["Silver"], 0);
     Tomorrow("event_blackout");
-    Answer(YES);
-    Night();
+    station.AnswerEvent(YES);
+    station.PlayNight();
     EXPECT_TRUE(goals.IsGoalAchieved(recycler));
     EXPECT_EQ(mission.GetNumberOfAchievedMedals()["Silver"], 1);
-    Answer(YES);
-    Night();
+    station.AnswerEvent(YES);
+    station.PlayNight();
     EXPECT_EQ(Day(), 4);
     EXPECT_EQ(Lit(), "dark");
 }
@@ -238,7 +225,7 @@ TEST_P(PowerCut, TheCutDarkensTheStationUntilTheLightsComeBack) {
     ASSERT_EQ(Lit(), "GreenhouseSprouts+GrowLampOn+StarlogBook");
     ASSERT_TRUE(Owned("item_asset_medkit"));
     const float food = Food();
-    Answer(Card());
+    station.AnswerEvent(Card());
     EXPECT_THAT(NightCaptions(), ElementsAre(GetParam() ? "Day 4" : "Day 3", "The dark"));
     EXPECT_EQ(Day(), GetParam() ? 4 : 3);
     EXPECT_EQ(Lit(), GetParam() ? "dark" : "GrowLampOn+StarlogBook");
@@ -248,7 +235,7 @@ TEST_P(PowerCut, TheCutDarkensTheStationUntilTheLightsComeBack) {
 
     run.Get<Remedium>("item_asset_tablets").RuntimeData().SetIsAvailable(false);
     Tomorrow("event_quiet_day");
-    Answer(YES);
+    station.AnswerEvent(YES);
     const auto captions = NightCaptions();
     EXPECT_THAT(captions, ElementsAre(GetParam() ? "Day 5, lights on" : "Day 4, lights on"));
     EXPECT_EQ(Lit(), "GrowLampOn+StarlogBook") << "the tray waits for the greenhouse";
@@ -270,8 +257,8 @@ using CaptainsLog = Answering<CaptainsLogDay>;
 // written for the captain, it becomes her fate and only her slide is left. The log's line of the
 // ending and the captain's reading voice follow the answer.
 TEST_P(CaptainsLog, TheLogsAnswerShapesTheEnding) {
-    Answer(Card());
-    Night();
+    station.AnswerEvent(Card());
+    station.PlayNight();
     const auto& ending = run.Get<EndGameData>("end_game_data").RuntimeData();
     if (GetParam()) {
         EXPECT_EQ(ending.AdditionalEndingSummary, &run.Get<EndGameCanvas>("ending_crew_log"));
@@ -298,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, CaptainsLog, ::testing::Bool(), Answered);
 TEST_F(CaptainsLogDay, TheCaptainsVoiceStaysWithTheRun) {
     // The continued run's goal list names a goal the reference list lacks; left to the goals' tests.
     foreignError = "The saved goal goal_first_week is no known goal";
-    Answer(NO);
-    Night();
+    station.AnswerEvent(NO);
+    station.PlayNight();
     auto& voice = run.Get<SoundSlot>("sound_captain_voice");
     ASSERT_EQ(voice.SoundEventName(), "event:/Survival/Voice/CaptainsLog");
     voice.ResetToDefaultState();
@@ -314,13 +301,13 @@ TEST_F(CaptainsLogDay, TheCaptainsVoiceStaysWithTheRun) {
 // written for the captain, her own slide tells of the log, won or lost.
 TEST_P(CaptainsLog, AWonRunShowsTheLogsSlides) {
     Tomorrow("event_distress_call");
-    Answer(Card());
-    Night();
+    station.AnswerEvent(Card());
+    station.PlayNight();
     Tomorrow("event_distress_reply");
-    Answer(YES);
-    Night();
-    Answer(YES);
-    Night();
+    station.AnswerEvent(YES);
+    station.PlayNight();
+    station.AnswerEvent(YES);
+    station.PlayNight();
     ASSERT_TRUE(run.Get<EndGameData>("end_game_data").ShouldEndGame());
     station.TapProp("StarlogComputer");
     station.TapWidget("StarlogWindow", "Close");

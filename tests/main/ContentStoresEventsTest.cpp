@@ -54,19 +54,12 @@ public:
         Bring("event_quiet_day", 2);
         station.TapProp("StarlogComputer");
         station.Tap(BESIDE_WINDOWS);
-        Answer(NO);
+        station.AnswerEvent(NO);
         Night();
     }
 
     void Bring(const char* event, int inDays) {
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>(event), inDays, inDays, true);
-    }
-
-    void Answer(const char* card) {
-        station.TapProp("EventComputer");
-        station.TapWidget("EventWindow", card);
-        station.TapWidget("EventWindow", "Accept");
-        station.Tap(BESIDE_WINDOWS);
     }
 
     // The night, then the journal's page of it.
@@ -124,7 +117,7 @@ TEST(ContentStoresEvents, TheTraderSwapsFoodForAMedkitAndTheScannerOnlyWhenTheTi
         game.Medkit().Remove();
         game.Food().RuntimeData().SetAmount(c.Food);
         const float water = game.Water().RuntimeData().Amount();
-        game.Answer(c.Card);
+        game.station.AnswerEvent(c.Card);
         const auto journal = game.Night();
         EXPECT_THAT(journal, Contains(c.Line));
         EXPECT_FLOAT_EQ(game.Food().RuntimeData().Amount(), c.FoodAfter);
@@ -171,7 +164,7 @@ TEST(ContentStoresEvents, TheCutterWearsWithEachCutAndIsRebuiltOnADayAtTheBench)
         game.Cutter().SetDurability(c.Durability);
         const int minerals = game.Minerals();
         const int chemicals = game.Chemicals();
-        game.Answer(c.Card);
+        game.station.AnswerEvent(c.Card);
         EXPECT_THAT(game.Night(), Contains(c.Line));
         EXPECT_TRUE(c.After(game.Cutter())) << "durability " << game.Cutter().Durability();
         EXPECT_EQ(game.Minerals() - minerals, c.MineralsGained);
@@ -205,13 +198,13 @@ TEST(ContentStoresEvents, TheWrecksPartIsFittedToTheGearItWasDrawnForOnTheNextNi
         StoresRun game;
         game.Cutter().RuntimeData().SetLevel(c.Level);
         game.NextDayBrings("event_wreck_locker");
-        game.Answer(YES);
+        game.station.AnswerEvent(YES);
         EXPECT_THAT(game.Night(),
                     Contains("The locker is aboard. Cracking the seal will take until tomorrow night."));
         EXPECT_EQ(game.Cutter().RuntimeData().Level(), c.Level)
             << "nothing is fitted before the seal is cracked";
         const int minerals = game.Minerals();
-        game.Answer(NO);
+        game.station.AnswerEvent(NO);
         const auto journal = game.Night();
         const auto outcome = std::ranges::find_if(c.Outcomes, [&](const auto& expected) {
             return std::ranges::find(journal, expected.second) != journal.end();
@@ -228,15 +221,15 @@ TEST(ContentStoresEvents, TheStockCheckTakesADamagedToolOffDutyAndPatchesItAtThe
     StoresRun game;
     game.Cutter().SetDamage();
     game.NextDayBrings("event_stock_check");
-    game.Answer(YES);
+    game.station.AnswerEvent(YES);
     auto journal = game.Night();
     EXPECT_THAT(journal, Contains("Plasma cutter: damaged. Off the duty list until the next check."));
     EXPECT_FALSE(game.Cutter().RuntimeData().IsEnabled());
 
     game.Bring("event_stock_check", 1);
-    game.Answer(NO);
+    game.station.AnswerEvent(NO);
     game.Night();
-    game.Answer(YES);
+    game.station.AnswerEvent(YES);
     journal = game.Night();
     EXPECT_THAT(journal, Contains("Plasma cutter: patched, back on the duty list."));
     EXPECT_THAT(journal, Contains("Plasma cutter: 2 uses of wear left.")) << "patched, then counted on duty";
@@ -263,7 +256,7 @@ TEST(ContentStoresEvents, ALateLookAtTheToolRackDamagesAnIntactCutterAndScrapsAD
         game.Cutter().SetDurability(c.Durability);
         game.NextDayBrings("event_rack_strike");
         EXPECT_NE(game.station.IsDrawn("Cutter"), game.Cutter().IsDamaged());
-        game.Answer(NO);
+        game.station.AnswerEvent(NO);
         EXPECT_THAT(game.Night(), Contains(c.Line));
         EXPECT_TRUE(game.Cutter().IsDamaged());
         EXPECT_EQ(game.Cutter().RuntimeData().IsAvailable(), c.Owned);
@@ -278,7 +271,7 @@ TEST(ContentStoresEvents, TheSpoiledCrateGivesTinsOrCostsWaterToWashOut) {
     game.NextDayBrings("event_spoiled_crate");
     const float food = game.Food().RuntimeData().Amount();
     const float water = game.Water().RuntimeData().Amount();
-    game.Answer(YES);
+    game.station.AnswerEvent(YES);
     const auto journal = game.Night();
     const bool saved =
         std::ranges::find(journal, "Under the mould, three tins are still sealed. They go on the shelf.") !=
@@ -303,7 +296,7 @@ TEST(ContentStoresEvents, TheRecyclerFlushTakesAPowerCellAndBooksTheNextOneAWeek
     scheduler.ScheduleEvent(flush, 0, 0, true);
     const auto& power = game.run.Get<Resource>("res_power");
     const int cells = game.Store().GetResourceValue(power);
-    game.Answer(NO);
+    game.station.AnswerEvent(NO);
     const auto journal = game.Night();
     EXPECT_THAT(journal, Contains("The water recycler ran its weekly flush. One power cell, gone."));
     EXPECT_EQ(game.Store().GetResourceValue(power), cells - 1);
@@ -323,7 +316,7 @@ TEST(ContentStoresScreen, TheRackShowsTheDamagedCutterInTheWindow) {
     if (const auto whyNot = window.Open()) GTEST_SKIP() << "no SDL video: " << *whyNot;
     StoresRun game(&window.Renderer());
     game.NextDayBrings("event_rack_strike");
-    game.Answer(NO);
+    game.station.AnswerEvent(NO);
     game.Night();
     const auto frame = window.DrawFrame(game.station.sceneLayer, game.run.screen, "stores-rack.png");
     const auto prop = *game.station.AreaOf("CutterDamaged");

@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
 
 #include <string>
@@ -39,5 +40,31 @@ platform::Label& AddText(platform::SceneObject& owner, platform::Widget& parent,
 // A plain button labelled by a term, its label filling it.
 platform::Button& AddTextButton(platform::SceneObject& owner, platform::Widget& parent, std::string name,
                                 platform::Rect rect, std::string term, int fontSize = 40);
+
+// A label showing the text as it is given.
+platform::Label& AddLabel(platform::Widget& parent, std::string name, platform::Rect rect, std::string text,
+                          const platform::TextStyle& style);
+// The same style at another size, for the few labels of a screen that differ only so.
+constexpr platform::TextStyle Sized(platform::TextStyle style, int fontSize) {
+    style.FontSize = fontSize;
+    return style;
+}
+// A button of one colour, its label filling it, centred both ways.
+platform::Button& AddButton(platform::Widget& parent, std::string name, platform::Rect rect,
+                            platform::Color colour, std::string text, platform::TextStyle style);
+
+// How a screen's toggles look: their colour, and their checkmark's colour and rectangle within a
+// toggle of the given size.
+struct ToggleLook {
+    platform::Color Colour;
+    platform::Color CheckColour;
+    platform::Rect (*Check)(platform::Rect toggle);
+};
+// A checkmark drawn as a bar along the toggle's bottom edge.
+platform::Rect BottomBarCheck(platform::Rect toggle);
+// A toggle that joins the group when there is one. Its checkmark lets the pointer through, so a
+// tap on the shown checkmark still switches the toggle.
+platform::Toggle& AddToggle(platform::Widget& parent, std::string name, platform::Rect rect,
+                            const ToggleLook& look, platform::ToggleGroup* group = nullptr);
 
 } // namespace quelvar

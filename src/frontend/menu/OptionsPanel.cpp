@@ -39,6 +39,10 @@ constexpr Color SHADE{0, 0, 0, 200};
 constexpr Color TRACK_COLOR{40, 48, 80, 255};
 constexpr Color HANDLE_COLOR{220, 200, 120, 255};
 constexpr Color CHECK_COLOR{220, 200, 120, 255};
+// The checkmark is a box at the toggle's left, its label beside it.
+constexpr ToggleLook TOGGLE_LOOK{BUTTON_COLOR, CHECK_COLOR, [](Rect toggle) {
+                                     return Rect{10, 10, 50, toggle.Height - 20};
+                                 }};
 
 struct Scheme {
     std::string map;
@@ -108,15 +112,6 @@ Slider& AddSliderLine(SceneObject& owner, Widget& row, const char* name, const c
         if (options) (options.Get()->*update)(value);
     });
     return slider;
-}
-
-Toggle& AddToggle(Widget& parent, const char* name, Rect rect) {
-    auto& toggle = parent.AddChild<Toggle>(name, rect);
-    toggle.Color = BUTTON_COLOR;
-    auto& check = toggle.AddChild<Image>("Checkmark", Rect{10, 10, 50, rect.Height - 20});
-    check.Color = CHECK_COLOR;
-    toggle.Checkmark = &check;
-    return toggle;
 }
 
 // The remapping screen over the options: a row per remappable action pole and the key panel.
@@ -209,7 +204,7 @@ OptionsManager& BuildOptionsPanel(Scene& scene, const AssetDatabase& assets, Set
         options.qualityLocales.push_back(LocalizedString{term});
     auto& fullscreen = AddRow(panel, "Fullscreen", 3);
     AddRowLabel(object, fullscreen, "OPTIONS_FULLSCREEN");
-    auto& fullscreenToggle = AddToggle(fullscreen, "Toggle", Rect{CONTROL_LEFT, 0, 200, 90});
+    auto& fullscreenToggle = AddToggle(fullscreen, "Toggle", Rect{CONTROL_LEFT, 0, 200, 90}, TOGGLE_LOOK);
     options.fullscreenToggle = &fullscreenToggle;
     options.toggleOn = &AddText(object, fullscreenToggle, "On", Rect{70, 0, 130, 90}, "OPTIONS_ON", 36);
     options.toggleOff = &AddText(object, fullscreenToggle, "Off", Rect{70, 0, 130, 90}, "OPTIONS_OFF", 36);
@@ -253,9 +248,9 @@ OptionsManager& BuildOptionsPanel(Scene& scene, const AssetDatabase& assets, Set
     for (size_t i = 0; i < config.schemes.size(); ++i) {
         const auto& scheme = config.schemes[i];
         auto& toggle = AddToggle(group, scheme.map.c_str(),
-                                 Rect{static_cast<float>(i) * schemeWidth, 0, schemeWidth - 20, 90});
+                                 Rect{static_cast<float>(i) * schemeWidth, 0, schemeWidth - 20, 90},
+                                 TOGGLE_LOOK, &group);
         AddText(object, toggle, "Text", Rect{70, 0, schemeWidth - 90, 90}, scheme.term, 36);
-        toggle.SetGroup(&group);
         auto& schema = object.CreateChild("KeyboardSchema_" + scheme.map)
                            .AddComponent<KeyboardSchema>(Weak<Toggle>(&toggle), scheme.map, settings);
         schema.menuManager = &manager;

@@ -19,11 +19,8 @@ constexpr float BUTTON_WIDTH = 420;
 constexpr float BUTTON_HEIGHT = 90;
 constexpr float BUTTON_LEFT = (1920 - BUTTON_WIDTH) / 2;
 
-Button& AddButton(SceneObject& owner, Widget& parent, const char* name, float top, const char* term) {
-    auto& button = parent.AddChild<Button>(name, Rect{BUTTON_LEFT, top, BUTTON_WIDTH, BUTTON_HEIGHT});
-    button.Color = BUTTON_COLOR;
-    AddText(owner, button, "Text", Rect{0, 0, BUTTON_WIDTH, BUTTON_HEIGHT}, term, 44);
-    return button;
+Rect ButtonAt(float top) {
+    return {BUTTON_LEFT, top, BUTTON_WIDTH, BUTTON_HEIGHT};
 }
 
 } // namespace
@@ -35,18 +32,20 @@ void BuildPauseMenu(SceneObject& root) {
     layer.AddChild<Image>("Shade", layer.Rect).Color = PANEL_SHADE;
     AddText(panel, layer, "Title", Rect{0, 240, layer.Rect.Width, 160}, "PAUSE_TITLE", 110);
     const Weak<PauseMenu> pauseMenu(&menu);
-    AddButton(panel, layer, "Resume", 480, "PAUSE_RESUME").OnClick.AddListener([pauseMenu] {
+    AddTextButton(panel, layer, "Resume", ButtonAt(480), "PAUSE_RESUME", 44).OnClick.AddListener([pauseMenu] {
         if (pauseMenu) pauseMenu->TogglePauseGame();
     });
-    AddButton(panel, layer, "QuitToMenu", 600, "PAUSE_QUIT_TO_MENU").OnClick.AddListener([pauseMenu] {
-        if (pauseMenu) pauseMenu->QuitToMenu();
-    });
+    AddTextButton(panel, layer, "QuitToMenu", ButtonAt(600), "PAUSE_QUIT_TO_MENU", 44)
+        .OnClick.AddListener([pauseMenu] {
+            if (pauseMenu) pauseMenu->QuitToMenu();
+        });
 
     auto& restart = panel.CreateChild("RestartButton");
     auto& restartLayer = restart.AddComponent<UiLayer>("PauseMenuRestart", PANEL_SORT_ORDER + 1).Root();
-    AddButton(restart, restartLayer, "Restart", 720, "PAUSE_RESTART").OnClick.AddListener([pauseMenu] {
-        if (pauseMenu) pauseMenu->Restart();
-    });
+    AddTextButton(restart, restartLayer, "Restart", ButtonAt(720), "PAUSE_RESTART", 44)
+        .OnClick.AddListener([pauseMenu] {
+            if (pauseMenu) pauseMenu->Restart();
+        });
     menu.SetPanel(panel, restart);
     panel.SetActive(false);
 }

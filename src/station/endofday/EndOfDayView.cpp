@@ -5,6 +5,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"
+#include "core/flow/ScreenWidgets.h"
 #include "platform/l10n/Localization.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/SceneObject.h"
@@ -55,22 +56,7 @@ constexpr float HEADER_ICON = 64;
 constexpr float ROW_HEIGHT = 130;
 constexpr float TOGGLE_SIZE = 90;
 
-Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, int fontSize) {
-    auto& label = parent.AddChild<Label>(name, area);
-    label.Text = std::move(text);
-    label.Style.FontSize = fontSize;
-    label.Style.Color = WHITE;
-    label.Style.Vertical = VerticalAlignment::Middle;
-    return label;
-}
-
-Button& AddButton(Widget& parent, const char* name, Rect area, Color colour, const std::string& text) {
-    auto& button = parent.AddChild<Button>(name, area);
-    button.Color = colour;
-    AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 40).Style.Horizontal =
-        HorizontalAlignment::Center;
-    return button;
-}
+constexpr TextStyle WHITE_TEXT{.Color = WHITE, .Vertical = VerticalAlignment::Middle};
 
 // A shackle over a body, drawn from plain rectangles, so a blocked End day reads as locked.
 void AddPadlock(Widget& parent, Rect area) {
@@ -162,9 +148,10 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
     panel.Visible = false;
     SetPanel(&panel);
     AddLabel(panel, "Title", {40, 30, 800, 80},
-             Localization::Instance().TranslationOrTerm("END_OF_DAY_TITLE"), 56)
+             Localization::Instance().TranslationOrTerm("END_OF_DAY_TITLE"), Sized(WHITE_TEXT, 56))
         .Style.Bold = true;
-    _closeEndDayPanelButton = &AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, BUTTON_COLOUR, "X");
+    _closeEndDayPanelButton =
+        &AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, BUTTON_COLOUR, "X", Sized(WHITE_TEXT, 40));
     _closeEndDayPanelButton->OnClick.AddListener([view = Weak<EndOfDayView>(this)] {
         if (auto* found = view.Get()) found->OnCloseWindowButtonPressed();
     });
@@ -187,7 +174,7 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
         icon.Color = WHITE;
         _columnIcons.push_back(&icon);
         auto& name = AddLabel(column, "Name", {0, HEADER_ICON + 4, step, HEADER_HEIGHT - HEADER_ICON - 4},
-                              ItemName(*_links.RationItems[item]), 24);
+                              ItemName(*_links.RationItems[item]), Sized(WHITE_TEXT, 24));
         name.Style.Horizontal = HorizontalAlignment::Center;
         name.Style.Vertical = VerticalAlignment::Top;
         name.Wrap = true;
@@ -201,7 +188,8 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
                  PANEL.Width - ROWS_LEFT - 40, ROW_HEIGHT - 10});
         bar.CharacterIcon = &bar.Row->AddChild<Image>("Icon", Rect{0, 5, 110, 110});
         bar.CharacterIcon->Color = WHITE;
-        bar.CharacterName = &AddLabel(*bar.Row, "Name", {125, 5, COLUMNS_LEFT - 135, 110}, "", 30);
+        bar.CharacterName =
+            &AddLabel(*bar.Row, "Name", {125, 5, COLUMNS_LEFT - 135, 110}, "", Sized(WHITE_TEXT, 30));
         bar.CharacterName->Wrap = true;
         bar.Rations =
             &bar.Row->AddChild<Widget>("Rations", Rect{COLUMNS_LEFT, 0, COLUMNS_WIDTH, ROW_HEIGHT - 10});
@@ -219,8 +207,9 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
         _rationingBars.push_back(std::move(bar));
     }
 
-    _endDayButton = &AddButton(panel, "EndDay", END_DAY, END_DAY_COLOUR,
-                               Localization::Instance().TranslationOrTerm("END_DAY_BUTTON"));
+    _endDayButton =
+        &AddButton(panel, "EndDay", END_DAY, END_DAY_COLOUR,
+                   Localization::Instance().TranslationOrTerm("END_DAY_BUTTON"), Sized(WHITE_TEXT, 40));
     _endDayButton->OnClick.AddListener([view = Weak<EndOfDayView>(this)] {
         if (auto* found = view.Get()) found->OnEndDayButtonPressed();
     });
@@ -230,7 +219,8 @@ void EndOfDayView::BuildWidgets(Widget& layerRoot) {
     glass.Visible = false;
     _endOfDayButtonGlass = &glass;
     AddPadlock(glass, {24, 20, 56, 70});
-    _notReadyText = &AddLabel(glass, "NotReady", {96, 0, END_DAY.Width - 106, END_DAY.Height}, "", 26);
+    _notReadyText =
+        &AddLabel(glass, "NotReady", {96, 0, END_DAY.Width - 106, END_DAY.Height}, "", Sized(WHITE_TEXT, 26));
     _notReadyText->Style.Color = PADLOCK_COLOUR;
     _notReadyText->Wrap = true;
 }

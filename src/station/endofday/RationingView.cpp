@@ -1,5 +1,6 @@
 #include "station/endofday/RationingView.h"
 
+#include "core/flow/ScreenWidgets.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -44,14 +45,10 @@ constexpr float TOGGLE_SIZE = 70;
 using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
 using OnRationingChanged = RationingListenerList::OnRationingChanged;
 
-Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, int fontSize) {
-    auto& label = parent.AddChild<Label>(name, area);
-    label.Text = std::move(text);
-    label.Style.FontSize = fontSize;
-    label.Style.Color = WHITE;
-    label.Style.Vertical = VerticalAlignment::Middle;
-    return label;
-}
+constexpr TextStyle WHITE_TEXT{.Color = WHITE, .Vertical = VerticalAlignment::Middle};
+constexpr ToggleLook TOGGLE_LOOK{TOGGLE_COLOUR, CHECK_COLOUR, [](Rect toggle) {
+                                     return Rect{12, 12, toggle.Width - 24, toggle.Height - 24};
+                                 }};
 
 std::string Localized(const LocalizedString& term, const std::string& fallback) {
     const auto text = term.Term.empty() ? std::nullopt : Localization::Instance().GetTranslation(term.Term);
@@ -63,16 +60,6 @@ std::string Decimal(float value) {
     const auto written =
         std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     return {digits.data(), written.ptr};
-}
-
-Toggle& AddToggle(Widget& parent, std::string name, Rect area) {
-    auto& toggle = parent.AddChild<Toggle>(std::move(name), area);
-    toggle.Color = TOGGLE_COLOUR;
-    auto& check = toggle.AddChild<Image>("Check", Rect{12, 12, area.Width - 24, area.Height - 24});
-    check.Color = CHECK_COLOUR;
-    check.BlocksPointer = false;
-    toggle.Checkmark = &check;
-    return toggle;
 }
 
 Localization::ParameterSource ParameterSourceOf(RationingView& view) {
@@ -116,11 +103,12 @@ void RationingView::BuildWidgets(Widget& layerRoot) {
     SetPanel(&panel);
     _characterIconField = &panel.AddChild<Image>("Icon", Rect{40, 30, 110, 110});
     _characterIconField->Color = WHITE;
-    _characterNameField = &AddLabel(panel, "Name", {170, 30, 600, 110}, "", 48);
+    _characterNameField = &AddLabel(panel, "Name", {170, 30, 600, 110}, "", Sized(WHITE_TEXT, 48));
     _characterNameField->Style.Bold = true;
     auto& close = panel.AddChild<Button>("Close", Rect{PANEL.Width - 90, 20, 70, 70});
     close.Color = BUTTON_COLOUR;
-    AddLabel(close, "Text", {0, 0, 70, 70}, "X", 40).Style.Horizontal = HorizontalAlignment::Center;
+    AddLabel(close, "Text", {0, 0, 70, 70}, "X", Sized(WHITE_TEXT, 40)).Style.Horizontal =
+        HorizontalAlignment::Center;
     close.OnClick.AddListener([view = Weak<RationingView>(this)] {
         if (auto* found = view.Get()) found->Hide(true);
     });
@@ -130,12 +118,12 @@ void RationingView::BuildWidgets(Widget& layerRoot) {
             panel.AddChild<Widget>("Need" + std::to_string(index),
                                    Rect{40, NEED_TOP + NEED_HEIGHT * static_cast<float>(index), 920, 80});
         NeedEntry entry;
-        entry.Name = &AddLabel(row, "Name", {0, 0, 220, 80}, "", 36);
+        entry.Name = &AddLabel(row, "Name", {0, 0, 220, 80}, "", WHITE_TEXT);
         entry.Background = &row.AddChild<Image>("Bar", Rect{230, 20, 360, 40});
         entry.Background->Color = BAR_BACKGROUND;
         entry.Value = &entry.Background->AddChild<Image>("Value", Rect{0, 0, 360, 40});
         entry.Value->Color = BAR_VALUE;
-        entry.Status = &AddLabel(row, "Status", {620, 0, 300, 80}, "", 36);
+        entry.Status = &AddLabel(row, "Status", {620, 0, 300, 80}, "", WHITE_TEXT);
         _needEntries.push_back(entry);
     }
     const float itemTop = NEED_TOP + NEED_HEIGHT * static_cast<float>(_links.Needs.size()) + 40;
@@ -143,14 +131,15 @@ void RationingView::BuildWidgets(Widget& layerRoot) {
         auto& row = panel.AddChild<Widget>("Item" + std::to_string(index),
                                            Rect{40, itemTop + 100 * static_cast<float>(index), 920, 90});
         const auto* item = _links.RationItems[index];
-        AddLabel(row, "Name", {0, 0, 300, 90}, Localized(item->BaseStaticData().Name(), item->ItemId()), 36);
-        _itemValueLabels.push_back(&AddLabel(row, "Count", {310, 0, 100, 90}, "", 36));
-        _toggleWidgets.push_back(&AddToggle(row, "Single", {420, 10, TOGGLE_SIZE, TOGGLE_SIZE}));
+        AddLabel(row, "Name", {0, 0, 300, 90}, Localized(item->BaseStaticData().Name(), item->ItemId()),
+                 WHITE_TEXT);
+        _itemValueLabels.push_back(&AddLabel(row, "Count", {310, 0, 100, 90}, "", WHITE_TEXT));
+        _toggleWidgets.push_back(&AddToggle(row, "Single", {420, 10, TOGGLE_SIZE, TOGGLE_SIZE}, TOGGLE_LOOK));
         AddLabel(row, "SingleText", {500, 0, 120, 90},
-                 Localization::Instance().TranslationOrTerm("RATION_SINGLE"), 30);
-        _toggleWidgets.push_back(&AddToggle(row, "All", {640, 10, TOGGLE_SIZE, TOGGLE_SIZE}));
+                 Localization::Instance().TranslationOrTerm("RATION_SINGLE"), Sized(WHITE_TEXT, 30));
+        _toggleWidgets.push_back(&AddToggle(row, "All", {640, 10, TOGGLE_SIZE, TOGGLE_SIZE}, TOGGLE_LOOK));
         AddLabel(row, "AllText", {720, 0, 200, 90},
-                 Localization::Instance().TranslationOrTerm("RATION_EVERYONE"), 30);
+                 Localization::Instance().TranslationOrTerm("RATION_EVERYONE"), Sized(WHITE_TEXT, 30));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "station/event/EventView.h"
 
 #include "core/content/ContentManager.h"
+#include "core/flow/ScreenWidgets.h"
 #include "platform/l10n/Localization.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -39,18 +40,7 @@ void SetActive(const Weak<SceneObject>& object, bool active) {
     if (auto* found = object.Get()) found->SetActive(active);
 }
 
-Button& AddTextButton(Widget& parent, const char* name, Rect area, const std::string& text) {
-    auto& button = parent.AddChild<Button>(name, area);
-    button.Color = BUTTON_COLOUR;
-    auto& label = button.AddChild<Label>("Text", Rect{0, 0, area.Width, area.Height});
-    label.Text = text;
-    label.Style.FontSize = 40;
-    label.Style.Bold = true;
-    label.Style.Color = WHITE;
-    label.Style.Horizontal = HorizontalAlignment::Center;
-    label.Style.Vertical = VerticalAlignment::Middle;
-    return button;
-}
+constexpr TextStyle BUTTON_TEXT{.FontSize = 40, .Color = WHITE, .Bold = true};
 
 } // namespace
 
@@ -64,7 +54,7 @@ void EventView::BuildWidgets(Widget& layerRoot) {
     panel.Color = PANEL_COLOUR;
     panel.Visible = false;
     SetPanel(&panel);
-    AddTextButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, "X")
+    AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, BUTTON_COLOUR, "X", BUTTON_TEXT)
         .OnClick.AddListener([view = Weak<EventView>(this)] {
             if (auto* found = view.Get()) found->OnCloseWindowButtonPressed();
         });
@@ -107,8 +97,9 @@ void EventView::BuildWidgets(Widget& layerRoot) {
     display.Color = DISPLAY_COLOUR;
     _currentChoiceComputer = &display.AddChild<Image>("CurrentChoice", Rect{20, 20, 160, 160});
     _currentChoiceComputer->Color = WHITE;
-    _acceptButton = &AddTextButton(panel, "Accept", {PANEL.Width - 300, PANEL.Height - 110, 260, 80},
-                                   platform::Localization::Instance().TranslationOrTerm("EVENT_ACCEPT"));
+    _acceptButton =
+        &AddButton(panel, "Accept", {PANEL.Width - 300, PANEL.Height - 110, 260, 80}, BUTTON_COLOUR,
+                   platform::Localization::Instance().TranslationOrTerm("EVENT_ACCEPT"), BUTTON_TEXT);
     _acceptButton->OnClick.AddListener([view = Weak<EventView>(this)] {
         if (auto* found = view.Get()) found->OnAcceptButtonPressed();
     });

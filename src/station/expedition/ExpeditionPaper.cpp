@@ -3,7 +3,7 @@
 #include "core/content/ContentManager.h"
 #include "graph/events/ExpeditionEvent.h"
 #include "platform/errors/EngineException.h"
-#include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "station/workshop/LengthsRanges.h"
@@ -37,10 +37,6 @@ constexpr float DESIGN_WIDTH = 520;
 constexpr float DESTINATION_HEIGHT = 250;
 constexpr float CHARACTER_HEIGHT = 150;
 constexpr float EQUIPMENT_HEIGHT = 200;
-
-std::string Translated(const std::string& term) {
-    return Localization::Instance().GetTranslation(term).value_or(term);
-}
 
 Rect Scaled(Rect designed, float scale) {
     return {designed.X * scale, designed.Y * scale, designed.Width * scale, designed.Height * scale};
@@ -98,7 +94,8 @@ const OngoingExpData& ShownExpeditionRecord(const ExpeditionData& bay, bool temp
 void ExpeditionPaper::SetDestination(const OngoingExpData& record, const LengthsRanges* lengths) const {
     if (!record.ChosenDestination) return;
     const auto& chosen = *record.ChosenDestination;
-    if (auto* name = Destination.Get()) name->Text = Translated(chosen.DestinationName().Term);
+    if (auto* name = Destination.Get())
+        name->Text = Translated(chosen.DestinationName().Term, Untranslated::Term);
     if (auto* picture = DestinationImage.Get()) picture->Sprite = chosen.DestinationSprite();
     if (auto* row = ChanceFor.Get()) {
         Icons icons;

@@ -2,7 +2,7 @@
 
 #include "core/flow/ScreenWidgets.h"
 #include "platform/animation/Animator.h"
-#include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -56,37 +56,9 @@ constexpr Color LIGHT_YELLOW{240, 210, 40, 255};
 constexpr Color LIGHT_GREEN{40, 210, 70, 255};
 constexpr const char* UNVISITED_MARK = "Unvisited";
 
-std::string Translated(const std::string& term) {
-    return Localization::Instance().GetTranslation(term).value_or(term);
-}
-
-Label& AddLabel(Widget& parent, const std::string& name, Rect area, std::string text, int size = 36,
-                Color color = LETTERS) {
-    auto& label = parent.AddChild<Label>(name, area);
-    label.Text = std::move(text);
-    label.Style.FontSize = size;
-    label.Style.Color = color;
-    label.Style.Vertical = VerticalAlignment::Middle;
-    return label;
-}
-
-Button& AddButton(Widget& parent, const std::string& name, Rect area, const std::string& text) {
-    auto& button = parent.AddChild<Button>(name, area);
-    button.Color = KEY_COLOR;
-    auto& label = AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text);
-    label.Style.Horizontal = HorizontalAlignment::Center;
-    return button;
-}
-
-Toggle& AddToggle(Widget& parent, const std::string& name, Rect area, ToggleGroup* group, Color color) {
-    auto& toggle = parent.AddChild<Toggle>(name, area);
-    toggle.Color = color;
-    auto& check = toggle.AddChild<Image>("Checkmark", Rect{0, area.Height - 8, area.Width, 8});
-    check.Color = CHECK_COLOR;
-    toggle.Checkmark = &check;
-    toggle.SetGroup(group);
-    return toggle;
-}
+constexpr TextStyle LETTERING{.FontSize = 36, .Color = LETTERS, .Vertical = VerticalAlignment::Middle};
+constexpr ToggleLook KEY_TOGGLE{KEY_COLOR, CHECK_COLOR, BottomBarCheck};
+constexpr ToggleLook POINT_TOGGLE{POINT_COLOR, CHECK_COLOR, BottomBarCheck};
 
 Widget& AddPage(Widget& parent, const char* name) {
     auto& page = parent.AddChild<Image>(name, PAGE);
@@ -109,7 +81,7 @@ void AddResourceEntry(Widget& holder, float x, const Resource& resource, int amo
     auto& icon = entry.AddChild<Image>("Icon", Rect{0, 0, SUPPLY_SIZE, SUPPLY_SIZE});
     icon.Sprite = resource.Icon();
     icon.Color = WHITE;
-    AddLabel(entry, "Amount", {SUPPLY_SIZE + 10, 0, 70, SUPPLY_SIZE}, std::to_string(amount));
+    AddLabel(entry, "Amount", {SUPPLY_SIZE + 10, 0, 70, SUPPLY_SIZE}, std::to_string(amount), LETTERING);
 }
 
 // The damaged bay's panel over the whole window: the repair's supplies, the station's
@@ -120,19 +92,24 @@ void BuildDamagedPanel(Widget& panel, ExpeditionView::Widgets& widgets) {
     damaged.BlocksPointer = true;
     damaged.Visible = false;
     widgets.Damaged = &damaged;
-    AddLabel(damaged, "Title", {40, 24, 900, 80}, Translated("EXPEDITION_DAMAGED"), 56);
-    AddLabel(damaged, "RequiredTitle", {60, 140, 900, 50}, Translated("EXPEDITION_REQUIRED_SUPPLIES"), 32);
+    AddLabel(damaged, "Title", {40, 24, 900, 80}, Translated("EXPEDITION_DAMAGED", Untranslated::Term),
+             Sized(LETTERING, 56));
+    AddLabel(damaged, "RequiredTitle", {60, 140, 900, 50},
+             Translated("EXPEDITION_REQUIRED_SUPPLIES", Untranslated::Term), Sized(LETTERING, 32));
     widgets.RequiredSupplies =
         &damaged.AddChild<Widget>("RequiredSupplies", Rect{60, 200, 1300, SUPPLY_SIZE});
-    AddLabel(damaged, "AvailableTitle", {60, 320, 900, 50}, Translated("EXPEDITION_AVAILABLE_RESOURCES"), 32);
+    AddLabel(damaged, "AvailableTitle", {60, 320, 900, 50},
+             Translated("EXPEDITION_AVAILABLE_RESOURCES", Untranslated::Term), Sized(LETTERING, 32));
     widgets.AvailableResources =
         &damaged.AddChild<Widget>("AvailableResources", Rect{60, 380, 1300, SUPPLY_SIZE});
-    widgets.HasEnoughSupplies = &AddLabel(damaged, "HasEnoughSupplies", {60, 500, 900, 60}, "");
-    auto& reactivate = AddToggle(damaged, "ReActivate", Rect{60, 600, 420, 90}, nullptr, KEY_COLOR);
-    auto& text = AddLabel(reactivate, "Text", {0, 0, 420, 90}, Translated("EXPEDITION_REACTIVATE"));
+    widgets.HasEnoughSupplies = &AddLabel(damaged, "HasEnoughSupplies", {60, 500, 900, 60}, "", LETTERING);
+    auto& reactivate = AddToggle(damaged, "ReActivate", Rect{60, 600, 420, 90}, KEY_TOGGLE);
+    auto& text = AddLabel(reactivate, "Text", {0, 0, 420, 90},
+                          Translated("EXPEDITION_REACTIVATE", Untranslated::Term), LETTERING);
     text.Style.Horizontal = HorizontalAlignment::Center;
     widgets.ReActivate = &reactivate;
-    widgets.DamagedAccept = &AddButton(damaged, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, "OK");
+    widgets.DamagedAccept =
+        &AddButton(damaged, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, KEY_COLOR, "OK", LETTERING);
 }
 
 } // namespace
@@ -193,7 +170,8 @@ void ExpeditionView::SetButtonState() {
     if (auto* accept = _widgets.DamagedAccept.Get()) accept->Interactable = flag;
     if (auto* reactivate = _widgets.ReActivate.Get()) reactivate->Interactable = flag;
     if (auto* label = _widgets.HasEnoughSupplies.Get())
-        label->Text = Translated(flag ? _links.SufficientSupplies : _links.InsufficientSupplies);
+        label->Text =
+            Translated(flag ? _links.SufficientSupplies : _links.InsufficientSupplies, Untranslated::Term);
 }
 
 void ExpeditionView::SetExpeditionReactivated(bool reactivate) {
@@ -297,9 +275,9 @@ void ExpeditionView::BuildMap() {
         auto* destination = point.Destination;
         if (!destination) continue;
         auto& toggle = AddToggle(group, destination->Guid(), Rect{point.X, point.Y, POINT_SIZE, POINT_SIZE},
-                                 &group, POINT_COLOR);
+                                 POINT_TOGGLE, &group);
         AddLabel(toggle, "Name", {POINT_SIZE + 8, 0, 260, POINT_SIZE},
-                 Translated(destination->DestinationName().Term), 28);
+                 Translated(destination->DestinationName().Term, Untranslated::Term), Sized(LETTERING, 28));
         auto& unvisited = toggle.AddChild<Image>(UNVISITED_MARK, Rect{POINT_SIZE - 20, -10, 20, 20});
         unvisited.Color = {230, 60, 60, 255};
         built.emplace_back(&toggle, destination);
@@ -353,7 +331,7 @@ void ExpeditionView::Refresh() {
         if (auto* text = _widgets.UnlockedText.Get(); text && _planner.DestinationsCount() > 0)
             text->Text =
                 fmt::format("{0}/{1} {2}", _planner.UnlockedDestinationsCount(), _planner.DestinationsCount(),
-                            Translated("EXPEDITION_UNLOCKED_DESTINATIONS"));
+                            Translated("EXPEDITION_UNLOCKED_DESTINATIONS", Untranslated::Term));
     }
     if (page == P::CHARACTER) {
         const auto& slots = _planner.CharacterSlots();
@@ -376,14 +354,17 @@ void ExpeditionView::Refresh() {
                 image->Color = slots[i].Locked ? Color{90, 90, 90, 255} : Color{255, 255, 255, 255};
             }
             if (auto* name = _widgets.ItemNames[i].Get())
-                name->Text = slots[i].Item ? Translated(slots[i].Item->BaseStaticData().Name().Term) : "-";
+                name->Text = slots[i].Item
+                                 ? Translated(slots[i].Item->BaseStaticData().Name().Term, Untranslated::Term)
+                                 : "-";
         }
     }
     if (page == P::LOCKED) {
         const auto reason = _planner.GetLockedReason();
-        if (auto* title = _widgets.LockedTitle.Get()) title->Text = Translated(reason.Title.Term);
+        if (auto* title = _widgets.LockedTitle.Get())
+            title->Text = Translated(reason.Title.Term, Untranslated::Term);
         if (auto* description = _widgets.LockedDescription.Get())
-            description->Text = Translated(reason.Description.Term);
+            description->Text = Translated(reason.Description.Term, Untranslated::Term);
         if (auto* days = _widgets.DaysRemaining.Get()) {
             days->Visible = reason.DaysRemaining.has_value();
             days->Text = reason.DaysRemaining ? std::to_string(*reason.DaysRemaining) : "";
@@ -431,7 +412,7 @@ void ExpeditionView::RefreshCharacterInfo() {
         for (const auto& need : runtime.CurrentNeeds())
             if (const auto* status = need.GetCurrentCharacterStatusForNeedStatus();
                 status && status->IsVisibleInUI())
-                needs->Text += fmt::format("{0} ", Translated(status->NameTerm().Term));
+                needs->Text += fmt::format("{0} ", Translated(status->NameTerm().Term, Untranslated::Term));
     }
     if (auto* holder = _widgets.CharacterAttributesHolder.Get()) {
         RemoveChildren(*holder);
@@ -458,26 +439,30 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
     panel.ClipsChildren = true;
     panel.Visible = false;
     ExpeditionView::Widgets widgets;
-    widgets.Title = &AddLabel(panel, "Title", {40, 24, 800, 80}, Translated("EXPEDITION_TITLE"), 56);
+    widgets.Title = &AddLabel(panel, "Title", {40, 24, 800, 80},
+                              Translated("EXPEDITION_TITLE", Untranslated::Term), Sized(LETTERING, 56));
 
     auto& destinationPage = AddPage(panel, "DestinationPage");
     widgets.DestinationPage = &destinationPage;
     widgets.Map = &destinationPage.AddChild<Widget>("Map", Rect{0, 0, PAGE.Width, PAGE.Height - 80});
-    widgets.UnlockedText = &AddLabel(destinationPage, "Unlocked", {30, PAGE.Height - 80, 600, 70}, "");
+    widgets.UnlockedText =
+        &AddLabel(destinationPage, "Unlocked", {30, PAGE.Height - 80, 600, 70}, "", LETTERING);
 
     auto& characterPage = AddPage(panel, "CharacterPage");
     widgets.CharacterPage = &characterPage;
     auto& crew = characterPage.AddChild<ToggleGroup>("Slots", Rect{0, 0, PAGE.Width, 470});
     for (size_t i = 0; i < ExpeditionPlanner::CHARACTER_SLOTS; ++i) {
         auto& toggle = AddToggle(crew, "Slot" + std::to_string(i),
-                                 Rect{40 + 270 * static_cast<float>(i), 60, 240, 400}, &crew, KEY_COLOR);
-        widgets.CharacterNames.emplace_back(&AddLabel(toggle, "Name", {10, 320, 220, 60}, "", 30));
+                                 Rect{40 + 270 * static_cast<float>(i), 60, 240, 400}, KEY_TOGGLE, &crew);
+        widgets.CharacterNames.emplace_back(
+            &AddLabel(toggle, "Name", {10, 320, 220, 60}, "", Sized(LETTERING, 30)));
         widgets.CharacterSlots.emplace_back(&toggle);
     }
-    widgets.CharacterName = &AddLabel(characterPage, "CharacterName", {40, 480, 500, 50}, "", 36);
+    widgets.CharacterName = &AddLabel(characterPage, "CharacterName", {40, 480, 500, 50}, "", LETTERING);
     auto& attributes = characterPage.AddChild<Widget>("CharacterAttributes", Rect{40, 530, 780, 100});
     widgets.CharacterAttributes = &attributes;
-    widgets.CharacterNeedStatuses = &AddLabel(attributes, "NeedStatuses", {0, 0, 780, 36}, "", 28);
+    widgets.CharacterNeedStatuses =
+        &AddLabel(attributes, "NeedStatuses", {0, 0, 780, 36}, "", Sized(LETTERING, 28));
     widgets.CharacterAttributesHolder =
         &attributes.AddChild<Widget>("Attributes", Rect{0, 40, 780, ATTRIBUTE_SIZE});
 
@@ -488,19 +473,20 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
         const float y = 60 + 180 * static_cast<float>(i);
         auto& slot = equipmentPage.AddChild<Image>("ItemSlot" + std::to_string(i), Rect{40, y, 780, 150});
         slot.Color = PANEL_COLOR;
-        auto& previous = AddButton(slot, "Previous", Rect{10, 30, 90, 90}, "<");
+        auto& previous = AddButton(slot, "Previous", Rect{10, 30, 90, 90}, KEY_COLOR, "<", LETTERING);
         auto& image = slot.AddChild<Image>("Icon", Rect{140, 15, 120, 120});
         widgets.ItemImages.emplace_back(&image);
-        widgets.ItemNames.emplace_back(&AddLabel(slot, "Name", {290, 30, 360, 90}, "-"));
-        auto& next = AddButton(slot, "Next", Rect{680, 30, 90, 90}, ">");
+        widgets.ItemNames.emplace_back(&AddLabel(slot, "Name", {290, 30, 360, 90}, "-", LETTERING));
+        auto& next = AddButton(slot, "Next", Rect{680, 30, 90, 90}, KEY_COLOR, ">", LETTERING);
         arrows.emplace_back(&previous, &next);
     }
 
     auto& lockedPage = AddPage(panel, "LockedPage");
     widgets.LockedPage = &lockedPage;
-    widgets.LockedTitle = &AddLabel(lockedPage, "Title", {40, 60, 780, 80}, "", 48);
-    widgets.LockedDescription = &AddLabel(lockedPage, "Description", {40, 160, 780, 200}, "");
-    widgets.DaysRemaining = &AddLabel(lockedPage, "DaysRemaining", {40, 380, 300, 120}, "", 96);
+    widgets.LockedTitle = &AddLabel(lockedPage, "Title", {40, 60, 780, 80}, "", Sized(LETTERING, 48));
+    widgets.LockedDescription = &AddLabel(lockedPage, "Description", {40, 160, 780, 200}, "", LETTERING);
+    widgets.DaysRemaining =
+        &AddLabel(lockedPage, "DaysRemaining", {40, 380, 300, 120}, "", Sized(LETTERING, 96));
 
     widgets.Paper = BuildExpeditionPaper(panel, PAPER);
 
@@ -515,10 +501,11 @@ ExpeditionView& BuildExpeditionWindow(Scene& scene, ExpeditionWindowLinks links)
     widgets.YellowLight.Get()->Visible = false;
     widgets.GreenLight.Get()->Visible = false;
 
-    widgets.Back = &AddButton(panel, "Back", Rect{40, 780, 240, 90}, "<");
-    widgets.Accept = &AddButton(panel, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, "OK");
+    widgets.Back = &AddButton(panel, "Back", Rect{40, 780, 240, 90}, KEY_COLOR, "<", LETTERING);
+    widgets.Accept =
+        &AddButton(panel, "Accept", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, KEY_COLOR, "OK", LETTERING);
     BuildDamagedPanel(panel, widgets);
-    auto& close = AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, "X");
+    auto& close = AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, KEY_COLOR, "X", LETTERING);
 
     auto& animator = object.AddComponent<Animator>(ExpeditionSummaryAnimationController::Animation());
     auto& summary =

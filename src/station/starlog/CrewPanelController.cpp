@@ -1,7 +1,9 @@
 #include "station/starlog/CrewPanelController.h"
 
+#include "core/flow/ScreenWidgets.h"
 #include "outcomes/goals/Goal.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
@@ -26,17 +28,8 @@ constexpr float TEXT_WIDTH = SLOT_WIDTH - TEXT_LEFT;
 constexpr float ATTRIBUTE_WIDTH = TEXT_WIDTH / 2;
 constexpr Color TEXT{235, 235, 225, 255};
 constexpr Color MARKER{230, 90, 80, 255};
-
-std::string Translated(const LocalizedString& term) {
-    return Localization::Instance().GetTranslation(term.Term).value_or("");
-}
-
-Label& AddLabel(Widget& parent, std::string name, Rect area, int size, Color colour = TEXT) {
-    auto& label = parent.AddChild<Label>(std::move(name), area);
-    label.Style.FontSize = size;
-    label.Style.Color = colour;
-    return label;
-}
+constexpr TextStyle TEXT_STYLE{.Color = TEXT};
+constexpr TextStyle MARKER_STYLE{.Color = MARKER};
 
 std::string OrDefault(std::string text, std::string_view fallback) {
     return text.empty() ? std::string(fallback) : text;
@@ -44,11 +37,10 @@ std::string OrDefault(std::string text, std::string_view fallback) {
 
 std::string PersonalGoalText(const Goal* goal) {
     using Slot = StarlogCrewMemberController;
-    const auto heading =
-        OrDefault(Translated({std::string(Slot::PERSONAL_GOAL_TERM)}), Slot::DEFAULT_PERSONAL_GOAL_TEXT);
+    const auto heading = OrDefault(Translated(Slot::PERSONAL_GOAL_TERM), Slot::DEFAULT_PERSONAL_GOAL_TEXT);
     if (!goal) return heading + " " + std::string(Slot::NO_PERSONAL_GOAL);
-    return heading + " " + OrDefault(Translated(goal->DisplayName()), Slot::NO_GOAL_NAME) + " (" +
-           OrDefault(Translated(goal->Description()), Slot::NO_GOAL_DESCRIPTION) + ")";
+    return heading + " " + OrDefault(Translated(goal->DisplayName().Term), Slot::NO_GOAL_NAME) + " (" +
+           OrDefault(Translated(goal->Description().Term), Slot::NO_GOAL_DESCRIPTION) + ")";
 }
 
 Localization::ParameterSource AsParameterSource(const CrewPanelController& panel) {
@@ -72,15 +64,16 @@ void StarlogCrewMemberController::OnShow(const CharacterList& crew) const {
             continue;
         }
         const auto& attribute = *attributes[k].Attribute();
-        AttributesField[k]->Text = Translated(attribute.NameTerm()) + ": " +
-                                   Translated(attribute.GetAttributeLevel(attributes[k].Value()).NameTerm());
+        AttributesField[k]->Text =
+            Translated(attribute.NameTerm().Term) + ": " +
+            Translated(attribute.GetAttributeLevel(attributes[k].Value()).NameTerm().Term);
     }
-    TopDescriptionField->Text = Translated(data.Description());
+    TopDescriptionField->Text = Translated(data.Description().Term);
     PersonalGoalField->Visible = runtime.IsCaptain();
     if (runtime.IsCaptain()) PersonalGoalField->Text = PersonalGoalText(data.PersonalGoal());
     std::string history;
     for (const auto& term : runtime.History())
-        history += Translated(term);
+        history += Translated(term.Term);
     UpdateField->Text = std::move(history);
     const bool missing = runtime.IsMissing();
     MissingText->Visible = missing;
@@ -97,23 +90,26 @@ CrewPanelController::CrewPanelController(Widget& panel, CharacterList* crew)
         member.Root = &root;
         member.PortraitImage = &root.AddChild<Image>("Portrait", Rect{0, 0, PORTRAIT, PORTRAIT});
         member.PortraitImage->Color = {255, 255, 255, 255};
-        member.NameField = &AddLabel(root, "Name", {TEXT_LEFT, 0, 500, 44}, 36);
+        member.NameField = &AddLabel(root, "Name", {TEXT_LEFT, 0, 500, 44}, "", TEXT_STYLE);
         member.NameField->Style.Bold = true;
-        member.UpdateField = &AddLabel(root, "Update", {TEXT_LEFT + 510, 0, TEXT_WIDTH - 510, 44}, 22);
+        member.UpdateField =
+            &AddLabel(root, "Update", {TEXT_LEFT + 510, 0, TEXT_WIDTH - 510, 44}, "", Sized(TEXT_STYLE, 22));
         member.UpdateField->Style.Vertical = VerticalAlignment::Middle;
         for (size_t k = 0; k < member.AttributesField.size(); ++k)
             member.AttributesField[k] =
                 &AddLabel(root, "Attribute" + std::to_string(k),
                           {TEXT_LEFT + ATTRIBUTE_WIDTH * static_cast<float>(k % 2),
                            50 + 32 * static_cast<float>(k / 2), ATTRIBUTE_WIDTH - 10, 30},
-                          24);
-        member.TopDescriptionField = &AddLabel(root, "Description", {TEXT_LEFT, 116, TEXT_WIDTH, 56}, 22);
+                          "", Sized(TEXT_STYLE, 24));
+        member.TopDescriptionField =
+            &AddLabel(root, "Description", {TEXT_LEFT, 116, TEXT_WIDTH, 56}, "", Sized(TEXT_STYLE, 22));
         member.TopDescriptionField->Wrap = true;
-        member.PersonalGoalField = &AddLabel(root, "PersonalGoal", {TEXT_LEFT, 172, TEXT_WIDTH, 56}, 22);
+        member.PersonalGoalField =
+            &AddLabel(root, "PersonalGoal", {TEXT_LEFT, 172, TEXT_WIDTH, 56}, "", Sized(TEXT_STYLE, 22));
         member.PersonalGoalField->Wrap = true;
         // Under the portrait, clear of the name and the update line.
         const auto marker = [&root](const char* name) -> Label& {
-            auto& label = AddLabel(root, name, {0, PORTRAIT + 5, PORTRAIT, 44}, 26, MARKER);
+            auto& label = AddLabel(root, name, {0, PORTRAIT + 5, PORTRAIT, 44}, "", Sized(MARKER_STYLE, 26));
             label.Style.Horizontal = HorizontalAlignment::Center;
             return label;
         };

@@ -1,5 +1,6 @@
 #include "station/starlog/GoalsPanelController.h"
 
+#include "core/flow/ScreenWidgets.h"
 #include "outcomes/goals/Goal.h"
 #include "outcomes/goals/GoalManager.h"
 #include "outcomes/stats/EndGameStat.h"
@@ -22,20 +23,15 @@ constexpr float PIP_SIZE = 40;
 constexpr Color TEXT{235, 235, 225, 255};
 constexpr Color DONE{60, 220, 110, 255};
 constexpr Color FAIL{230, 90, 80, 255};
+constexpr TextStyle TEXT_STYLE{.FontSize = 30, .Color = TEXT};
+constexpr TextStyle DONE_STYLE{.FontSize = 30, .Color = DONE};
+constexpr TextStyle FAIL_STYLE{.FontSize = 30, .Color = FAIL};
 
 LayoutGroup& AddGroup(Widget& parent, const char* name, LayoutAxis axis, float height = 0) {
     auto& group = parent.AddChild<LayoutGroup>(name, Rect{0, 0, WIDTH, height}, axis);
     group.Spacing = 10;
     group.FitToContent = axis == LayoutAxis::Vertical;
     return group;
-}
-
-Label& AddLabel(Widget& parent, const char* name, Rect area, const std::string& text, Color colour) {
-    auto& label = parent.AddChild<Label>(name, area);
-    label.Text = text;
-    label.Style.FontSize = 30;
-    label.Style.Color = colour;
-    return label;
 }
 
 std::string GoalName(const Goal& goal) {
@@ -90,10 +86,11 @@ void GoalsPanelController::AddGoalList(const std::vector<Goal*>& goals, EGoalSta
         auto& parent = isPersonal ? *_personalGoal : *_currentGoals;
         auto& entry = parent.AddChild<Widget>(goal->Name(), Rect{0, 0, WIDTH, ENTRY_HEIGHT});
         _goalObjectsList.push_back(&entry);
-        AddLabel(entry, "Text", {60, 0, WIDTH - 60, ENTRY_HEIGHT}, GoalName(*goal), TEXT);
-        AddLabel(entry, "Done", {0, 0, 50, ENTRY_HEIGHT}, "+", DONE).Visible =
+        AddLabel(entry, "Text", {60, 0, WIDTH - 60, ENTRY_HEIGHT}, GoalName(*goal), TEXT_STYLE);
+        AddLabel(entry, "Done", {0, 0, 50, ENTRY_HEIGHT}, "+", DONE_STYLE).Visible =
             status == EGoalStatus::FINISHED;
-        AddLabel(entry, "Fail", {0, 0, 50, ENTRY_HEIGHT}, "x", FAIL).Visible = status == EGoalStatus::FAILED;
+        AddLabel(entry, "Fail", {0, 0, 50, ENTRY_HEIGHT}, "x", FAIL_STYLE).Visible =
+            status == EGoalStatus::FAILED;
         if (isPersonal) _personalGoalProgressRepresentation->ShowGoalProgress();
     }
 }

@@ -1,6 +1,7 @@
 #include "station/starlog/StarlogView.h"
 
 #include "core/content/ContentManager.h"
+#include "core/flow/ScreenWidgets.h"
 #include "platform/l10n/Localization.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/scene/SceneObject.h"
@@ -42,23 +43,10 @@ constexpr std::string_view KNOB_SPRITE = "starlog_knob";
 using OnEndOfDay = EndOfDayListenerList::OnEndOfDay;
 using OnDayStartedCallback = EndOfDayListenerList::OnDayStarted;
 
-Label& AddLabel(Widget& parent, const char* name, Rect area, const std::string& text, int fontSize) {
-    auto& label = parent.AddChild<Label>(name, area);
-    label.Text = text;
-    label.Style.FontSize = fontSize;
-    label.Style.Bold = true;
-    label.Style.Color = WHITE;
-    label.Style.Horizontal = HorizontalAlignment::Center;
-    label.Style.Vertical = VerticalAlignment::Middle;
-    return label;
-}
-
-Button& AddButton(Widget& parent, const char* name, Rect area, const char* text) {
-    auto& button = parent.AddChild<Button>(name, area);
-    button.Color = BUTTON_COLOUR;
-    AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 36);
-    return button;
-}
+constexpr TextStyle HEADING{.Color = WHITE,
+                            .Bold = true,
+                            .Horizontal = HorizontalAlignment::Center,
+                            .Vertical = VerticalAlignment::Middle};
 
 LayoutGroup& AddPanelGroup(Widget& parent, const char* name) {
     auto& group = parent.AddChild<LayoutGroup>(name, Rect{0, 0, CONTENT.Width, 0}, LayoutAxis::Vertical);
@@ -75,15 +63,15 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
     panel.Visible = false;
     SetPanel(&panel);
     AddLabel(panel, "Title", {0, 20, PANEL.Width, 70},
-             Localization::Instance().TranslationOrTerm("STARLOG_TITLE"), 52);
-    auto& close = AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, "X");
+             Localization::Instance().TranslationOrTerm("STARLOG_TITLE"), Sized(HEADING, 52));
+    auto& close = AddButton(panel, "Close", {PANEL.Width - 90, 20, 70, 70}, BUTTON_COLOUR, "X", HEADING);
     close.OnClick.AddListener([view = Weak<StarlogView>(this)] {
         if (auto* found = view.Get()) found->OnCloseWindowButton();
     });
 
-    auto& backward = AddButton(panel, "DayBackward", {40, 100, 70, 60}, "<");
-    auto& dayText = AddLabel(panel, "DayText", {120, 100, 300, 60}, "", 40);
-    auto& forward = AddButton(panel, "DayForward", {430, 100, 70, 60}, ">");
+    auto& backward = AddButton(panel, "DayBackward", {40, 100, 70, 60}, BUTTON_COLOUR, "<", HEADING);
+    auto& dayText = AddLabel(panel, "DayText", {120, 100, 300, 60}, "", Sized(HEADING, 40));
+    auto& forward = AddButton(panel, "DayForward", {430, 100, 70, 60}, BUTTON_COLOUR, ">", HEADING);
     _dayInfoController = std::make_unique<DayInfoController>(_links.Data, dayText, forward, backward);
     backward.OnClick.AddListener([view = Weak<StarlogView>(this)] {
         if (auto* found = view.Get()) found->DayInfo().OnDayBackwardButtonPressed();
@@ -138,7 +126,7 @@ StarlogView::StarlogView(StarlogViewLinks links, Widget& layerRoot) : _links(std
             _glowImages.GoalsMark->BlocksPointer = false;
         }
         AddLabel(toggle, "Text", {0, 0, 140, 60},
-                 Localization::Instance().TranslationOrTerm(TOGGLE_TERMS[index]), 30);
+                 Localization::Instance().TranslationOrTerm(TOGGLE_TERMS[index]), Sized(HEADING, 30));
         auto& mark = toggle.AddChild<Image>("On", Rect{0, 54, 140, 6});
         mark.Color = TOGGLE_ON_COLOUR;
         toggle.Checkmark = Weak<Widget>(&mark);

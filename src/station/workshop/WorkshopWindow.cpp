@@ -2,7 +2,7 @@
 
 #include "core/flow/ScreenWidgets.h"
 #include "platform/animation/Animator.h"
-#include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ScrollView.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr Rect PANEL{240, 90, 1440, 900};
 constexpr Color PANEL_COLOR{30, 50, 90, 255};
 constexpr Color PAGE_COLOR{44, 66, 110, 255};
-constexpr Color BUTTON_COLOR{70, 120, 190, 255};
+constexpr Color KEY_COLOR{70, 120, 190, 255};
 constexpr Color TOGGLE_COLOR{90, 110, 150, 255};
 constexpr Color CHECK_COLOR{240, 210, 40, 255};
 constexpr Color TEXT{235, 235, 240, 255};
@@ -35,37 +35,12 @@ constexpr float PAPER_HIDDEN_X = PANEL.Width;
 constexpr float ENTRY_HEIGHT = 96;
 constexpr float SLIDER_WIDTH = 28;
 
-std::string Translated(const std::string& term) {
-    return Localization::Instance().GetTranslation(term).value_or(term);
-}
-
-Label& AddLabel(Widget& parent, const char* name, Rect area, std::string text, int size = 36,
-                HorizontalAlignment align = HorizontalAlignment::Left) {
-    auto& label = parent.AddChild<Label>(name, area);
-    label.Text = std::move(text);
-    label.Style.FontSize = size;
-    label.Style.Color = TEXT;
-    label.Style.Horizontal = align;
-    label.Style.Vertical = VerticalAlignment::Middle;
-    return label;
-}
-
-Button& AddButton(Widget& parent, const char* name, Rect area, const std::string& text) {
-    auto& button = parent.AddChild<Button>(name, area);
-    button.Color = BUTTON_COLOR;
-    AddLabel(button, "Text", {0, 0, area.Width, area.Height}, text, 36, HorizontalAlignment::Center);
-    return button;
-}
-
-Toggle& AddToggle(Widget& parent, const char* name, Rect area, ToggleGroup* group) {
-    auto& toggle = parent.AddChild<Toggle>(name, area);
-    toggle.Color = TOGGLE_COLOR;
-    auto& check = toggle.AddChild<Image>("Checkmark", Rect{0, area.Height - 8, area.Width, 8});
-    check.Color = CHECK_COLOR;
-    toggle.Checkmark = &check;
-    toggle.SetGroup(group);
-    return toggle;
-}
+constexpr TextStyle LEFT_TEXT{.FontSize = 36, .Color = TEXT, .Vertical = VerticalAlignment::Middle};
+constexpr TextStyle CENTRED_TEXT{.FontSize = 36,
+                                 .Color = TEXT,
+                                 .Horizontal = HorizontalAlignment::Center,
+                                 .Vertical = VerticalAlignment::Middle};
+constexpr ToggleLook TOGGLE_LOOK{TOGGLE_COLOR, CHECK_COLOR, BottomBarCheck};
 
 void BuildCounters(Widget& panel, const std::vector<Resource*>& resources, CraftingView::Widgets& widgets) {
     for (size_t i = 0; i < resources.size(); ++i) {
@@ -77,12 +52,12 @@ void BuildCounters(Widget& panel, const std::vector<Resource*>& resources, Craft
         icon.Color = {255, 255, 255, 255};
         std::array<Weak<Label>, 3> digits;
         for (size_t d = 0; d < 3; ++d)
-            digits[d] = &AddLabel(slot,
-                                  d == 0   ? "Units"
-                                  : d == 1 ? "Tens"
-                                           : "Hundreds",
-                                  {140 - 32 * static_cast<float>(d), 10, 30, 60}, "0", 44,
-                                  HorizontalAlignment::Center);
+            digits[d] =
+                &AddLabel(slot,
+                          d == 0   ? "Units"
+                          : d == 1 ? "Tens"
+                                   : "Hundreds",
+                          {140 - 32 * static_cast<float>(d), 10, 30, 60}, "0", Sized(CENTRED_TEXT, 44));
         widgets.Counters.push_back(digits);
     }
 }
@@ -93,13 +68,15 @@ void BuildActionPage(Widget& page, CraftingView::Widgets& widgets) {
     const char* terms[] = {"CRAFTING_MODE_CRAFT", "CRAFTING_MODE_RECYCLE", "CRAFTING_MODE_REPAIR",
                            "CRAFTING_MODE_UPGRADE"};
     for (int i = 0; i < 4; ++i) {
-        auto& toggle =
-            AddToggle(group, names[i], Rect{40 + 340 * static_cast<float>(i), 40, 300, 380}, &group);
-        AddLabel(toggle, "Title", {0, 30, 300, 60}, Translated(terms[i]), 40, HorizontalAlignment::Center);
-        auto& count = AddLabel(toggle, "Count", {0, 160, 300, 120}, "0", 96, HorizontalAlignment::Center);
+        auto& toggle = AddToggle(group, names[i], Rect{40 + 340 * static_cast<float>(i), 40, 300, 380},
+                                 TOGGLE_LOOK, &group);
+        AddLabel(toggle, "Title", {0, 30, 300, 60}, Translated(terms[i], Untranslated::Term),
+                 Sized(CENTRED_TEXT, 40));
+        auto& count = AddLabel(toggle, "Count", {0, 160, 300, 120}, "0", Sized(CENTRED_TEXT, 96));
         widgets.Actions.push_back({static_cast<EPlannedCraftingAction>(i + 1), &toggle, &count, 0});
     }
-    widgets.DecisionButton = &AddButton(page, "Decision", Rect{page.Rect.Width / 2 - 150, 500, 300, 90}, ">");
+    widgets.DecisionButton = &AddButton(page, "Decision", Rect{page.Rect.Width / 2 - 150, 500, 300, 90},
+                                        KEY_COLOR, ">", CENTRED_TEXT);
 }
 
 void BuildListPage(FadedGroup& list, const WorkshopWindowLinks& links, CraftingView::Widgets& widgets) {
@@ -111,7 +88,7 @@ void BuildListPage(FadedGroup& list, const WorkshopWindowLinks& links, CraftingV
     slider.Color = TOGGLE_COLOR;
     slider.Direction = SliderDirection::TopToBottom;
     auto& handle = slider.AddChild<Image>("Handle", Rect{0, 0, SLIDER_WIDTH, 80});
-    handle.Color = BUTTON_COLOR;
+    handle.Color = KEY_COLOR;
     slider.Handle = &handle;
     widgets.Slider = &slider;
     auto& group =
@@ -120,13 +97,16 @@ void BuildListPage(FadedGroup& list, const WorkshopWindowLinks& links, CraftingV
     float y = 10;
     const auto addEntry = [&](const std::string& name, std::optional<Sprite> sprite,
                               CraftingView::Entry entry) {
-        auto& toggle = AddToggle(group, name.c_str(), Rect{20, y, 760, ENTRY_HEIGHT - 10}, &group);
+        auto& toggle =
+            AddToggle(group, name.c_str(), Rect{20, y, 760, ENTRY_HEIGHT - 10}, TOGGLE_LOOK, &group);
         auto& icon = toggle.AddChild<Image>("Icon", Rect{8, 8, 70, 70});
         icon.Sprite = std::move(sprite);
         icon.Color = {255, 255, 255, 255};
-        AddLabel(toggle, "Name", {100, 0, 380, ENTRY_HEIGHT - 10}, Translated(name));
+        AddLabel(toggle, "Name", {100, 0, 380, ENTRY_HEIGHT - 10}, Translated(name, Untranslated::Term),
+                 LEFT_TEXT);
         auto& disabled = toggle.AddChild<Widget>("Disabled", Rect{480, 0, 280, ENTRY_HEIGHT - 10});
-        entry.DisabledText = &AddLabel(disabled, "Reason", {0, 0, 280, ENTRY_HEIGHT - 10}, "", 28);
+        entry.DisabledText =
+            &AddLabel(disabled, "Reason", {0, 0, 280, ENTRY_HEIGHT - 10}, "", Sized(LEFT_TEXT, 28));
         entry.Toggle = &toggle;
         entry.Icon = &icon;
         entry.Disabled = &disabled;
@@ -146,7 +126,7 @@ void BuildListPage(FadedGroup& list, const WorkshopWindowLinks& links, CraftingV
         addEntry(system->NameTerm().Term, system->Icon(), std::move(entry));
         auto& added = widgets.Entries.back();
         added.SystemLabel = &AddLabel(*added.Toggle.Get(), "SystemLabel", {100, 56, 380, 30},
-                                      "Lv " + std::to_string(system->SystemLevel()), 24);
+                                      "Lv " + std::to_string(system->SystemLevel()), Sized(LEFT_TEXT, 24));
     }
 }
 
@@ -155,25 +135,27 @@ void BuildDisabledPanel(Widget& panel, CraftingView::Widgets& widgets) {
     auto& icon = ongoing.AddChild<Image>("Icon", Rect{80, 80, 200, 200});
     icon.Color = {255, 255, 255, 255};
     widgets.DisabledIcon = &icon;
-    widgets.ActionText = &AddLabel(ongoing, "Action", {320, 80, 700, 80}, "", 48);
-    widgets.TimeLeft = &AddLabel(ongoing, "TimeLeft", {320, 180, 300, 100}, "", 96);
+    widgets.ActionText = &AddLabel(ongoing, "Action", {320, 80, 700, 80}, "", Sized(LEFT_TEXT, 48));
+    widgets.TimeLeft = &AddLabel(ongoing, "TimeLeft", {320, 180, 300, 100}, "", Sized(LEFT_TEXT, 96));
     widgets.DisabledOngoing = &ongoing;
     auto& description =
         panel.AddChild<Widget>("Description", Rect{0, 0, panel.Rect.Width, panel.Rect.Height});
-    widgets.BlockedTitle = &AddLabel(description, "Title", {80, 80, 1200, 80}, "", 48);
-    widgets.BlockedDescription = &AddLabel(description, "Text", {80, 180, 1200, 200}, "", 36);
+    widgets.BlockedTitle = &AddLabel(description, "Title", {80, 80, 1200, 80}, "", Sized(LEFT_TEXT, 48));
+    widgets.BlockedDescription = &AddLabel(description, "Text", {80, 180, 1200, 200}, "", LEFT_TEXT);
     widgets.DisabledDescription = &description;
 }
 
 void BuildDamagedPanel(Widget& panel, CraftingView::Widgets& widgets) {
-    AddLabel(panel, "Title", {40, 20, 800, 80}, Translated("CRAFTING_DAMAGED"), 48);
+    AddLabel(panel, "Title", {40, 20, 800, 80}, Translated("CRAFTING_DAMAGED", Untranslated::Term),
+             Sized(LEFT_TEXT, 48));
     widgets.RequiredSupplies = &panel.AddChild<Widget>("RequiredSupplies", Rect{60, 200, 900, 80});
-    widgets.HasEnoughSupplies = &AddLabel(panel, "HasEnoughSupplies", {60, 320, 900, 60}, "");
-    auto& reactivate = AddToggle(panel, "ReActivate", Rect{60, 420, 360, 90}, nullptr);
-    AddLabel(reactivate, "Text", {0, 0, 360, 90}, Translated("CRAFTING_REACTIVATE"), 36,
-             HorizontalAlignment::Center);
+    widgets.HasEnoughSupplies = &AddLabel(panel, "HasEnoughSupplies", {60, 320, 900, 60}, "", LEFT_TEXT);
+    auto& reactivate = AddToggle(panel, "ReActivate", Rect{60, 420, 360, 90}, TOGGLE_LOOK);
+    AddLabel(reactivate, "Text", {0, 0, 360, 90}, Translated("CRAFTING_REACTIVATE", Untranslated::Term),
+             CENTRED_TEXT);
     widgets.ReActivateToggle = &reactivate;
-    widgets.AcceptButton = &AddButton(panel, "Accept", Rect{460, 420, 300, 90}, "OK");
+    widgets.AcceptButton =
+        &AddButton(panel, "Accept", Rect{460, 420, 300, 90}, KEY_COLOR, "OK", CENTRED_TEXT);
     auto& paper = panel.AddChild<Image>("CraftingPaper", Rect{900, 180, 460, 340});
     paper.Color = {236, 226, 196, 255};
     paper.Visible = false;
@@ -194,7 +176,7 @@ CraftingView& BuildWorkshopWindow(Scene& scene, WorkshopWindowLinks links) {
     auto& damaged = panel.AddChild<Widget>("Damaged", Rect{0, 0, PANEL.Width, PANEL.Height});
     widgets.RepairedPanel = &repaired;
     widgets.DamagedPanel = &damaged;
-    widgets.Title = &AddLabel(repaired, "Title", {40, 30, 780, 80}, "", 56);
+    widgets.Title = &AddLabel(repaired, "Title", {40, 30, 780, 80}, "", Sized(LEFT_TEXT, 56));
     widgets.Title.Get()->Style.Bold = true;
     BuildCounters(panel, links.View.CounterResources, widgets);
 
@@ -214,9 +196,11 @@ CraftingView& BuildWorkshopWindow(Scene& scene, WorkshopWindowLinks links) {
     BuildDisabledPanel(disabled, widgets);
     BuildDamagedPanel(damaged, widgets);
 
-    widgets.BackButton = &AddButton(repaired, "Back", Rect{40, 780, 240, 90}, "<");
-    widgets.ConfirmButton = &AddButton(repaired, "Confirm", Rect{PANEL.Width / 2 - 150, 780, 300, 90}, "OK");
-    auto& close = AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, "X");
+    widgets.BackButton = &AddButton(repaired, "Back", Rect{40, 780, 240, 90}, KEY_COLOR, "<", CENTRED_TEXT);
+    widgets.ConfirmButton = &AddButton(repaired, "Confirm", Rect{PANEL.Width / 2 - 150, 780, 300, 90},
+                                       KEY_COLOR, "OK", CENTRED_TEXT);
+    auto& close =
+        AddButton(panel, "Close", Rect{PANEL.Width - 110, 780, 90, 90}, KEY_COLOR, "X", CENTRED_TEXT);
 
     // The paper slides in over the list's right side from beyond the panel's edge.
     auto& summaryObject = object.CreateChild("CraftingSummary");

@@ -3,6 +3,7 @@
 #include "core/save/SaveEvent.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/log/Log.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/crew/CharacterWrapper.h"
@@ -13,12 +14,9 @@
 namespace quelvar {
 
 using platform::Localization;
+using platform::Translated;
 
 namespace {
-
-std::string Translated(const platform::LocalizedString& term) {
-    return Localization::Instance().GetTranslation(term.Term).value_or("");
-}
 
 Localization::ParameterSource AsParameterSource(const Character& character) {
     return Localization::ParameterSource::Bind<&Character::GetParameterValue>(character);
@@ -47,7 +45,7 @@ void Character::UpdateCharacterDecks() {
 }
 
 std::string Character::FullName() const {
-    return Translated(_staticData.Name()) + " " + Translated(_staticData.Surname());
+    return Translated(_staticData.Name().Term) + " " + Translated(_staticData.Surname().Term);
 }
 
 std::optional<std::string> Character::GetOptionBySex(std::string_view parameter) const {
@@ -59,8 +57,8 @@ std::optional<std::string> Character::GetOptionBySex(std::string_view parameter)
 
 std::optional<std::string> Character::GetParameterValue(std::string_view parameter) const {
     if (!parameter.starts_with(CHARACTER_PREFIX)) return std::nullopt;
-    if (parameter == CHARACTER_NAME) return Translated(_staticData.Name());
-    if (parameter == CHARACTER_SURNAME) return Translated(_staticData.Surname());
+    if (parameter == CHARACTER_NAME) return Translated(_staticData.Name().Term);
+    if (parameter == CHARACTER_SURNAME) return Translated(_staticData.Surname().Term);
     if (parameter == CHARACTER_FULL_NAME) return FullName();
     if (parameter.starts_with(CHARACTER_SEX)) return GetOptionBySex(parameter);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "core/save/SaveEvent.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "station/starlog/ReportPanelParamsController.h"
@@ -18,15 +19,12 @@ namespace quelvar {
 
 using platform::Localization;
 using platform::Log;
+using platform::Translated;
 
 namespace {
 
 Localization::ParameterSource AsParameterSource(const CharacterList& list) {
     return Localization::ParameterSource::Bind<&CharacterList::GetParameterValue>(list);
-}
-
-std::string Translated(const platform::LocalizedString& term) {
-    return Localization::Instance().GetTranslation(term.Term).value_or("");
 }
 
 // The first option for a yes.
@@ -232,8 +230,8 @@ std::optional<std::string> CharacterList::CaptainParameter(std::string_view para
         return std::nullopt;
     const auto* captain = GetCaptain();
     if (!captain) return std::nullopt;
-    if (parameter == CAPTAIN_NAME) return Translated(captain->StaticData().Name());
-    if (parameter == CAPTAIN_SURNAME) return Translated(captain->StaticData().Surname());
+    if (parameter == CAPTAIN_NAME) return Translated(captain->StaticData().Name().Term);
+    if (parameter == CAPTAIN_SURNAME) return Translated(captain->StaticData().Surname().Term);
     return captain->FullName();
 }
 

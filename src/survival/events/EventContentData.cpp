@@ -3,6 +3,7 @@
 #include "core/content/ContentManager.h"
 #include "core/save/SaveEvent.h"
 #include "platform/l10n/Localization.h"
+#include "platform/l10n/Translated.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/ParameterOptions.h"
@@ -16,6 +17,7 @@ namespace quelvar {
 namespace {
 
 using platform::Localization;
+using platform::Translated;
 
 // Saved lists keep their positions: an empty picture is written as "null".
 constexpr const char* NO_SPRITE = "null";
@@ -29,10 +31,6 @@ T* Resolve(const platform::json::Json& record, const char* key, const SaveEvent*
     if (!asset)
         platform::Log::Warning("Saved event content names unknown {0} {1}; the field is left empty", key, id);
     return dynamic_cast<T*>(asset);
-}
-
-std::string Translated(const platform::LocalizedString& term) {
-    return Localization::Instance().GetTranslation(term.Term).value_or("");
 }
 
 // The whole text as a non-negative decimal, or none.
@@ -170,10 +168,10 @@ std::string EventContentData::GetTranslatedText() const {
     }
     std::string text;
     for (size_t line = 0; line < Texts.size(); ++line) {
-        text += Translated(Texts[line]);
+        text += Translated(Texts[line].Term);
         // A pair replaces only what its line and the lines before it hold.
         if (line < VariableNames.size() && line < VariableValues.size())
-            ReplaceAll(text, VariableNames[line], Translated(VariableValues[line]));
+            ReplaceAll(text, VariableNames[line], Translated(VariableValues[line].Term));
     }
     if (Item) Item->UnregisterFromLocalization();
     if (ContentCharacter) ContentCharacter->UnregisterFromLocalization();
@@ -182,7 +180,7 @@ std::string EventContentData::GetTranslatedText() const {
 }
 
 std::string EventContentData::ShownText() const {
-    if (!PureText.empty() && Translated(Text()).empty()) return PureText;
+    if (!PureText.empty() && Translated(Text().Term).empty()) return PureText;
     return GetTranslatedText();
 }
 
@@ -227,7 +225,7 @@ std::optional<std::string> EventContentData::StringVariableParameter(std::string
                              " string variable");
         return std::nullopt;
     }
-    return Translated(variables[*index]);
+    return Translated(variables[*index].Term);
 }
 
 std::optional<std::string> EventContentData::ExpeditionParameter(std::string_view parameter) const {
@@ -236,8 +234,8 @@ std::optional<std::string> EventContentData::ExpeditionParameter(std::string_vie
         return std::nullopt;
     }
     const auto& data = ExpeditionCharacter->StaticData();
-    if (parameter == EXPEDITION_CHARACTER_NAME) return Translated(data.Name());
-    if (parameter == EXPEDITION_CHARACTER_SURNAME) return Translated(data.Surname());
+    if (parameter == EXPEDITION_CHARACTER_NAME) return Translated(data.Name().Term);
+    if (parameter == EXPEDITION_CHARACTER_SURNAME) return Translated(data.Surname().Term);
     if (parameter == EXPEDITION_CHARACTER_FULL_NAME) return ExpeditionCharacter->FullName();
     if (parameter.starts_with(EXPEDITION_CHARACTER_SEX))
         return ExpeditionCharacter->GetOptionBySex(parameter);
@@ -283,7 +281,7 @@ EventContentData EventContentData::Read(const platform::json::Json& record, cons
     if (saveVersion < FIRST_SAVE_VERSION_WITH_TEXT_LINES) {
         platform::LocalizedString legacy;
         platform::json::ReadField(record, "Text", legacy);
-        if (!Translated(legacy).empty()) data.Texts.push_back(std::move(legacy));
+        if (!Translated(legacy.Term).empty()) data.Texts.push_back(std::move(legacy));
     } else {
         platform::json::ReadField(record, "Texts", data.Texts);
         platform::json::ReadField(record, "VariableNames", data.VariableNames);

@@ -107,6 +107,21 @@ public:
         Tap({area.X + area.Width / 2, area.Y + area.Height / 2});
     }
 
+    // Opens the event computer, picks the card, accepts it and taps the window away.
+    void AnswerEvent(const std::string& card) {
+        TapProp("EventComputer");
+        TapWidget("EventWindow", card);
+        TapWidget("EventWindow", "Accept");
+        Tap(BESIDE_WINDOWS);
+    }
+
+    // Ends the day, lets the night play and taps its report away.
+    void PlayNight() {
+        _run.EndDay();
+        _run.StepSeconds(0.2);
+        Tap(BESIDE_WINDOWS);
+    }
+
     static std::string OpenWindow() {
         const auto* window = WindowView::CurrentlyOpenedWindowView();
         return window ? window->Object().Name() : "none";

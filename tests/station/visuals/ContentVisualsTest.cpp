@@ -27,17 +27,8 @@ protected:
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("event_greenhouse"), 1, 1, true);
         station.TapProp("StarlogComputer");
         station.Tap(BESIDE_WINDOWS);
-        Answer("Card2");
-        run.EndDay();
-        run.StepSeconds(0.2);
-        station.Tap(BESIDE_WINDOWS);
-    }
-
-    void Answer(const std::string& card) {
-        station.TapProp("EventComputer");
-        station.TapWidget("EventWindow", card);
-        station.TapWidget("EventWindow", "Accept");
-        station.Tap(BESIDE_WINDOWS);
+        station.AnswerEvent("Card2");
+        station.PlayNight();
     }
 
     // The greenhouse's variants drawn now, and whether the grow lamp is.
@@ -65,11 +56,9 @@ TEST_F(ContentVisualsTest, TheGreenhouseReportChoosesTheTraysVariantForTheNight)
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.Card);
         run.Get<Scheduler>("scheduler").ScheduleEvent(run.Get<SurvivalEvent>("event_greenhouse"), 1, 1, true);
-        Answer(answer.Card);
+        station.AnswerEvent(answer.Card);
         EXPECT_EQ(Greenhouse(), before) << "nothing changes before the night";
-        run.EndDay();
-        run.StepSeconds(0.2);
-        station.Tap(BESIDE_WINDOWS);
+        station.PlayNight();
         EXPECT_EQ(Greenhouse(), answer.Shown);
         before = answer.Shown;
     }
@@ -98,7 +87,7 @@ protected:
 
 // Set QUELVAR_SCREENSHOT_DIR to keep the frame for a look.
 TEST_F(ContentVisualsScreenTest, TheStationShowsTheChosenVariants) {
-    Answer("Card3");
+    station.AnswerEvent("Card3");
     NameTomorrow(run);
     run.EndDay();
     run.StepSeconds(0.2);
