@@ -25,9 +25,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -264,6 +264,14 @@ void EvictCaches() {
     benchmark::ClobberMemory();
 }
 
+const SaveEvent* SurvivalSave(StorageDataManager& store) {
+    const auto& events = store.SaveEventList();
+    const auto survival = std::ranges::find_if(events, [](const SaveEvent* event) {
+        return event->DataTag() == StorageDataManager::SURVIVAL_FILENAME;
+    });
+    return survival == events.end() ? nullptr : *survival;
+}
+
 // The run file's save at that day. Before each, untimed, the night's own change: the current
 // day's figures set again, so its kept text goes, as a night makes it go. Second argument 0:
 // nights back to back, so each collect follows the last night's encryption and writes (a larger
@@ -275,11 +283,8 @@ void BM_NightSave(benchmark::State& state) {
     NightFixture night(GameNight());
     ReachDay(night, static_cast<int>(state.range(0)));
     auto& store = night.run.Store();
-    const auto& events = store.SaveEventList();
-    const auto survival = std::ranges::find_if(events, [](const SaveEvent* event) {
-        return event->DataTag() == StorageDataManager::SURVIVAL_FILENAME;
-    });
-    if (survival == events.end()) {
+    const auto* survival = SurvivalSave(store);
+    if (!survival) {
         state.SkipWithError("no survival save event");
         return;
     }
@@ -295,7 +300,7 @@ void BM_NightSave(benchmark::State& state) {
             total += ThreadSeconds() - start;
             return result;
         };
-        const auto& text = timed(collect, [&]() -> const SaveText& { return (*survival)->CollectText(); });
+        const auto& text = timed(collect, [&]() -> const SaveText& { return survival->CollectText(); });
         const auto bytes = timed(encrypt, [&] { return store.Encrypt(text); });
         // The limit enciphers the same text whole.
         const auto joined = text.Joined();
@@ -321,18 +326,45 @@ void BM_NightSave(benchmark::State& state) {
     state.counters["limit: encipher ms"] = floorEncipher * perNight;
     state.counters["limit: write wall ms"] = floorWriteWall * perNight;
     state.counters["text bytes"] = static_cast<double>(textBytes);
-    // Day 100 beside the mean of this run's day-30 repetitions in the same order.
-    static std::map<int64_t, std::pair<double, int>> day30Collects;
-    auto& [day30Total, day30Runs] = day30Collects[state.range(1)];
-    if (state.range(0) == 30) {
-        day30Total += collect * perNight;
-        ++day30Runs;
-    }
-    if (state.range(0) == 100 && day30Runs > 0) {
-        state.counters["collect/day 30"] = collect * perNight / (day30Total / day30Runs);
-        state.counters["limit: collect/day 30"] = 1.2;
-    }
 }
 BENCHMARK(BM_NightSave)->ArgsProduct({{1, 30, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The median collect of that many nights at that day, each night saved whole as the game saves it.
+double MedianCollectMs(int day, bool evict, int nights) {
+    platform::Random::Seed(32);
+    NightFixture night(GameNight());
+    ReachDay(night, day);
+    auto& store = night.run.Store();
+    const auto* survival = SurvivalSave(store);
+    if (!survival) throw std::runtime_error("no survival save event");
+    const auto path = StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME);
+    std::vector<double> collects;
+    for (int n = 0; n < nights; ++n) {
+        QuelvarEventManager::Instance()->SetDayParameters();
+        if (evict) EvictCaches();
+        const double start = ThreadSeconds();
+        const auto& text = survival->CollectText();
+        collects.push_back((ThreadSeconds() - start) * 1e3);
+        platform::files::WriteFileReplacing(path, store.Encrypt(text));
+    }
+    std::ranges::nth_element(collects, collects.begin() + nights / 2);
+    return collects[static_cast<size_t>(nights / 2)];
+}
+
+// Day 30 and day 100 in one run, beside the limit: day 100's collect at most 1.2 times day 30's.
+// Argument as BM_NightSave's second.
+void BM_NightSaveCollectGrowth(benchmark::State& state) {
+    constexpr int NIGHTS = 101;
+    double day30 = 0, day100 = 0;
+    for (auto _ : state) {
+        day30 = MedianCollectMs(30, state.range(0) != 0, NIGHTS);
+        day100 = MedianCollectMs(100, state.range(0) != 0, NIGHTS);
+    }
+    state.counters["day 30 collect ms"] = day30;
+    state.counters["day 100 collect ms"] = day100;
+    state.counters["day 100/day 30"] = day100 / day30;
+    state.counters["limit: day 100/day 30"] = 1.2;
+}
+BENCHMARK(BM_NightSaveCollectGrowth)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
