@@ -1,12 +1,12 @@
 #include "frontend/FrontendRegistration.h"
 
+#include "core/base/TooltipTerm.h"
 #include "frontend/adaptation/FontMaterials.h"
 #include "frontend/menu/CadetPickers.h"
 #include "frontend/options/LanguagesTranslations.h"
 #include "frontend/settings/SettingsSO.h"
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/render/FontMaterial.h"
 

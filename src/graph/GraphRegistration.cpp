@@ -58,15 +58,10 @@ void RegisterVariableTypes(platform::AssetDatabase& database) {
     database.RegisterType<GlobalFloatVariable>("GlobalFloatVariable");
     database.RegisterType<GlobalStringVariable>("GlobalStringVariable");
     database.RegisterType<GlobalLocalizedStringVariable>("GlobalLocalizedStringVariable");
-    database.RegisterType<GlobalCharacterVariable>("GlobalCharacterVariable");
-    database.RegisterType<GlobalItemVariable>("GlobalItemVariable");
     database.RegisterType<GlobalListVariable>("GlobalListVariable");
-    database.RegisterType<GlobalCharacterListVariable>("GlobalCharacterListVariable");
     database.RegisterType<LocalBoolVariable>("LocalBoolVariable");
     database.RegisterType<LocalIntVariable>("LocalIntVariable");
     database.RegisterType<LocalFloatVariable>("LocalFloatVariable");
-    database.RegisterType<LocalCharacterVariable>("LocalCharacterVariable");
-    database.RegisterType<LocalItemVariable>("LocalItemVariable");
     database.RegisterType<VariableReferenceList>("VariableReferenceList");
 }
 
@@ -151,7 +146,6 @@ void RegisterUtilityNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DebugLogNode>("DebugLogNode");
     nodes.Register<PauseEditorExecutionNode>("PauseEditorExecutionNode");
     nodes.Register<CommentNode>("CommentNode");
-    nodes.Register<ConsumableNode>("ConsumableNode");
     nodes.Register<ExpeditionEventNode>("ExpeditionEventNode");
     nodes.Register<SurvivalEventNode>("SurvivalEventNode");
     nodes.Register<GetCurrentDayNode>("GetCurrentDayNode");

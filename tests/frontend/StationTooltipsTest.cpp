@@ -1,5 +1,5 @@
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/TooltipTagData.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/runtime/QuelvarNode.h"
 #include "platform/render/HeadlessRenderer.h"

@@ -1,3 +1,4 @@
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/CharacterTooltipContentHandler.h"
 #include "frontend/tooltips/CraftingItemUITooltipContentHandler.h"
 #include "frontend/tooltips/CraftingTooltipContentHandler.h"
@@ -7,7 +8,6 @@
 #include "frontend/tooltips/MenuTooltips.h"
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 #include "frontend/tooltips/PropTooltipContents.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "frontend/tooltips/TooltipText.h"
 #include "frontend/tooltips/WindowTooltipContentHandlers.h"
 #include "frontend/tooltips/WindowTooltipContents.h"

@@ -1,3 +1,4 @@
+#include "core/base/TooltipTerm.h"
 #include "frontend/CameraCrop.h"
 #include "frontend/time/ZdTime.h"
 #include "frontend/tooltips/TooltipContent.h"
@@ -6,7 +7,6 @@
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTagManager.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/l10n/Localization.h"
 #include "platform/scene/EngineTest.h"

@@ -1,4 +1,4 @@
-#include "frontend/tooltips/TooltipTerm.h"
+#include "core/base/TooltipTerm.h"
 #include "outcomes/achievements/Achievement.h"
 #include "platform/errors/EngineException.h"
 #include "platform/render/HeadlessRenderer.h"

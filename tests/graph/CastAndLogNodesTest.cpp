@@ -1,11 +1,11 @@
-#include "graph/events/PlayerDecision.h"
 #include "graph/support/EventGraphTest.h"
 #include "graph/support/TestNodes.h"
 #include "graph/values/NodeList.h"
 #include "graph/values/TextForm.h"
 #include "platform/assets/ContentReport.h"
 #include "platform/assets/JsonAssetReader.h"
-#include "station/cards/BaseActionCondition.h"
+#include "survival/events/BaseActionCondition.h"
+#include "survival/events/PlayerDecisionKinds.h"
 #include "survival/expeditions/ExpeditionThreat.h"
 #include "survival/items/Resource.h"
 

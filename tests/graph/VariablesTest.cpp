@@ -6,6 +6,7 @@
 #include "graph/variables/VariableReferenceList.h"
 #include "platform/loop/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "survival/crew/CharacterVariables.h"
 
 #include <functional>
 #include <string>

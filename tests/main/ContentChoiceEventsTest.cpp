@@ -9,10 +9,10 @@
 
 #include "graph/events/SurvivalEvent.h"
 #include "platform/random/Random.h"
-#include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
+#include "survival/events/BaseActionCondition.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/PlayerResources.h"

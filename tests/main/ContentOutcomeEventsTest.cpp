@@ -1,11 +1,11 @@
 // The game's logbook events, played by taps in the game's own content: the recycler pledge and
 // its reckoning, the power cut and the lights coming back, the captain's log and its ending.
+#include "core/base/TooltipTerm.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTagManager.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/achievements/Achievement.h"

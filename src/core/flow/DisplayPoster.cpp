@@ -1,8 +1,8 @@
 #include "core/flow/DisplayPoster.h"
 
+#include "core/base/IBoolFlag.h"
 #include "core/flow/PosterController.h"
 #include "core/flow/SceneSettings.h"
-#include "graph/variables/GlobalVariables.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
 
@@ -36,7 +36,7 @@ void DisplayPoster::Start() {
 }
 
 bool DisplayPoster::ItsTutorial() const {
-    return _links.ItsTutorial && _links.ItsTutorial->Value;
+    return _links.ItsTutorial && _links.ItsTutorial->Get();
 }
 
 void DisplayPoster::ShowMissionPoster(const Poster& poster) {

@@ -10,7 +10,7 @@
 
 namespace quelvar {
 
-class GlobalBoolVariable;
+class IBoolFlag;
 class PosterController;
 class SceneSettings;
 
@@ -37,7 +37,7 @@ public:
     struct Links {
         // The running mission's poster; none when no mission runs or it has none.
         std::function<const Poster*()> MissionPoster;
-        const GlobalBoolVariable* ItsTutorial = nullptr;
+        const IBoolFlag* ItsTutorial = nullptr;
     };
 
     DisplayPoster(Settings settings, Views views, Links links)

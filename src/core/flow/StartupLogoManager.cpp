@@ -1,10 +1,10 @@
 #include "core/flow/StartupLogoManager.h"
 
+#include "core/base/IBoolFlag.h"
 #include "core/content/ContentManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LocalizationStartup.h"
 #include "core/flow/SceneNames.h"
-#include "graph/variables/GlobalVariables.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
@@ -12,7 +12,7 @@
 namespace quelvar {
 
 void StartupLogoManager::Awake() {
-    if (_fromStartup) _fromStartup->Value = true;
+    if (_fromStartup) _fromStartup->Set(true);
 }
 
 void StartupLogoManager::StartLoadingGame() {

@@ -5,14 +5,14 @@
 
 namespace quelvar {
 
-class GlobalBoolVariable;
+class IBoolFlag;
 
 // Ends start-up: when the logo sequence ends, loads the common sprite
 // atlases and makes the first transition, into "Menu" over "Opening".
 class StartupLogoManager : public platform::Component {
 public:
     // The cross-scene flag the menu reads to tell its first visit after start-up.
-    explicit StartupLogoManager(GlobalBoolVariable* fromStartup) : _fromStartup(fromStartup) {}
+    explicit StartupLogoManager(IBoolFlag* fromStartup) : _fromStartup(fromStartup) {}
 
     // Bound to the end of the logo sequence; returns at once.
     void StartLoadingGame();
@@ -23,7 +23,7 @@ protected:
 private:
     platform::Routine LoadGame();
 
-    GlobalBoolVariable* _fromStartup;
+    IBoolFlag* _fromStartup;
 };
 
 } // namespace quelvar

@@ -1,7 +1,7 @@
 #include "core/version/ResetSurvivalSaveOnNewVersion.h"
 
+#include "core/base/IBoolFlag.h"
 #include "core/save/SaveEvent.h"
-#include "graph/variables/GlobalVariables.h"
 #include "platform/log/Log.h"
 
 namespace quelvar {
@@ -12,9 +12,9 @@ void ResetSurvivalSaveOnNewVersion::CheckIfShouldDeleteSurvivalSave() {
         platform::Log::Error("{0} lacks its continue flag or its save event", Describe());
         return;
     }
-    if (_isContinueAvailableVariable->Value &&
+    if (_isContinueAvailableVariable->Get() &&
         _globalGameDataSaveEvent->SaveVersion() == _saveVersionThatShouldBeDeleted)
-        _isContinueAvailableVariable->Value = false;
+        _isContinueAvailableVariable->Set(false);
 }
 
 } // namespace quelvar

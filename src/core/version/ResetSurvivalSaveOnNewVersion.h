@@ -4,7 +4,7 @@
 
 namespace quelvar {
 
-class GlobalBoolVariable;
+class IBoolFlag;
 class SaveEvent;
 
 // Abandons the survival run of an outdated save version: after the
@@ -15,7 +15,7 @@ public:
     static constexpr int DEFAULT_SAVE_VERSION_THAT_SHOULD_BE_DELETED = 1;
 
     ResetSurvivalSaveOnNewVersion(
-        GlobalBoolVariable* isContinueAvailableVariable, const SaveEvent* globalGameDataSaveEvent,
+        IBoolFlag* isContinueAvailableVariable, const SaveEvent* globalGameDataSaveEvent,
         int saveVersionThatShouldBeDeleted = DEFAULT_SAVE_VERSION_THAT_SHOULD_BE_DELETED)
         : _isContinueAvailableVariable(isContinueAvailableVariable),
           _globalGameDataSaveEvent(globalGameDataSaveEvent),
@@ -24,7 +24,7 @@ public:
     void CheckIfShouldDeleteSurvivalSave();
 
 private:
-    GlobalBoolVariable* _isContinueAvailableVariable;
+    IBoolFlag* _isContinueAvailableVariable;
     const SaveEvent* _globalGameDataSaveEvent;
     int _saveVersionThatShouldBeDeleted;
 };

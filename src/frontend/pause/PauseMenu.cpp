@@ -19,6 +19,7 @@ using namespace platform;
 void PauseMenu::Awake() {
     if (!_instance) {
         _instance = this;
+        _stateInstance = _instance;
         Object().MarkPersistent();
     } else {
         Log::Error("Other pause menu on scene");
@@ -44,11 +45,11 @@ void PauseMenu::Update() {
         for (const bool hasFocus : input->FocusChanges())
             OnApplicationFocus(hasFocus);
     }
-    if (_currentGameState == EGameState::GamePlay &&
+    if (CurrentGameState() == EGameState::GamePlay &&
         InputPlayer::Player0().GetButtonDown(InputPlayer::PAUSE_MENU))
         TogglePauseGame();
     // One pause after a focus loss, not one per frame without focus.
-    if (!_hasFocus && _currentGameState == EGameState::GamePlay && !_paused) {
+    if (!_hasFocus && CurrentGameState() == EGameState::GamePlay && !_paused) {
         _hasFocus = true;
         TogglePauseGame();
     }
@@ -64,7 +65,7 @@ void PauseMenu::TogglePauseGame() {
         _changedSettingsValue = false;
         _paused = true;
     }
-    if (_currentGameState == EGameState::GamePlay) {
+    if (CurrentGameState() == EGameState::GamePlay) {
         const bool scavenging = ShipGenerator::I() != nullptr;
         if (auto* cursor = HandCursor::Instance(); scavenging && cursor)
             cursor->SetMouseCursorVisible(_paused);

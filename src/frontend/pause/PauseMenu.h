@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/flow/PauseGameState.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/scene/Component.h"
@@ -14,10 +15,8 @@ class SceneObject;
 // action and a focus loss pause the game: game time stops through the pause
 // time scale and the game's sound is paused. A setting changed while paused
 // is saved once, on unpause.
-class PauseMenu : public platform::Component {
+class PauseMenu : public platform::Component, public PauseGameState {
 public:
-    enum class EGameState { Menu = 0, GamePlay = 1 };
-
     static constexpr const char* MUSIC_BUS = "bus:/Master/Music";
     static constexpr const char* SFX_BUS = "bus:/Master/SFX";
     static constexpr const char* ANIMATION_BUS = "bus:/Master/Animation";
@@ -27,8 +26,6 @@ public:
     // The panel and the restart button inside it, set by the template that builds the menu.
     void SetPanel(platform::SceneObject& pausePanel, platform::SceneObject& restartBtn);
 
-    EGameState CurrentGameState() const { return _currentGameState; }
-    void SetCurrentGameState(EGameState state) { _currentGameState = state; }
     bool Paused() const { return _paused; }
 
     // Works in any state; only in gameplay does it show the panel.
@@ -51,7 +48,6 @@ private:
 
     inline static platform::Weak<PauseMenu> _instance;
 
-    EGameState _currentGameState = EGameState::Menu;
     bool _paused = false;
     bool _changedSettingsValue = false;
     bool _hasFocus = true;

@@ -1,7 +1,7 @@
 #include "frontend/tooltips/ExpeditionUITooltipContentHandler.h"
 
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/PropTooltipContents.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "frontend/tooltips/TooltipText.h"
 #include "frontend/tooltips/WindowTooltipContentHandlers.h"
 #include "frontend/tooltips/WindowTooltipContents.h"

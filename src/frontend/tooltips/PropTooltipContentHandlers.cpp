@@ -1,7 +1,7 @@
 #include "frontend/tooltips/PropTooltipContentHandlers.h"
 
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/PropTooltipContents.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "frontend/tooltips/TooltipText.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/log/Log.h"

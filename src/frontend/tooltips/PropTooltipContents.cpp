@@ -1,6 +1,6 @@
 #include "frontend/tooltips/PropTooltipContents.h"
 
-#include "frontend/tooltips/TooltipTerm.h"
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/TooltipText.h"
 #include "platform/log/Log.h"
 #include "survival/crew/CharacterList.h"

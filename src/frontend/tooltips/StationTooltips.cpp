@@ -1,5 +1,6 @@
 #include "frontend/tooltips/StationTooltips.h"
 
+#include "core/base/TooltipTerm.h"
 #include "core/content/ContentManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/RaycastCatcher.h"
@@ -18,7 +19,6 @@
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTagManager.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "frontend/tooltips/WindowTooltipContentHandlers.h"
 #include "frontend/tooltips/WindowTooltipContents.h"
 #include "graph/variables/GlobalVariables.h"

@@ -1,6 +1,6 @@
 #include "frontend/tooltips/TooltipText.h"
 
-#include "frontend/tooltips/TooltipTerm.h"
+#include "core/base/TooltipTerm.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 

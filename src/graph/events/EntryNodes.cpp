@@ -1,9 +1,9 @@
 #include "graph/events/EntryNodes.h"
 
+#include "graph/events/CrewExpeditionState.h"
 #include "graph/events/ExpeditionEvent.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "platform/errors/EngineException.h"
-#include "survival/crew/Character.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +36,8 @@ void OnStatusNode::Execute(NodeCanvas& canvas) {
     if (!character) {
         throw platform::EngineException(fmt::format("This Status Event parameter: {0} is empty.", PARAMETER));
     }
-    ContinueFlow(character->RuntimeData().IsOnExpedition() ? ON_EXPEDITION_OUTPUT_INDEX : NORMAL_OUTPUT_INDEX,
+    ContinueFlow(CrewExpeditionState::IsOnExpedition(*character) ? ON_EXPEDITION_OUTPUT_INDEX
+                                                                 : NORMAL_OUTPUT_INDEX,
                  canvas);
 }
 

@@ -1,11 +1,11 @@
 #include "graph/nodes/BranchNodes.h"
 
+#include "graph/events/CrewExpeditionState.h"
 #include "graph/events/ExpeditionEvent.h"
 #include "graph/events/ExpeditionManagerService.h"
 #include "graph/values/NodeList.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/random/Random.h"
-#include "survival/crew/Character.h"
 
 namespace quelvar {
 
@@ -81,7 +81,7 @@ void EndCharacterReturnEvaluationNode::Execute(NodeCanvas&) {
         ExpeditionManagerService::Get("ExpeditionManager.GetExpeditionCharacter").GetExpeditionCharacter();
     if (!character)
         throw platform::EngineException("No crew member is on the expedition whose return is evaluated");
-    const bool prevented = character->RuntimeData().HasStatusPreventingReturnFromExpedition();
+    const bool prevented = CrewExpeditionState::IsKeptFromReturning(*character);
     expedition->SetReturnEvaluated(true);
     expedition->SetCharacterReturned(!prevented);
 }

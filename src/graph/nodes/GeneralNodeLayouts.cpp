@@ -200,11 +200,6 @@ const NodeLayout* ExecuteIfListEmpty::Layout() const {
     return &layout;
 }
 
-const NodeLayout* ConsumableNode::Layout() const {
-    static const NodeLayout layout{"Consumable Node", 180, 100, {Out("Value", "ConsumableRemedium")}};
-    return &layout;
-}
-
 const NodeLayout* ExpeditionEventNode::Layout() const {
     static const NodeLayout layout{"Expedition Event", 180, 100, {Out("Event", "ExpeditionEvent")}};
     return &layout;

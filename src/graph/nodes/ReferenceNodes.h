@@ -4,7 +4,6 @@
 #include "graph/events/ExpeditionEvent.h"
 #include "graph/events/SurvivalEvent.h"
 #include "platform/assets/AssetReader.h"
-#include "survival/items/ConsumableRemedium.h"
 
 #include <cstdint>
 #include <string_view>
@@ -33,16 +32,6 @@ protected:
 private:
     std::string_view _field;
     Asset* _asset = nullptr;
-};
-
-class ConsumableNode final : public AssetReferenceNode<CalculationNode, ConsumableRemedium> {
-public:
-    // Spelled so in the authored graphs.
-    static constexpr std::string_view ID = "EE_ConsumablelNode";
-    const NodeLayout* Layout() const override;
-
-    ConsumableNode() : AssetReferenceNode("_consumable") {}
-    std::string_view GetID() const override { return ID; }
 };
 
 class ExpeditionEventNode final : public AssetReferenceNode<EventNode, ExpeditionEvent> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nodes/crew/MessageNode.h"
+#include "graph/events/MessageNode.h"
 
 #include <cstdint>
 #include <string_view>

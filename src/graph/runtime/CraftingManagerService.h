@@ -1,11 +1,14 @@
 #pragma once
 
 #include "graph/runtime/SceneService.h"
-#include "outcomes/stats/StatsEntry.h"
+
+#include <string_view>
 
 namespace quelvar {
 
 class IItem;
+// Declared only: graphs hand the action on without knowing the workshop's list.
+enum class EPlannedCraftingAction;
 
 // What graphs need of the survival scene's workshop.
 class ICraftingManagerService {

@@ -1,6 +1,6 @@
 #include "graph/values/NodeList.h"
 
-#include "survival/crew/CharacterProperty.h"
+#include "graph/values/GraphIdentity.h"
 
 #include <fmt/format.h>
 
@@ -17,8 +17,9 @@ template <typename A, typename B> bool SamePlainValue(const A& a, const B& b) {
         return a == b || (std::isnan(a) && std::isnan(b));
     } else if constexpr (std::is_same_v<A, NodeValue::Reference>) {
         if (a.get() == b.get()) return true;
-        const auto* first = dynamic_cast<const CharacterProperty*>(a.get());
-        return first && first->Equals(dynamic_cast<const CharacterProperty*>(b.get()));
+        const auto* first = dynamic_cast<const IListIdentity*>(a.get());
+        const auto* second = dynamic_cast<const IListIdentity*>(b.get());
+        return first && second && first->ListIdentity() == second->ListIdentity();
     } else {
         return a == b;
     }

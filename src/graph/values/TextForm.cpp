@@ -1,7 +1,8 @@
 #include "graph/values/TextForm.h"
 
 #include "graph/events/PlayerDecision.h"
-#include "survival/crew/Character.h"
+#include "graph/values/GraphIdentity.h"
+#include "platform/assets/DataAsset.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,7 @@ std::string BoolText(bool value) {
 }
 
 std::string ObjectText(const platform::Trackable& object) {
-    if (const auto* character = dynamic_cast<const Character*>(&object)) return character->ID();
+    if (const auto* own = dynamic_cast<const IOwnTextForm*>(&object)) return own->OwnTextForm();
     if (const auto* decision = dynamic_cast<const PlayerDecision*>(&object)) return decision->ToString();
     if (const auto* asset = dynamic_cast<const platform::DataAsset*>(&object)) return asset->Name();
     return ReadableTypeName(typeid(object));

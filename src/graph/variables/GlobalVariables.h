@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/base/GuidPrefixes.h"
+#include "core/base/IBoolFlag.h"
 #include "graph/variables/SavedVariable.h"
 #include "graph/variables/VariableRecords.h"
-#include "survival/crew/Character.h"
-#include "survival/items/IItem.h"
 
 #include <string>
 #include <string_view>
@@ -13,8 +12,10 @@ namespace quelvar {
 
 // The variables of the whole run and of the cross-scene flags.
 
-class GlobalBoolVariable final : public SavedVariable<BoolCodec> {
+class GlobalBoolVariable final : public SavedVariable<BoolCodec>, public IBoolFlag {
 public:
+    bool Get() const override { return Value; }
+    void Set(bool value) override { Value = value; }
     std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_BOOL_VARIABLE); }
 
 protected:
@@ -69,41 +70,9 @@ protected:
     }
 };
 
-class GlobalCharacterVariable final : public SavedVariable<CharacterCodec> {
-public:
-    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_CHARACTER_VARIABLE); }
-
-protected:
-    std::string_view MissingSaveEventMessage() const override {
-        return "Global character variable {0} has not set Save Event";
-    }
-};
-
-class GlobalItemVariable final : public SavedVariable<ItemCodec> {
-public:
-    std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_ITEM_VARIABLE); }
-
-protected:
-    std::string_view MissingSaveEventMessage() const override {
-        return "Global item variable {0} has not set Save Event";
-    }
-};
-
 class GlobalListVariable final : public SavedVariable<ListCodec> {
 public:
     std::string GuidPrefix() const override { return std::string(GuidPrefixes::GLOBAL_LIST_VARIABLE); }
-
-protected:
-    std::string_view MissingSaveEventMessage() const override {
-        return "Global List variable {0} has not set Save Event";
-    }
-};
-
-class GlobalCharacterListVariable final : public SavedVariable<CharacterListCodec> {
-public:
-    std::string GuidPrefix() const override {
-        return std::string(GuidPrefixes::GLOBAL_CHARACTER_LIST_VARIABLE);
-    }
 
 protected:
     std::string_view MissingSaveEventMessage() const override {

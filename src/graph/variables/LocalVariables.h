@@ -3,8 +3,6 @@
 #include "core/base/GuidPrefixes.h"
 #include "graph/variables/SavedVariable.h"
 #include "graph/variables/VariableRecords.h"
-#include "survival/crew/Character.h"
-#include "survival/items/IItem.h"
 
 #include <string>
 #include <string_view>
@@ -40,26 +38,6 @@ public:
 protected:
     std::string_view MissingSaveEventMessage() const override {
         return "Local float variable {0} has not set Save Event";
-    }
-};
-
-class LocalCharacterVariable final : public LocalVariable<CharacterCodec> {
-public:
-    std::string GuidPrefix() const override { return std::string(GuidPrefixes::LOCAL_CHARACTER_VARIABLE); }
-
-protected:
-    std::string_view MissingSaveEventMessage() const override {
-        return "Local character variable {0} has not set Save Event";
-    }
-};
-
-class LocalItemVariable final : public LocalVariable<ItemCodec> {
-public:
-    std::string GuidPrefix() const override { return std::string(GuidPrefixes::LOCAL_ITEM_VARIABLE); }
-
-protected:
-    std::string_view MissingSaveEventMessage() const override {
-        return "Local item variable {0} has not set Save Event";
     }
 };
 

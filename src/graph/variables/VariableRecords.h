@@ -1,6 +1,8 @@
 #pragma once
 
+#include "graph/errors/GraphExceptions.h"
 #include "graph/values/NodeList.h"
+#include "platform/assets/DataAsset.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/l10n/LocalizedString.h"
 
@@ -12,8 +14,6 @@
 
 namespace quelvar {
 
-class Character;
-class IItem;
 class SaveEvent;
 
 // The save records of the variable kinds.
@@ -88,23 +88,23 @@ struct LocalizedStringCodec {
     static void Read(const std::string& record, platform::LocalizedString& value, const SaveEvent* saveEvent);
 };
 
-// Saved as the crew member's ID, none as the empty text.
-struct CharacterCodec {
-    using Type = Character*;
-    static constexpr const char* TYPE_CONNECTION = "Character";
-    static const std::type_info& VariableType();
-    static std::string Write(const Character* value);
-    static void Read(const std::string& record, Character*& value, const SaveEvent* saveEvent);
-};
+// The asset saved under the id, through the variable's save event; throws without one.
+platform::DataAsset* ResolveSavedId(const SaveEvent* saveEvent, const std::string& id);
 
-// Saved as the item's static ItemId, none as the empty text.
-struct ItemCodec {
-    using Type = IItem*;
-    static constexpr const char* TYPE_CONNECTION = "Item";
-    static const std::type_info& VariableType();
-    static std::string Write(const IItem* value);
-    static void Read(const std::string& record, IItem*& value, const SaveEvent* saveEvent);
-};
+// The saved id as an asset of T; none for the empty text, which is how none was saved (not
+// whatever the variable held, which after a reset is its initial value).
+template <typename T> void ReadReference(const std::string& record, T*& value, const SaveEvent* saveEvent) {
+    const auto id = platform::json::FromJson<StringWrapper>(record).Value;
+    if (id.empty()) {
+        value = nullptr;
+        return;
+    }
+    platform::DataAsset* asset = ResolveSavedId(saveEvent, id);
+    auto* resolved = dynamic_cast<T*>(asset);
+    if (!resolved && asset)
+        throw InvalidCastException(ReadableTypeName(typeid(*asset)), ReadableTypeName(typeid(T)));
+    value = resolved;
+}
 
 // Untyped lists have no record form for their elements: the record is
 // written with an empty list, and reading takes the plain values (numbers,
@@ -113,17 +113,6 @@ struct ListCodec {
     using Type = std::shared_ptr<ObjectList>;
     static constexpr const char* TYPE_CONNECTION = "CNE_List";
     static const std::type_info& VariableType() { return typeid(ObjectList); }
-    static std::string Write(const std::shared_ptr<ObjectList>& value);
-    static void Read(const std::string& record, std::shared_ptr<ObjectList>& value,
-                     const SaveEvent* saveEvent);
-};
-
-// Saved as the crew members' IDs in order; an element that is not a crew
-// member fails the write, and reading skips what does not resolve to one.
-struct CharacterListCodec {
-    using Type = std::shared_ptr<ObjectList>;
-    static constexpr const char* TYPE_CONNECTION = "CNE_List";
-    static const std::type_info& VariableType() { return typeid(std::vector<Character*>); }
     static std::string Write(const std::shared_ptr<ObjectList>& value);
     static void Read(const std::string& record, std::shared_ptr<ObjectList>& value,
                      const SaveEvent* saveEvent);

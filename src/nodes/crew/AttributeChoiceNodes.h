@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graph/events/EventNodeKinds.h"
-#include "graph/events/PlayerDecision.h"
+#include "survival/events/PlayerDecisionKinds.h"
 
 #include <array>
 #include <cstdint>

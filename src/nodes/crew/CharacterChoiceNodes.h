@@ -1,8 +1,8 @@
 #pragma once
 
 #include "graph/events/EventNodeKinds.h"
-#include "graph/events/PlayerDecision.h"
 #include "graph/values/NodeList.h"
+#include "survival/events/PlayerDecisionKinds.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "graph/events/EventNodeKinds.h"
-#include "graph/events/PlayerDecision.h"
 #include "platform/lifetime/Trackable.h"
+#include "survival/events/PlayerDecisionKinds.h"
 #include "survival/items/GameResource.h"
 
 #include <array>

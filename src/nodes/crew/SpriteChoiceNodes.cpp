@@ -4,8 +4,8 @@
 #include "graph/events/SurvivalEvent.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/l10n/Localization.h"
-#include "station/cards/BaseActionCondition.h"
 #include "station/cards/ChoiceCardsController.h"
+#include "survival/events/BaseActionCondition.h"
 #include "survival/events/QuelvarEventManager.h"
 
 #include <algorithm>

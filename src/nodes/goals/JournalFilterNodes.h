@@ -2,7 +2,7 @@
 
 #include "outcomes/goals/GoalNode.h"
 #include "outcomes/stats/JournalList.h"
-#include "outcomes/stats/StatsEntry.h"
+#include "survival/stats/StatsEntry.h"
 
 #include <cstdint>
 #include <memory>

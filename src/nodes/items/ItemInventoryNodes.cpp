@@ -2,6 +2,7 @@
 
 #include "graph/runtime/CraftingManagerService.h"
 #include "nodes/items/ItemAccess.h"
+#include "survival/crafting/EPlannedCraftingAction.h"
 #include "survival/events/QuelvarEventManager.h"
 #include "survival/items/Item.h"
 

@@ -1,5 +1,6 @@
 #include "graph/authoring/NodeLayout.h"
 #include "nodes/items/BreakItemNodes.h"
+#include "nodes/items/ConsumableNode.h"
 #include "nodes/items/FoodNodes.h"
 #include "nodes/items/ItemInventoryNodes.h"
 #include "nodes/items/ItemListNodes.h"
@@ -11,6 +12,11 @@
 namespace quelvar {
 
 using namespace ports;
+
+const NodeLayout* ConsumableNode::Layout() const {
+    static const NodeLayout layout{"Consumable Node", 180, 100, {Out("Value", "ConsumableRemedium")}};
+    return &layout;
+}
 
 const NodeLayout* AddConsumableNode::Layout() const {
     static const NodeLayout layout{"Add Consumable",

@@ -2,6 +2,7 @@
 
 #include "graph/model/NodeRegistry.h"
 #include "nodes/items/BreakItemNodes.h"
+#include "nodes/items/ConsumableNode.h"
 #include "nodes/items/FoodNodes.h"
 #include "nodes/items/ItemInventoryNodes.h"
 #include "nodes/items/ItemListNodes.h"
@@ -44,6 +45,7 @@ void RegisterItemNodeClasses(NodeRegistry& nodes) {
     nodes.Register<DamageItemNode>("DamageItemNode");
     nodes.Register<FixItemNode>("FixItemNode");
     nodes.Register<IsItemDamagedNode>("IsItemDamagedNode");
+    nodes.Register<ConsumableNode>("ConsumableNode");
     nodes.Register<AddConsumableNode>("AddConsumableNode");
     nodes.Register<RemoveConsumableNode>("RemoveConsumableNode");
     nodes.Register<AddFoodNode>("AddFoodNode");

@@ -1,7 +1,7 @@
 #include "nodes/visuals/VisualNodes.h"
 
+#include "core/base/TooltipTerm.h"
 #include "core/sound/SoundSlot.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "graph/authoring/NodeLayout.h"
 #include "graph/errors/Require.h"
 #include "graph/runtime/SceneService.h"

@@ -1,9 +1,9 @@
 #include "nodes/world/CaptionAndTooltipNodes.h"
 
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTagManager.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "graph/authoring/NodeLayout.h"
 #include "graph/errors/Require.h"
 #include "graph/variables/GlobalVariables.h"

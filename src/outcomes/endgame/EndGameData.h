@@ -3,6 +3,7 @@
 #include "core/base/TZAsset.h"
 #include "core/save/ISaveable.h"
 #include "platform/json/JsonRecord.h"
+#include "survival/daycycle/EndGameFlag.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +50,7 @@ struct EndGameDataWrapper {
 
 // The run's end-game record. The end-of-game check and the end-game node mark
 // it; the calendar, the autosave, the journal and the end-of-game scene read it.
-class EndGameData : public TZAsset, public ISaveable {
+class EndGameData : public TZAsset, public ISaveable, public IEndGameFlag {
 public:
     void Load(platform::AssetReader& reader) override;
     void OnEnable() override;
@@ -57,7 +58,7 @@ public:
 
     EndGameRuntimeData& RuntimeData() { return _runtimeData; }
     const EndGameRuntimeData& RuntimeData() const { return _runtimeData; }
-    bool ShouldEndGame() const { return _runtimeData.ShouldEndGame; }
+    bool ShouldEndGame() const override { return _runtimeData.ShouldEndGame; }
     bool IsGameWon() const { return _runtimeData.IsGameWon; }
     const std::vector<EndGameCanvas*>& AllEndGameCanvases() const { return _allEndGameCanvases; }
     void Reset() { _runtimeData.Reset(); }

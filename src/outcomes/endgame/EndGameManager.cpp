@@ -3,8 +3,8 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/flow/LoadingObscurerController.h"
+#include "core/flow/PauseGameState.h"
 #include "core/flow/RaycastCatcher.h"
-#include "frontend/pause/PauseMenu.h"
 #include "graph/events/ExpeditionManagerService.h"
 #include "graph/functions/NodeFunction.h"
 #include "graph/variables/GlobalVariables.h"
@@ -120,7 +120,8 @@ void EndGameManager::LoadEndGameScene() {
     if (_settings.TotalWonSurvivalsCount && data && data->IsGameWon())
         _settings.TotalWonSurvivalsCount->Value += 1;
     if (auto* catcher = ClickCatcher()) catcher->SetCatchingRaycasts(true, {});
-    if (auto* pause = PauseMenu::Instance()) pause->SetCurrentGameState(PauseMenu::EGameState::Menu);
+    if (auto* pause = PauseGameState::Instance())
+        pause->SetCurrentGameState(PauseGameState::EGameState::Menu);
     StartRoutine(LoadEndGameSceneRoutine());
 }
 

@@ -3,6 +3,7 @@
 #include "core/save/ISaveable.h"
 #include "graph/model/NodeCanvas.h"
 #include "platform/l10n/LocalizedString.h"
+#include "survival/events/ReportPhaseCanvas.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,7 @@ class SaveEvent;
 
 // A goal's graph and its saved achieved flag. The goal manager runs it from
 // its start node; the graph marks the goal achieved or failed.
-class Goal : public NodeCanvas, public ISaveable {
+class Goal : public NodeCanvas, public ISaveable, public ReportPhaseCanvas {
 public:
     void Load(platform::AssetReader& reader) override;
     void OnEnable() override;

@@ -65,13 +65,17 @@ StatsManager::StatsManager(StatsManagerLinks links)
       _systemUpgrades(ReadOnlyList<ShipSystemUpgradeStatsEntry>()), _tests(ReadOnlyList<TestStatsEntry>()) {}
 
 void StatsManager::CustomAwake() {
-    if (!_instance) _instance = this;
+    if (!_instance) {
+        _instance = this;
+        StatsRecorder::Install(*this, LifetimeToken());
+    }
     Register();
 }
 
 void StatsManager::CustomTeardown() {
     Unregister();
     if (_instance.Get() == this) _instance.Reset();
+    StatsRecorder::Uninstall(*this);
 }
 
 std::string StatsManager::ID() const {

@@ -3,8 +3,9 @@
 #include "core/base/TZBehaviour.h"
 #include "core/save/ISaveable.h"
 #include "outcomes/stats/JournalList.h"
-#include "outcomes/stats/StatsEntry.h"
 #include "platform/lifetime/Weak.h"
+#include "survival/stats/StatsEntry.h"
+#include "survival/stats/StatsRecorder.h"
 
 #include <array>
 #include <functional>
@@ -58,7 +59,7 @@ struct StatsManagerRecord {
 // The journal of one run: entries stamped with the day, kept for the goal
 // graphs and the end-of-game figures, and the gated way to the lifetime
 // statistics.
-class StatsManager : public TZBehaviour, public ISaveable {
+class StatsManager : public TZBehaviour, public ISaveable, public IStatsRecorder {
 public:
     static constexpr int MAX_SYSTEM_LEVEL = 3;
     static constexpr std::string_view STATS_MANAGER_ID = "MB_StatsManager_";
@@ -69,15 +70,15 @@ public:
     // The current journal, or none.
     static StatsManager* Instance() { return _instance.Get(); }
 
-    void AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry entry);
-    void AddAvailableDestinationsChangeStatsEntry(AvailableDestinationsChangeStatsEntry entry);
-    void AddExpeditionStatsEntry(ExpeditionStatsEntry entry);
-    void AddCraftingStatsEntry(CraftingStatsEntry entry);
-    void AddSystemUpgradeStatsEntry(ShipSystemUpgradeStatsEntry entry);
+    void AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry entry) override;
+    void AddAvailableDestinationsChangeStatsEntry(AvailableDestinationsChangeStatsEntry entry) override;
+    void AddExpeditionStatsEntry(ExpeditionStatsEntry entry) override;
+    void AddCraftingStatsEntry(CraftingStatsEntry entry) override;
+    void AddSystemUpgradeStatsEntry(ShipSystemUpgradeStatsEntry entry) override;
     void AddEventStatsEntry(EventStatsEntry entry);
     void AddTestStatsEntry(TestStatsEntry entry);
-    void AddNeedStatsEntry(NeedStatsEntry entry);
-    void AddRationingStatsEntry(RationingStatsEntry entry);
+    void AddNeedStatsEntry(NeedStatsEntry entry) override;
+    void AddRationingStatsEntry(RationingStatsEntry entry) override;
     void AddItemCollectedStatsEntry(ItemCollectedStatsEntry entry);
     void AddYesNoDecisionStatsEntry(YesNoDecisionStatsEntry entry);
     // Lifetime counters only.
@@ -86,8 +87,8 @@ public:
     void AddDayToEntry(StatsEntry& entry) const;
     // Closed in tutorial and mission runs.
     bool CanAddToGlobalStat() const;
-    void AddGlobalData(std::string_view key, int amount);
-    void AddGlobalDataToList(std::string_view key, const std::string& value);
+    void AddGlobalData(std::string_view key, int amount) override;
+    void AddGlobalDataToList(std::string_view key, const std::string& value) override;
     int GetGlobalData(std::string_view key) const;
 
     const auto& CharacterStatusChangeStatsEntries() const { return *_statusChanges; }

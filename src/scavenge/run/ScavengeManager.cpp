@@ -2,9 +2,9 @@
 
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
+#include "core/flow/PauseGameState.h"
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
-#include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
@@ -42,14 +42,14 @@ int WholeSeconds(float seconds) {
 }
 
 // Without a pause menu the scene has no pause action to steer.
-void SetPauseMenuState(PauseMenu::EGameState state) {
-    if (auto* pauseMenu = PauseMenu::Instance()) pauseMenu->SetCurrentGameState(state);
+void SetPauseMenuState(PauseGameState::EGameState state) {
+    if (auto* pauseMenu = PauseGameState::Instance()) pauseMenu->SetCurrentGameState(state);
 }
 
 } // namespace
 
 void ScavengeManager::CustomAwake() {
-    SetPauseMenuState(PauseMenu::EGameState::Menu);
+    SetPauseMenuState(PauseGameState::EGameState::Menu);
     if (auto* hub = GlobalScavengeManagerEventsHub::I()) hub->Subscribe(*this);
     _state = ScavengeState::Loading;
     SendEvent(ScavengeManagerEvents::StartedLoading);
@@ -157,7 +157,7 @@ platform::Routine ScavengeManager::GameplayFlow() {
     const float explorationTime =
         players ? players->GetExplorationTime(_settings.BaseExplorationTime) : _settings.BaseExplorationTime;
     if (players) players->StartTheHunt();
-    SetPauseMenuState(PauseMenu::EGameState::GamePlay);
+    SetPauseMenuState(PauseGameState::EGameState::GamePlay);
     co_await StartRoutine(Exploration(explorationTime));
     _theHunt = StartRoutine(TheHunt(_settings.ScavengeTime));
     // A skip stops the hunt, and this flow with it: the skip runs the outro.
@@ -334,7 +334,7 @@ void ScavengeManager::SaveStatsThenLeave() {
 void ScavengeManager::ShowSummaryAfterSave() {
     Log::Info("after save");
     _state = ScavengeState::Summary;
-    SetPauseMenuState(PauseMenu::EGameState::Menu);
+    SetPauseMenuState(PauseGameState::EGameState::Menu);
     if (_won) {
         SendEvent(ScavengeManagerEvents::Won);
         auto* generator = _links.Generator.Get();

@@ -16,7 +16,7 @@
 #include "frontend/pause/SetMenuState.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/achievements/Achievement.h"
-#include "outcomes/achievements/RunAchievements.h"
+#include "scavenge/items/RunAchievements.h"
 #include "outcomes/stats/GlobalStats.h"
 #include "outcomes/stats/StatsManager.h"
 #include "platform/animation/Animator.h"

@@ -6,6 +6,7 @@
 #include "platform/ui/UiLayer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quelvar {
 
@@ -22,6 +23,12 @@ void AlphaFadeController::Awake() {
 float AlphaFadeController::Step() const {
     const auto frame = static_cast<float>(platform::Engine::Current().Clock().DeltaTime());
     return std::clamp(LerpSpeed * frame, 0.0f, 1.0f);
+}
+
+platform::RoutineHandle AlphaFadeController::StartFade(bool in) {
+    // Named first: GCC 12 mis-destroys a temporary chosen inside co_await.
+    auto fade = in ? FadeIn() : FadeOut();
+    return StartRoutine(std::move(fade));
 }
 
 platform::Routine AlphaFadeController::FadeIn() {

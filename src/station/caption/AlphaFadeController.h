@@ -4,12 +4,13 @@
 #include "platform/loop/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/FadedGroup.h"
+#include "survival/daycycle/NightViews.h"
 
 namespace quelvar {
 
 // Fades the day caption in and out: the faded group of the interface layer on its own object
 // eases towards its target every frame.
-class AlphaFadeController : public platform::Component {
+class AlphaFadeController : public platform::Component, public IDayCaptionFade {
 public:
     static constexpr float DEFAULT_LERP_SPEED = 1.0f;
     static constexpr float FADED_IN = 0.99f;
@@ -25,6 +26,7 @@ public:
     // The caller waits for them.
     platform::Routine FadeIn();
     platform::Routine FadeOut();
+    platform::RoutineHandle StartFade(bool in) override;
 
 protected:
     void Awake() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "station/cards/BaseActionCondition.h"
+#include "survival/events/BaseActionCondition.h"
 #include "survival/items/GameResource.h"
 
 #include <vector>

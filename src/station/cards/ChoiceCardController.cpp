@@ -1,11 +1,11 @@
 #include "station/cards/ChoiceCardController.h"
 
 #include "platform/log/Log.h"
-#include "station/cards/BaseActionCondition.h"
 #include "station/cards/ChoiceCardsController.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterAttributeValue.h"
+#include "survival/events/BaseActionCondition.h"
 #include "survival/items/IItem.h"
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"

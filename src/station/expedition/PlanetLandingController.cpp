@@ -5,6 +5,7 @@
 #include "platform/loop/Awaitables.h"
 #include "platform/loop/Engine.h"
 #include "platform/render/IRenderer.h"
+#include "platform/scene/SceneObject.h"
 #include "survival/daycycle/MusicManager.h"
 #include "survival/decks/PlanetDeck.h"
 
@@ -30,6 +31,16 @@ void PlanetLandingController::SetCorrectAnimator() {
 bool PlanetLandingController::IsAnimatorInState(std::string_view state) const {
     const auto* animator = _links.LandingAnimator.Get();
     return animator && animator->CurrentStateName(0) == state;
+}
+
+void PlanetLandingController::SetShown(bool shown) {
+    Object().SetActive(shown);
+}
+
+RoutineHandle PlanetLandingController::StartLanding(const PlanetDeck& planet) {
+    // Named first: GCC 12 mis-destroys a temporary chosen inside co_await.
+    auto sequence = LandOnPlanet(planet);
+    return StartRoutine(std::move(sequence));
 }
 
 Routine PlanetLandingController::LandOnPlanet(const PlanetDeck& planet) {

@@ -6,6 +6,7 @@
 #include "platform/loop/Routine.h"
 #include "platform/math/Vector.h"
 #include "platform/render/Geometry.h"
+#include "survival/daycycle/NightViews.h"
 
 #include <string_view>
 
@@ -31,7 +32,7 @@ struct PlanetLandingLinks {
 
 // Plays the station's landing on the current planet between the night's
 // pipeline and its caption; the day transition activates it for that time.
-class PlanetLandingController : public TZBehaviour {
+class PlanetLandingController : public TZBehaviour, public IPlanetLandingView {
 public:
     static constexpr const char* LAND_ON_PLANET_TRIGGER = "LandOnPlanet";
     static constexpr const char* RESTING_STATE = "NoLandingAnim";
@@ -45,6 +46,8 @@ public:
 
     // Waited for by the caller.
     platform::Routine LandOnPlanet(const PlanetDeck& planet);
+    void SetShown(bool shown) override;
+    platform::RoutineHandle StartLanding(const PlanetDeck& planet) override;
     // The landing animator's controller for the current screen's shape.
     void SetCorrectAnimator();
     bool IsAnimatorInState(std::string_view state) const;

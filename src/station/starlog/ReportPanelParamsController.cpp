@@ -4,8 +4,6 @@
 #include "platform/log/Log.h"
 #include "survival/crew/ParameterOptions.h"
 
-#include <algorithm>
-
 namespace quelvar {
 
 using platform::Localization;
@@ -25,11 +23,6 @@ ReportPanelParamsController::ReportPanelParamsController() {
 ReportPanelParamsController::~ReportPanelParamsController() {
     Localization::Instance().RemoveParameterSource(AsParameterSource(*this));
     _isHandlingParamsNow = false;
-}
-
-bool ReportPanelParamsController::IsDayParameter(std::string_view parameter) {
-    return std::ranges::any_of(PARAMETER_NAMES,
-                               [parameter](std::string_view name) { return parameter.starts_with(name); });
 }
 
 void ReportPanelParamsController::HandleDayParams(std::optional<DayParametersValues> dayParams) {

@@ -1,8 +1,8 @@
 #include "station/visuals/VisualsData.h"
 
+#include "core/base/TooltipTerm.h"
 #include "core/save/SaveEvent.h"
 #include "core/sound/SoundSlot.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/log/Log.h"
 #include "station/visuals/VisualId.h"

@@ -2,7 +2,6 @@
 
 #include "graph/events/QuelvarEvent.h"
 #include "graph/runtime/CraftingManagerService.h"
-#include "outcomes/stats/StatsManager.h"
 #include "platform/errors/EngineException.h"
 #include "platform/random/Random.h"
 #include "platform/scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "survival/items/PlayerResources.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/scheduler/Scheduler.h"
+#include "survival/stats/StatsRecorder.h"
 
 #include <stdexcept>
 #include <string>
@@ -212,7 +212,7 @@ void CraftingManager::FinishCrafting() {
 }
 
 void CraftingManager::AddStatistics(const OngoingCraftingActionData& job) const {
-    auto* stats = StatsManager::Instance();
+    auto* stats = StatsRecorder::Find();
     if (!stats) return;
     if (job.Item) {
         CraftingStatsEntry entry;

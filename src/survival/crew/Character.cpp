@@ -1,6 +1,7 @@
 #include "survival/crew/Character.h"
 
 #include "core/save/SaveEvent.h"
+#include "graph/events/CrewExpeditionState.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/l10n/Localization.h"
 #include "platform/l10n/Translated.h"
@@ -21,6 +22,16 @@ namespace {
 Localization::ParameterSource AsParameterSource(const Character& character) {
     return Localization::ParameterSource::Bind<&Character::GetParameterValue>(character);
 }
+
+// Set as this file is linked in: any program that has crew members answers the graph's questions.
+[[maybe_unused]] const bool EXPEDITION_STATE_SET = [] {
+    CrewExpeditionState::Set(
+        [](const Character& character) { return character.RuntimeData().IsOnExpedition(); },
+        [](const Character& character) {
+            return character.RuntimeData().HasStatusPreventingReturnFromExpedition();
+        });
+    return true;
+}();
 
 } // namespace
 

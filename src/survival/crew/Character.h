@@ -2,6 +2,7 @@
 
 #include "core/base/TZAsset.h"
 #include "core/save/ISaveable.h"
+#include "graph/values/GraphIdentity.h"
 #include "survival/crew/RuntimeCharacterData.h"
 #include "survival/crew/StaticCharacterData.h"
 
@@ -16,7 +17,7 @@ class SaveEvent;
 // One playable crew member: its authored description and its state in the
 // current run, one instance for the whole process. A member of the run's save
 // file, and the answer to the "CHARACTER..." parameters of texts about it.
-class Character : public TZAsset, public ISaveable {
+class Character : public TZAsset, public ISaveable, public IOwnTextForm {
 public:
     static constexpr std::string_view CHARACTER_PREFIX = "CHARACTER";
     static constexpr std::string_view CHARACTER_NAME = "CHARACTER_NAME";
@@ -69,6 +70,7 @@ public:
     void Register() override;
     void Unregister() override;
     std::string ID() const override { return Guid(); }
+    std::string OwnTextForm() const override { return ID(); }
     void ResetData() override { Reset(); }
 
 private:

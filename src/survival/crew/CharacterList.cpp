@@ -6,11 +6,11 @@
 #include "platform/l10n/Translated.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
-#include "station/starlog/ReportPanelParamsController.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/crew/ParameterOptions.h"
+#include "survival/crew/ReportDayParameters.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 
 #include <algorithm>
@@ -211,8 +211,7 @@ void CharacterList::RegisterInLocalization() {
 
 std::optional<std::string> CharacterList::GetParameterValue(std::string_view parameter) const {
     // The journal answers these with the crew of the day it rebuilds.
-    if (ReportPanelParamsController::IsHandlingParamsNow() &&
-        ReportPanelParamsController::IsDayParameter(parameter))
+    if (ReportDayParameters::IsHandlingParamsNow() && ReportDayParameters::IsDayParameter(parameter))
         return std::nullopt;
     if (parameter.starts_with(CAPTAIN_PREFIX)) return CaptainParameter(parameter);
     if (parameter.starts_with(CREW_PREFIX)) return CrewParameter(parameter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/TZAsset.h"
+#include "graph/values/GraphIdentity.h"
 #include "platform/l10n/LocalizedString.h"
 #include "survival/crew/AuthoredSprite.h"
 
@@ -12,7 +13,7 @@ namespace quelvar {
 // Base of the identifier assets that describe crew members: statuses, needs,
 // attributes and personality profiles. Two properties are one when their Ids
 // match, whatever their kind or asset.
-class CharacterProperty : public TZAsset {
+class CharacterProperty : public TZAsset, public IListIdentity {
 public:
     void Load(platform::AssetReader& reader) override;
 
@@ -24,6 +25,7 @@ public:
     const std::string& Id() const { return Guid(); }
     bool Is(std::string_view id) const { return Id() == id; }
     bool Equals(const CharacterProperty* other) const { return other && other->Id() == Id(); }
+    const std::string& ListIdentity() const override { return Id(); }
 
 private:
     platform::LocalizedString _name;

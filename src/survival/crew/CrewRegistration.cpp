@@ -8,6 +8,7 @@
 #include "survival/crew/CharacterSet.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/crew/CharacterStatusList.h"
+#include "survival/crew/CharacterVariables.h"
 #include "survival/crew/PersonalityProfile.h"
 
 namespace quelvar {
@@ -21,6 +22,9 @@ void RegisterCrewTypes(platform::AssetDatabase& database) {
     database.RegisterType<Character>("Character");
     database.RegisterType<CharacterSet>("CharacterSet");
     database.RegisterType<CharacterList>("CharacterList");
+    database.RegisterType<GlobalCharacterVariable>("GlobalCharacterVariable");
+    database.RegisterType<GlobalCharacterListVariable>("GlobalCharacterListVariable");
+    database.RegisterType<LocalCharacterVariable>("LocalCharacterVariable");
 }
 
 } // namespace quelvar

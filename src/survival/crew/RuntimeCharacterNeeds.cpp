@@ -2,11 +2,11 @@
 // swaps, the limited change of expeditions, the night's update and the death forecast.
 #include "survival/crew/RuntimeCharacterData.h"
 
-#include "outcomes/stats/StatsManager.h"
 #include "platform/log/Log.h"
 #include "survival/crew/CharacterNeed.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/Remedium.h"
+#include "survival/stats/StatsRecorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +29,7 @@ float SumOfHealthInfluences(const InfluencesList& influences, const CharacterNee
 
 void RuntimeCharacterData::RecordNeedStatistics(std::string_view needId, float value) const {
     // Only the survival scene keeps statistics; elsewhere there is nothing to record into.
-    if (auto* stats = StatsManager::Instance())
+    if (auto* stats = StatsRecorder::Find())
         stats->AddNeedStatsEntry(NeedStatsEntry{{}, value, _characterId, std::string(needId)});
 }
 

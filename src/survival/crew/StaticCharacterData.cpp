@@ -1,8 +1,6 @@
 #include "survival/crew/StaticCharacterData.h"
 
 #include "core/sound/SoundSlot.h"
-#include "outcomes/endgame/EndGameCanvas.h"
-#include "outcomes/goals/Goal.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/log/Log.h"
 #include "survival/crew/AuthoredRecords.h"
@@ -57,9 +55,11 @@ void StaticCharacterData::Load(platform::AssetReader& reader) {
     _icons.Load(*reader.Nested("_icons"));
     _iconTerm.Term = reader.Optional<std::string>("_iconTerm");
     reader.Reference("_soundSlot", _soundSlot);
-    reader.Reference("_personalGoal", _personalGoal);
-    reader.Reference("_personalEpilogue", _personalEpilogue);
-    reader.Reference("_captainEpilogue", _captainEpilogue);
+    if (_goalReader) _goalReader(reader, "_personalGoal", _personalGoal);
+    if (_epilogueReader) {
+        _epilogueReader(reader, "_personalEpilogue", _personalEpilogue);
+        _epilogueReader(reader, "_captainEpilogue", _captainEpilogue);
+    }
 }
 
 const CharacterAttributeValue* StaticCharacterData::GetAttributeById(std::string_view id) const {

@@ -49,6 +49,17 @@ private:
 // A crew member as authored; never changed at run time.
 class StaticCharacterData {
 public:
+    // Reads a reference to a graph of a kind the crew only names: the goal and
+    // ending graphs register how, with their asset types.
+    template <typename Graph>
+    using GraphReferenceReader = void (*)(platform::AssetReader& reader, std::string_view field,
+                                          Graph*& target);
+
+    static void SetGoalReferenceReader(GraphReferenceReader<Goal> reader) { _goalReader = reader; }
+    static void SetEpilogueReferenceReader(GraphReferenceReader<EndGameCanvas> reader) {
+        _epilogueReader = reader;
+    }
+
     // Reads the authored fields in place; the references are bound later, so
     // the record must not move until the content has loaded.
     void Load(platform::AssetReader& reader);
@@ -90,6 +101,9 @@ public:
     GetAttitudeTowardsPersonalityProfile(const PersonalityProfile& profile) const;
 
 private:
+    static inline GraphReferenceReader<Goal> _goalReader = nullptr;
+    static inline GraphReferenceReader<EndGameCanvas> _epilogueReader = nullptr;
+
     platform::LocalizedString _name;
     platform::LocalizedString _surname;
     platform::LocalizedString _description;

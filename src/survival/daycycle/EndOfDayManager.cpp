@@ -4,17 +4,12 @@
 #include "core/flow/LoadingObscurerController.h"
 #include "core/flow/RaycastCatcher.h"
 #include "graph/variables/GlobalVariables.h"
-#include "outcomes/stats/GlobalStats.h"
-#include "outcomes/stats/StatsManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/Bus.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
 #include "platform/ui/Label.h"
-#include "station/caption/AlphaFadeController.h"
-#include "station/expedition/PlanetLandingController.h"
-#include "station/lamps/ComputerLampsListenerList.h"
 #include "survival/daycycle/DayRange.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/decks/PlanetDeck.h"
@@ -23,6 +18,8 @@
 #include "survival/rationing/RationingListenerList.h"
 #include "survival/scheduler/Scheduler.h"
 #include "survival/scheduler/SchedulerManager.h"
+#include "survival/stats/LifetimeStatKeys.h"
+#include "survival/stats/StatsRecorder.h"
 
 namespace quelvar {
 
@@ -42,9 +39,9 @@ std::string FormatDay(const std::string& term, int32_t day) {
 }
 
 std::string PlanetDaysKey(const PlanetDeck& planet) {
-    if (planet.Name() == "Planet1") return std::string(GlobalStats::DAYS_ON_PLANET1);
-    if (planet.Name() == "Planet2") return std::string(GlobalStats::DAYS_ON_PLANET2);
-    if (planet.Name() == "Planet3") return std::string(GlobalStats::DAYS_ON_PLANET3);
+    if (planet.Name() == "Planet1") return std::string(LifetimeStatKeys::DAYS_ON_PLANET1);
+    if (planet.Name() == "Planet2") return std::string(LifetimeStatKeys::DAYS_ON_PLANET2);
+    if (planet.Name() == "Planet3") return std::string(LifetimeStatKeys::DAYS_ON_PLANET3);
     return {};
 }
 
@@ -56,10 +53,9 @@ void EndOfDayManager::CustomAwake() {
     EndOfDayManagerService::Install(*this, LifetimeToken());
     auto* pipeline = _settings.ListenerList;
     if (!pipeline) return;
-    if (auto* lamps = _settings.ComputerLampsListenerList)
-        pipeline->RegisterOnEndOfDay(
-            OnEndOfDay::Bind<&ComputerLampsListenerList::UpdateLampsOnEndOfDay>(*lamps),
-            EndOfDayListenerList::VISUALS_LAYER, COMPUTER_LAMPS_PRIORITY, "ComputerLampsListenerList");
+    if (_settings.ComputerLampsUpdate)
+        pipeline->RegisterOnEndOfDay(_settings.ComputerLampsUpdate, EndOfDayListenerList::VISUALS_LAYER,
+                                     COMPUTER_LAMPS_PRIORITY, "ComputerLampsListenerList");
     if (auto* rationing = _settings.RationingListenerList)
         pipeline->RegisterOnEndOfDay(
             OnEndOfDay::Bind<&RationingListenerList::UpdateRationingOnEndOfDay>(*rationing),
@@ -72,10 +68,8 @@ void EndOfDayManager::CustomTeardown() {
     EndOfDayManagerService::Uninstall(*this);
     auto* pipeline = _settings.ListenerList;
     if (!pipeline) return;
-    if (auto* lamps = _settings.ComputerLampsListenerList)
-        pipeline->UnregisterOnEndOfDay(
-            OnEndOfDay::Bind<&ComputerLampsListenerList::UpdateLampsOnEndOfDay>(*lamps),
-            EndOfDayListenerList::VISUALS_LAYER);
+    if (_settings.ComputerLampsUpdate)
+        pipeline->UnregisterOnEndOfDay(_settings.ComputerLampsUpdate, EndOfDayListenerList::VISUALS_LAYER);
     if (auto* rationing = _settings.RationingListenerList)
         pipeline->UnregisterOnEndOfDay(
             OnEndOfDay::Bind<&RationingListenerList::UpdateRationingOnEndOfDay>(*rationing),
@@ -164,15 +158,15 @@ platform::Routine EndOfDayManager::ProcessEndOfDay(bool severalEvents) {
 }
 
 void EndOfDayManager::AddLifetimeDayCounters() const {
-    auto* stats = StatsManager::Instance();
+    auto* stats = StatsRecorder::Find();
     if (!stats) return;
-    stats->AddGlobalData(GlobalStats::SURVIVED_DAYS, 1);
+    stats->AddGlobalData(LifetimeStatKeys::SURVIVED_DAYS, 1);
     const PlanetDeck* planet = _settings.CurrentPlanet ? _settings.CurrentPlanet() : nullptr;
     if (!planet) {
-        stats->AddGlobalData(GlobalStats::DAYS_IN_SPACE, 1);
+        stats->AddGlobalData(LifetimeStatKeys::DAYS_IN_SPACE, 1);
         return;
     }
-    stats->AddGlobalData(GlobalStats::DAYS_ON_ALL_PLANET, 1);
+    stats->AddGlobalData(LifetimeStatKeys::DAYS_ON_ALL_PLANET, 1);
     if (const auto key = PlanetDaysKey(*planet); !key.empty()) stats->AddGlobalData(key, 1);
 }
 
@@ -216,13 +210,11 @@ platform::Routine EndOfDayManager::LandOnPlanet(bool severalEvents) {
     const PlanetDeck* planet = _settings.CurrentPlanet ? _settings.CurrentPlanet() : nullptr;
     auto* curtain = _settings.Obscurer.Get();
     if (pause && !severalEvents) pause->Visible = false;
-    if (landing) landing->Object().SetActive(true);
+    if (landing) landing->SetShown(true);
     if (curtain) curtain->Object().SetActive(false);
     effects.SetMute(true);
     if (landing && planet) {
-        // Named first: GCC 12 mis-destroys a temporary chosen inside co_await.
-        auto sequence = landing->LandOnPlanet(*planet);
-        const auto handle = landing->StartRoutine(std::move(sequence));
+        const auto handle = landing->StartLanding(*planet);
         co_await handle;
     } else {
         Log::Warning(
@@ -232,7 +224,7 @@ platform::Routine EndOfDayManager::LandOnPlanet(bool severalEvents) {
     }
     if (curtain) curtain->Object().SetActive(true);
     co_await StartRoutine(Curtain(true));
-    if (landing) landing->Object().SetActive(false);
+    if (landing) landing->SetShown(false);
     if (pause && !severalEvents) pause->Visible = true;
     effects.SetMute(false);
     if (_settings.Data) _settings.Data->ShouldLandOnPlanet = false;
@@ -241,9 +233,7 @@ platform::Routine EndOfDayManager::LandOnPlanet(bool severalEvents) {
 platform::Routine EndOfDayManager::Fade(bool in) {
     auto* fader = _settings.Text.Get();
     if (!fader) co_return;
-    // Named first: GCC 12 mis-destroys a temporary chosen inside co_await.
-    auto fade = in ? fader->FadeIn() : fader->FadeOut();
-    const auto handle = fader->StartRoutine(std::move(fade));
+    const auto handle = fader->StartFade(in);
     co_await handle;
 }
 

@@ -4,6 +4,8 @@
 #include "graph/runtime/EndOfDayManagerService.h"
 #include "platform/lifetime/Weak.h"
 #include "platform/loop/Routine.h"
+#include "survival/daycycle/NightViews.h"
+#include "survival/pipeline/EndOfDayListenerList.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,6 @@
 
 namespace quelvar {
 
-class AlphaFadeController;
-class ComputerLampsListenerList;
 class CustomEndOfDayProcessingRegistrationData;
 class EndOfDayListenerList;
 class GlobalBoolVariable;
@@ -23,7 +23,6 @@ class GlobalStringVariable;
 class LoadingObscurerController;
 class MusicManager;
 class PlanetDeck;
-class PlanetLandingController;
 class RationingListenerList;
 class RationingManager;
 class Scheduler;
@@ -52,14 +51,15 @@ struct EndOfDayManagerSettings {
     Scheduler* MainScheduler = nullptr;
     platform::Weak<LoadingObscurerController> Obscurer;
     platform::Weak<platform::Label> ObscurerText;
-    platform::Weak<AlphaFadeController> Text;
+    platform::Weak<IDayCaptionFade> Text;
     platform::Weak<platform::Widget> PauseButton;
     // The planet the ship is at, as the expedition data knows it; none in space.
     std::function<PlanetDeck*()> CurrentPlanet;
     platform::Weak<quelvar::MusicManager> SurvivalMusicManager;
     // Plays the landing on the night the ship reaches a planet.
-    platform::Weak<PlanetLandingController> PlanetLanding;
-    quelvar::ComputerLampsListenerList* ComputerLampsListenerList = nullptr;
+    platform::Weak<IPlanetLandingView> PlanetLanding;
+    // The computer lamps' update, run with the night's visuals.
+    EndOfDayListenerList::OnEndOfDay ComputerLampsUpdate;
     quelvar::RationingListenerList* RationingListenerList = nullptr;
     GlobalLocalizedStringVariable* DayTitleVariable = nullptr;
     GlobalBoolVariable* DayTitleReplacesDayNumberVariable = nullptr;

@@ -3,7 +3,6 @@
 #include "core/save/SaveEvent.h"
 #include "core/save/StorageDataManager.h"
 #include "graph/variables/GlobalVariables.h"
-#include "outcomes/endgame/EndGameData.h"
 #include "platform/log/Log.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/base/TZBehaviour.h"
+#include "survival/daycycle/EndGameFlag.h"
 
 #include <cstdint>
 
 namespace quelvar {
 
-class EndGameData;
 class EndOfDayListenerList;
 class GlobalBoolVariable;
 class SaveEvent;
@@ -15,7 +15,7 @@ struct SaveManagerLinks {
     SaveEvent* Save = nullptr;
     SaveEvent* GlobalData = nullptr;
     EndOfDayListenerList* ListenerList = nullptr;
-    EndGameData* EndGame = nullptr;
+    const IEndGameFlag* EndGame = nullptr;
     // Whether the menu may continue the run.
     GlobalBoolVariable* IsGameContinue = nullptr;
 };

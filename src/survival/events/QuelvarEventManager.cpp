@@ -2,19 +2,19 @@
 
 #include "core/save/SaveEvent.h"
 #include "graph/functions/NodeFunction.h"
-#include "outcomes/goals/Goal.h"
 #include "platform/errors/EngineException.h"
 #include "platform/json/JsonRecord.h"
 #include "platform/l10n/Localization.h"
 #include "platform/log/Log.h"
 #include "platform/scene/SceneObject.h"
-#include "station/cards/BaseActionCondition.h"
-#include "station/cards/ChoiceCardsController.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterAttributeValue.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/decks/DeckListenerService.h"
+#include "survival/events/BaseActionCondition.h"
+#include "survival/events/ChoiceCardPlacement.h"
+#include "survival/events/ReportPhaseCanvas.h"
 #include "survival/items/IItem.h"
 #include "survival/items/IItemStaticData.h"
 #include "survival/items/Resource.h"
@@ -64,7 +64,7 @@ EQuelvarEventPhase QuelvarEventManager::GetCanvasPhase(const NodeCanvas* canvas)
     if (const auto* function = dynamic_cast<const NodeFunction*>(canvas))
         if (const auto* event = function->GetOriginalCanvasAs<QuelvarEvent>()) return event->CurrentPhase();
     // Goals run at night, and their lines belong to the day's report.
-    if (dynamic_cast<const Goal*>(canvas)) return EQuelvarEventPhase::REPORT;
+    if (dynamic_cast<const ReportPhaseCanvas*>(canvas)) return EQuelvarEventPhase::REPORT;
     throw platform::EngineException(std::string(WRONG_CANVAS));
 }
 
@@ -126,7 +126,7 @@ std::vector<std::string> PicturesByPosition(const std::array<Option*, 4>& option
                                             PictureOf pictureOf) {
     std::array<bool, 4> isSet{};
     std::ranges::transform(options, isSet.begin(), [](const Option* option) { return option != nullptr; });
-    const auto placed = ChoiceCardsController::PlaceFromLastCard(isSet, firstPosition);
+    const auto placed = ChoiceCardPlacement::PlaceFromLastCard(isSet, firstPosition);
     std::vector<std::string> pictures(placed.size());
     for (size_t position = 0; position < placed.size(); ++position) {
         if (placed[position] >= 0)
@@ -164,7 +164,7 @@ void QuelvarEventManager::DisplayChoiceContent(bool useResource, const GameResou
 
 void QuelvarEventManager::DisplayChoiceContent(const std::array<IItem*, 4>& items, bool useCardAsNoChoice) {
     if (auto* view = _eventView.Get()) view->SetChoiceContent(items, useCardAsNoChoice);
-    const bool noChoiceCard = ChoiceCardsController::UsesNoChoiceCard(items, useCardAsNoChoice);
+    const bool noChoiceCard = ChoiceCardPlacement::UsesNoChoiceCard(items, useCardAsNoChoice);
     auto pictures = PicturesByPosition(items, noChoiceCard ? 2 : 3, [](const IItem& item) {
         return item.BaseStaticData().IconJournalName();
     });

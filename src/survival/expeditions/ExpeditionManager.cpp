@@ -1,7 +1,6 @@
 #include "survival/expeditions/ExpeditionManager.h"
 
 #include "graph/events/ExpeditionEvent.h"
-#include "outcomes/stats/StatsManager.h"
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -14,6 +13,7 @@
 #include "survival/items/IItem.h"
 #include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/scheduler/SchedulerManager.h"
+#include "survival/stats/StatsRecorder.h"
 #include "survival/systems/SuitData.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ template <typename T> void RemoveFirst(std::vector<T*>& list, const T& element) 
 }
 
 void RecordAvailableDestinations(ExpeditionManager& manager) {
-    auto* stats = StatsManager::Instance();
+    auto* stats = StatsRecorder::Find();
     if (!stats) return;
     AvailableDestinationsChangeStatsEntry entry;
     entry.Planet.Deck = manager.GetPlanet();
@@ -157,7 +157,7 @@ void ExpeditionManager::RevokeExpedition() {
         entry.IdsOfItemsTaken.push_back(item->ItemId());
 
     auto* member = expedition.ExpeditionCharacter;
-    auto* stats = StatsManager::Instance();
+    auto* stats = StatsRecorder::Find();
     if (member && member->RuntimeData().HasStatusPreventingReturnFromExpedition()) {
         member->RuntimeData().AddStatus(Bay().StaticData().MissingOnExpeditionStatus);
         LoseItems(expedition.ExpeditionItems);

@@ -4,6 +4,7 @@
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/Item.h"
 #include "survival/items/ItemList.h"
+#include "survival/items/ItemVariables.h"
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Remedium.h"
 #include "survival/items/Resource.h"
@@ -17,6 +18,8 @@ void RegisterItemTypes(platform::AssetDatabase& database) {
     database.RegisterType<Resource>("Resource");
     database.RegisterType<PlayerResources>("PlayerResources");
     database.RegisterType<ItemList>("ItemList");
+    database.RegisterType<GlobalItemVariable>("GlobalItemVariable");
+    database.RegisterType<LocalItemVariable>("LocalItemVariable");
 }
 
 } // namespace quelvar

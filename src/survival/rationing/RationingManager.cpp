@@ -2,8 +2,6 @@
 
 #include "graph/events/QuelvarEvent.h"
 #include "graph/events/SingleGraphEvents.h"
-#include "outcomes/stats/GlobalStats.h"
-#include "outcomes/stats/StatsManager.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
@@ -15,6 +13,8 @@
 #include "survival/pipeline/EndOfDayListenerList.h"
 #include "survival/rationing/RationingData.h"
 #include "survival/rationing/RationingListenerList.h"
+#include "survival/stats/LifetimeStatKeys.h"
+#include "survival/stats/StatsRecorder.h"
 
 #include <algorithm>
 #include <string_view>
@@ -58,7 +58,8 @@ bool Contains(const std::vector<CharacterStatus*>& statuses, const CharacterStat
 
 void RunStatusEvent(QuelvarEvent* statusEvent, Character& character) {
     if (!statusEvent) return;
-    statusEvent->SetCharacterParameterByName(SystemStatusEvent::CHARACTER_STATUS_EVENT_PARAMETER_NAME, &character);
+    statusEvent->SetCharacterParameterByName(SystemStatusEvent::CHARACTER_STATUS_EVENT_PARAMETER_NAME,
+                                             &character);
     statusEvent->Run();
 }
 
@@ -240,18 +241,18 @@ void RationingManager::ConsumeRations() {
 }
 
 void RationingManager::ApplyRation(const Ration& ration, Character& character) {
-    auto* stats = StatsManager::Instance();
+    auto* stats = StatsRecorder::Find();
     if (stats && ration.RationedItem)
         stats->AddRationingStatsEntry(RationingStatsEntry{{}, ration.RationedItem->ItemId(), character.ID()});
     if (auto* consumable = dynamic_cast<ConsumableRemedium*>(ration.RationedItem)) {
-        if (stats) stats->AddGlobalData(GlobalStats::EATEN_SOUP, 1);
+        if (stats) stats->AddGlobalData(LifetimeStatKeys::EATEN_SOUP, 1);
         ApplyEffects(*consumable, character.RuntimeData());
         consumable->SetAmountBasedOnPlannedConsumption();
     } else if (auto* remedy = dynamic_cast<Remedium*>(ration.RationedItem)) {
         if (stats && remedy->ItemId() == "item_medkit")
-            stats->AddGlobalData(GlobalStats::USED_MEDKIT, 1);
+            stats->AddGlobalData(LifetimeStatKeys::USED_MEDKIT, 1);
         else if (stats && remedy->ItemId() == "item_sock")
-            stats->AddGlobalData(GlobalStats::USED_SOCK_PUPPETS, 1);
+            stats->AddGlobalData(LifetimeStatKeys::USED_SOCK_PUPPETS, 1);
         ApplyEffects(*remedy, character.RuntimeData());
         remedy->Use();
         remedy->Unlock();
@@ -279,7 +280,7 @@ void RationingManager::CheckCharactersStatuses() {
 void RationingManager::CheckStatus(Character& character) {
     // Copies: the events may change the statuses, and the queries refill shared lists.
     const auto record = [&character](const CharacterStatus& status, bool gained) {
-        if (auto* stats = StatsManager::Instance())
+        if (auto* stats = StatsRecorder::Find())
             stats->AddCharacterStatusChangeStatsEntry(CharacterStatusChangeStatsEntry{
                 {}, character.ID(), character.RuntimeData().IsCaptain(), gained, status.Id()});
     };
@@ -292,9 +293,9 @@ void RationingManager::CheckStatus(Character& character) {
 
     const auto gained = character.RuntimeData().GetStatusesGained();
     for (const CharacterStatus* status : gained) {
-        auto* stats = StatsManager::Instance();
+        auto* stats = StatsRecorder::Find();
         if (stats && status->Id() == "status_soulmate")
-            stats->AddGlobalData(GlobalStats::SOULMATES_FOUNDED, 1);
+            stats->AddGlobalData(LifetimeStatKeys::SOULMATES_FOUNDED, 1);
         record(*status, true);
         if (const auto* behaviour = character.StaticData().GetBehaviourForStatus(*status))
             RunStatusEvent(behaviour->OnStatusEnterEvent(), character);

@@ -211,7 +211,9 @@ EndOfDayManagerSettings DayCycleSettings(const AssetDatabase& assets, const Curt
     settings.Text = curtain.Fader;
     settings.CurrentPlanet = [] { return CurrentPlanet(); };
     settings.SurvivalMusicManager = music;
-    settings.ComputerLampsListenerList = file.Asset<ComputerLampsListenerList>("ComputerLampsListenerList");
+    if (auto* lamps = file.Asset<ComputerLampsListenerList>("ComputerLampsListenerList"))
+        settings.ComputerLampsUpdate =
+            EndOfDayListenerList::OnEndOfDay::Bind<&ComputerLampsListenerList::UpdateLampsOnEndOfDay>(*lamps);
     settings.RationingListenerList = file.Asset<RationingListenerList>("RationingListenerList");
     settings.DayTitleVariable = file.Asset<GlobalLocalizedStringVariable>("DayTitleVariable");
     settings.DayTitleReplacesDayNumberVariable =
@@ -581,7 +583,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
 
     auto& music = managers.AddComponent<MusicManager>(MusicSettings(assets));
     auto dayCycleSettings = DayCycleSettings(assets, curtain, Weak<MusicManager>(&music));
-    dayCycleSettings.PlanetLanding = &AddPlanetLanding(scene, Weak<MusicManager>(&music));
+    dayCycleSettings.PlanetLanding =
+        Weak<PlanetLandingController>(&AddPlanetLanding(scene, Weak<MusicManager>(&music)));
     auto& dayCycleManager = managers.AddComponent<EndOfDayManager>(std::move(dayCycleSettings));
     auto& save = managers.AddComponent<SaveManager>(SaveSettings(assets, pipeline));
     {
@@ -604,7 +607,8 @@ void BuildSurvivalScene(Scene& scene, const AssetDatabase& assets) {
         managers.AddComponent<SchedulerManager>(SchedulerManagerLinks{
             file.Asset<Scheduler>("_scheduler"), pipeline, file.Asset<GlobalBoolVariable>("_survivalOnly"),
             Weak<SaveManager>(&save), file.Asset<CharacterList>("_characterList"),
-            file.Asset<EventTagList>("_forbiddenTags")});
+            file.Asset<EventTagList>("_forbiddenTags"),
+            [] { GoalManager::RequireInstance([](GoalManager& goals) { goals.CheckPersonalGoal(); }); }});
     }
     AddStationProps(scene, assets, expeditions, goalsGlow);
     BuildShipView(scene, assets);

@@ -15,8 +15,8 @@ namespace quelvar {
 class ActiveDecksListenerList;
 class Deck;
 class DeckList;
-class EndGameData;
 class EndOfDayListenerList;
+class IEndGameFlag;
 class EventTagList;
 class ReportEvent;
 class SaveEvent;
@@ -166,7 +166,7 @@ private:
     std::vector<Deck*> _activeDecks;
     EventTagList* _forbiddenTags = nullptr;
     SurvivalData* _survivalData = nullptr;
-    EndGameData* _endGameData = nullptr;
+    IEndGameFlag* _endGameData = nullptr;
     EndOfDayListenerList* _endOfDay = nullptr;
     SaveEvent* _saveEvent = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/events/SurvivalEvent.h"
 #include "graph/variables/GlobalVariables.h"
-#include "outcomes/goals/GoalManager.h"
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
@@ -82,8 +81,9 @@ void SchedulerManager::StartNewGame() {
     });
     Guarded("the first day", [&scheduler] { scheduler.PrepareFirstDay(); });
     Guarded("the status enter events", [this] { RunStatusEnterEvents(); });
-    Guarded("the captain's personal goal",
-            [] { GoalManager::RequireInstance([](GoalManager& goals) { goals.CheckPersonalGoal(); }); });
+    Guarded("the captain's personal goal", [this] {
+        if (_links.CheckPersonalGoal) _links.CheckPersonalGoal();
+    });
     Guarded("the day parameters", [] {
         if (auto* events = QuelvarEventManager::Instance()) events->SetDayParameters();
     });

@@ -6,6 +6,7 @@
 #include "platform/loop/Routine.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SchedulerManagerLinks {
     platform::Weak<quelvar::SaveManager> SaveManager;
     CharacterList* Characters = nullptr;
     EventTagList* ForbiddenTags = nullptr;
+    // Runs the captain's personal goal once at the start of a new game.
+    std::function<void()> CheckPersonalGoal;
 };
 
 // The survival scene's entry to the calendar: it starts the phase, new or

@@ -3,6 +3,7 @@
 #include "core/save/SaveRegistration.h"
 #include "graph/events/SingleGraphEvents.h"
 #include "graph/model/NodeRegistry.h"
+#include "nodes/items/ItemNodeRegistration.h"
 #include "platform/assets/AssetReader.h"
 #include "station/registry/RegistryRegistration.h"
 #include "survival/crew/CrewRegistration.h"
@@ -24,6 +25,7 @@ void TestConditionResultNode::LoadFields(platform::AssetReader& reader) {
 
 EventGraphTest::EventGraphTest(std::initializer_list<std::string_view> folders) {
     NodeRegistry::Instance().Register<TestConditionResultNode>("TestConditionResultNode");
+    RegisterItemNodeClasses(NodeRegistry::Instance());
     RegisterSaveTypes(_database);
     RegisterCrewTypes(_database);
     RegisterItemTypes(_database);

@@ -2,6 +2,7 @@
 
 #include "graph/events/ExpeditionEvent.h"
 #include "graph/runtime/CraftingManagerService.h"
+#include "survival/crafting/EPlannedCraftingAction.h"
 
 namespace quelvar::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include "nodes/crew/CrewNodeTest.h"
 
+#include "core/base/TooltipTerm.h"
 #include "frontend/tooltips/TooltipTag.h"
 #include "frontend/tooltips/TooltipTagData.h"
 #include "frontend/tooltips/TooltipTagManager.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "nodes/world/WorldNodeRegistration.h"
 
 #include <gmock/gmock.h>

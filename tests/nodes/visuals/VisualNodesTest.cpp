@@ -1,8 +1,8 @@
 #include "nodes/crew/CrewNodeTest.h"
 
+#include "core/base/TooltipTerm.h"
 #include "core/sound/SoundRegistration.h"
 #include "core/sound/SoundSlot.h"
-#include "frontend/tooltips/TooltipTerm.h"
 #include "nodes/visuals/VisualNodeRegistration.h"
 #include "platform/l10n/Localization.h"
 #include "station/visuals/Visual.h"

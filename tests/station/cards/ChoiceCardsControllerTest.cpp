@@ -1,9 +1,9 @@
 #include "survival/crew/SurvivalContent.h"
 
-#include "station/cards/BaseActionCondition.h"
 #include "station/cards/ChoiceCardsController.h"
 #include "survival/crew/Character.h"
 #include "survival/daycycle/SurvivalData.h"
+#include "survival/events/BaseActionCondition.h"
 #include "survival/items/ConsumableRemedium.h"
 #include "survival/items/IItem.h"
 #include "survival/items/PlayerResources.h"

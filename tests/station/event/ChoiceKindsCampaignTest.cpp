@@ -5,12 +5,12 @@
 #include "support/SurvivalAutopilot.h"
 
 #include "graph/events/SurvivalEvent.h"
-#include "station/cards/BaseActionCondition.h"
 #include "station/event/EventView.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/crew/CharacterStatus.h"
+#include "survival/events/BaseActionCondition.h"
 #include "survival/items/IItem.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/PlayerResources.h"
@@ -88,7 +88,6 @@ protected:
         run.Get<Character>("char_bo").RuntimeData().AddStatus(
             &run.Get<CharacterStatus>("status_onexpedition"));
     }
-
 
     std::vector<std::string> JournalLines() { return ShownJournalPage(pilot.Screen()).Lines; }
 

@@ -47,6 +47,9 @@ protected:
     SurvivalData& Data() { return run.Get<SurvivalData>("survival_data"); }
     Scheduler& Calendar() { return run.Get<Scheduler>("scheduler"); }
     std::string Caption() { return run.DayCycle().Settings().ObscurerText.Get()->Text; }
+    AlphaFadeController& CaptionFader() {
+        return dynamic_cast<AlphaFadeController&>(*run.DayCycle().Settings().Text.Get());
+    }
     platform::Scene& SurvivalScene() { return *run.engine.Scenes().FindScene("Survival"); }
 
     TempFolder folder;
@@ -107,7 +110,7 @@ TEST_F(DayCycleTest, ADayTitleReplacesTheNumberOnceOrFollowsIt) {
         while (run.DayCycle().NightRunning()) {
             run.Step();
             const auto* label = run.DayCycle().Settings().ObscurerText.Get();
-            const bool captionShows = run.DayCycle().Settings().Text.Get()->CanvasGroup()->Alpha > 0;
+            const bool captionShows = CaptionFader().CanvasGroup()->Alpha > 0;
             if (captionShows && (shown.empty() || shown.back() != label->Text)) shown.push_back(label->Text);
         }
         const auto day = "Day " + std::to_string(Data().CurrentDay);
@@ -130,7 +133,7 @@ TEST_F(DayCycleTest, TheNightsClockTurnsBackUnderTheCaptionAndSpinsAfterIt) {
         void SpinClocks() override { Calls.emplace_back("spin", CaptionAlpha()); }
     };
     RecordingClock clock;
-    clock.CaptionAlpha = [this] { return run.DayCycle().Settings().Text.Get()->CanvasGroup()->Alpha; };
+    clock.CaptionAlpha = [this] { return CaptionFader().CanvasGroup()->Alpha; };
     const auto lifetime = std::make_shared<int>(0);
     run.DayCycle().SetDayDisplayView(clock, lifetime);
     run.EndDay();

@@ -1,4 +1,4 @@
-#include "station/cards/BaseActionCondition.h"
+#include "survival/events/BaseActionCondition.h"
 
 #include "platform/assets/AssetReader.h"
 

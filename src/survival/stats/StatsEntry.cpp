@@ -1,4 +1,4 @@
-#include "outcomes/stats/StatsEntry.h"
+#include "survival/stats/StatsEntry.h"
 
 #include "platform/log/Log.h"
 #include "survival/decks/PlanetDeck.h"

@@ -1,4 +1,4 @@
-#include "frontend/tooltips/TooltipTerm.h"
+#include "core/base/TooltipTerm.h"
 
 #include "core/save/SaveEvent.h"
 #include "platform/assets/AssetReader.h"

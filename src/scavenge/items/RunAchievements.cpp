@@ -1,4 +1,4 @@
-#include "outcomes/achievements/RunAchievements.h"
+#include "scavenge/items/RunAchievements.h"
 
 #include "outcomes/achievements/Achievement.h"
 #include "outcomes/achievements/AchievementsSystem.h"
