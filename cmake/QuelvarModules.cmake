@@ -1,26 +1,48 @@
-# Every folder of src/ is one static library whose sources are found by glob,
-# so adding a file never means editing a build script.
-
-set(QUELVAR_SUBSYSTEMS core survival graph nodes/crew nodes/world nodes/items nodes/crafting nodes/goals nodes/endgame nodes/visuals station outcomes scavenge frontend sharing)
+# Every layer of src/ is one static library whose sources are found by glob,
+# so adding a file never means editing a build script. The nodes/ folders make
+# one library: within a layer anything goes.
+#
+# The layers, bottom to top, as scripts/check_layers.sh holds them. Each
+# library links PUBLIC the libraries below it that it uses, so the linker
+# takes them in this order and a call upward fails to link (unless an object
+# above already brought in what it calls; the layer script sees every include).
+set(QUELVAR_LAYERS core graph survival outcomes sharing station scavenge frontend nodes scenes)
+set(QUELVAR_USES_core)
+set(QUELVAR_USES_graph core)
+set(QUELVAR_USES_survival core graph)
+set(QUELVAR_USES_outcomes core graph survival)
+set(QUELVAR_USES_sharing core survival)
+set(QUELVAR_USES_station core graph outcomes survival)
+set(QUELVAR_USES_scavenge core graph outcomes station survival)
+set(QUELVAR_USES_frontend core graph outcomes scavenge sharing station survival)
+set(QUELVAR_USES_nodes core frontend graph outcomes station survival)
+set(QUELVAR_USES_scenes core frontend graph outcomes scavenge sharing station survival)
+# Uses that still run upward, each named by scripts/check_layers.sh: an entry
+# goes with the last of its includes. Until then CMake repeats the cycle they
+# make on the link line.
+set(QUELVAR_UPWARD_USES_graph survival)
+# What the executables and test programs link: the layers no other layer uses.
+set(QUELVAR_TOP_LAYERS nodes scenes)
 set(QUELVAR_GAME_LIBRARIES "" CACHE INTERNAL "")
 
-function(quelvar_target_name folder out)
-  string(REPLACE "/" "_" name "${folder}")
-  set(${out} "quelvar_${name}" PARENT_SCOPE)
-endfunction()
-
-# Adds the library for src/<folder> when the folder holds any source.
-function(quelvar_add_subsystem folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
+# Adds the library for src/<layer> when the folder holds any source.
+function(quelvar_add_layer layer)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${layer}/*.cpp")
   if(NOT sources)
     return()
   endif()
-  quelvar_target_name("${folder}" target)
+  set(target quelvar_${layer})
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${target} PUBLIC quelvar_platform)
+  list(TRANSFORM QUELVAR_USES_${layer} PREPEND quelvar_ OUTPUT_VARIABLE uses)
+  list(TRANSFORM QUELVAR_UPWARD_USES_${layer} PREPEND quelvar_ OUTPUT_VARIABLE upward)
+  target_link_libraries(${target} PUBLIC ${uses} ${upward} quelvar_platform)
+  if(upward)
+    # An archive of the cycle may need one met in an earlier pass.
+    set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  endif()
   set(QUELVAR_GAME_LIBRARIES ${QUELVAR_GAME_LIBRARIES} ${target} CACHE INTERNAL "")
-  if(folder STREQUAL "sharing")
+  if(layer STREQUAL "sharing")
     quelvar_add_tsan_copy(${target})
   endif()
 endfunction()
@@ -45,12 +67,8 @@ function(quelvar_add_tsan_copy target)
   target_compile_options(${target}_tsan PRIVATE -fsanitize=thread -fno-omit-frame-pointer -g)
 endfunction()
 
-# Links every game library; subsystems call each other both ways, so the
-# archives are rescanned as one group.
+# Links the top layers, which bring every library below them in order.
 function(quelvar_link_game target)
-  if(QUELVAR_GAME_LIBRARIES)
-    list(JOIN QUELVAR_GAME_LIBRARIES "," group)
-    target_link_libraries(${target} PRIVATE "$<LINK_GROUP:RESCAN,${group}>")
-  endif()
-  target_link_libraries(${target} PRIVATE quelvar_platform)
+  list(TRANSFORM QUELVAR_TOP_LAYERS PREPEND quelvar_ OUTPUT_VARIABLE tops)
+  target_link_libraries(${target} PRIVATE ${tops} quelvar_platform)
 endfunction()

@@ -2,14 +2,14 @@
 
 #include "FirstScene.h"
 
-#include "core/flow/FlowScenes.h"
 #include "platform/files/DataFolders.h"
 #include "platform/loop/Engine.h"
-#include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
-#include "station/endgame/EndOfGameScene.h"
-#include "survival/scene/SurvivalScene.h"
+#include "scenes/endgame/EndOfGameScene.h"
+#include "scenes/flow/FlowScenes.h"
+#include "scenes/scavenge/ScavengeScene.h"
+#include "scenes/survival/SurvivalScene.h"
 
 namespace quelvar {
 

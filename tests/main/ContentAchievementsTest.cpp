@@ -14,9 +14,9 @@
 #include "platform/scene/Find.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/items/RescurePodEntrance.h"
-#include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
+#include "scenes/scavenge/ScavengeScene.h"
 #include "survival/items/ItemList.h"
 
 #include <gmock/gmock.h>

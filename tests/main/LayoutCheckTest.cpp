@@ -10,7 +10,6 @@
 #include "support/TempFolder.h"
 
 #include "core/flow/DisplayPoster.h"
-#include "core/flow/FlowScenes.h"
 #include "core/flow/PosterController.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/UiInputRouter.h"
 #include "scavenge/actor/PlayerController.h"
 #include "scavenge/items/RescurePodEntrance.h"
+#include "scenes/flow/FlowScenes.h"
 #include "station/helpers/SetScrollRectPosition.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/items/ItemList.h"

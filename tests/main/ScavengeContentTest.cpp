@@ -12,9 +12,9 @@
 #include "platform/scene/EngineTest.h"
 #include "platform/ui/UiRoot.h"
 #include "scavenge/actor/ActorBrain.h"
-#include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
+#include "scenes/scavenge/ScavengeScene.h"
 #include "survival/crew/Character.h"
 
 #include <gmock/gmock.h>

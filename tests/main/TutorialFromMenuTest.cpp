@@ -20,10 +20,10 @@
 #include "scavenge/items/ResourceStation.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
-#include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
 #include "scavenge/tutorial/ScavengeTutorialDriver.h"
+#include "scenes/scavenge/ScavengeScene.h"
 #include "survival/items/PlayerResources.h"
 #include "survival/items/Resource.h"
 

@@ -3,7 +3,6 @@
 #include "core/content/ContentManager.h"
 #include "core/content/ContentRegistration.h"
 #include "core/content/StorageManager.h"
-#include "core/flow/FlowScenes.h"
 #include "core/flow/GameManager.h"
 #include "core/save/SaveEvent.h"
 #include "frontend/PreStartupManager.h"
@@ -22,7 +21,8 @@
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeClock.h"
 #include "scavenge/run/ScavengeManager.h"
-#include "scavenge/run/ScavengeScene.h"
+#include "scenes/flow/FlowScenes.h"
+#include "scenes/scavenge/ScavengeScene.h"
 #include "support/SceneFileErrors.h"
 
 #include <gtest/gtest.h>

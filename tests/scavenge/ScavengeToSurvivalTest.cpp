@@ -18,7 +18,7 @@
 #include "scavenge/items/ScavengeItemKinds.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
-#include "scavenge/run/ScavengeScene.h"
+#include "scenes/scavenge/ScavengeScene.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/SurvivalData.h"
 #include "survival/items/Remedium.h"

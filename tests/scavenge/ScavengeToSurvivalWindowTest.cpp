@@ -17,7 +17,7 @@
 #include "scavenge/items/ScavengeItem.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
-#include "scavenge/run/ScavengeScene.h"
+#include "scenes/scavenge/ScavengeScene.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterList.h"
 #include "survival/daycycle/SurvivalData.h"

@@ -9,9 +9,9 @@
 #include "platform/ui/UiInputRouter.h"
 #include "scavenge/run/GlobalScavengeManagerEventsHub.h"
 #include "scavenge/run/ScavengeManager.h"
-#include "scavenge/run/ScavengeScene.h"
 #include "scavenge/scenes/SceneFile.h"
 #include "scavenge/scenes/ShipSceneRegistration.h"
+#include "scenes/scavenge/ScavengeScene.h"
 
 #include <filesystem>
 #include <functional>

@@ -9,13 +9,7 @@
 #include "platform/errors/EngineException.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Awaitables.h"
-#include "platform/scene/Find.h"
-#include "scavenge/actor/ScavengePlayersManager.h"
-#include "scavenge/run/ScavengeManager.h"
-#include "station/cursor/HandCursor.h"
-#include "survival/scheduler/SchedulerManager.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace quelvar {
@@ -174,12 +168,12 @@ Routine LoadingManager::LoadSceneWithLoadingScreen(Request request) {
             co_await platform::EndOfFrame();
         }
         if (request.SceneName == SceneNames::SURVIVAL) {
-            HideMouseCursor();
+            if (_steps.HideMouseCursor) _steps.HideMouseCursor();
             co_await platform::WaitForSeconds(_settings.ShortTimeToUnload);
         } else {
             co_await platform::WaitForSeconds(_settings.TimeToUnload);
         }
-        co_await StartRoutine(WaitForGeneratedShip());
+        if (_steps.WaitForGeneratedShip) co_await StartRoutine(_steps.WaitForGeneratedShip(*this));
 
         co_await scenes.UnloadScene(loadingScene);
         if (request.SceneName == SceneNames::SURVIVAL) {
@@ -269,27 +263,6 @@ Routine LoadingManager::AssignPendingAtlases() {
         co_await StartRoutine(StorageManager::AssignSpriteAtlases());
 }
 
-Routine LoadingManager::WaitForGeneratedShip() {
-    const Weak<ScavengePlayersManager> players = ScavengePlayersManager::Instance();
-    if (!players) co_return;
-    // Named waits: GCC 12 mishandles the destruction of capturing temporaries inside co_await.
-    // A run that fails to load ends the waits too; its manager then asks for the menu.
-    const auto failed = [] {
-        const auto managers = platform::FindAll<ScavengeManager>();
-        return std::any_of(managers.begin(), managers.end(),
-                           [](const auto* manager) { return manager->Failed(); });
-    };
-    platform::WaitUntil playersReady(
-        [players, failed] { return !players || players->ScavengeManager() || failed(); });
-    co_await playersReady;
-    Weak<ScavengeManager> manager;
-    if (players) manager = players->ScavengeManager();
-    co_await ShowCurtain();
-    platform::WaitUntil shipGenerated(
-        [manager, failed] { return !manager || manager->Loaded() || failed(); });
-    co_await shipGenerated;
-}
-
 RoutineHandle LoadingManager::ShowCurtain() {
     // The curtain's routines run on the curtain, which may outlive this request.
     auto* curtain = _obscurerController.Get();
@@ -305,17 +278,8 @@ void LoadingManager::HideCurtainAtOnce() {
     if (auto* curtain = _obscurerController.Get()) curtain->InstantlyHideObscurer();
 }
 
-void LoadingManager::MarkRunFromSave() {
-    // Searched for: the manager names itself only at its first update.
-    if (auto* scheduler = platform::FindFirst<SchedulerManager>()) {
-        scheduler->SetFromSave(true);
-    } else {
-        Log::Error("There is no SchedulerManager to mark the run as loaded from a save");
-    }
-}
-
-void LoadingManager::HideMouseCursor() {
-    if (auto* cursor = HandCursor::Instance()) cursor->SetMouseCursorVisible(false);
+void LoadingManager::MarkRunFromSave() const {
+    if (_steps.MarkRunFromSave) _steps.MarkRunFromSave();
 }
 
 void LoadingManager::ClearLoadingState() {

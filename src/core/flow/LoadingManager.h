@@ -27,6 +27,19 @@ struct LoadingEventArgs {
 // One asset step of a transition: a callback that returns the step's routine.
 using AssetLoadEventHandler = platform::Delegate<platform::Routine()>;
 
+class LoadingManager;
+
+// The steps of a scene change that reach the game above core, given by whoever
+// builds the manager; a step left empty is skipped.
+struct LoadingGameSteps {
+    // After a run is read from a save.
+    void (*MarkRunFromSave)() = nullptr;
+    // As "Survival" comes.
+    void (*HideMouseCursor)() = nullptr;
+    // Before the loading scene goes: holds it while a hunt's ship is generated.
+    platform::Routine (*WaitForGeneratedShip)(LoadingManager& loading) = nullptr;
+};
+
 // Runs every scene change, one at a time: curtain, loading scene, save file,
 // the old scenes out, the asset steps, the target in, the loading scene out.
 // A request while one runs is refused. Every scene that finishes loading,
@@ -46,7 +59,8 @@ public:
         void Read(const SceneSettings& settings);
     };
 
-    explicit LoadingManager(Settings settings) : _settings(std::move(settings)) {}
+    explicit LoadingManager(Settings settings, LoadingGameSteps steps = {})
+        : _settings(std::move(settings)), _steps(steps) {}
 
     // The main entry. An empty save tag reads no save; an empty loading scene
     // name means the setting's. The unload list must hold at least one scene.
@@ -77,6 +91,8 @@ public:
     const std::vector<AssetLoadEventHandler>& UnloadAssetsHandler() const { return _unloadAssetsHandler; }
 
     bool IsSceneLoadingScreen(const platform::Scene& scene) const;
+    // Completed handles when there is no curtain.
+    platform::RoutineHandle ShowCurtain();
 
     LoadingEvent OnLoadingStarted;
     LoadingEvent OnLoadingFinished;
@@ -106,18 +122,12 @@ private:
     platform::Routine InvokeAllLoadAssetCalls();
     platform::Routine InvokeAllAssetCalls(std::vector<AssetLoadEventHandler>& queue);
     platform::Routine AssignPendingAtlases();
-    // Waits while the scavenge scene's manager generates the ship.
-    platform::Routine WaitForGeneratedShip();
 
-    // Completed handles when there is no curtain.
-    platform::RoutineHandle ShowCurtain();
     platform::RoutineHandle HideCurtain();
     void HideCurtainAtOnce();
 
     void OnSceneLoad(platform::Scene& scene, platform::LoadSceneMode mode);
-    // The steps that need the survival scheduler and the hand cursor.
-    static void MarkRunFromSave();
-    static void HideMouseCursor();
+    void MarkRunFromSave() const;
 
     // Reads the request's save; throws when the file cannot be used.
     void LoadSaveOf(const Request& request);
@@ -130,6 +140,7 @@ private:
     void AbandonTransition(const Request& request, const std::string& leftScene, std::exception_ptr error);
 
     Settings _settings;
+    LoadingGameSteps _steps;
     platform::Weak<LoadingObscurerController> _obscurerController;
     std::vector<AssetLoadEventHandler> _loadAssetsHandler;
     std::vector<AssetLoadEventHandler> _unloadAssetsHandler;

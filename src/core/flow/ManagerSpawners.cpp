@@ -4,7 +4,6 @@
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
 #include "core/save/StorageDataManager.h"
-#include "frontend/pause/PauseMenu.h"
 #include "platform/app/App.h"
 #include "platform/log/Log.h"
 #include "platform/loop/Engine.h"
@@ -37,7 +36,7 @@ void ManagerSpawners::Awake() {
     platform::App::SetScreenSleepTimeout(platform::App::SCREEN_SLEEP_NEVER);
     auto& scene = Object().OwningScene();
     // Each service makes itself persistent when it is created.
-    if (!PauseMenu::Instance()) Spawn(_settings.PauseMenuTemplate, "PauseMenuTemplate", scene);
+    if (!_pauseMenuExists()) Spawn(_settings.PauseMenuTemplate, "PauseMenuTemplate", scene);
     if (!StorageDataManager::TheInstance())
         Spawn(_settings.StorageManagerTemplate, "StorageManagerTemplate", scene);
     if (!GameManager::Instance()) Spawn(_settings.NewGameManager, "NewGameManager", scene);

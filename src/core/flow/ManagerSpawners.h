@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/flow/ManagerTemplates.h"
+#include "core/flow/ManagerTemplateNames.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -22,13 +22,18 @@ public:
         void Read(const SceneSettings& settings);
     };
 
-    explicit ManagerSpawners(Settings settings) : _settings(std::move(settings)) {}
+    // Whether the pause menu, which lives above core, is there already.
+    using PauseMenuProbe = bool (*)();
+
+    ManagerSpawners(Settings settings, PauseMenuProbe pauseMenuExists)
+        : _settings(std::move(settings)), _pauseMenuExists(pauseMenuExists) {}
 
 protected:
     void Awake() override;
 
 private:
     Settings _settings;
+    PauseMenuProbe _pauseMenuExists;
 };
 
 } // namespace quelvar

@@ -1,5 +1,4 @@
 #include "core/content/StorageManager.h"
-#include "core/flow/FlowScenes.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"
 #include "core/flow/LoadingObscurer.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiLayer.h"
 #include "platform/ui/UiRoot.h"
+#include "scenes/flow/FlowScenes.h"
 
 #include <gtest/gtest.h>
 

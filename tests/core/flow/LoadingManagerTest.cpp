@@ -14,6 +14,7 @@
 #include "scavenge/actor/ScavengePlayersManager.h"
 #include "scavenge/generation/ShipGenerator.h"
 #include "scavenge/run/ScavengeManager.h"
+#include "scenes/flow/GameLoadingSteps.h"
 #include "station/cursor/HandCursor.h"
 #include "support/ShipContent.h"
 #include "support/TempFolder.h"
@@ -83,7 +84,7 @@ protected:
     LoadingManagerTest() {
         StorageManager::ResetState();
         auto& manager = LoadNow("Boot").CreateObject("GameManager");
-        loading = &manager.AddComponent<LoadingManager>(LoadingManager::Settings{});
+        loading = &manager.AddComponent<LoadingManager>(LoadingManager::Settings{}, GameLoadingSteps());
         recorder = &manager.AddComponent<Recorder>();
         loading->SetObscurerController(BuildLoadingObscurer(manager.CreateChild("Curtain"), {}, 1000));
         manager.MarkPersistent();

@@ -1,15 +1,16 @@
-#include "core/flow/FlowScenes.h"
 #include "core/flow/ManagerSpawners.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
 #include "core/flow/ScreenWidgets.h"
 #include "core/flow/StartupConsoleManager.h"
 #include "core/flow/StartupLogoManager.h"
+#include "frontend/pause/PauseMenu.h"
 #include "graph/variables/GlobalVariables.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiLayer.h"
+#include "scenes/flow/FlowScenes.h"
 
 namespace quelvar {
 
@@ -48,7 +49,8 @@ void RegisterStartupScene(SceneManager& scenes, const AssetDatabase& assets) {
     scenes.RegisterScene(SceneNames::STARTUP, [&assets](Scene& scene) {
         auto& managers = scene.CreateObject("StartupManagers");
         managers.AddComponent<ManagerSpawners>(
-            ReadSceneSettings<ManagerSpawners::Settings>(SceneNames::STARTUP, "ManagerSpawners"));
+            ReadSceneSettings<ManagerSpawners::Settings>(SceneNames::STARTUP, "ManagerSpawners"),
+            [] { return PauseMenu::Instance() != nullptr; });
         managers.AddComponent<StartupConsoleManager>();
         const SceneSettings logoSettings(SceneNames::STARTUP, "StartupLogoManager");
         BuildLogo(scene.CreateObject("Logo"),

@@ -1,14 +1,14 @@
-#include "core/flow/FlowScenes.h"
+#include "scenes/flow/FlowScenes.h"
 
 #include "core/base/TZAsset.h"
 
-#include "core/flow/ManagerTemplates.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"
-#include "frontend/menu/MenuScene.h"
 #include "graph/variables/GlobalVariables.h"
 #include "outcomes/missions/MissionManagerData.h"
 #include "platform/loop/Engine.h"
+#include "scenes/flow/ManagerTemplates.h"
+#include "scenes/menu/MenuScene.h"
 
 namespace quelvar {
 

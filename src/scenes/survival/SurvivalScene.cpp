@@ -1,4 +1,4 @@
-#include "survival/scene/SurvivalScene.h"
+#include "scenes/survival/SurvivalScene.h"
 
 #include "core/content/ContentManager.h"
 #include "core/design/DesignStackManager.h"

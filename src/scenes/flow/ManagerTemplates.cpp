@@ -1,4 +1,4 @@
-#include "core/flow/ManagerTemplates.h"
+#include "scenes/flow/ManagerTemplates.h"
 
 #include "core/content/AvailableContentsPacks.h"
 #include "core/content/ContentManager.h"
@@ -18,6 +18,7 @@
 #include "platform/scene/TemplateRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiLayer.h"
+#include "scenes/flow/GameLoadingSteps.h"
 
 namespace quelvar {
 
@@ -66,8 +67,8 @@ void BuildRaycastCatcher(SceneObject& object) {
 
 void BuildGameManager(SceneObject& root, AssetDatabase& assets) {
     root.AddComponent<GameManager>(ReadSettings<GameManager::Settings>("GameManager"));
-    auto& loading =
-        root.AddComponent<LoadingManager>(ReadSettings<LoadingManager::Settings>("LoadingManager"));
+    auto& loading = root.AddComponent<LoadingManager>(
+        ReadSettings<LoadingManager::Settings>("LoadingManager"), GameLoadingSteps());
     root.AddComponent<StorageManager>();
     root.AddComponent<ContentManager>(ContentSettings(assets));
     BuildRaycastCatcher(root.CreateChild("RaycastCatcher"));

@@ -1,4 +1,4 @@
-#include "scavenge/run/ScavengeScene.h"
+#include "scenes/scavenge/ScavengeScene.h"
 
 #include "platform/ui/Label.h"
 #include "scavenge/items/ScavengeItemKinds.h"

@@ -1,4 +1,3 @@
-#include "core/flow/FlowScenes.h"
 #include "core/flow/LocalizedText.h"
 #include "core/flow/PosterScreen.h"
 #include "core/flow/ReferenceAssetManager.h"
@@ -9,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiLayer.h"
+#include "scenes/flow/FlowScenes.h"
 
 namespace quelvar {
 

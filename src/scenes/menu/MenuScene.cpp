@@ -1,4 +1,4 @@
-#include "frontend/menu/MenuScene.h"
+#include "scenes/menu/MenuScene.h"
 
 #include "core/flow/SceneNames.h"
 #include "core/flow/SceneSettings.h"

@@ -1,4 +1,4 @@
-#include "station/endgame/EndOfGameScene.h"
+#include "scenes/endgame/EndOfGameScene.h"
 
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingManager.h"

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "core/flow/ManagerTemplateNames.h"
+
 namespace quelvar {
 
 namespace platform {
 class AssetDatabase;
 class TemplateRegistry;
 } // namespace platform
-
-inline constexpr const char* PAUSE_MENU_TEMPLATE = "PauseMenu";
-inline constexpr const char* STORAGE_MANAGER_TEMPLATE = "StorageDataManager";
-inline constexpr const char* GAME_MANAGER_TEMPLATE = "GameManager";
 
 // The templates ManagerSpawners creates the persistent services from:
 // "PauseMenu", "StorageDataManager" (over every save event of the database)

@@ -2,7 +2,6 @@
 #include "core/content/ContentManager.h"
 #include "core/content/ContentRegistration.h"
 #include "core/content/StorageManager.h"
-#include "core/flow/FlowScenes.h"
 #include "core/flow/GameManager.h"
 #include "core/save/RecordingSaveable.h"
 #include "core/save/SaveEvent.h"
@@ -20,6 +19,7 @@
 #include "platform/scene/Find.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiRoot.h"
+#include "scenes/flow/FlowScenes.h"
 #include "support/SceneFileErrors.h"
 
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
-#include "core/flow/FlowScenes.h"
 #include "core/flow/PosterScreen.h"
 #include "core/flow/SceneNames.h"
 #include "core/flow/ScreenWidgets.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/UiLayer.h"
+#include "scenes/flow/FlowScenes.h"
 
 namespace quelvar {
 
