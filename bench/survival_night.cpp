@@ -21,11 +21,13 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -254,19 +256,35 @@ std::string PlainEncipher(const std::string& text) {
     return encoded;
 }
 
+// Writes more than the last-level cache holds, as a day of play does between two nights.
+void EvictCaches() {
+    static std::vector<char> buffer(std::size_t{64} << 20);
+    static char fill = 0;
+    std::memset(buffer.data(), ++fill, buffer.size());
+    benchmark::ClobberMemory();
+}
+
+const SaveEvent* SurvivalSave(StorageDataManager& store) {
+    const auto& events = store.SaveEventList();
+    const auto survival = std::ranges::find_if(events, [](const SaveEvent* event) {
+        return event->DataTag() == StorageDataManager::SURVIVAL_FILENAME;
+    });
+    return survival == events.end() ? nullptr : *survival;
+}
+
 // The run file's save at that day. Before each, untimed, the night's own change: the current
-// day's figures set again, so its kept text goes, as a night makes it go.
+// day's figures set again, so its kept text goes, as a night makes it go. Second argument 0:
+// nights back to back, so each collect follows the last night's encryption and writes (a larger
+// text leaves less of the game's state in the caches); 1: the caches evicted first, as a day of
+// play between two nights leaves them, so both days' collects start alike.
 void BM_NightSave(benchmark::State& state) {
     // The same played nights at every run.
     platform::Random::Seed(32);
     NightFixture night(GameNight());
     ReachDay(night, static_cast<int>(state.range(0)));
     auto& store = night.run.Store();
-    const auto& events = store.SaveEventList();
-    const auto survival = std::ranges::find_if(events, [](const SaveEvent* event) {
-        return event->DataTag() == StorageDataManager::SURVIVAL_FILENAME;
-    });
-    if (survival == events.end()) {
+    const auto* survival = SurvivalSave(store);
+    if (!survival) {
         state.SkipWithError("no survival save event");
         return;
     }
@@ -275,23 +293,26 @@ void BM_NightSave(benchmark::State& state) {
     size_t textBytes = 0;
     for (auto _ : state) {
         QuelvarEventManager::Instance()->SetDayParameters();
+        if (state.range(1)) EvictCaches();
         const auto timed = [](double& total, const auto& step) -> decltype(auto) {
             const double start = ThreadSeconds();
             decltype(auto) result = step();
             total += ThreadSeconds() - start;
             return result;
         };
-        const auto& text = timed(collect, [&]() -> const std::string& { return (*survival)->CollectData(); });
+        const auto& text = timed(collect, [&]() -> const SaveText& { return survival->CollectText(); });
         const auto bytes = timed(encrypt, [&] { return store.Encrypt(text); });
+        // The limit enciphers the same text whole.
+        const auto joined = text.Joined();
         const auto wallStart = std::chrono::steady_clock::now();
         timed(write, [&] { return platform::files::WriteFileReplacing(path, bytes); });
         writeWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        timed(floorEncipher, [&] { return PlainEncipher(text); });
+        timed(floorEncipher, [&] { return PlainEncipher(joined); });
         const auto floorStart = std::chrono::steady_clock::now();
         PlainWriteReplace(path, bytes);
         floorWriteWall +=
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floorStart).count();
-        textBytes = text.size();
+        textBytes = joined.size();
     }
     const double perNight = 1e3 / static_cast<double>(state.iterations());
     const auto report = [&](const char* name, double seconds) {
@@ -306,6 +327,44 @@ void BM_NightSave(benchmark::State& state) {
     state.counters["limit: write wall ms"] = floorWriteWall * perNight;
     state.counters["text bytes"] = static_cast<double>(textBytes);
 }
-BENCHMARK(BM_NightSave)->Arg(1)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NightSave)->ArgsProduct({{1, 30, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The median collect of that many nights at that day, each night saved whole as the game saves it.
+double MedianCollectMs(int day, bool evict, int nights) {
+    platform::Random::Seed(32);
+    NightFixture night(GameNight());
+    ReachDay(night, day);
+    auto& store = night.run.Store();
+    const auto* survival = SurvivalSave(store);
+    if (!survival) throw std::runtime_error("no survival save event");
+    const auto path = StorageDataManager::PathOf(StorageDataManager::SURVIVAL_FILENAME);
+    std::vector<double> collects;
+    for (int n = 0; n < nights; ++n) {
+        QuelvarEventManager::Instance()->SetDayParameters();
+        if (evict) EvictCaches();
+        const double start = ThreadSeconds();
+        const auto& text = survival->CollectText();
+        collects.push_back((ThreadSeconds() - start) * 1e3);
+        platform::files::WriteFileReplacing(path, store.Encrypt(text));
+    }
+    std::ranges::nth_element(collects, collects.begin() + nights / 2);
+    return collects[static_cast<size_t>(nights / 2)];
+}
+
+// Day 30 and day 100 in one run, beside the limit: day 100's collect at most 1.2 times day 30's.
+// Argument as BM_NightSave's second.
+void BM_NightSaveCollectGrowth(benchmark::State& state) {
+    constexpr int NIGHTS = 101;
+    double day30 = 0, day100 = 0;
+    for (auto _ : state) {
+        day30 = MedianCollectMs(30, state.range(0) != 0, NIGHTS);
+        day100 = MedianCollectMs(100, state.range(0) != 0, NIGHTS);
+    }
+    state.counters["day 30 collect ms"] = day30;
+    state.counters["day 100 collect ms"] = day100;
+    state.counters["day 100/day 30"] = day100 / day30;
+    state.counters["limit: day 100/day 30"] = 1.2;
+}
+BENCHMARK(BM_NightSaveCollectGrowth)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

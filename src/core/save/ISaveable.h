@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/save/SaveText.h"
+
 #include <string>
 
 namespace quelvar {
@@ -11,8 +13,9 @@ public:
 
     // The current runtime state as one JSON object text.
     virtual std::string Serialize() const = 0;
-    // Serialize's text appended to a file's text; records that grow with the run write in place.
-    virtual void AppendSerialized(std::string& text) const { text += Serialize(); }
+    // Serialize's text appended to a file's text; records that grow with the run refer to
+    // their kept texts instead of copying them.
+    virtual void AppendSerialized(SaveText& text) const { text += Serialize(); }
     // Replaces the runtime state by a record that Serialize wrote.
     virtual void Deserialize(const std::string& jsonData) = 0;
     // Attach to and detach from the member's save event.

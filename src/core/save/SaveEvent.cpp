@@ -53,9 +53,15 @@ void SaveEvent::UnregisterListener(const ISaveable& observer) {
 }
 
 const std::string& SaveEvent::CollectData() const {
+    CollectText().JoinInto(_collected);
+    return _collected;
+}
+
+const SaveText& SaveEvent::CollectText() const {
     DropGoneMembers();
-    auto& text = _collected;
-    text.assign(1, '{');
+    auto& text = _collectedText;
+    text.Clear();
+    text += '{';
     for (const auto& member : _observators) {
         text += member.Id;
         text += ':';
@@ -66,7 +72,8 @@ const std::string& SaveEvent::CollectData() const {
         text += SAVE_FILE_VERSION;
         text += ":{\"Version\":" + std::to_string(_settings.SaveVersion) + "},";
     }
-    if (text.size() > 1) text.pop_back();
+    // The last comma, or none when nothing was written.
+    if (text.Size() > 1) text.DropLast();
     text += '}';
     return text;
 }

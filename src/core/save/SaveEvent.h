@@ -46,7 +46,9 @@ public:
     void RegisterListener(ISaveable& observer);
     void UnregisterListener(const ISaveable& observer);
 
-    // The file's text, valid until the next collect: every night's text is written into the
+    // The file's text in pieces, valid until the next collect or a member's next change.
+    const SaveText& CollectText() const;
+    // The same joined, valid until the next collect: every night's text is written into the
     // room the last one left, so a save that grows with the run takes no fresh memory.
     const std::string& CollectData() const;
     // Splits a loaded text and builds the reference table; throws
@@ -112,6 +114,7 @@ private:
     std::unordered_set<std::string> _readWhole;
     bool _saveLoaded = false;
     mutable std::vector<Member> _observators;
+    mutable SaveText _collectedText;
     mutable std::string _collected;
     SaveRecords _loadedData;
 };

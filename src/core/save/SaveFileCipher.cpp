@@ -36,7 +36,7 @@ CryptoResult SaveFileCipher::KeyFor(std::string_view salt) const {
     return salt == _settings.Salt ? _key : DeriveKey(_settings.PassPhrase, salt);
 }
 
-CryptoResult SaveFileCipher::Seal(std::string_view text) const {
+CryptoResult SaveFileCipher::Seal(std::span<const std::string_view> text) const {
     if (!_key) return _key;
     const std::string_view salt = _settings.Salt;
     auto cipher = crypto::DesCbcEncrypt(text, _key.Bytes(), salt.substr(0, crypto::DES_BLOCK_SIZE));
@@ -63,11 +63,21 @@ CryptoResult SaveFileCipher::Open(std::string_view text) const {
     return CryptoResult::Success(std::string(textView.substr(BYTE_ORDER_MARK.size())));
 }
 
-std::string SaveFileCipher::Encrypt(std::string_view text) const {
+std::optional<std::string> SaveFileCipher::Sealed(std::span<const std::string_view> text) const {
     auto sealed = Seal(text);
     if (sealed) return sealed.Bytes();
     Log::Warning("Encrypt Exception: " + sealed.Error());
+    return std::nullopt;
+}
+
+std::string SaveFileCipher::Encrypt(std::string_view text) const {
+    if (auto sealed = Sealed({&text, 1})) return std::move(*sealed);
     return std::string(text);
+}
+
+std::string SaveFileCipher::Encrypt(const SaveText& text) const {
+    if (auto sealed = Sealed(text.Pieces())) return std::move(*sealed);
+    return text.Joined();
 }
 
 std::string SaveFileCipher::Decrypt(std::string_view text, std::string_view file) const {

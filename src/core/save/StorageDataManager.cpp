@@ -59,6 +59,10 @@ std::string StorageDataManager::Encrypt(std::string_view text) {
     return Cipher().Encrypt(text);
 }
 
+std::string StorageDataManager::Encrypt(const SaveText& text) {
+    return Cipher().Encrypt(text);
+}
+
 std::string StorageDataManager::Decrypt(std::string_view text) {
     return Cipher().Decrypt(text);
 }
@@ -114,8 +118,8 @@ std::optional<std::string> StorageDataManager::CollectFileText(const std::string
         return std::nullopt;
     }
     try {
-        const auto& text = event->CollectData();
-        return event->UseEncryption() ? Encrypt(text) : text;
+        const auto& text = event->CollectText();
+        return event->UseEncryption() ? Encrypt(text) : text.Joined();
     } catch (...) {
         Log::Error("Unable to collect save data of " + tag + ": " +
                    platform::MessageOf(std::current_exception()));

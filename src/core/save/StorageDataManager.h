@@ -85,6 +85,7 @@ public:
     void CheckSurvivalSaveStatus();
 
     std::string Encrypt(std::string_view text);
+    std::string Encrypt(const SaveText& text);
     std::string Decrypt(std::string_view text);
 
     // Data folder + "//" + file name, without extension.

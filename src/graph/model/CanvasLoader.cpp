@@ -38,6 +38,8 @@ CanvasLoader::CanvasLoader(platform::AssetReader& reader, const NodeRegistry& re
 CanvasLoader::Result CanvasLoader::LoadNodes() {
     std::vector<PendingNode> pending;
     if (auto readers = ObjectList(_reader, "nodes", true)) {
+        // Grown by doubling, each large old block freed would merge every small block freed so far.
+        pending.reserve(readers->size());
         for (auto& reader : *readers) {
             auto& node = pending.emplace_back();
             node.Reader = std::move(reader);
@@ -48,6 +50,7 @@ CanvasLoader::Result CanvasLoader::LoadNodes() {
 
     Result result;
     result.Failed = _failed;
+    result.Nodes.reserve(pending.size());
     for (auto& node : pending) {
         if (node.Built) result.Nodes.push_back(std::move(node.Built));
     }
@@ -236,6 +239,9 @@ Knob* CanvasLoader::Target(const std::vector<PendingNode>& pending, platform::As
 void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
     std::vector<Listed> fromOutputs;
     std::vector<Listed> fromInputs;
+    // Most nodes link one way each.
+    fromOutputs.reserve(pending.size());
+    fromInputs.reserve(pending.size());
     // Adds the target named at one end to that end's list of what it lists.
     const auto noteListed = [&](std::vector<Listed>& listed, NodeKnob& from, platform::AssetReader& reader,
                                 const std::string& field, FlatValue entry, auto* target) {

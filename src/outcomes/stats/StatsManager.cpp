@@ -98,15 +98,14 @@ void StatsManager::ResetData() {
 }
 
 std::string StatsManager::Serialize() const {
-    std::string text;
+    SaveText text;
     AppendSerialized(text);
-    return text;
+    return text.Joined();
 }
 
 // The record's text, field by field as StatsManagerRecord writes it; only entries added since
 // the last save are written anew.
-void StatsManager::AppendSerialized(std::string& text) const {
-    const size_t start = text.size();
+void StatsManager::AppendSerialized(SaveText& text) const {
     text += '{';
     size_t field = 0;
     const auto append = [&](std::string_view key, const auto& list) {
@@ -116,11 +115,11 @@ void StatsManager::AppendSerialized(std::string& text) const {
             kept.Text += platform::json::DumpCompact(platform::json::Json(list[i]));
         }
         kept.Count = list.size();
-        if (text.size() > start + 1) text += ',';
+        if (field > 1) text += ',';
         text += '"';
         text += key;
         text += "\":[";
-        text += kept.Text;
+        text.Refer(kept.Text);
         text += ']';
     };
     append("CharacterStatusChangeStatsEntries", *_statusChanges);

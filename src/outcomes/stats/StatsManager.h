@@ -131,7 +131,7 @@ public:
     int GetNoDecisionCountStat() const;
 
     std::string Serialize() const override;
-    void AppendSerialized(std::string& text) const override;
+    void AppendSerialized(SaveText& text) const override;
     void Deserialize(const std::string& jsonData) override;
     void Register() override;
     void Unregister() override;

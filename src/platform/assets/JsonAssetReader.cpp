@@ -48,19 +48,16 @@ void JsonAssetReader::Open(Index record) {
     _shared->First = record;
     _shared->States.resize(_shared->Document->End(record) - record);
     _shared->Scopes.push_back({record, 0, {}, {}});
-    StateOf(record).Scope = 0;
+    StateOf(record) = 1;
 }
 
 JsonAssetReader::JsonAssetReader(std::shared_ptr<Shared> shared, size_t scope)
     : _shared(std::move(shared)), _scope(scope) {}
 
 const nlohmann::ordered_json& JsonAssetReader::TreeOf(Index value) const {
-    auto& state = StateOf(value);
-    if (state.Tree == NONE) {
-        state.Tree = static_cast<Index>(_shared->Trees.size());
-        _shared->Trees.push_back(_shared->Document->ToTree(value));
-    }
-    return _shared->Trees[state.Tree];
+    auto [tree, added] = _shared->Trees.try_emplace(value);
+    if (added) tree->second = _shared->Document->ToTree(value);
+    return tree->second;
 }
 
 const nlohmann::ordered_json& JsonAssetReader::Record() const {
@@ -91,7 +88,7 @@ std::optional<JsonAssetReader::Index> JsonAssetReader::FindMember(std::string_vi
     const auto& document = *_shared->Document;
     if (object == NONE || document.KindOf(object) != json::FlatJson::Kind::Object) return std::nullopt;
     const auto member = document.Find(object, field);
-    if (member) StateOf(*member).Read = true;
+    if (member) StateOf(*member) |= READ;
     return member;
 }
 
@@ -153,7 +150,7 @@ void JsonAssetReader::ReportUnreadKeys() {
         if (object == NONE || document.KindOf(object) != json::FlatJson::Kind::Object) continue;
         for (auto member = document.FirstMember(object); member;
              member = document.NextMember(object, *member)) {
-            if (StateOf(*member).Read) continue;
+            if (StateOf(*member) & READ) continue;
             _shared->Report->Warning(ContentReport::Describe(
                 _shared->File, _shared->Guid, JoinPath(ScopePath(scope), document.Key(*member)),
                 "unknown field, nothing reads it"));
@@ -185,15 +182,15 @@ std::string JsonAssetReader::PathOf(std::string_view field) const {
 std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(Index value, std::string_view key, size_t entry) {
     auto& scopes = _shared->Scopes;
     // Opening the same record twice shares one record of read keys.
-    if (value != NONE && StateOf(value).Scope != NONE)
-        return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, StateOf(value).Scope));
+    if (value != NONE && ScopeOn(value))
+        return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, *ScopeOn(value)));
     auto& scope = scopes.emplace_back(Scope{value, _scope, key, {}, entry});
     // A found record's key lives in the document; the caller's may not outlive the call.
     if (value == NONE) {
         scope.OwnKey = std::string(key);
         scope.Key = scope.OwnKey;
     } else {
-        StateOf(value).Scope = static_cast<Index>(scopes.size() - 1);
+        StateOf(value) |= static_cast<ValueState>(scopes.size());
     }
     return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, scopes.size() - 1));
 }

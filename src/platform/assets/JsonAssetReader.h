@@ -4,12 +4,14 @@
 #include "platform/assets/ContentReport.h"
 #include "platform/json/FlatJson.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quelvar::platform {
@@ -64,12 +66,10 @@ private:
         // Its place in the list under Key, or NO_ENTRY.
         size_t Entry = NO_ENTRY;
     };
-    // What the readers know of one value of the record.
-    struct ValueState {
-        bool Read = false;
-        Index Scope = NONE;
-        Index Tree = NONE;
-    };
+    // What the readers know of one value of the record, in four bytes (a large canvas holds a
+    // million values): whether it was read, and the scope opened on it, plus one (0 for none).
+    using ValueState = uint32_t;
+    static constexpr ValueState READ = ValueState{1} << 31;
     struct PendingReference {
         std::string Field;
         std::string Guid;
@@ -84,8 +84,8 @@ private:
         Index First = 0;
         std::vector<ValueState> States;
         std::deque<Scope> Scopes;
-        // Trees built for Field and Record; they stay while the readers do.
-        std::deque<nlohmann::ordered_json> Trees;
+        // Trees built for Field and Record, by value; they stay while the readers do.
+        std::unordered_map<Index, nlohmann::ordered_json> Trees;
         size_t ErrorCount = 0;
         std::vector<PendingReference> References;
     };
@@ -95,6 +95,10 @@ private:
 
     Scope& OwnScope() const { return _shared->Scopes[_scope]; }
     ValueState& StateOf(Index value) const { return _shared->States[value - _shared->First]; }
+    std::optional<size_t> ScopeOn(Index value) const {
+        const auto scope = StateOf(value) & ~READ;
+        return scope == 0 ? std::nullopt : std::optional<size_t>(scope - 1);
+    }
     const nlohmann::ordered_json& TreeOf(Index value) const;
     // The member under the key, marked as read; none when the record has none.
     std::optional<Index> FindMember(std::string_view field);

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <memory>
+#include <span>
 
 namespace quelvar::platform::crypto {
 
@@ -38,41 +39,53 @@ std::string SizeError(std::string_view what, size_t size) {
     return std::string(what) + " must be 8 bytes, not " + std::to_string(size);
 }
 
-CryptoResult RunDes(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
+// The input may come in pieces: the cipher runs over them as over their joined bytes.
+CryptoResult RunDes(std::span<const std::string_view> input, std::string_view key, std::string_view iv,
+                    bool encrypt) {
     const std::string action = encrypt ? "DES-CBC encryption" : "DES-CBC decryption";
     if (key.size() != DES_KEY_SIZE)
         return CryptoResult::Failure(action + ": " + SizeError("the key", key.size()));
     if (iv.size() != DES_BLOCK_SIZE)
         return CryptoResult::Failure(action + ": " + SizeError("the initialisation vector", iv.size()));
-    if (input.size() > INT_MAX - DES_BLOCK_SIZE)
-        return CryptoResult::Failure(action + ": the input is too long");
+    size_t size = 0;
+    for (const auto piece : input)
+        size += piece.size();
+    if (size > INT_MAX - DES_BLOCK_SIZE) return CryptoResult::Failure(action + ": the input is too long");
     const auto& context = OpenSslContext::Instance();
     if (!context.DesCbc()) return CryptoResult::Failure(action + " is unavailable: " + context.LoadError());
 
     ERR_clear_error();
     std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> cipher(EVP_CIPHER_CTX_new());
-    std::string output(input.size() + DES_BLOCK_SIZE, '\0');
-    int updated = 0;
+    std::string output(size + DES_BLOCK_SIZE, '\0');
+    int written = 0;
+    bool done = cipher && EVP_CipherInit_ex2(cipher.get(), context.DesCbc(), Bytes(key), Bytes(iv),
+                                             encrypt ? 1 : 0, nullptr);
+    for (const auto piece : input) {
+        int updated = 0;
+        done = done && EVP_CipherUpdate(cipher.get(), Bytes(output) + written, &updated, Bytes(piece),
+                                        static_cast<int>(piece.size()));
+        written += updated;
+    }
     int finished = 0;
-    const bool done =
-        cipher &&
-        EVP_CipherInit_ex2(cipher.get(), context.DesCbc(), Bytes(key), Bytes(iv), encrypt ? 1 : 0, nullptr) &&
-        EVP_CipherUpdate(cipher.get(), Bytes(output), &updated, Bytes(input),
-                         static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(cipher.get(), Bytes(output) + updated, &finished);
+    done = done && EVP_CipherFinal_ex(cipher.get(), Bytes(output) + written, &finished);
     if (!done) return CryptoResult::Failure(action + " failed: " + TakeOpenSslErrors());
-    output.resize(static_cast<size_t>(updated + finished));
+    output.resize(static_cast<size_t>(written + finished));
     return CryptoResult::Success(std::move(output));
 }
 
 } // namespace
 
 CryptoResult DesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return RunDes({&plain, 1}, key, iv, true);
+}
+
+CryptoResult DesCbcEncrypt(std::span<const std::string_view> plain, std::string_view key,
+                           std::string_view iv) {
     return RunDes(plain, key, iv, true);
 }
 
 CryptoResult DesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
-    return RunDes(cipher, key, iv, false);
+    return RunDes({&cipher, 1}, key, iv, false);
 }
 
 CryptoResult Pbkdf2HmacSha1(std::string_view password, std::string_view salt, int iterations, size_t length) {

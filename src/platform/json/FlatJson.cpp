@@ -3,6 +3,7 @@
 #include "platform/json/JsonParse.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace quelvar::platform::json {
@@ -19,24 +20,24 @@ public:
         return true;
     }
     bool boolean(bool value) {
-        Add(Kind::Boolean).Number.Boolean = value;
+        Add(Kind::Boolean).Payload.Boolean = value;
         return true;
     }
     bool number_integer(Json::number_integer_t value) {
-        Add(Kind::Integer).Number.Integer = value;
+        Add(Kind::Integer).Payload.Integer = value;
         return true;
     }
     bool number_unsigned(Json::number_unsigned_t value) {
-        Add(Kind::Unsigned).Number.Unsigned = value;
+        Add(Kind::Unsigned).Payload.Unsigned = value;
         return true;
     }
     bool number_float(Json::number_float_t value, const Json::string_t& /*text*/) {
-        Add(Kind::Float).Number.Float = value;
+        Add(Kind::Float).Payload.Float = value;
         return true;
     }
     bool string(Json::string_t& value) {
-        const auto stored = _document.Store(value);
-        Add(Kind::String).Text = stored;
+        const auto stored = _document.StoreShared(value);
+        Add(Kind::String).Payload.Text = stored;
         return true;
     }
     // JSON text never holds binary values.
@@ -46,7 +47,7 @@ public:
         return true;
     }
     bool key(Json::string_t& key) {
-        _key = _document.Store(key);
+        _key = _document.StoreShared(key);
         return true;
     }
     bool end_object() {
@@ -69,22 +70,20 @@ public:
 private:
     Value& Add(Kind kind) {
         auto& values = _document._values;
-        if (!_open.empty()) ++values[_open.back()].Count;
-        const auto index = static_cast<Index>(values.size());
+        if (!_open.empty()) ++values[_open.back()].Payload.Container.Count;
         auto& value = values.emplace_back();
         value.Type = kind;
         value.Key = std::exchange(_key, {});
-        value.End = index + 1;
         return value;
     }
     void Open(Kind kind) {
-        Add(kind);
+        Add(kind).Payload.Container = {0, 0};
         _open.push_back(static_cast<Index>(_document._values.size() - 1));
     }
     Index Close() {
         const Index container = _open.back();
         _open.pop_back();
-        _document._values[container].End = static_cast<Index>(_document._values.size());
+        _document._values[container].Payload.Container.End = static_cast<Index>(_document._values.size());
         return container;
     }
 
@@ -103,6 +102,8 @@ FlatJson FlatJson::Parse(std::string_view text) {
     document._text.reserve(text.size());
     Builder builder(document);
     Json::sax_parse(text, &builder);
+    // Objects close inner first, so their repeated keys were noted out of order.
+    std::sort(document._laterValues.begin(), document._laterValues.end());
     return document;
 }
 
@@ -120,24 +121,24 @@ void FlatJson::AddFromTree(const Json& value, std::string_view key) {
     switch (value.type()) {
     case Json::value_t::boolean:
         added.Type = Kind::Boolean;
-        added.Number.Boolean = value.get<bool>();
+        added.Payload.Boolean = value.get<bool>();
         break;
     case Json::value_t::number_integer:
         added.Type = Kind::Integer;
-        added.Number.Integer = value.get<int64_t>();
+        added.Payload.Integer = value.get<int64_t>();
         break;
     case Json::value_t::number_unsigned:
         added.Type = Kind::Unsigned;
-        added.Number.Unsigned = value.get<uint64_t>();
+        added.Payload.Unsigned = value.get<uint64_t>();
         break;
     case Json::value_t::number_float:
         added.Type = Kind::Float;
-        added.Number.Float = value.get<double>();
+        added.Payload.Float = value.get<double>();
         break;
     case Json::value_t::string: {
         const auto text = Store(value.get_ref<const std::string&>());
         _values[index].Type = Kind::String;
-        _values[index].Text = text;
+        _values[index].Payload.Text = text;
         break;
     }
     case Json::value_t::array:
@@ -154,8 +155,9 @@ void FlatJson::AddFromTree(const Json& value, std::string_view key) {
         added.Type = Kind::Null;
         break;
     }
-    _values[index].Count = value.is_structured() ? static_cast<uint32_t>(value.size()) : 0;
-    _values[index].End = static_cast<Index>(_values.size());
+    if (value.is_structured())
+        _values[index].Payload.Container = {static_cast<Index>(_values.size()),
+                                            static_cast<uint32_t>(value.size())};
 }
 
 FlatJson::Span FlatJson::Store(std::string_view text) {
@@ -164,25 +166,48 @@ FlatJson::Span FlatJson::Store(std::string_view text) {
     return span;
 }
 
+FlatJson::Span FlatJson::StoreShared(std::string_view text) {
+    // Long texts are rarely repeated; a slot forgets its text when another hashes there.
+    constexpr size_t LONGEST = 32;
+    constexpr size_t SLOTS = 1024;
+    if (text.size() > LONGEST) return Store(text);
+    if (_recentTexts.empty()) _recentTexts.assign(SLOTS, Span{0, ~uint32_t{0}});
+    auto& slot = _recentTexts[std::hash<std::string_view>{}(text) % SLOTS];
+    if (slot.Length == text.size() && Text(slot) == text) return slot;
+    slot = Store(text);
+    return slot;
+}
+
+void FlatJson::NoteLaterValue(Index member, Index later) {
+    _values[member].Repeated = true;
+    _laterValues.emplace_back(member, later);
+}
+
+FlatJson::Index FlatJson::LaterValue(Index member) const {
+    const auto found =
+        std::lower_bound(_laterValues.begin(), _laterValues.end(), std::pair{member, Index{0}});
+    return found->second;
+}
+
 int64_t FlatJson::Integer(Index value) const {
     const auto& number = _values[value];
-    if (number.Type == Kind::Unsigned) return static_cast<int64_t>(number.Number.Unsigned);
-    if (number.Type == Kind::Float) return static_cast<int64_t>(number.Number.Float);
-    return number.Number.Integer;
+    if (number.Type == Kind::Unsigned) return static_cast<int64_t>(number.Payload.Unsigned);
+    if (number.Type == Kind::Float) return static_cast<int64_t>(number.Payload.Float);
+    return number.Payload.Integer;
 }
 
 uint64_t FlatJson::Unsigned(Index value) const {
     const auto& number = _values[value];
-    if (number.Type == Kind::Integer) return static_cast<uint64_t>(number.Number.Integer);
-    if (number.Type == Kind::Float) return static_cast<uint64_t>(number.Number.Float);
-    return number.Number.Unsigned;
+    if (number.Type == Kind::Integer) return static_cast<uint64_t>(number.Payload.Integer);
+    if (number.Type == Kind::Float) return static_cast<uint64_t>(number.Payload.Float);
+    return number.Payload.Unsigned;
 }
 
 double FlatJson::Float(Index value) const {
     const auto& number = _values[value];
-    if (number.Type == Kind::Integer) return static_cast<double>(number.Number.Integer);
-    if (number.Type == Kind::Unsigned) return static_cast<double>(number.Number.Unsigned);
-    return number.Number.Float;
+    if (number.Type == Kind::Integer) return static_cast<double>(number.Payload.Integer);
+    if (number.Type == Kind::Unsigned) return static_cast<double>(number.Payload.Unsigned);
+    return number.Payload.Float;
 }
 
 std::optional<FlatJson::Index> FlatJson::Visible(Index from, Index end) const {
@@ -206,13 +231,14 @@ void FlatJson::MergeRepeatedKeys(Index object, std::vector<Index>& members) {
     constexpr size_t SMALL = 8;
     if (members.size() <= SMALL) {
         for (size_t first = 0; first < members.size(); ++first) {
-            auto& value = _values[members[first]];
-            if (value.Shadowed) continue;
+            if (_values[members[first]].Shadowed) continue;
+            Index latest = members[first];
             for (size_t later = first + 1; later < members.size(); ++later) {
                 if (Key(members[later]) != Key(members[first])) continue;
                 _values[members[later]].Shadowed = true;
-                value.LaterValue = members[later];
+                latest = members[later];
             }
+            if (latest != members[first]) NoteLaterValue(members[first], latest);
         }
         return;
     }
@@ -224,7 +250,7 @@ void FlatJson::MergeRepeatedKeys(Index object, std::vector<Index>& members) {
         while (last + 1 < members.size() && Key(members[last + 1]) == Key(members[first]))
             ++last;
         if (last != first) {
-            _values[members[first]].LaterValue = members[last];
+            NoteLaterValue(members[first], members[last]);
             for (size_t later = first + 1; later <= last; ++later)
                 _values[members[later]].Shadowed = true;
         }
@@ -239,11 +265,11 @@ Json FlatJson::ToTree(Index value) const {
     case Kind::Boolean:
         return Boolean(value);
     case Kind::Integer:
-        return Json(static_cast<Json::number_integer_t>(_values[value].Number.Integer));
+        return Json(static_cast<Json::number_integer_t>(_values[value].Payload.Integer));
     case Kind::Unsigned:
-        return Json(static_cast<Json::number_unsigned_t>(_values[value].Number.Unsigned));
+        return Json(static_cast<Json::number_unsigned_t>(_values[value].Payload.Unsigned));
     case Kind::Float:
-        return Json(static_cast<Json::number_float_t>(_values[value].Number.Float));
+        return Json(static_cast<Json::number_float_t>(_values[value].Payload.Float));
     case Kind::String:
         return std::string(String(value));
     case Kind::Array: {

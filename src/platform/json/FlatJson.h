@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quelvar::platform::json {
@@ -28,22 +29,24 @@ public:
 
     Kind KindOf(Index value) const { return _values[value].Type; }
     // Entries of a list; members of an object, a repeated key each time.
-    uint32_t Size(Index value) const { return _values[value].Count; }
+    uint32_t Size(Index value) const {
+        return IsContainer(_values[value].Type) ? _values[value].Payload.Container.Count : 0;
+    }
     // One past the value and everything in it: the next member of its container.
-    Index End(Index value) const { return _values[value].End; }
+    Index End(Index value) const {
+        return IsContainer(_values[value].Type) ? _values[value].Payload.Container.End : value + 1;
+    }
 
-    bool Boolean(Index value) const { return _values[value].Number.Boolean; }
+    bool Boolean(Index value) const { return _values[value].Payload.Boolean; }
     // As the tree's get<int64_t>() and get<double>() convert.
     int64_t Integer(Index value) const;
     uint64_t Unsigned(Index value) const;
     double Float(Index value) const;
-    std::string_view String(Index value) const { return Text(_values[value].Text); }
+    std::string_view String(Index value) const { return Text(_values[value].Payload.Text); }
 
     // A member of an object: its key, and the value the key holds (its last one when written twice).
     std::string_view Key(Index member) const { return Text(_values[member].Key); }
-    Index ValueOf(Index member) const {
-        return _values[member].LaterValue ? _values[member].LaterValue : member;
-    }
+    Index ValueOf(Index member) const { return _values[member].Repeated ? LaterValue(member) : member; }
     // The object's members in order, each key once; call Next from the first.
     std::optional<Index> FirstMember(Index object) const { return Visible(object + 1, End(object)); }
     std::optional<Index> NextMember(Index object, Index member) const {
@@ -60,35 +63,48 @@ private:
         uint32_t Offset = 0;
         uint32_t Length = 0;
     };
+    struct Container {
+        Index End;
+        uint32_t Count;
+    };
+    // Kept small: a large canvas holds a million of them, and every pass over it reads them all.
     struct Value {
-        FlatJson::Kind Type = FlatJson::Kind::Null;
-        bool Shadowed = false;
-        uint32_t Count = 0;
-        Index End = 0;
-        // The later member that holds this key's value.
-        Index LaterValue = 0;
         Span Key;
         union {
             bool Boolean;
             int64_t Integer;
             uint64_t Unsigned;
             double Float;
-        } Number{};
-        Span Text;
+            Span Text;
+            FlatJson::Container Container;
+        } Payload{};
+        FlatJson::Kind Type = FlatJson::Kind::Null;
+        bool Shadowed = false;
+        // A later member holds this key's value (in _laterValues).
+        bool Repeated = false;
     };
     class Builder;
 
     std::string_view Text(Span span) const {
         return std::string_view(_text).substr(span.Offset, span.Length);
     }
+    static bool IsContainer(Kind kind) { return kind == Kind::Array || kind == Kind::Object; }
+    void NoteLaterValue(Index member, Index later);
+    Index LaterValue(Index member) const;
     std::optional<Index> Visible(Index from, Index end) const;
     // Shadows the earlier of two members with one key, after the object is read.
     void MergeRepeatedKeys(Index object, std::vector<Index>& members);
     void AddFromTree(const nlohmann::ordered_json& value, std::string_view key);
     Span Store(std::string_view text);
+    // A short text seen lately shares its place: keys repeat in every record, and reading them
+    // from a few hot places keeps a large document's lookups in the cache.
+    Span StoreShared(std::string_view text);
 
     std::vector<Value> _values;
     std::string _text;
+    // The first member of each key written twice, and the member that holds its value.
+    std::vector<std::pair<Index, Index>> _laterValues;
+    std::vector<Span> _recentTexts;
 };
 
 // One value of a document, read in place.

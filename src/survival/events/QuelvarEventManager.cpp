@@ -290,17 +290,17 @@ ChoiceCardController* QuelvarEventManager::GetPlayerChoice() {
 }
 
 std::string QuelvarEventManager::Serialize() const {
-    std::string text;
+    SaveText text;
     AppendSerialized(text);
-    return text;
+    return text.Joined();
 }
 
 // The record {"List": [days], "ReportCount": n}, spliced from the days' kept texts.
-void QuelvarEventManager::AppendSerialized(std::string& text) const {
+void QuelvarEventManager::AppendSerialized(SaveText& text) const {
     text += "{\"List\":[";
     for (const auto& entry : _dayEventContentLists) {
         if (&entry != &_dayEventContentLists.front()) text += ',';
-        text += entry.SavedText();
+        text.Refer(entry.SavedText());
     }
     text += "],\"ReportCount\":";
     text += std::to_string(_reportLastDayCounter);

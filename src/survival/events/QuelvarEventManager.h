@@ -146,7 +146,7 @@ public:
     const std::vector<Deck*>& ActiveDecks() const { return _decks.ActiveDecks(); }
 
     std::string Serialize() const override;
-    void AppendSerialized(std::string& text) const override;
+    void AppendSerialized(SaveText& text) const override;
     void Deserialize(const std::string& jsonData) override;
     void Register() override;
     void Unregister() override;

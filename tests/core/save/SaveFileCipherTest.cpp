@@ -41,6 +41,29 @@ TEST(SaveFileCipher, MatchesTheFileMadeByIndependentTools) {
     EXPECT_EQ(cipher.Encrypt(text), cipher.Encrypt(text));
 }
 
+TEST(SaveFileCipher, ACollectedTextInPiecesGivesTheFileOfItsJoinedText) {
+    const SaveFileCipher cipher(GoldenSettings());
+    // Long kept records are referred to, short ones copied; none ends on a block.
+    const std::string firstDay = "{\"Day\":\"" + std::string(601, 'a') + "\"}";
+    const std::string secondDay = "{\"Day\":\"" + std::string(1030, 'b') + "\"}";
+    const std::string shortDay = "{\"Day\":3}";
+    SaveText text;
+    text += "{days:[";
+    text.Refer(firstDay);
+    text += ',';
+    text.Refer(secondDay);
+    text += ',';
+    text.Refer(shortDay);
+    text += ",";
+    text.DropLast();
+    text += "]}";
+    const std::string joined = "{days:[" + firstDay + "," + secondDay + "," + shortDay + "]}";
+    ASSERT_EQ(text.Joined(), joined);
+    EXPECT_EQ(text.Size(), joined.size());
+    EXPECT_EQ(cipher.Encrypt(text), cipher.Encrypt(joined));
+    EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(text)), joined);
+}
+
 TEST(SaveFileCipher, ReadsSaltAndVectorFromTheFile) {
     auto settings = GoldenSettings();
     auto foreign = settings;

@@ -102,6 +102,18 @@ TEST(Crypto, DesCbcMatchesTheClassicVectorAndPadsWithOneMoreBlock) {
     EXPECT_EQ(DesCbcDecrypt(empty.Bytes(), DES_KEY, DES_IV).Bytes(), "");
 }
 
+TEST(Crypto, DesCbcOverPiecesIsTheCipherOfTheirJoinedBytes) {
+    const std::string whole = DesCbcEncrypt(DES_PLAIN, DES_KEY, DES_IV).Bytes();
+    const std::string_view plain = DES_PLAIN;
+    // Cuts inside a block, at a block's end, and empty pieces.
+    const std::vector<std::string_view> pieces = {
+        plain.substr(0, 3), {}, plain.substr(3, 5), plain.substr(8, 13), plain.substr(21), {}};
+    const auto cipher = DesCbcEncrypt(pieces, DES_KEY, DES_IV);
+    ASSERT_TRUE(cipher) << cipher.Error();
+    EXPECT_EQ(ToHex(cipher.Bytes()), ToHex(whole));
+    EXPECT_FALSE(DesCbcEncrypt(pieces, DES_KEY.substr(0, 7), DES_IV));
+}
+
 TEST(Crypto, DesCbcRefusesWhatItCannotUndo) {
     const std::string cipher = DesCbcEncrypt(DES_PLAIN, DES_KEY, DES_IV).Bytes();
     // Turns the last plain byte into 0, which no PKCS#7 padding ends with.
