@@ -16,7 +16,7 @@ public:
                  platform::Weak<platform::Camera> camera)
         : _backgroundSprite(std::move(backgroundSprite)), _camera(std::move(camera)) {}
 
-    // The window's visible part in pixels, as the last SetAspect found it.
+    // The window's visible width and height in pixels, as the last SetAspect found them.
     float screenWidth = 0;
     float screenHeight = 0;
 
