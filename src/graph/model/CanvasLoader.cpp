@@ -30,6 +30,15 @@ size_t IndexAt(FlatValue entry, size_t place) {
     return static_cast<size_t>(entry.Entry(place).Integer());
 }
 
+const std::shared_ptr<AuthoredFields>& NoAuthoredFields() {
+    static const auto none = [] {
+        auto fields = std::make_shared<AuthoredFields>();
+        fields->Record = nlohmann::ordered_json::object();
+        return fields;
+    }();
+    return none;
+}
+
 } // namespace
 
 CanvasLoader::CanvasLoader(platform::AssetReader& reader, const NodeRegistry& registry)
@@ -163,8 +172,9 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
     } else {
         // A field the node could not read would leave it running on a default.
         const size_t errorsBefore = reader.ErrorCount();
-        auto authored = std::make_shared<AuthoredFields>();
-        authored->Record = fields ? fields->ToTree() : nlohmann::ordered_json::object();
+        // Without a record nothing can be bound, so the nodes without one share one copy of nothing.
+        auto authored = fields ? std::make_shared<AuthoredFields>() : NoAuthoredFields();
+        if (fields) authored->Record = fields->ToTree();
         try {
             const auto fieldsReader = reader.Nested("fields");
             platform::RecordingAssetReader recording(*fieldsReader, authored->References);
@@ -180,6 +190,16 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
 
 void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
     auto& reader = *pending.Reader;
+    // Sized once: each list grown a port at a time would leave a freed block per node.
+    const auto countOf = [&reader](std::string_view field) {
+        const auto list = reader.Member(field);
+        return list && list->IsArray() ? list->Size() : 0;
+    };
+    const size_t inputCount = countOf("inputs");
+    const size_t outputCount = countOf("outputs");
+    node._inputs.reserve(inputCount);
+    node._outputs.reserve(outputCount);
+    node._nodeKnobs.reserve(inputCount + outputCount);
     if (auto inputs = ObjectList(reader, "inputs", false)) {
         for (auto& port : *inputs) {
             auto name = Read<std::string>(*port, "name", true).value_or("");
@@ -189,8 +209,8 @@ void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
             NodeInput& input = multi ? node.CreateMutliInput(std::move(name), std::move(type))
                                      : node.CreateInput(std::move(name), std::move(type));
             input._isConnected = connected;
-            pending.Inputs.push_back(std::move(port));
         }
+        pending.InputRecords = static_cast<uint32_t>(inputs->size());
     }
     if (auto outputs = ObjectList(reader, "outputs", false)) {
         for (auto& port : *outputs) {
@@ -198,22 +218,22 @@ void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
             auto type = Read<std::string>(*port, "type", true).value_or("");
             const bool connected = Read<bool>(*port, "connected", true).value_or(false);
             node.CreateOutput(std::move(name), std::move(type))._isConnected = connected;
-            pending.Outputs.push_back(std::move(port));
         }
+        pending.OutputRecords = static_cast<uint32_t>(outputs->size());
     }
 }
 
 template <typename Knob>
 Knob* CanvasLoader::Target(const std::vector<PendingNode>& pending, platform::AssetReader& reader,
-                           std::string_view field, FlatValue entry) {
+                           uint32_t place, FlatValue entry) {
     if (!IsPortReference(entry)) {
-        Error(reader, field, "must be [node index, port index]");
+        Error(reader, ConnectionField(place), "must be [node index, port index]");
         return nullptr;
     }
     const auto nodeIndex = IndexAt(entry, 0);
     const auto portIndex = IndexAt(entry, 1);
     if (nodeIndex >= pending.size()) {
-        Error(reader, field, fmt::format("there is no node {} on this canvas", nodeIndex));
+        Error(reader, ConnectionField(place), fmt::format("there is no node {} on this canvas", nodeIndex));
         return nullptr;
     }
     // A node that could not be built has been reported already.
@@ -229,11 +249,15 @@ Knob* CanvasLoader::Target(const std::vector<PendingNode>& pending, platform::As
     }
     ();
     if (portIndex >= ports.size()) {
-        Error(reader, field,
+        Error(reader, ConnectionField(place),
               fmt::format("node {} has no {} {}", nodeIndex, TO_OUTPUT ? "output" : "input", portIndex));
         return nullptr;
     }
     return ports[portIndex];
+}
+
+std::string CanvasLoader::ConnectionField(uint32_t place) {
+    return place == SINGLE ? "connection" : platform::AssetReader::IndexedField("connections", place);
 }
 
 void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
@@ -243,28 +267,30 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
     fromOutputs.reserve(pending.size());
     fromInputs.reserve(pending.size());
     // Adds the target named at one end to that end's list of what it lists.
-    const auto noteListed = [&](std::vector<Listed>& listed, NodeKnob& from, platform::AssetReader& reader,
-                                const std::string& field, FlatValue entry, auto* target) {
+    const auto noteListed = [&](std::vector<Listed>& listed, NodeKnob& from, uint32_t node, uint32_t port,
+                                uint32_t place, FlatValue entry, auto* target) {
         if (!target) return false;
-        listed.push_back({&from, target, &reader, field, IndexAt(entry, 0), IndexAt(entry, 1)});
+        listed.push_back({&from, target, node, &listed == &fromOutputs, port, place,
+                          static_cast<uint32_t>(IndexAt(entry, 0)),
+                          static_cast<uint32_t>(IndexAt(entry, 1))});
         return true;
     };
     const auto eachEntry = [this](platform::AssetReader& reader, const auto& add) {
         const auto entries = List(reader, "connections", false);
         if (!entries) return;
-        entries->ForEachEntry([&](size_t i, FlatValue entry) {
-            add(platform::AssetReader::IndexedField("connections", i), entry);
-        });
+        entries->ForEachEntry([&](size_t i, FlatValue entry) { add(static_cast<uint32_t>(i), entry); });
     };
-    for (const auto& node : pending) {
+    for (uint32_t n = 0; n < pending.size(); ++n) {
+        const auto& node = pending[n];
         if (!node.Built) continue;
-        for (size_t i = 0; i < node.Inputs.size(); ++i) {
-            auto& reader = *node.Inputs[i];
+        const auto inputs = PortReaders(node, false);
+        for (uint32_t i = 0; i < inputs.size(); ++i) {
+            auto& reader = *inputs[i];
             NodeInput& input = *node.Built->Inputs()[i];
             if (auto* multi = dynamic_cast<NodeMultiInput*>(&input)) {
-                eachEntry(reader, [&](const std::string& field, FlatValue entry) {
-                    auto* source = Target<NodeOutput>(pending, reader, field, entry);
-                    if (noteListed(fromInputs, input, reader, field, entry, source)) {
+                eachEntry(reader, [&](uint32_t place, FlatValue entry) {
+                    auto* source = Target<NodeOutput>(pending, reader, place, entry);
+                    if (noteListed(fromInputs, input, n, i, place, entry, source)) {
                         multi->_connections.push_back(source);
                     }
                 });
@@ -276,17 +302,18 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
                 Error(reader, "connections", "a single input takes one \"connection\", not a list");
             }
             if (const auto entry = reader.Member("connection"); entry && !entry->IsNull()) {
-                input._connection = Target<NodeOutput>(pending, reader, "connection", *entry);
-                noteListed(fromInputs, input, reader, "connection", *entry, input._connection);
+                input._connection = Target<NodeOutput>(pending, reader, SINGLE, *entry);
+                noteListed(fromInputs, input, n, i, SINGLE, *entry, input._connection);
                 input._across = NodeKnob::AcrossTo(input._connection);
             }
         }
-        for (size_t i = 0; i < node.Outputs.size(); ++i) {
-            auto& reader = *node.Outputs[i];
+        const auto outputs = PortReaders(node, true);
+        for (uint32_t i = 0; i < outputs.size(); ++i) {
+            auto& reader = *outputs[i];
             NodeOutput& output = *node.Built->Outputs()[i];
-            eachEntry(reader, [&](const std::string& field, FlatValue entry) {
-                auto* target = Target<NodeInput>(pending, reader, field, entry);
-                if (noteListed(fromOutputs, output, reader, field, entry, target)) {
+            eachEntry(reader, [&](uint32_t place, FlatValue entry) {
+                auto* target = Target<NodeInput>(pending, reader, place, entry);
+                if (noteListed(fromOutputs, output, n, i, place, entry, target)) {
                     output._connections.push_back(target);
                 }
             });
@@ -294,48 +321,62 @@ void CanvasLoader::ConnectPorts(const std::vector<PendingNode>& pending) {
                 NodeKnob::AcrossTo(output._connections.empty() ? nullptr : output._connections.front());
         }
     }
-    CheckLinks(fromOutputs, fromInputs);
+    CheckLinks(pending, fromOutputs, fromInputs);
 }
 
-void CanvasLoader::CheckLinks(const std::vector<Listed>& fromOutputs, const std::vector<Listed>& fromInputs) {
-    using Link = std::pair<const NodeKnob*, const NodeKnob*>;
-    // Both kept as (output, input), sorted: one allocation each, however many links.
-    const auto ends = [](const std::vector<Listed>& listed, bool fromOutput) {
-        std::vector<Link> links;
-        links.reserve(listed.size());
-        for (const auto& end : listed)
-            links.emplace_back(fromOutput ? end.From : end.To, fromOutput ? end.To : end.From);
-        std::sort(links.begin(), links.end());
-        return links;
+CanvasLoader::Readers CanvasLoader::PortReaders(const PendingNode& node, bool outputs) {
+    if ((outputs ? node.OutputRecords : node.InputRecords) == 0) return {};
+    return node.Reader->NestedList(outputs ? "outputs" : "inputs");
+}
+
+void CanvasLoader::ReportAt(const std::vector<PendingNode>& pending, const Listed& listed, bool error,
+                            std::string_view message) {
+    const auto ports = PortReaders(pending[listed.Node], listed.FromOutput);
+    auto& reader = *ports[listed.Port];
+    if (error) {
+        Error(reader, ConnectionField(listed.Place), message);
+    } else {
+        reader.Warning(ConnectionField(listed.Place), message);
+    }
+}
+
+void CanvasLoader::CheckLinks(const std::vector<PendingNode>& pending, const std::vector<Listed>& fromOutputs,
+                              const std::vector<Listed>& fromInputs) {
+    // Each port's own list is short: looking a link up there costs less than sorting every link.
+    const auto outputLists = [](const NodeKnob* output, const NodeKnob* input) {
+        const auto& fed = static_cast<const NodeOutput*>(output)->_connections;
+        return std::find(fed.begin(), fed.end(), input) != fed.end();
     };
-    const auto outputEnds = ends(fromOutputs, true);
-    const auto inputEnds = ends(fromInputs, false);
-    const auto contains = [](const std::vector<Link>& links, Link link) {
-        return std::binary_search(links.begin(), links.end(), link);
+    const auto inputLists = [](const NodeKnob* input, const NodeKnob* output) {
+        if (const auto* multi = dynamic_cast<const NodeMultiInput*>(input)) {
+            const auto& sources = multi->_connections;
+            return std::find(sources.begin(), sources.end(), output) != sources.end();
+        }
+        return static_cast<const NodeInput*>(input)->_connection == output;
     };
     for (const auto& listed : fromInputs) {
-        if (contains(outputEnds, {listed.To, listed.From})) continue;
-        Error(
-            *listed.Reader, listed.Field,
+        if (outputLists(listed.To, listed.From)) continue;
+        ReportAt(
+            pending, listed, true,
             fmt::format("output {} of node {} does not list this connection", listed.ToPort, listed.ToNode));
     }
     for (const auto& listed : fromOutputs) {
-        if (!contains(inputEnds, {listed.From, listed.To})) {
-            Error(*listed.Reader, listed.Field,
-                  fmt::format("input {} of node {} does not list this connection", listed.ToPort,
-                              listed.ToNode));
+        if (!inputLists(listed.To, listed.From)) {
+            ReportAt(pending, listed, true,
+                     fmt::format("input {} of node {} does not list this connection", listed.ToPort,
+                                 listed.ToNode));
             continue;
         }
         const auto& outputType = listed.From->TypeID();
         const auto& inputType = listed.To->TypeID();
         if (IsFlowPortType(outputType) != IsFlowPortType(inputType)) {
-            Error(*listed.Reader, listed.Field,
-                  fmt::format(
-                      "this {} output feeds input {} of node {}, of type {}: flow and values do not mix",
-                      outputType, listed.ToPort, listed.ToNode, inputType));
+            ReportAt(pending, listed, true,
+                     fmt::format(
+                         "this {} output feeds input {} of node {}, of type {}: flow and values do not mix",
+                         outputType, listed.ToPort, listed.ToNode, inputType));
         } else if (!CanEverBeRead(outputType, inputType)) {
-            listed.Reader->Warning(
-                listed.Field,
+            ReportAt(
+                pending, listed, false,
                 fmt::format("this {} output feeds input {} of node {}, of type {}, which can never read it",
                             outputType, listed.ToPort, listed.ToNode, inputType));
         }

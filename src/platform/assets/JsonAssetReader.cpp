@@ -47,7 +47,7 @@ JsonAssetReader::JsonAssetReader(const json::FlatJson& document, Index record, s
 void JsonAssetReader::Open(Index record) {
     _shared->First = record;
     _shared->States.resize(_shared->Document->End(record) - record);
-    _shared->Scopes.push_back({record, 0, {}, {}});
+    _shared->Scopes.push_back({record, 0, NO_ENTRY, {}});
     StateOf(record) = 1;
 }
 
@@ -125,7 +125,7 @@ std::vector<std::unique_ptr<AssetReader>> JsonAssetReader::NestedList(std::strin
     const auto key = _shared->Document->Key(list->At);
     list->ForEachEntry([&](size_t index, json::FlatValue entry) {
         if (!entry.IsObject()) Error(AssetReader::IndexedField(field, index), "must be an object");
-        readers.push_back(ReaderOver(entry.IsObject() ? entry.At : NONE, key, index));
+        readers.push_back(ReaderOver(entry.IsObject() ? entry.At : NONE, key, static_cast<uint32_t>(index)));
     });
     return readers;
 }
@@ -179,19 +179,15 @@ std::string JsonAssetReader::PathOf(std::string_view field) const {
     return JoinPath(ScopePath(_scope), field);
 }
 
-std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(Index value, std::string_view key, size_t entry) {
+std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(Index value, std::string_view key, uint32_t entry) {
     auto& scopes = _shared->Scopes;
     // Opening the same record twice shares one record of read keys.
     if (value != NONE && ScopeOn(value))
         return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, *ScopeOn(value)));
-    auto& scope = scopes.emplace_back(Scope{value, _scope, key, {}, entry});
     // A found record's key lives in the document; the caller's may not outlive the call.
-    if (value == NONE) {
-        scope.OwnKey = std::string(key);
-        scope.Key = scope.OwnKey;
-    } else {
-        StateOf(value) |= static_cast<ValueState>(scopes.size());
-    }
+    if (value == NONE) key = _shared->MissingKeys.emplace_back(key);
+    scopes.push_back(Scope{value, static_cast<uint32_t>(_scope), entry, key});
+    if (value != NONE) StateOf(value) |= static_cast<ValueState>(scopes.size());
     return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, scopes.size() - 1));
 }
 

@@ -53,18 +53,18 @@ protected:
 private:
     using Index = json::FlatJson::Index;
     static constexpr Index NONE = ~Index{0};
-    static constexpr size_t NO_ENTRY = ~size_t{0};
+    static constexpr uint32_t NO_ENTRY = ~uint32_t{0};
 
-    // A record opened; its path is built from its parent's when a report needs it.
+    // A record opened; its path is built from its parent's when a report needs it. Kept small:
+    // a large canvas opens four per node.
     struct Scope {
         // The record's value, or NONE for a record that is missing or not an object.
         Index Value;
-        size_t Parent;
-        // Its key in the parent, in the document (or in OwnKey when there is none there).
-        std::string_view Key;
-        std::string OwnKey;
+        uint32_t Parent;
         // Its place in the list under Key, or NO_ENTRY.
-        size_t Entry = NO_ENTRY;
+        uint32_t Entry = NO_ENTRY;
+        // Its key in the parent, in the document (or in MissingKeys when there is none there).
+        std::string_view Key;
     };
     // What the readers know of one value of the record, in four bytes (a large canvas holds a
     // million values): whether it was read, and the scope opened on it, plus one (0 for none).
@@ -84,6 +84,8 @@ private:
         Index First = 0;
         std::vector<ValueState> States;
         std::deque<Scope> Scopes;
+        // The keys of records opened but absent, which the document does not hold.
+        std::deque<std::string> MissingKeys;
         // Trees built for Field and Record, by value; they stay while the readers do.
         std::unordered_map<Index, nlohmann::ordered_json> Trees;
         size_t ErrorCount = 0;
@@ -105,7 +107,7 @@ private:
     std::string ScopePath(size_t scope) const;
     std::string PathOf(std::string_view field) const;
     void ReportError(std::string_view path, std::string_view message);
-    std::unique_ptr<AssetReader> ReaderOver(Index value, std::string_view key, size_t entry);
+    std::unique_ptr<AssetReader> ReaderOver(Index value, std::string_view key, uint32_t entry);
 
     std::shared_ptr<Shared> _shared;
     size_t _scope;
