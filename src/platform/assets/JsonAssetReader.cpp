@@ -47,7 +47,7 @@ JsonAssetReader::JsonAssetReader(const json::FlatJson& document, Index record, s
 void JsonAssetReader::Open(Index record) {
     _shared->First = record;
     _shared->States.resize(_shared->Document->End(record) - record);
-    _shared->Scopes.push_back({record, 0, NO_ENTRY, {}});
+    _shared->Scopes.push_back({record, 0, NO_ENTRY, 0, {}});
     StateOf(record) = 1;
 }
 
@@ -88,7 +88,10 @@ std::optional<JsonAssetReader::Index> JsonAssetReader::FindMember(std::string_vi
     const auto& document = *_shared->Document;
     if (object == NONE || document.KindOf(object) != json::FlatJson::Kind::Object) return std::nullopt;
     const auto member = document.Find(object, field);
-    if (member) StateOf(*member) |= READ;
+    if (member && !(StateOf(*member) & READ)) {
+        StateOf(*member) |= READ;
+        ++OwnScope().ReadMembers;
+    }
     return member;
 }
 
@@ -148,6 +151,8 @@ void JsonAssetReader::ReportUnreadKeys() {
     for (size_t scope = 0; scope < _shared->Scopes.size(); ++scope) {
         const auto object = _shared->Scopes[scope].Value;
         if (object == NONE || document.KindOf(object) != json::FlatJson::Kind::Object) continue;
+        // A key written twice counts twice in the size, so such a record is always looked through.
+        if (_shared->Scopes[scope].ReadMembers == document.Size(object)) continue;
         for (auto member = document.FirstMember(object); member;
              member = document.NextMember(object, *member)) {
             if (StateOf(*member) & READ) continue;
@@ -186,7 +191,7 @@ std::unique_ptr<AssetReader> JsonAssetReader::ReaderOver(Index value, std::strin
         return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, *ScopeOn(value)));
     // A found record's key lives in the document; the caller's may not outlive the call.
     if (value == NONE) key = _shared->MissingKeys.emplace_back(key);
-    scopes.push_back(Scope{value, static_cast<uint32_t>(_scope), entry, key});
+    scopes.push_back(Scope{value, static_cast<uint32_t>(_scope), entry, 0, key});
     if (value != NONE) StateOf(value) |= static_cast<ValueState>(scopes.size());
     return std::unique_ptr<AssetReader>(new JsonAssetReader(_shared, scopes.size() - 1));
 }

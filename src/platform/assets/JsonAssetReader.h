@@ -63,6 +63,8 @@ private:
         uint32_t Parent;
         // Its place in the list under Key, or NO_ENTRY.
         uint32_t Entry = NO_ENTRY;
+        // Members read so far: a record whose every member was read needs no look for unread keys.
+        uint32_t ReadMembers = 0;
         // Its key in the parent, in the document (or in MissingKeys when there is none there).
         std::string_view Key;
     };

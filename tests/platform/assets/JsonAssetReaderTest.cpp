@@ -106,4 +106,41 @@ TEST(JsonAssetReader, FieldReadsTakeOnlyValuesOfTheirType) {
     }
 }
 
+// Every key read once or more, a key read twice, one written twice, a record opened twice: the
+// reader must still find each key nothing read.
+TEST(JsonAssetReader, UnreadKeysAreFoundHoweverOftenTheOthersWereRead) {
+    struct Case {
+        const char* Text;
+        std::vector<const char*> Reads;
+        std::vector<std::string> Unread;
+    };
+    const std::vector<Case> cases = {
+        {R"({"a": 1, "b": 2})", {"a", "b"}, {}},
+        {R"({"a": 1, "b": 2})", {"a", "a"}, {"b"}},
+        {R"({"a": 1, "a": 2, "b": 3})", {"a", "b"}, {}},
+        {R"({"a": 1, "a": 2, "b": 3})", {"a", "a"}, {"b"}},
+        {R"({"n": {"x": 1, "y": 2}})", {"n.x", "n.x"}, {"n.y"}},
+        {R"({"n": {"x": 1, "y": 2}})", {"n.x", "n.y"}, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Text);
+        const auto document = json::FlatJson::Parse(test.Text);
+        ContentReport report;
+        JsonAssetReader reader(document, json::FlatJson::ROOT, "f.json", "g", report);
+        for (const std::string read : test.Reads) {
+            // "n.x": the field x of the record n, opened anew for each read.
+            if (read.size() > 2 && read[1] == '.') {
+                reader.Nested(read.substr(0, 1))->Member(read.substr(2));
+            } else {
+                reader.Member(read);
+            }
+        }
+        reader.ReportUnreadKeys();
+        std::vector<std::string> expected;
+        for (const auto& key : test.Unread)
+            expected.push_back("f.json: asset 'g' field '" + key + "': unknown field, nothing reads it");
+        EXPECT_EQ(report.Warnings(), expected);
+    }
+}
+
 } // namespace
