@@ -88,25 +88,27 @@ bool Node::InitBase(NodeCanvas& canvas) {
 void Node::Validate(NodeCanvas& canvas) {
     _parentCanvas = &canvas;
     _index = GetNodeNumber(true, &canvas);
-    _messages.BeginPass();
+    auto& messages = Authoring().Messages;
+    messages.BeginPass();
     try {
         OnNodeValidate();
     } catch (...) {
-        _messages.EndPass();
+        messages.EndPass();
         throw;
     }
-    _messages.EndPass();
+    messages.EndPass();
 }
 
 void Node::LogMessage(std::string_view message, EMessageType type) {
-    if (!_messages.InsidePass())
+    auto& messages = Authoring().Messages;
+    if (!messages.InsidePass())
         platform::Log::Error("This function needs to be invoked inside OnNodeValidate");
-    _messages.Add(message, type);
+    messages.Add(message, type);
 }
 
 void Node::RecordRecreation(std::string line) {
     platform::Log::Info("{0}", line);
-    _recreationLog.push_back(std::move(line));
+    Authoring().RecreationLog.push_back(std::move(line));
 }
 
 void Node::RemoveKnob(NodeKnob& knob) {
@@ -124,22 +126,23 @@ void Node::RemoveKnob(NodeKnob& knob) {
 }
 
 void Node::Recreate() {
-    _recreationLog.clear();
+    auto& state = Authoring();
+    state.RecreationLog.clear();
     RecordRecreation(fmt::format("Recreation of node {0} started", GetID()));
-    _recreatedInputs.clear();
-    _recreatedOutputs.clear();
+    state.RecreatedInputs.clear();
+    state.RecreatedOutputs.clear();
     OnRecreate(_rect);
     RecordRecreation("Removing unused knobs");
     for (NodeInput* input : std::vector(_inputs)) {
-        if (!Holds(_recreatedInputs, input)) RemoveKnob(*input);
+        if (!Holds(state.RecreatedInputs, input)) RemoveKnob(*input);
     }
     for (NodeOutput* output : std::vector(_outputs)) {
-        if (!Holds(_recreatedOutputs, output)) RemoveKnob(*output);
+        if (!Holds(state.RecreatedOutputs, output)) RemoveKnob(*output);
     }
-    _inputs = std::move(_recreatedInputs);
-    _outputs = std::move(_recreatedOutputs);
-    _recreatedInputs.clear();
-    _recreatedOutputs.clear();
+    _inputs = std::move(state.RecreatedInputs);
+    _outputs = std::move(state.RecreatedOutputs);
+    state.RecreatedInputs.clear();
+    state.RecreatedOutputs.clear();
     for (size_t i = 0; i < _outputs.size(); ++i) {
         _outputs[i]->_portIndex = static_cast<int32_t>(i);
     }
@@ -152,18 +155,19 @@ void Node::Recreate() {
 void Node::RecreateOutput(std::string name, std::string typeID, std::string_view previousName) {
     RecordRecreation(fmt::format("Recreating output {0} in {1}", name, GetID()));
     const std::string_view searched = previousName.empty() ? std::string_view(name) : previousName;
+    auto& recreated = Authoring().RecreatedOutputs;
     for (NodeOutput* output : _outputs) {
-        if (Holds(_recreatedOutputs, output) || output->Name() != searched || output->TypeID() != typeID) {
+        if (Holds(recreated, output) || output->Name() != searched || output->TypeID() != typeID) {
             continue;
         }
         output->_name = std::move(name);
-        _recreatedOutputs.push_back(output);
+        recreated.push_back(output);
         return;
     }
     RecordRecreation(fmt::format("Output {0} in {1} was not found, creating new output.", name, GetID()));
     auto knob = std::make_unique<NodeOutput>(*this, std::move(name), std::move(typeID), NodeSide::Right,
                                              DEFAULT_SIDE_POSITION, static_cast<int32_t>(_outputs.size()));
-    _recreatedOutputs.push_back(knob.get());
+    recreated.push_back(knob.get());
     _nodeKnobs.push_back(std::move(knob));
 }
 

@@ -16,6 +16,21 @@ void ThrowNodeCastFailure(const Node& node, const std::type_info& requested) {
 
 void Node::LoadFields(platform::AssetReader&) {}
 
+Node::AuthoringState& Node::Authoring() {
+    if (!_authoring) _authoring = std::make_unique<AuthoringState>();
+    return *_authoring;
+}
+
+const NodeMessageLog& Node::Messages() const {
+    static const NodeMessageLog none;
+    return _authoring ? _authoring->Messages : none;
+}
+
+const std::vector<std::string>& Node::RecreationLog() const {
+    static const std::vector<std::string> none;
+    return _authoring ? _authoring->RecreationLog : none;
+}
+
 NodeKnob::Across NodeKnob::AcrossTo(NodeKnob* knob) {
     if (!knob) return {};
     return {&knob->Body(), knob->Body().RuntimeNode()};

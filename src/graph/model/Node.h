@@ -96,7 +96,7 @@ public:
     // Records an authoring message under the next message id; meant for
     // OnNodeValidate, and logs an error when called outside it.
     void LogMessage(std::string_view message, EMessageType type);
-    const NodeMessageLog& Messages() const { return _messages; }
+    const NodeMessageLog& Messages() const;
 
     // The authoring version the node was stored under, and the kind's own.
     int32_t NodeVersion() const { return _nodeVersion; }
@@ -105,7 +105,7 @@ public:
     // names the ports to keep or make; every other port is disconnected and
     // removed, and the ports take the order of those calls.
     void Recreate();
-    const std::vector<std::string>& RecreationLog() const { return _recreationLog; }
+    const std::vector<std::string>& RecreationLog() const;
     // Before the ports are built again for a new mode: disconnects every input and every
     // input the outputs feed, then drops every port.
     virtual void RemoveConnections();
@@ -202,10 +202,16 @@ private:
     std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
     int32_t _index = INDEX_UNDEFINED;
     int32_t _nodeVersion = 1;
-    NodeMessageLog _messages;
-    std::vector<std::string> _recreationLog;
-    std::vector<NodeInput*> _recreatedInputs;
-    std::vector<NodeOutput*> _recreatedOutputs;
+    // What only the authoring operations keep, made by the first of them: a loaded node that is
+    // never validated or migrated stays small.
+    struct AuthoringState {
+        NodeMessageLog Messages;
+        std::vector<std::string> RecreationLog;
+        std::vector<NodeInput*> RecreatedInputs;
+        std::vector<NodeOutput*> RecreatedOutputs;
+    };
+    AuthoringState& Authoring();
+    std::unique_ptr<AuthoringState> _authoring;
     // Shared by a loaded node and its duplicates; none for a created node.
     std::shared_ptr<const AuthoredFields> _authoredFields;
 };
