@@ -1,6 +1,5 @@
 #include "graph/authoring/NodeLayout.h"
 #include "nodes/compare/EqualityNodes.h"
-#include "nodes/compare/SwitchNode.h"
 
 namespace quelvar {
 
@@ -15,15 +14,6 @@ const NodeLayout* EqualNode::Layout() const {
 const NodeLayout* NotEqualNode::Layout() const {
     static const NodeLayout layout{
         "Not Equal", 150, 130, {Out("Output", "Bool"), In("Value 1", "Int"), In("Value 2", "Int")}};
-    return &layout;
-}
-
-const NodeLayout* SwitchNode::Layout() const {
-    static const NodeLayout layout{"Switch",
-                                   200,
-                                   150,
-                                   {MultiIn("In", "Flow"), In("Value", "Int"), Out("Element 1", "Flow"),
-                                    Out("Default", "Flow"), Out("Result", "Int")}};
     return &layout;
 }
 

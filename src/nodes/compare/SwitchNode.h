@@ -11,13 +11,13 @@ class Character;
 class CharacterStatus;
 class IItem;
 
-// Int, text, crew member, item and status switch; the assets compare by identity.
+// Int, text, crew member, item and status switch; the assets compare by identity. Its layout is
+// the legacy switch's.
 class SwitchNode final : public SwitchNodeLegacy {
 public:
     static constexpr std::string_view ID = "QE_SwitchNode";
 
     std::string_view GetID() const override { return ID; }
-    const NodeLayout* Layout() const override;
     void LoadFields(platform::AssetReader& reader) override;
 
 protected:
