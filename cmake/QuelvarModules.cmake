@@ -17,10 +17,6 @@ set(QUELVAR_USES_scavenge core graph outcomes station survival)
 set(QUELVAR_USES_frontend core graph outcomes scavenge sharing station survival)
 set(QUELVAR_USES_nodes core frontend graph outcomes station survival)
 set(QUELVAR_USES_scenes core frontend graph outcomes scavenge sharing station survival)
-# Uses that still run upward, each named by scripts/check_layers.sh: an entry
-# goes with the last of its includes. Until then CMake repeats the cycle they
-# make on the link line.
-set(QUELVAR_UPWARD_USES_graph survival)
 # What the executables and test programs link: the layers no other layer uses.
 set(QUELVAR_TOP_LAYERS nodes scenes)
 set(QUELVAR_GAME_LIBRARIES "" CACHE INTERNAL "")
@@ -35,12 +31,7 @@ function(quelvar_add_layer layer)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   list(TRANSFORM QUELVAR_USES_${layer} PREPEND quelvar_ OUTPUT_VARIABLE uses)
-  list(TRANSFORM QUELVAR_UPWARD_USES_${layer} PREPEND quelvar_ OUTPUT_VARIABLE upward)
-  target_link_libraries(${target} PUBLIC ${uses} ${upward} quelvar_platform)
-  if(upward)
-    # An archive of the cycle may need one met in an earlier pass.
-    set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  endif()
+  target_link_libraries(${target} PUBLIC ${uses} quelvar_platform)
   set(QUELVAR_GAME_LIBRARIES ${QUELVAR_GAME_LIBRARIES} ${target} CACHE INTERNAL "")
   if(layer STREQUAL "sharing")
     quelvar_add_tsan_copy(${target})

@@ -20,7 +20,6 @@
 #include "graph/nodes/ConditionResultNode.h"
 #include "graph/nodes/ConstantNodes.h"
 #include "graph/nodes/ConversionNodes.h"
-#include "graph/nodes/EqualityNodes.h"
 #include "graph/nodes/ListNodes.h"
 #include "graph/nodes/LogicNodes.h"
 #include "graph/nodes/LoopNodes.h"
@@ -94,7 +93,6 @@ void RegisterNodeClasses(NodeRegistry& nodes) {
     nodes.Register<ChanceNode>("ChanceNode");
     nodes.Register<IfNode>("IfNode");
     nodes.Register<ExecuteIfListEmpty>("ExecuteIfListEmpty");
-    nodes.Register<SwitchNode>("SwitchNode");
     nodes.Register<SwitchNodeLegacy>("SwitchNodeLegacy");
     nodes.Register<SwitchVarNode>("SwitchVarNode");
     nodes.Register<EndFlowNode>("EndFlowNode");
@@ -140,8 +138,6 @@ void RegisterUtilityNodeClasses(NodeRegistry& nodes) {
     nodes.Register<ListUnionNode>("ListUnionNode");
     nodes.Register<ListIntersectionNode>("ListIntersectionNode");
     nodes.Register<ListDifferenceNode>("ListDifferenceNode");
-    nodes.Register<EqualNode>("EqualNode");
-    nodes.Register<NotEqualNode>("NotEqualNode");
     nodes.Register<IsListEmptyNode>("IsListEmptyNode");
     nodes.Register<DebugLogNode>("DebugLogNode");
     nodes.Register<PauseEditorExecutionNode>("PauseEditorExecutionNode");

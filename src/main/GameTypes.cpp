@@ -7,6 +7,7 @@
 #include "core/version/VersionRegistration.h"
 #include "frontend/FrontendRegistration.h"
 #include "graph/GraphRegistration.h"
+#include "nodes/compare/CompareNodeRegistration.h"
 #include "nodes/crafting/CraftingNodeRegistration.h"
 #include "nodes/crew/CrewNodeRegistration.h"
 #include "nodes/endgame/EndGameNodeRegistration.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes(platform::AssetDatabase& assets) {
     RegisterFrameworkTypes(assets);
     RegisterVersionTypes(assets);
     RegisterGraphTypes(assets);
+    RegisterCompareNodeClasses(NodeRegistry::Instance());
     RegisterCrewNodeClasses(NodeRegistry::Instance());
     RegisterWorldNodeClasses(NodeRegistry::Instance());
     RegisterCraftingNodeClasses(NodeRegistry::Instance());

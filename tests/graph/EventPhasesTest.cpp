@@ -4,6 +4,8 @@
 #include "graph/support/EventGraphTest.h"
 #include "graph/support/TestNodes.h"
 
+#include <gmock/gmock.h>
+
 #include <array>
 #include <functional>
 #include <tuple>
@@ -273,4 +275,23 @@ TEST_F(EventPhasesTest, ParametersAreFoundByNameTheFirstReadAndEverySameNamedOne
 }
 
 } // namespace
+class EventParametersTest : public EventGraphTest {
+protected:
+    EventParametersTest() : EventGraphTest({"event_parameters"}) {}
+};
+
+TEST_F(EventParametersTest, AParameterNamingAnAssetOfTheOtherKindIsReportedAndHoldsNothing) {
+    const std::string file = std::string(QUELVAR_FIXTURES_DIR) + "/graph/event_parameters/swapped.json";
+    const auto& errors = _database.Errors();
+    EXPECT_THAT(errors, ::testing::Contains(platform::ContentReport::Describe(
+                            file, "event-swapped", "_characterParameters[0].Character",
+                            "asset 'asset_rope' is a Item, which this field does not take")));
+    EXPECT_THAT(errors, ::testing::Contains(platform::ContentReport::Describe(
+                            file, "event-swapped", "_itemParameters[0].Item",
+                            "asset 'char_ana' is a Character, which this field does not take")));
+    auto& swapped = Asset<ReportEvent>("event-swapped");
+    EXPECT_EQ(swapped.GetCharacterParameterByName("Crew"), nullptr);
+    EXPECT_EQ(swapped.GetItemParameterByName("Tool"), nullptr);
+}
+
 } // namespace quelvar::testing

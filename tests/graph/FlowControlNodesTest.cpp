@@ -3,6 +3,7 @@
 #include "graph/support/EventGraphTest.h"
 #include "graph/support/TestNodes.h"
 #include "graph/variables/GlobalVariables.h"
+#include "nodes/compare/SwitchNode.h"
 #include "platform/random/Random.h"
 #include "platform/random/ScriptedRandom.h"
 

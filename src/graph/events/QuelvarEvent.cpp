@@ -2,11 +2,10 @@
 
 #include "core/save/SaveEvent.h"
 #include "graph/errors/GraphExceptions.h"
+#include "graph/events/EventParameterKinds.h"
 #include "graph/events/EventRecords.h"
 #include "platform/assets/AssetReader.h"
 #include "platform/log/Log.h"
-#include "survival/crew/Character.h"
-#include "survival/items/IItem.h"
 
 #include <algorithm>
 
@@ -81,8 +80,9 @@ void QuelvarEvent::Load(platform::AssetReader& reader) {
     _name = reader.Optional<platform::LocalizedString>("_name");
     _shortDescription = reader.Optional<platform::LocalizedString>("_shortDescription");
     ReadParameters(reader, "_characterParameters", _characterParameters, "Character",
-                   &CharacterParameter::Character);
-    ReadParameters(reader, "_itemParameters", _itemParameters, "Item", &ItemParameter::Item);
+                   &CharacterParameter::Character, EventParameterKinds::AS_CHARACTER);
+    ReadParameters(reader, "_itemParameters", _itemParameters, "Item", &ItemParameter::Item,
+                   EventParameterKinds::AS_ITEM);
 }
 
 void QuelvarEvent::OnEnable() {

@@ -42,12 +42,12 @@ struct ItemParameter {
 template <typename Parameter, typename Target>
 inline void ReadParameters(platform::AssetReader& reader, std::string_view field,
                            std::vector<Parameter>& parameters, const char* referenceField,
-                           Target* Parameter::*target) {
+                           Target* Parameter::*target, Target* (*cast)(platform::DataAsset*)) {
     auto entries = reader.NestedList(field);
     parameters.resize(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         parameters[i].Name = entries[i]->Required<std::string>("Name");
-        entries[i]->Reference(referenceField, parameters[i].*target);
+        entries[i]->Reference(referenceField, parameters[i].*target, cast);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "graph/nodes/ArithmeticNodes.h"
 #include "graph/nodes/BranchNodes.h"
 #include "graph/nodes/ConditionResultNode.h"
-#include "graph/nodes/EqualityNodes.h"
+#include "graph/nodes/ListNodes.h"
 #include "graph/nodes/RandomValueNodes.h"
 #include "graph/nodes/ReferenceNodes.h"
 #include "graph/nodes/SwitchNodes.h"
@@ -60,12 +60,6 @@ const NodeLayout* EndFlowNode::Layout() const {
     return &layout;
 }
 
-const NodeLayout* EqualNode::Layout() const {
-    static const NodeLayout layout{
-        "Equal", 150, 130, {Out("Output", "Bool"), In("Value 1", "Int"), In("Value 2", "Int")}};
-    return &layout;
-}
-
 const NodeLayout* GetFunctionNode::Layout() const {
     static const NodeLayout layout{"Get Function Node", 200, 120, {Out("Function", "NodeFunction")}};
     return &layout;
@@ -111,12 +105,6 @@ const NodeLayout* MultiplyNode::Layout() const {
     return &layout;
 }
 
-const NodeLayout* NotEqualNode::Layout() const {
-    static const NodeLayout layout{
-        "Not Equal", 150, 130, {Out("Output", "Bool"), In("Value 1", "Int"), In("Value 2", "Int")}};
-    return &layout;
-}
-
 const NodeLayout* PauseEditorExecutionNode::Layout() const {
     static const NodeLayout layout{
         "Pause Editor Execution", 200, 100, {MultiIn("In", "Flow"), Out("Out", "Flow")}};
@@ -132,15 +120,6 @@ const NodeLayout* SetConditionResultNode::Layout() const {
 const NodeLayout* SubtractNode::Layout() const {
     static const NodeLayout layout{
         "Subtract", 150, 80, {In("Value 1", "Int"), In("Value 2", "Int"), Out("Result", "Int")}};
-    return &layout;
-}
-
-const NodeLayout* SwitchNode::Layout() const {
-    static const NodeLayout layout{"Switch",
-                                   200,
-                                   150,
-                                   {MultiIn("In", "Flow"), In("Value", "Int"), Out("Element 1", "Flow"),
-                                    Out("Default", "Flow"), Out("Result", "Int")}};
     return &layout;
 }
 

@@ -104,4 +104,15 @@ std::string ListChangeNode::ToString() const {
     return std::to_string(_list ? _list->Count() : 0);
 }
 
+NodeValue IsListEmptyNode::GetValue(int32_t outputIndex, NodeCanvas& canvas) {
+    if (outputIndex != OUTPUT_RESULT_INDEX) throw NotExistingOutputException(GetID(), outputIndex);
+    const auto list = GetInputValue<std::shared_ptr<NodeList>>(Input(INPUT_VALUE_INDEX), canvas);
+    return !list || list->Count() == 0;
+}
+
+void IsListEmptyNode::LoadFields(platform::AssetReader& reader) {
+    // Authoring bookkeeping that nothing reads.
+    reader.Field("_value");
+}
+
 } // namespace quelvar

@@ -3,6 +3,7 @@
 #include "graph/events/EventNodeKinds.h"
 #include "graph/values/EValueType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,9 +12,6 @@
 
 namespace quelvar {
 
-class Character;
-class CharacterStatus;
-class IItem;
 class Variable;
 
 // Continues on the output of the first case equal to the value on input 1
@@ -37,6 +35,11 @@ protected:
 
     // The argument-out-of-range failure of a mode without a value.
     [[noreturn]] void ThrowUnsupportedMode() const;
+    template <typename T> static std::optional<size_t> IndexOf(const std::vector<T>& cases, const T& value) {
+        const auto found = std::find(cases.begin(), cases.end(), value);
+        if (found == cases.end()) return std::nullopt;
+        return static_cast<size_t>(found - cases.begin());
+    }
 
     EValueType _type = EValueType::INT;
     int32_t _inputIntValue = 0;
@@ -60,30 +63,6 @@ protected:
     std::vector<int32_t> _intValues{0};
     std::vector<std::string> _stringValues{"Empty"};
     std::string _inputStringValue;
-};
-
-// Int, text, crew member, item and status switch; the assets compare by identity.
-class SwitchNode final : public SwitchNodeLegacy {
-public:
-    static constexpr std::string_view ID = "QE_SwitchNode";
-
-    std::string_view GetID() const override { return ID; }
-    const NodeLayout* Layout() const override;
-    void LoadFields(platform::AssetReader& reader) override;
-
-protected:
-    NodeValue ReadSwitchValue(NodeCanvas& canvas) override;
-    std::optional<size_t> FindCase(const NodeValue& value) const override;
-    // The current switch is not deprecated.
-    void OnNodeValidate() override { SwitchNodeBase::OnNodeValidate(); }
-
-private:
-    std::vector<Character*> _characterValues;
-    std::vector<IItem*> _itemValues;
-    std::vector<CharacterStatus*> _statusValues;
-    Character* _inputCharacterValue = nullptr;
-    IItem* _inputItemValue = nullptr;
-    CharacterStatus* _inputStatusValue = nullptr;
 };
 
 // Int switch whose cases are the current values of int variables.

@@ -1,5 +1,6 @@
 #include "nodes/world/ScheduleNodes.h"
 
+#include "graph/events/EventParameterKinds.h"
 #include "graph/runtime/SceneService.h"
 #include "platform/log/Log.h"
 #include "survival/crew/Character.h"
@@ -39,8 +40,9 @@ void ScheduleEventNode::LoadFields(platform::AssetReader& reader) {
     _min = reader.Optional<int32_t>("_min", 1);
     _max = reader.Optional<int32_t>("_max", 1);
     ReadParameters(reader, "_charactersParameters", _charactersParameters, "Character",
-                   &CharacterParameter::Character);
-    ReadParameters(reader, "_itemsParameters", _itemsParameters, "Item", &ItemParameter::Item);
+                   &CharacterParameter::Character, EventParameterKinds::AS_CHARACTER);
+    ReadParameters(reader, "_itemsParameters", _itemsParameters, "Item", &ItemParameter::Item,
+                   EventParameterKinds::AS_ITEM);
     _forceSchedule = reader.Optional<bool>("_forceSchedule", false);
     _ignoreCondition = reader.Optional<bool>("_ignoreCondition", false);
 }

@@ -67,6 +67,11 @@ public:
     // exist. An unknown guid or an asset of another type is reported. The
     // target is bound later, so it must not move until then.
     template <typename A> void Reference(std::string_view field, A*& target, bool required = false) {
+        Reference(field, target, &DynamicCast<A>, required);
+    }
+    // The same for a type this code only declares: `cast` finds whether an asset is one.
+    template <typename A>
+    void Reference(std::string_view field, A*& target, A* (*cast)(DataAsset*), bool required = false) {
         const auto* value = Field(field);
         if (!value || value->is_null() || (value->is_string() && value->get<std::string>().empty())) {
             if (required) Error(field, "missing mandatory reference");
@@ -76,8 +81,8 @@ public:
             Error(field, "reference must be a guid string");
             return;
         }
-        Defer(field, value->get<std::string>(), [&target](DataAsset* asset) {
-            target = dynamic_cast<A*>(asset);
+        Defer(field, value->get<std::string>(), [&target, cast](DataAsset* asset) {
+            target = cast ? cast(asset) : nullptr;
             return target != nullptr;
         });
     }
@@ -115,6 +120,7 @@ protected:
     virtual void Defer(std::string_view field, std::string guid, std::function<bool(DataAsset*)> bind) = 0;
 
 private:
+    template <typename A> static A* DynamicCast(DataAsset* asset) { return dynamic_cast<A*>(asset); }
     template <typename T> static bool FitsIn(const nlohmann::ordered_json& value) {
         if (value.is_number_unsigned())
             return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max());

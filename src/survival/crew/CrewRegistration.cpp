@@ -1,5 +1,6 @@
 #include "survival/crew/CrewRegistration.h"
 
+#include "graph/events/EventParameterKinds.h"
 #include "platform/assets/AssetDatabase.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterAttribute.h"
@@ -25,6 +26,10 @@ void RegisterCrewTypes(platform::AssetDatabase& database) {
     database.RegisterType<GlobalCharacterVariable>("GlobalCharacterVariable");
     database.RegisterType<GlobalCharacterListVariable>("GlobalCharacterListVariable");
     database.RegisterType<LocalCharacterVariable>("LocalCharacterVariable");
+    // Events read their parameters through this.
+    EventParameterKinds::AS_CHARACTER = [](platform::DataAsset* asset) {
+        return dynamic_cast<Character*>(asset);
+    };
 }
 
 } // namespace quelvar

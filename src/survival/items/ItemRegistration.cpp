@@ -1,7 +1,9 @@
 #include "survival/items/ItemRegistration.h"
 
+#include "graph/events/EventParameterKinds.h"
 #include "platform/assets/AssetDatabase.h"
 #include "survival/items/ConsumableRemedium.h"
+#include "survival/items/IItem.h"
 #include "survival/items/Item.h"
 #include "survival/items/ItemList.h"
 #include "survival/items/ItemVariables.h"
@@ -20,6 +22,8 @@ void RegisterItemTypes(platform::AssetDatabase& database) {
     database.RegisterType<ItemList>("ItemList");
     database.RegisterType<GlobalItemVariable>("GlobalItemVariable");
     database.RegisterType<LocalItemVariable>("LocalItemVariable");
+    // Events read their parameters through this.
+    EventParameterKinds::AS_ITEM = [](platform::DataAsset* asset) { return dynamic_cast<IItem*>(asset); };
 }
 
 } // namespace quelvar

@@ -1,7 +1,7 @@
 #include "graph/nodes/ArithmeticNodes.h"
-#include "graph/nodes/EqualityNodes.h"
 #include "graph/nodes/RandomValueNodes.h"
 #include "graph/support/GraphTest.h"
+#include "nodes/compare/EqualityNodes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

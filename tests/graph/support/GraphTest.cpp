@@ -2,6 +2,7 @@
 
 #include "graph/GraphRegistration.h"
 #include "graph/support/TestNodes.h"
+#include "nodes/compare/CompareNodeRegistration.h"
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@ namespace quelvar::testing {
 
 GraphTest::GraphTest() {
     RegisterGraphTypes(_database);
+    RegisterCompareNodeClasses(NodeRegistry::Instance());
     RegisterTestNodes(NodeRegistry::Instance());
     _database.RegisterType<NodeCanvas>("NodeCanvas");
     _database.RegisterType<TestEvent>("TestEvent");

@@ -1,8 +1,7 @@
-#include "graph/nodes/EqualityNodes.h"
+#include "nodes/compare/EqualityNodes.h"
 
 #include "graph/nodes/AuthoredText.h"
 #include "graph/nodes/NumericMode.h"
-#include "graph/values/NodeList.h"
 #include "survival/crew/Character.h"
 #include "survival/crew/CharacterStatus.h"
 #include "survival/items/IItem.h"
@@ -71,17 +70,6 @@ void EqualityNode::LoadFields(platform::AssetReader& reader) {
     reader.Reference("_characterValue2", _characterValue2);
     reader.Reference("_itemValue1", _itemValue1);
     reader.Reference("_itemValue2", _itemValue2);
-}
-
-NodeValue IsListEmptyNode::GetValue(int32_t outputIndex, NodeCanvas& canvas) {
-    if (outputIndex != OUTPUT_RESULT_INDEX) throw NotExistingOutputException(GetID(), outputIndex);
-    const auto list = GetInputValue<std::shared_ptr<NodeList>>(Input(INPUT_VALUE_INDEX), canvas);
-    return !list || list->Count() == 0;
-}
-
-void IsListEmptyNode::LoadFields(platform::AssetReader& reader) {
-    // Authoring bookkeeping that nothing reads.
-    reader.Field("_value");
 }
 
 void EqualityNode::SetProperties(EValueType kind, std::string typeConnection) {

@@ -94,17 +94,4 @@ public:
     void UpdatePorts();
 };
 
-// Output 0 "Result": whether the list on input 0 is missing or has no elements.
-class IsListEmptyNode final : public ConditionNode {
-public:
-    static constexpr std::string_view ID = "QE_IsListEmptyNode";
-    static constexpr int32_t INPUT_VALUE_INDEX = 0;
-    static constexpr int32_t OUTPUT_RESULT_INDEX = 0;
-
-    std::string_view GetID() const override { return ID; }
-    const NodeLayout* Layout() const override;
-    NodeValue GetValue(int32_t outputIndex, NodeCanvas& canvas) override;
-    void LoadFields(platform::AssetReader& reader) override;
-};
-
 } // namespace quelvar
