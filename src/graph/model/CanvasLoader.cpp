@@ -30,6 +30,12 @@ size_t IndexAt(FlatValue entry, size_t place) {
     return static_cast<size_t>(entry.Entry(place).Integer());
 }
 
+// The entries of a list field; 0 for anything else, which is reported where it is read.
+size_t ListSize(platform::AssetReader& reader, std::string_view field) {
+    const auto list = reader.Member(field);
+    return list && list->IsArray() ? list->Size() : 0;
+}
+
 const std::shared_ptr<AuthoredFields>& NoAuthoredFields() {
     static const auto none = [] {
         auto fields = std::make_shared<AuthoredFields>();
@@ -190,13 +196,10 @@ std::unique_ptr<Node> CanvasLoader::BuildNode(PendingNode& pending) {
 
 void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
     auto& reader = *pending.Reader;
-    // Sized once: each list grown a port at a time would leave a freed block per node.
-    const auto countOf = [&reader](std::string_view field) {
-        const auto list = reader.Member(field);
-        return list && list->IsArray() ? list->Size() : 0;
-    };
-    const size_t inputCount = countOf("inputs");
-    const size_t outputCount = countOf("outputs");
+    // Every list sized once, here: grown an entry at a time it would leave a freed block per
+    // node, and made while connecting it would lie far from its port.
+    const size_t inputCount = ListSize(reader, "inputs");
+    const size_t outputCount = ListSize(reader, "outputs");
     node._inputs.reserve(inputCount);
     node._outputs.reserve(outputCount);
     node._nodeKnobs.reserve(inputCount + outputCount);
@@ -206,9 +209,13 @@ void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
             auto type = Read<std::string>(*port, "type", true).value_or("");
             const bool connected = Read<bool>(*port, "connected", true).value_or(false);
             const bool multi = Read<bool>(*port, "multi", false).value_or(false);
-            NodeInput& input = multi ? node.CreateMutliInput(std::move(name), std::move(type))
-                                     : node.CreateInput(std::move(name), std::move(type));
-            input._isConnected = connected;
+            if (multi) {
+                auto& input = node.CreateMutliInput(std::move(name), std::move(type));
+                input._isConnected = connected;
+                input._connections.reserve(ListSize(*port, "connections"));
+            } else {
+                node.CreateInput(std::move(name), std::move(type))._isConnected = connected;
+            }
         }
         pending.InputRecords = static_cast<uint32_t>(inputs->size());
     }
@@ -217,7 +224,9 @@ void CanvasLoader::BuildPorts(PendingNode& pending, Node& node) {
             auto name = Read<std::string>(*port, "name", true).value_or("");
             auto type = Read<std::string>(*port, "type", true).value_or("");
             const bool connected = Read<bool>(*port, "connected", true).value_or(false);
-            node.CreateOutput(std::move(name), std::move(type))._isConnected = connected;
+            auto& output = node.CreateOutput(std::move(name), std::move(type));
+            output._isConnected = connected;
+            output._connections.reserve(ListSize(*port, "connections"));
         }
         pending.OutputRecords = static_cast<uint32_t>(outputs->size());
     }
