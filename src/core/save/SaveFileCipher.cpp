@@ -41,7 +41,9 @@ CryptoResult SaveFileCipher::Seal(std::span<const std::string_view> text) const 
     const std::string_view salt = _settings.Salt;
     auto cipher = crypto::DesCbcEncrypt(text, _key.Bytes(), salt.substr(0, crypto::DES_BLOCK_SIZE));
     if (!cipher) return cipher;
-    return CryptoResult::Success(crypto::Base64Encode(_settings.Salt + cipher.Bytes()));
+    // The file is the salt, then the cipher.
+    const std::string_view sealed[] = {_settings.Salt, cipher.Bytes()};
+    return CryptoResult::Success(crypto::Base64Encode(sealed));
 }
 
 CryptoResult SaveFileCipher::Open(std::string_view text) const {
@@ -65,7 +67,7 @@ CryptoResult SaveFileCipher::Open(std::string_view text) const {
 
 std::optional<std::string> SaveFileCipher::Sealed(std::span<const std::string_view> text) const {
     auto sealed = Seal(text);
-    if (sealed) return sealed.Bytes();
+    if (sealed) return std::move(sealed).TakeBytes();
     Log::Warning("Encrypt Exception: " + sealed.Error());
     return std::nullopt;
 }

@@ -21,11 +21,41 @@ size_t PaddingOf(std::string_view text) {
 } // namespace
 
 std::string Base64Encode(std::string_view bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
+    return Base64Encode({&bytes, 1});
+}
+
+// Whole groups of three are encoded where they lie; a group split between pieces is gathered first.
+std::string Base64Encode(std::span<const std::string_view> pieces) {
+    size_t size = 0;
+    for (const auto piece : pieces)
+        size += piece.size();
+    // EVP_EncodeBlock ends each call with a NUL, which the next call overwrites.
+    std::string text(4 * ((size + 2) / 3) + 1, '\0');
+    size_t written = 0;
+    const auto encode = [&](const unsigned char* bytes, size_t count) {
+        written += static_cast<size_t>(EVP_EncodeBlock(
+            reinterpret_cast<unsigned char*>(text.data()) + written, bytes, static_cast<int>(count)));
+    };
+    unsigned char group[3];
+    size_t grouped = 0;
+    for (const auto piece : pieces) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(piece.data());
+        size_t left = piece.size();
+        while (grouped > 0 && grouped < 3 && left > 0) {
+            group[grouped++] = *bytes++;
+            --left;
+        }
+        if (grouped == 3) {
+            encode(group, 3);
+            grouped = 0;
+        }
+        const size_t whole = left / 3 * 3;
+        if (whole > 0) encode(bytes, whole);
+        for (size_t i = whole; i < left; ++i)
+            group[grouped++] = bytes[i];
+    }
+    if (grouped > 0) encode(group, grouped);
+    text.resize(written);
     return text;
 }
 

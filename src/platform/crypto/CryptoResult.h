@@ -16,6 +16,7 @@ public:
 
     // Empty on failure.
     const std::string& Bytes() const { return _bytes; }
+    std::string TakeBytes() && { return std::move(_bytes); }
     // Empty on success.
     const std::string& Error() const { return _error; }
 

@@ -161,6 +161,38 @@ TEST(Base64, MatchesPublishedVectorsBothWays) {
     EXPECT_EQ(Base64Decode(Base64Encode(everyByte)).Bytes(), everyByte);
 }
 
+TEST(Base64, PiecesEncodeAsTheirJoinedBytes) {
+    // Cuts at every place within and between groups of three, and empty pieces.
+    const std::vector<std::vector<std::string_view>> cases = {
+        {},
+        {""},
+        {"", "f", ""},
+        {"f", "o"},
+        {"f", "o", "o"},
+        {"fo", "ob"},
+        {"foo", "bar"},
+        {"fooba", "r"},
+        {"f", "oobar"},
+        {"fo", "", "o", "bar"},
+        {"tstSalt", "\x01\xff\x80 cipher"},
+    };
+    const std::vector<std::string> expected = {
+        "",
+        "",
+        "Zg==",
+        "Zm8=",
+        "Zm9v",
+        "Zm9vYg==",
+        "Zm9vYmFy",
+        "Zm9vYmFy",
+        "Zm9vYmFy",
+        "Zm9vYmFy",
+        "dHN0U2FsdAH/gCBjaXBoZXI=",
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(Base64Encode(cases[i]), expected[i]) << "case " << i;
+}
+
 TEST(Base64, RefusesMalformedText) {
     const std::vector<std::string> texts = {
         "Zg=", "Zg", "Z===", "====", "Zm9v!A==", "Zg==Zg==", " Zg=", "Zm9\nYmFy", "Zg\0="s};
