@@ -11,14 +11,6 @@ namespace quelvar::testing {
 using namespace platform;
 
 ScavengeRunTest::ScavengeRunTest() {
-    folder =
-        std::filesystem::temp_directory_path() /
-        ("quelvar_scavenge_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    files::SetWritableDataFolder(folder);
-    files::CreateFolders(folder);
-    files::SetReadOnlyDataFolder(QUELVAR_CONTENT_DIR);
     StorageManager::ResetState();
     ContentManager::ResetState();
     RegisterContentTypes(assets);
@@ -39,9 +31,6 @@ ScavengeRunTest::~ScavengeRunTest() {
     engine.Scenes().UnloadAll();
     StorageManager::ResetState();
     ContentManager::ResetState();
-    files::SetWritableDataFolder({});
-    files::SetReadOnlyDataFolder({});
-    std::filesystem::remove_all(folder);
 }
 
 SaveEvent& ScavengeRunTest::SaveEventOf(const std::string& tag) {

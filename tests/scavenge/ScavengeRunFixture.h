@@ -24,6 +24,7 @@
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/scavenge/ScavengeScene.h"
 #include "support/SceneFileErrors.h"
+#include "support/TestDataFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ public:
         return WithoutMissingSceneAssets(log.Texts(platform::LogLevel::Error));
     }
 
-    std::filesystem::path folder;
+    TestDataFolders folder{"quelvar_scavenge_"};
     platform::UiRoot screen;
     platform::HeadlessRenderer renderer;
     platform::AssetBundles bundles{renderer};

@@ -21,6 +21,7 @@
 #include "platform/ui/UiRoot.h"
 #include "scenes/flow/FlowScenes.h"
 #include "support/SceneFileErrors.h"
+#include "support/TestDataFolders.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 using namespace quelvar;
 using namespace quelvar::platform;
@@ -50,14 +50,6 @@ const std::string STATS_RECORD = R"({"SurvivedDays":12})";
 class StartupTest : public platform::testing::EngineTest {
 protected:
     StartupTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quelvar_startup_" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                  std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        files::SetWritableDataFolder(folder);
-        files::CreateFolders(folder);
-        files::SetReadOnlyDataFolder(QUELVAR_CONTENT_DIR);
         StorageManager::ResetState();
         ContentManager::ResetState();
         RegisterContentTypes(assets);
@@ -71,9 +63,6 @@ protected:
         engine.Scenes().UnloadAll();
         StorageManager::ResetState();
         ContentManager::ResetState();
-        files::SetWritableDataFolder({});
-        files::SetReadOnlyDataFolder({});
-        std::filesystem::remove_all(folder);
     }
 
     SaveEvent& SaveEventOf(const std::string& tag) {
@@ -116,7 +105,7 @@ protected:
         return quelvar::testing::WithoutMissingSceneAssets(log.Texts(LogLevel::Error));
     }
 
-    std::filesystem::path folder;
+    TestDataFolders folder{"quelvar_startup_"};
     UiRoot screen;
     HeadlessRenderer renderer;
     AssetBundles bundles{renderer};
@@ -195,7 +184,7 @@ protected:
 
     std::filesystem::path StartupSettings() const { return content / "scenes" / "Startup.json"; }
 
-    std::filesystem::path content = folder.string() + "_content";
+    std::filesystem::path content = folder.Path().string() + "_content";
 };
 
 TEST_P(StartupWithWrongTemplate, NamesFileAndFieldAndGoesOnToTheMenu) {
