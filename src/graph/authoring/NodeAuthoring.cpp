@@ -19,7 +19,7 @@ namespace {
 
 constexpr float DUPLICATE_OFFSET = 20;
 
-template <typename Knob> bool Holds(const std::vector<Knob*>& knobs, const NodeKnob* knob) {
+template <typename Knob> bool Holds(const GraphList<Knob*>& knobs, const NodeKnob* knob) {
     return std::find(knobs.begin(), knobs.end(), knob) != knobs.end();
 }
 

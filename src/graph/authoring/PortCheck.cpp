@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    template <typename Port> static std::vector<const NodeKnob*> AsKnobs(const std::vector<Port*>& ports) {
+    template <typename Port> static std::vector<const NodeKnob*> AsKnobs(const GraphList<Port*>& ports) {
         return {ports.begin(), ports.end()};
     }
 

@@ -51,7 +51,7 @@ void CheckDefinition(Node& node, const NodeFunction& function, Side side,
 
 // The call node's ports from 1 on stand for the function's definitions.
 template <typename Knob>
-void CheckCallPorts(Node& node, const NodeFunction& function, Side side, const std::vector<Knob*>& knobs,
+void CheckCallPorts(Node& node, const NodeFunction& function, Side side, const GraphList<Knob*>& knobs,
                     const std::vector<NodeFunctionConnectionDefinition>& definitions) {
     for (size_t i = 1; i < knobs.size(); ++i) {
         CheckDefinition(node, function, side, {knobs[i]->Name(), knobs[i]->TypeID(), {}});

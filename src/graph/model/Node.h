@@ -40,6 +40,8 @@ public:
     virtual ~Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
+    static void* operator new(std::size_t size) { return graph_memory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { graph_memory::Free(block, size); }
 
     // The node kind's type identifier, a constant per kind.
     virtual std::string_view GetID() const = 0;
@@ -60,8 +62,8 @@ public:
     // The canvas the node last ran or was pulled in.
     NodeCanvas* ParentCanvas() const { return _parentCanvas; }
 
-    const std::vector<NodeInput*>& Inputs() const { return _inputs; }
-    const std::vector<NodeOutput*>& Outputs() const { return _outputs; }
+    const GraphList<NodeInput*>& Inputs() const { return _inputs; }
+    const GraphList<NodeOutput*>& Outputs() const { return _outputs; }
     // Port k; an index the node does not have throws EngineException.
     // Inline: every flow step and pull asks for a port.
     NodeInput& Input(int32_t index) const {
@@ -193,13 +195,13 @@ private:
     uint32_t _runInputCount = 0;
     uint32_t _runOutputCount = 0;
     NodeCanvas* _parentCanvas = nullptr;
-    std::vector<NodeInput*> _inputs;
-    std::vector<NodeOutput*> _outputs;
+    GraphList<NodeInput*> _inputs;
+    GraphList<NodeOutput*> _outputs;
     NodeCanvas* _runOwner = nullptr;
     std::string _name;
     NodeRect _rect;
     platform::Vector2 _contentOffset{10, 0};
-    std::vector<std::unique_ptr<NodeKnob>> _nodeKnobs;
+    GraphList<std::unique_ptr<NodeKnob>> _nodeKnobs;
     int32_t _index = INDEX_UNDEFINED;
     int32_t _nodeVersion = 1;
     // What only the authoring operations keep, made by the first of them: a loaded node that is
@@ -207,8 +209,8 @@ private:
     struct AuthoringState {
         NodeMessageLog Messages;
         std::vector<std::string> RecreationLog;
-        std::vector<NodeInput*> RecreatedInputs;
-        std::vector<NodeOutput*> RecreatedOutputs;
+        GraphList<NodeInput*> RecreatedInputs;
+        GraphList<NodeOutput*> RecreatedOutputs;
     };
     AuthoringState& Authoring();
     std::unique_ptr<AuthoringState> _authoring;

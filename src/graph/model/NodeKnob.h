@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/model/GraphMemory.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ class QuelvarNode;
 // The edge of a node a knob sits on.
 enum class NodeSide { Bottom = 1, Right = 2, Top = 3, Left = 4 };
 
+// The links of a knob and the knobs of a node, kept in the graph's memory.
+template <typename T> using GraphList = std::vector<T, graph_memory::Allocator<T>>;
+
 // One port of a node. The connected flag is stored with the graph and is the
 // only "connected" test the runtime makes, even where it disagrees with the
 // connection lists.
@@ -27,6 +32,8 @@ public:
     virtual ~NodeKnob() = default;
     NodeKnob(const NodeKnob&) = delete;
     NodeKnob& operator=(const NodeKnob&) = delete;
+    static void* operator new(std::size_t size) { return graph_memory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { graph_memory::Free(block, size); }
 
     const std::string& Name() const { return _name; }
     const std::string& TypeID() const { return _typeID; }
@@ -102,7 +109,7 @@ class NodeMultiInput : public NodeInput {
 public:
     using NodeInput::NodeInput;
 
-    const std::vector<NodeOutput*>& Connections() const { return _connections; }
+    const GraphList<NodeOutput*>& Connections() const { return _connections; }
 
     template <typename T> T* GetCustomNodeAcrossConnection() const { return NodeAs<T>(_firstAcross); }
 
@@ -113,7 +120,7 @@ private:
     friend class CanvasLoader;
     friend class NodeOutput;
 
-    std::vector<NodeOutput*> _connections;
+    GraphList<NodeOutput*> _connections;
     Across _firstAcross;
 };
 
@@ -124,7 +131,7 @@ public:
         : NodeKnob(body, std::move(name), std::move(typeID), side, sidePosition), _portIndex(portIndex) {}
 
     // The inputs fed by this output, in the order they were connected.
-    const std::vector<NodeInput*>& Connections() const { return _connections; }
+    const GraphList<NodeInput*>& Connections() const { return _connections; }
     // This output's position among its node's outputs.
     int32_t PortIndex() const { return _portIndex; }
 
@@ -147,7 +154,7 @@ private:
     // Beside the connected flag, which a step reads just before it.
     Across _firstAcross;
     int32_t _portIndex;
-    std::vector<NodeInput*> _connections;
+    GraphList<NodeInput*> _connections;
 };
 
 template <typename T> T* NodeKnob::NodeAs(const Across& across) {

@@ -37,7 +37,7 @@ struct PortShape {
     bool operator==(const PortShape&) const = default;
 };
 
-template <typename Knob> std::vector<PortShape> Shapes(const std::vector<Knob*>& knobs) {
+template <typename Knob> std::vector<PortShape> Shapes(const GraphList<Knob*>& knobs) {
     std::vector<PortShape> shapes;
     for (const auto* knob : knobs) {
         shapes.push_back({knob->Name(), knob->TypeID(), knob->IsConnected()});

@@ -24,7 +24,7 @@ protected:
     NodeCanvas& Graph() { return Canvas("mode-switch"); }
 };
 
-std::vector<std::string> PortNames(const std::vector<NodeInput*>& inputs) {
+std::vector<std::string> PortNames(const GraphList<NodeInput*>& inputs) {
     std::vector<std::string> names;
     for (const auto* input : inputs)
         names.push_back(input->Name() + ":" + input->TypeID());
