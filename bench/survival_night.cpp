@@ -329,8 +329,18 @@ void BM_NightSave(benchmark::State& state) {
 }
 BENCHMARK(BM_NightSave)->ArgsProduct({{1, 30, 100}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// The median collect of that many nights at that day, each night saved whole as the game saves it.
-double MedianCollectMs(int day, bool evict, int nights) {
+// What comes between two nights' collects.
+enum class BetweenNights {
+    // The last night's encryption and write: a larger text leaves less of the game's state cached.
+    Save,
+    // That save and then a day of play's worth of writes: each collect starts from memory.
+    SaveAndEviction,
+    // Nothing: the collect's own work, in the caches as it left them.
+    Nothing,
+};
+
+// The median collect of that many nights at that day.
+double MedianCollectMs(int day, BetweenNights between, int nights) {
     platform::Random::Seed(32);
     NightFixture night(GameNight());
     ReachDay(night, day);
@@ -341,30 +351,36 @@ double MedianCollectMs(int day, bool evict, int nights) {
     std::vector<double> collects;
     for (int n = 0; n < nights; ++n) {
         QuelvarEventManager::Instance()->SetDayParameters();
-        if (evict) EvictCaches();
+        if (between == BetweenNights::SaveAndEviction) EvictCaches();
         const double start = ThreadSeconds();
         const auto& text = survival->CollectText();
         collects.push_back((ThreadSeconds() - start) * 1e3);
-        platform::files::WriteFileReplacing(path, store.Encrypt(text));
+        if (between != BetweenNights::Nothing) platform::files::WriteFileReplacing(path, store.Encrypt(text));
     }
     std::ranges::nth_element(collects, collects.begin() + nights / 2);
     return collects[static_cast<size_t>(nights / 2)];
 }
 
 // Day 30 and day 100 in one run, beside the limit: day 100's collect at most 1.2 times day 30's.
-// Argument as BM_NightSave's second.
+// Argument: what comes between two nights (BetweenNights). The machine's speed drifts between the
+// two days' runs, so the figure is the median of several.
 void BM_NightSaveCollectGrowth(benchmark::State& state) {
     constexpr int NIGHTS = 101;
+    const auto between = static_cast<BetweenNights>(state.range(0));
     double day30 = 0, day100 = 0;
     for (auto _ : state) {
-        day30 = MedianCollectMs(30, state.range(0) != 0, NIGHTS);
-        day100 = MedianCollectMs(100, state.range(0) != 0, NIGHTS);
+        day30 = MedianCollectMs(30, between, NIGHTS);
+        day100 = MedianCollectMs(100, between, NIGHTS);
     }
     state.counters["day 30 collect ms"] = day30;
     state.counters["day 100 collect ms"] = day100;
     state.counters["day 100/day 30"] = day100 / day30;
     state.counters["limit: day 100/day 30"] = 1.2;
 }
-BENCHMARK(BM_NightSaveCollectGrowth)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NightSaveCollectGrowth)
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
