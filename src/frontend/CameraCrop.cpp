@@ -40,7 +40,7 @@ void CameraCrop::OnEnable() {
     // Without a camera the shared values are still computed for their readers.
     CameraViewport unused;
     auto* camera = Object().GetComponent<platform::Camera>();
-    SetCrop(WindowScreen(), camera ? camera->Viewport : unused);
+    SetCrop(AspectScreen(), camera ? camera->Viewport : unused);
     _cropSet = true;
 }
 

@@ -9,7 +9,7 @@ namespace quelvar {
 using platform::CameraViewport;
 
 // Bars beside a screen wider than 16:9, or above and below one narrower than 4:3, computed once
-// when enabled from the window's size (WindowScreen) onto the viewport of the camera on its
+// when enabled from the window's size (AspectScreen) onto the viewport of the camera on its
 // object. The results are shared: the tooltips and the pause button read the bar thickness.
 class CameraCrop : public platform::Component {
 public:

@@ -17,7 +17,7 @@ void CameraAspect::Awake() {
 
 void CameraAspect::Update() {
     // The scene layer draws by the result, so a resized window (or full screen) is fitted again.
-    if (_camera && WindowScreen() == _fittedScreen) return;
+    if (_camera && AspectScreen() == _fittedScreen) return;
     if (!_camera) _camera = platform::FindFirst<platform::Camera>();
     SetAspect();
 }
@@ -30,7 +30,7 @@ void CameraAspect::OnDestroy() {
 void CameraAspect::SetAspect() {
     auto* camera = _camera.Get();
     if (!camera) return;
-    const auto screen = WindowScreen();
+    const auto screen = AspectScreen();
     _fittedScreen = screen;
     const auto visible = CameraCrop::VisibleFraction(screen);
     screenWidth = screen.Width * visible.Width;

@@ -9,7 +9,7 @@
 namespace quelvar {
 
 // Fits the view to the background picture's width: sizes the camera and sets the scene layer's
-// pixels per unit to match, so the scene frames the same whatever the window's shape.
+// pixels per unit to match, so the scene frames the same whatever the window's aspect.
 class CameraAspect : public platform::Component {
 public:
     CameraAspect(platform::Weak<platform::SpriteRenderer> backgroundSprite,

@@ -9,7 +9,7 @@ namespace quelvar {
 namespace {
 
 bool WiderThan(platform::Size target) {
-    return AspectOf(WindowScreen()) > AspectOf(target);
+    return AspectOf(AspectScreen()) > AspectOf(target);
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void AchievementsScreenRectCorrector::OnEnable() {
 void InterfaceScalerWidthMatchingCorrector::OnEnable() {
     auto* scaler = Object().GetComponent<platform::InterfaceScaler>();
     if (!scaler) return;
-    const float aspect = AspectOf(WindowScreen());
+    const float aspect = AspectOf(AspectScreen());
     scaler->MatchWidthOrHeight =
         aspect > AspectOf(TargetAspectMax) || aspect < AspectOf(TargetAspectMin) ? 0.5f : 0;
 }

@@ -8,7 +8,7 @@
 
 namespace quelvar {
 
-platform::Size WindowScreen() {
+platform::Size AspectScreen() {
     const auto* renderer = platform::ActiveRenderer();
     if (!renderer) return platform::REFERENCE_RESOLUTION;
     const auto size = renderer->ScreenSize();

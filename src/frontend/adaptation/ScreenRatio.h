@@ -4,10 +4,10 @@
 
 namespace quelvar {
 
-// The screen the ratio rules read: the window's own size in pixels (the active renderer's),
+// The screen the aspect rules read: the window's own size in pixels (the active renderer's),
 // though the frame itself is always the 1920x1080 reference scaled into it. Without a renderer,
 // or while the window has no area (minimised), the reference frame.
-platform::Size WindowScreen();
+platform::Size AspectScreen();
 
 // Width over height.
 inline float AspectOf(platform::Size size) {

@@ -15,13 +15,13 @@ void PauseButtonPositioner::Start() {
 }
 
 void TutorialComputerScaler::Start() {
-    if (AspectOf(WindowScreen()) <= WIDE_ASPECT) return;
+    if (AspectOf(AspectScreen()) <= WIDE_ASPECT) return;
     Object().Transform().LocalScale = {0.5f, 0.5f};
     if (auto* sprite = Object().GetComponent<platform::SpriteRenderer>()) sprite->Pivot.Y -= 0.2f;
 }
 
 void NewCameraAspect::Awake() {
-    const auto screen = WindowScreen();
+    const auto screen = AspectScreen();
     _currentAspectRatio = AspectOf(screen);
     _additionalBoundValue = _currentAspectRatio >= _maxAspectRatio
                                 ? (_currentAspectRatio - _maxAspectRatio) * _aspectRatioMultiplier
@@ -44,7 +44,7 @@ float NewCameraAspect::GetBoundsX() const {
 }
 
 void SetAnimatorControllerBasedOnAspectRatio::Start() {
-    const auto screen = WindowScreen();
+    const auto screen = AspectScreen();
     const float aspect = AspectOf(screen);
     const float max = AspectOf(_aspectRatioMaxForNormalScreens);
     platform::Log::Info("Current aspect ratio {0} a max aspect ratio {1} Screen width {2} Screen height {3}",
