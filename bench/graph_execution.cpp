@@ -14,6 +14,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -374,25 +375,30 @@ void CanvasLoad(benchmark::State& state) {
 }
 BENCHMARK(CanvasLoad)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// 8,000 and 32,000 nodes loaded in turn, thread CPU time, beside their limits: 8,000 in at most
-// 50 ms, 32,000 in at most four times that.
+// 2,000 to 64,000 nodes loaded in turn, thread CPU time, beside the limits: 8,000 in at most
+// 50 ms, 32,000 in at most four times that. The time a node at each size shows whether the load
+// grows in step with its size on both sides of the processor's last cache, which the whole load
+// of 8,000 nodes fits and that of 32,000 does not.
 void CanvasLoadGrowth(benchmark::State& state) {
-    const std::string small = FlowChain(8000 - 1).dump();
-    const std::string large = FlowChain(32000 - 1).dump();
-    double smallMs = 0, largeMs = 0;
-    const auto timed = [](double& total, const std::string& text) {
-        const double start = ThreadMilliseconds();
-        benchmark::DoNotOptimize(LoadCanvasText(text).get());
-        total += ThreadMilliseconds() - start;
-    };
+    constexpr std::array SIZES = {2000, 8000, 32000, 64000};
+    std::vector<std::string> texts;
+    for (const int size : SIZES)
+        texts.push_back(FlowChain(size - 1).dump());
+    std::array<double, SIZES.size()> totalMs{};
     for (auto _ : state) {
-        timed(smallMs, small);
-        timed(largeMs, large);
+        for (size_t i = 0; i < SIZES.size(); ++i) {
+            const double start = ThreadMilliseconds();
+            benchmark::DoNotOptimize(LoadCanvasText(texts[i]).get());
+            totalMs[i] += ThreadMilliseconds() - start;
+        }
     }
     const auto iterations = static_cast<double>(state.iterations());
-    state.counters["8000 ms"] = smallMs / iterations;
-    state.counters["32000 ms"] = largeMs / iterations;
-    state.counters["32000/8000"] = largeMs / smallMs;
+    for (size_t i = 0; i < SIZES.size(); ++i)
+        state.counters[std::to_string(SIZES[i]) + " ns/node"] = totalMs[i] * 1e6 / iterations / SIZES[i];
+    state.counters["8000 ms"] = totalMs[1] / iterations;
+    state.counters["32000 ms"] = totalMs[2] / iterations;
+    state.counters["32000/8000"] = totalMs[2] / totalMs[1];
+    state.counters["64000/32000"] = totalMs[3] / totalMs[2];
     state.counters["limit: 8000 ms"] = 50;
     state.counters["limit: 32000/8000"] = 4;
 }
