@@ -8,9 +8,10 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder() {
-        std::random_device entropy;
-        _path = std::filesystem::temp_directory_path() / ("quelvar-test-" + std::to_string(entropy()));
+    TempFolder() : TempFolder("quelvar-test-" + std::to_string(std::random_device{}())) {}
+    // Under a name of the caller's; what a run before left there is removed first.
+    explicit TempFolder(const std::string& name) : _path(std::filesystem::temp_directory_path() / name) {
+        std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
     ~TempFolder() {

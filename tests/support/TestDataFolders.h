@@ -1,13 +1,12 @@
 #pragma once
 
 #include "platform/files/DataFolders.h"
-#include "platform/files/Files.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <unistd.h>
 
 // The game's data folders for the running test: a writable one of its own, named after the test
@@ -16,26 +15,21 @@
 class TestDataFolders {
 public:
     explicit TestDataFolders(const std::string& prefix)
-        : _path(std::filesystem::temp_directory_path() /
-                (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
-                 std::to_string(::getpid()))) {
-        std::filesystem::remove_all(_path);
-        quelvar::platform::files::SetWritableDataFolder(_path);
-        quelvar::platform::files::CreateFolders(_path);
+        : _folder(prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                  std::to_string(::getpid())) {
+        quelvar::platform::files::SetWritableDataFolder(_folder.Path());
         quelvar::platform::files::SetReadOnlyDataFolder(QUELVAR_CONTENT_DIR);
     }
     ~TestDataFolders() {
         quelvar::platform::files::SetWritableDataFolder({});
         quelvar::platform::files::SetReadOnlyDataFolder({});
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
     }
     TestDataFolders(const TestDataFolders&) = delete;
     TestDataFolders& operator=(const TestDataFolders&) = delete;
 
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+    const std::filesystem::path& Path() const { return _folder.Path(); }
+    std::filesystem::path operator/(const std::string& name) const { return _folder / name; }
 
 private:
-    std::filesystem::path _path;
+    TempFolder _folder;
 };
